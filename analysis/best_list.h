@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "core/limits.h"
+
+namespace carvex {
+
+// Marks an empty entry of the best list and is the running best before a search.
+inline constexpr double kEmptyScore = 999.0;
+
+struct BestEntry {
+    double score = kEmptyScore;
+    std::array<double, 3> amounts{};  // solvent 1, solvent 2, water
+};
+
+// The best candidates of the last search in ascending order of score, distinct scores only;
+// `count` (bestListCount) says how many entries hold a candidate.
+struct BestList {
+    std::array<BestEntry, kMaxBestCandidates> entries{};
+    int count = 0;
+};
+
+// How many candidates a search keeps for a showBestThree option value: 0 to 3.
+int BestListSize(int showBestThree);
+
+}  // namespace carvex

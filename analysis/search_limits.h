@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analysis/solvent_range.h"
+
+namespace carvex {
+
+// Bounds that keep every accepted search within about a second on a desktop machine and its
+// amount lists small. A chemist's grids are far below them: three ranges of 0 to 1 in steps of
+// 0.05 make 12,167 candidates, and 0 to 5 in steps of 0.01 for all three 125 million.
+inline constexpr double kMaxAmountsPerComponent = 100000.0;
+inline constexpr double kMaxSearchCandidates = 150000000.0;
+
+// How many amounts BuildAmountList gives for the range, computed without building it.
+double PredictedAmountCount(const SolventRange& range, bool calcThirds);
+
+// Why the search refuses these ranges, or nothing when it can run them: a step that is not a
+// positive finite number, an init or end that is not finite, or lists or a candidate count
+// beyond the bounds above.
+std::optional<std::string> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds);
+
+}  // namespace carvex

@@ -1,0 +1,31 @@
+#include "core/element_table.h"
+
+#include <algorithm>
+
+#include "core/limits.h"
+
+namespace carvex {
+
+int ElementTable::elementCount() const {
+    return static_cast<int>(std::min<std::size_t>(elements.size(), kMaxElements));
+}
+
+double ElementTable::weightAt(int j) const {
+    if (j < 0 || j >= elementCount()) {
+        return 0.0;
+    }
+    return elements[static_cast<std::size_t>(j)].atomicWeight;
+}
+
+void UpdateSpecialIndexes(ElementTable& table) {
+    for (int i = 0; i < table.elementCount(); ++i) {
+        const int atomicNumber = table.elements[static_cast<std::size_t>(i)].atomicNumber;
+        if (atomicNumber == 7) {
+            table.nitrogenIndex = i;
+        } else if (atomicNumber == 8) {
+            table.oxygenIndex = i;
+        }
+    }
+}
+
+}  // namespace carvex

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace carvex {
+
+struct Element {
+    std::string symbol;  // at most 2 characters
+    int atomicNumber = 0;
+    double atomicWeight = 0.0;
+};
+
+// A name a chemist types inside a formula (Ph) and the formula put in its place (C6H5).
+struct Abbreviation {
+    std::string name;     // at most 6 characters
+    std::string formula;  // at most 255 characters
+};
+
+// The elements and abbreviations of the data file. Positions carry meaning: element 0 is carbon
+// and element 1 hydrogen; nitrogen and oxygen are found by atomic number (7 and 8) and their
+// positions kept in nitrogenIndex and oxygenIndex. The element order is also the order in which
+// symbols are written into a rebuilt formula.
+struct ElementTable {
+    std::vector<Element> elements;  // at most kMaxElements
+    std::vector<Abbreviation> abbreviations;  // at most kMaxAbbreviations
+    int nitrogenIndex = 0;
+    int oxygenIndex = 0;
+
+    // Number of elements taking part in computations, never more than the capacity.
+    int elementCount() const;
+    // Atomic weight of position j, or 0 for a position the list does not hold.
+    double weightAt(int j) const;
+};
+
+// Points nitrogenIndex and oxygenIndex at the elements with atomic numbers 7 and 8, scanning in
+// order so that with duplicates the last one wins; an index whose element is missing keeps its
+// previous value.
+void UpdateSpecialIndexes(ElementTable& table);
+
+}  // namespace carvex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+namespace carvex {
+
+// Capacities of the reference tables and of the texts the program keeps. They are byte counts
+// and counts of entries; they are what the data file, the editors and the pages promise users.
+inline constexpr int kMaxElements = 30;
+inline constexpr int kMaxAbbreviations = 30;
+inline constexpr int kMaxSolvents = 32;
+inline constexpr int kMaxBestCandidates = 3;
+
+inline constexpr std::size_t kMaxSymbolLength = 2;
+inline constexpr std::size_t kMaxAbbreviationNameLength = 6;
+inline constexpr std::size_t kMaxSolventNameLength = 31;
+inline constexpr std::size_t kMaxFormulaLength = 255;
+inline constexpr std::size_t kMaxNumberFieldLength = 15;
+inline constexpr std::size_t kMaxResultTextLength = 65535;
+
+}  // namespace carvex

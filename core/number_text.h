@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace carvex {
+
+// Text to number, the same rule wherever the program reads a number (typed fields, the data
+// file, batch files), independent of the user's locale: leading white space is skipped, then
+// the longest prefix of the form  sign? digits [. digits] [(e|E) sign? digits]  is taken.
+// "+0.1", "5e-2", ".5" and "3." are numbers; "inf", "nan" and hexadecimal text are not.
+struct NumberScan {
+    double value = 0.0;
+    bool found = false;  // false when the text has no numeric prefix (value is then 0)
+};
+NumberScan ScanNumber(std::string_view text);
+double ParseNumber(std::string_view text);
+
+// Text to integer for counts and codes: white space, an optional sign and the leading digits;
+// 0 when there are none. Values beyond the int range saturate.
+struct IntegerScan {
+    int value = 0;
+    bool found = false;
+};
+IntegerScan ScanInteger(std::string_view text);
+int ParseInteger(std::string_view text);
+
+// Fixed-point text with `decimals` digits after the point, padded on the left with blanks to
+// `width`. The value's decimal expansion is taken to 17 significant digits and rounded half up
+// (away from zero) at the last printed digit: 0.125 gives "0.13", while 2.675, stored as
+// 2.67499999999999982..., gives "2.67". This is what "%4.2f" (FormatFixed(v, 2, 4)),
+// "%7.2f" and "%lf" (six decimals) mean everywhere in the program's texts.
+std::string FormatFixed(double value, int decimals, int width = 0);
+
+}  // namespace carvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/element_counts.h"
+
+namespace carvex {
+
+struct Solvent {
+    std::string name;     // at most 31 characters, printed after the formula (*0.50CH2Cl2)
+    std::string formula;  // at most 255 characters, as typed in the data file
+    // The formula's element counts, indexed like the ElementTable in force when they were worked
+    // out (at load time and after each solvent edit).
+    ElementCounts counts{};
+};
+
+// Row 0 stands for "no solvent": a slot that names it takes no part in an analysis.
+struct SolventTable {
+    std::vector<Solvent> solvents;  // at most kMaxSolvents
+};
+
+}  // namespace carvex

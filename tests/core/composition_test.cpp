@@ -1,0 +1,171 @@
+#include "core/composition.h"
+
+#include <gtest/gtest.h>
+
+#include "core/formula_parser.h"
+#include "tests/support/case_name.h"
+#include "tests/support/test_tables.h"
+
+namespace carvex {
+namespace {
+
+Composition Parsed(const char* formula, const ElementTable& table) {
+    Composition composition;
+    std::string text = formula;
+    ParseFormula(composition, table, text, 0);
+    return composition;
+}
+
+struct MixtureCase {
+    const char* name;
+    const char* formula;
+    const char* solvent1;  // nullptr: none
+    double a1;
+    double a2;
+    double aw;
+    double calcC;
+    double calcH;
+    double calcN;
+    double mixtureWeight;
+};
+
+void PrintTo(const MixtureCase& c, std::ostream* os) { *os << c.name; }
+
+class ComputeCompositionTest : public ::testing::TestWithParam<MixtureCase> {};
+
+// Whole atomic weights (C 12, H 1, N 14, O 16) make every figure exact by hand.
+TEST_P(ComputeCompositionTest, GivesPercentagesAndWeightOfTheMixture) {
+    const MixtureCase& c = GetParam();
+    const ElementTable table = testing::WholeWeightTable();
+    Composition composition = Parsed(c.formula, table);
+    if (c.solvent1 != nullptr) {
+        const SolventTable solvents = testing::MakeSolventTable(table, {{"-", "C0"}, {"S", c.solvent1}});
+        composition.slots[0].solventIndex = 1;
+        composition.solventsInUse = 1;
+        CopySolventCounts(composition, table, solvents);
+    }
+    ComputeComposition(composition, table, c.a1, c.a2, c.aw);
+    EXPECT_DOUBLE_EQ(composition.calcC, c.calcC);
+    EXPECT_DOUBLE_EQ(composition.calcH, c.calcH);
+    EXPECT_DOUBLE_EQ(composition.calcN, c.calcN);
+    EXPECT_DOUBLE_EQ(composition.mixtureWeight, c.mixtureWeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComputeCompositionTest,
+    ::testing::Values(
+        MixtureCase{"PureCompound", "C2H6O", nullptr, 0, 0, 0, 2400.0 / 46, 600.0 / 46, 0, 46},
+        MixtureCase{"OneWater", "C2H6O", nullptr, 0, 0, 1, 37.5, 12.5, 0, 64},
+        MixtureCase{"HalfWater", "CH4", nullptr, 0, 0, 0.5, 1200.0 / 25, 500.0 / 25, 0, 25},
+        // The nitrogen of a solvent in use appears in calcN of a compound without nitrogen.
+        MixtureCase{"NitrogenFromSolvent", "CH4", "C2H3N", 1, 0, 0, 3600.0 / 57, 700.0 / 57,
+                    1400.0 / 57, 57},
+        MixtureCase{"SolventAtZeroAmount", "CH4", "C2H3N", 0, 0, 0, 75, 25, 0, 16},
+        // Solvent 2 holds no counts here, so its amount changes nothing.
+        MixtureCase{"EmptySlotAddsNothing", "CH4", nullptr, 0, 5, 0, 75, 25, 0, 16},
+        MixtureCase{"SolventAndWater", "C2H6O", "CH4", 2, 0, 1, 4800.0 / 96, 1600.0 / 96, 0, 96}),
+    testing::CaseName{});
+
+TEST(ComputeCompositionTest, UsesTheOxygenAndNitrogenPositionsOfTheTable) {
+    // Nitrogen and oxygen anywhere in the list: their positions come from the atomic numbers.
+    ElementTable table;
+    table.elements = {{"C", 6, 12}, {"H", 1, 1}, {"O", 8, 16}, {"N", 7, 14}};
+    UpdateSpecialIndexes(table);
+    ASSERT_EQ(table.oxygenIndex, 2);
+    ASSERT_EQ(table.nitrogenIndex, 3);
+    Composition composition = Parsed("CH3N", table);
+    ComputeComposition(composition, table, 0, 0, 1);
+    EXPECT_DOUBLE_EQ(composition.mixtureWeight, 29 + 18);
+    EXPECT_DOUBLE_EQ(composition.calcN, 1400.0 / 47);
+}
+
+TEST(ComputeCompositionTest, WaterLowersCarbonAndNitrogenAndRaisesHydrogenMass) {
+    const ElementTable table = testing::SmallElementTable();
+    Composition dry = Parsed("C10H12N2O", table);
+    ComputeComposition(dry, table, 0, 0, 0);
+    Composition wet = dry;
+    ComputeComposition(wet, table, 0, 0, 1);
+    EXPECT_LT(wet.calcC, dry.calcC);
+    EXPECT_LT(wet.calcN, dry.calcN);
+    EXPECT_NEAR(wet.mixtureWeight - dry.mixtureWeight, 2 * 1.008 + 15.999, 1e-9);
+    EXPECT_NEAR(wet.calcH * wet.mixtureWeight / 100 - dry.calcH * dry.mixtureWeight / 100,
+                2 * 1.008, 1e-9);
+}
+
+TEST(ClearCompositionTest, ZeroesComputedFiguresAndKeepsInputs) {
+    Composition composition;
+    composition.counts[3] = 2;
+    composition.slots[1].counts[0] = 4;
+    composition.slots[2].counts[1] = 1;
+    composition.calcC = composition.calcH = composition.calcN = 1;
+    composition.largestError = composition.errorC = composition.errorH = composition.errorN = 1;
+    composition.score = 1;
+    composition.mixtureWeight = 123;
+    composition.formulaText = "CH4";
+    composition.slots[0].amount = 0.5;
+    composition.slots[0].solventIndex = 3;
+    composition.slots[0].solventName = "THF";
+    composition.foundC = 40;
+    composition.solventsInUse = 1;
+
+    EXPECT_EQ(ClearComposition(composition), 0);
+
+    Composition expected;
+    expected.mixtureWeight = 123;
+    expected.formulaText = "CH4";
+    expected.slots[0].amount = 0.5;
+    expected.slots[0].solventIndex = 3;
+    expected.slots[0].solventName = "THF";
+    expected.foundC = 40;
+    expected.solventsInUse = 1;
+    EXPECT_EQ(composition.counts, expected.counts);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(composition.slots[k].counts, expected.slots[k].counts) << "slot " << k;
+        EXPECT_EQ(composition.slots[k].amount, expected.slots[k].amount);
+        EXPECT_EQ(composition.slots[k].solventIndex, expected.slots[k].solventIndex);
+        EXPECT_EQ(composition.slots[k].solventName, expected.slots[k].solventName);
+    }
+    EXPECT_EQ(composition.calcC + composition.calcH + composition.calcN, 0);
+    EXPECT_EQ(composition.largestError + composition.errorC + composition.errorH +
+                  composition.errorN + composition.score,
+              0);
+    EXPECT_EQ(composition.mixtureWeight, 123);
+    EXPECT_EQ(composition.formulaText, "CH4");
+    EXPECT_EQ(composition.foundC, 40);
+    EXPECT_EQ(composition.solventsInUse, 1);
+}
+
+TEST(CopySolventCountsTest, FillsOnlyTheSlotsInUse) {
+    const ElementTable table = testing::WholeWeightTable();
+    const SolventTable solvents =
+        testing::MakeSolventTable(table, {{"-", "C0"}, {"MeCN", "C2H3N"}, {"MeOH", "CH4O"}});
+    Composition composition;
+    composition.slots[0].solventIndex = 1;
+    composition.slots[1].solventIndex = 2;
+
+    composition.solventsInUse = 1;
+    CopySolventCounts(composition, table, solvents);
+    EXPECT_EQ(composition.slots[0].counts[0], 2);
+    EXPECT_EQ(composition.slots[0].counts[2], 1);
+    EXPECT_EQ(composition.slots[1].counts, ElementCounts{});
+
+    composition.solventsInUse = 2;
+    CopySolventCounts(composition, table, solvents);
+    EXPECT_EQ(composition.slots[1].counts[1], 4);
+    EXPECT_EQ(composition.slots[1].counts[3], 1);
+    EXPECT_EQ(composition.slots[2].counts, ElementCounts{});
+}
+
+TEST(CopySolventCountsTest, ARowOutsideTheTableGivesNoCounts) {
+    const ElementTable table = testing::WholeWeightTable();
+    const SolventTable solvents = testing::MakeSolventTable(table, {{"-", "C0"}});
+    Composition composition;
+    composition.slots[0].counts[0] = 9;
+    composition.slots[0].solventIndex = 31;
+    composition.solventsInUse = 1;
+    CopySolventCounts(composition, table, solvents);
+    EXPECT_EQ(composition.slots[0].counts, ElementCounts{});
+}
+
+}  // namespace
+}  // namespace carvex

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/data_file.h"
+#include "tests/support/test_tables.h"
+
+#include "tests/support/case_name.h"
+namespace carvex {
+namespace {
+
+struct Loaded {
+    OperationResult result;
+    ElementTable elements;
+    SolventTable solvents;
+    Composition scratch;
+};
+
+Loaded Load(const std::string& text, int ignoreCase = 0) {
+    Loaded loaded;
+    std::istringstream in(text);
+    loaded.result = ReadDataStream(in, loaded.elements, loaded.solvents, loaded.scratch, ignoreCase);
+    return loaded;
+}
+
+std::string Repeat(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += line;
+    }
+    return text;
+}
+
+const std::string kSmallFile =
+    "4\r\nC\t6\t12.011000\r\nH\t1\t1.008000\r\nN\t7\t14.007000\r\nO\t8\t15.999000\r\n"
+    "2\r\nMe\tCH3\r\nEt\tC2H5\r\n"
+    "3\r\nnone\t00\r\nEt2O\tEt2O\r\nMeCN\tC2H3N\r\n"
+    "\r\nmodified Sat Dec 12 14:00:00 2026\r\n\r\n";
+
+TEST(ReadDataFileTest, LoadsTablesAndWorksOutSolventCounts) {
+    const Loaded loaded = Load(kSmallFile);
+    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
+    ASSERT_EQ(loaded.elements.elements.size(), 4u);
+    EXPECT_EQ(loaded.elements.elements[2].symbol, "N");
+    EXPECT_EQ(loaded.elements.elements[2].atomicNumber, 7);
+    EXPECT_EQ(loaded.elements.elements[3].atomicWeight, 15.999);
+    EXPECT_EQ(loaded.elements.nitrogenIndex, 2);
+    EXPECT_EQ(loaded.elements.oxygenIndex, 3);
+    ASSERT_EQ(loaded.elements.abbreviations.size(), 2u);
+    EXPECT_EQ(loaded.elements.abbreviations[1].name, "Et");
+    EXPECT_EQ(loaded.elements.abbreviations[1].formula, "C2H5");
+    ASSERT_EQ(loaded.solvents.solvents.size(), 3u);
+    // Solvent formulas may use abbreviations; the table keeps the formula as typed.
+    EXPECT_EQ(loaded.solvents.solvents[1].formula, "Et2O");
+    EXPECT_EQ(loaded.solvents.solvents[1].counts[0], 4);
+    EXPECT_EQ(loaded.solvents.solvents[1].counts[1], 10);
+    EXPECT_EQ(loaded.solvents.solvents[1].counts[3], 1);
+    EXPECT_EQ(loaded.solvents.solvents[2].counts[2], 1);
+    EXPECT_EQ(loaded.solvents.solvents[0].counts, ElementCounts{});
+    EXPECT_EQ(loaded.scratch.counts, ElementCounts{});
+}
+
+TEST(ReadDataFileTest, LineStructureDoesNotMatter) {
+    const Loaded blanks = Load(
+        "4 C 6 12.011 H 1 1.008 N 7 14.007 O 8 15.999 2 Me CH3 Et C2H5 3 none 00 Et2O Et2O MeCN "
+        "C2H3N");
+    const Loaded lines = Load("4\nC\n6\n12.011\n\nH 1\n1.008 N\t7 14.007 O 8 15.999\n2 Me\nCH3\n"
+                              "Et C2H5 3\nnone 00\nEt2O Et2O\nMeCN C2H3N");
+    const Loaded reference = Load(kSmallFile);
+    for (const Loaded* loaded : {&blanks, &lines}) {
+        ASSERT_TRUE(loaded->result.ok());
+        ASSERT_EQ(loaded->elements.elements.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(loaded->elements.elements[i].symbol, reference.elements.elements[i].symbol);
+            EXPECT_EQ(loaded->elements.elements[i].atomicWeight,
+                      reference.elements.elements[i].atomicWeight);
+        }
+        ASSERT_EQ(loaded->solvents.solvents.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(loaded->solvents.solvents[i].counts, reference.solvents.solvents[i].counts);
+        }
+    }
+}
+
+TEST(ReadDataFileTest, LettersAsACountReadAsAnEmptyList) {
+    const Loaded loaded = Load("2 C 6 12 H 1 1 none 1 Me2O C2H6O");
+    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
+    EXPECT_TRUE(loaded.elements.abbreviations.empty());
+    ASSERT_EQ(loaded.solvents.solvents.size(), 1u);
+    EXPECT_EQ(loaded.solvents.solvents[0].name, "Me2O");
+}
+
+TEST(ReadDataFileTest, NegativeCountsReadNoRecords) {
+    const Loaded loaded = Load("2 C 6 12 H 1 1 -4 0");
+    ASSERT_TRUE(loaded.result.ok());
+    EXPECT_TRUE(loaded.elements.abbreviations.empty());
+    EXPECT_TRUE(loaded.solvents.solvents.empty());
+}
+
+TEST(ReadDataFileTest, TablesAtCapacityLoad) {
+    const std::string text = "30\n" + Repeat("C 6 12.011\n", 30) + "30\n" + Repeat("Ab C2\n", 30) +
+                             "32\n" + Repeat("S CH4\n", 32);
+    const Loaded loaded = Load(text);
+    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
+    EXPECT_EQ(loaded.elements.elements.size(), 30u);
+    EXPECT_EQ(loaded.elements.abbreviations.size(), 30u);
+    EXPECT_EQ(loaded.solvents.solvents.size(), 32u);
+}
+
+struct FailureCase {
+    const char* name;
+    std::string text;
+    const char* message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadDataFileFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReadDataFileFailureTest, FailsWithItsMessageAndLeavesTheTablesAlone) {
+    const FailureCase& c = GetParam();
+    ElementTable elements = testing::SmallElementTable();
+    elements.nitrogenIndex = 2;
+    const ElementTable before = elements;
+    SolventTable solvents = testing::MakeSolventTable(elements, {{"none", "00"}, {"THF", "C4H8O"}});
+    Composition scratch;
+    std::istringstream in(c.text);
+    const OperationResult result = ReadDataStream(in, elements, solvents, scratch, 0);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(elements.elements.size(), before.elements.size());
+    EXPECT_EQ(elements.abbreviations.size(), before.abbreviations.size());
+    EXPECT_EQ(elements.nitrogenIndex, 2);
+    ASSERT_EQ(solvents.solvents.size(), 2u);
+    EXPECT_EQ(solvents.solvents[1].name, "THF");
+    EXPECT_EQ(scratch.counts, ElementCounts{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadDataFileFailureTest,
+    ::testing::Values(
+        FailureCase{"TooManyElements", "31\n" + Repeat("C 6 12\n", 31) + "0 0",
+                    "Too much elements: MAX 30\n"},
+        FailureCase{"TooManyAbbreviations", "2 C 6 12 H 1 1 31\n" + Repeat("Ab C\n", 31) + "0",
+                    "Too much Abbreviations: MAX 30\n"},
+        FailureCase{"TooManySolvents", "2 C 6 12 H 1 1 0 33\n" + Repeat("S CH4\n", 33),
+                    "Too much additional solvents: MAX 32\n"},
+        // The count decides, before any record is read.
+        FailureCase{"HugeCountFailsAtOnce", "2147483647", "Too much elements: MAX 30\n"},
+        FailureCase{"EmptyFile", "", kDataFileIoError},
+        FailureCase{"OnlyWhiteSpace", " \r\n\t\r\n  ", kDataFileIoError},
+        FailureCase{"EndsInsideElements", "3 C 6 12 H 1 1", kDataFileIoError},
+        FailureCase{"EndsInsideARecord", "2 C 6 12 H 1", kDataFileIoError},
+        FailureCase{"EndsBeforeAbbreviationCount", "2 C 6 12 H 1 1", kDataFileIoError},
+        FailureCase{"EndsInsideAbbreviations", "2 C 6 12 H 1 1 2 Me CH3 Et", kDataFileIoError},
+        FailureCase{"EndsBeforeSolventCount", "2 C 6 12 H 1 1 0", kDataFileIoError},
+        FailureCase{"EndsInsideSolvents", "2 C 6 12 H 1 1 0 2 none 00", kDataFileIoError},
+        FailureCase{"WeightNotANumber", "2 C 6 carbon H 1 1 0 0", kDataFileIoError},
+        FailureCase{"AtomicNumberNotANumber", "2 C six 12 H 1 1 0 0", kDataFileIoError},
+        FailureCase{"SymbolTooLong", "2 Cab 6 12 H 1 1 0 0", kDataFileIoError},
+        FailureCase{"AbbreviationNameTooLong", "2 C 6 12 H 1 1 1 Abcdefg C 0", kDataFileIoError},
+        FailureCase{"AbbreviationFormulaTooLong",
+                    "2 C 6 12 H 1 1 1 Ab " + std::string(256, 'C') + " 0", kDataFileIoError},
+        FailureCase{"SolventNameTooLong",
+                    "2 C 6 12 H 1 1 0 1 " + std::string(32, 'S') + " CH4", kDataFileIoError},
+        FailureCase{"SolventFormulaTooLong", "2 C 6 12 H 1 1 0 1 S " + std::string(256, 'C'),
+                    kDataFileIoError}),
+                         testing::CaseName{});
+
+TEST(ReadDataFileTest, FieldsAtTheirLongestLoad) {
+    const std::string text = "2 Cl 17 35.45 H 1 1 1 Abcdef " + std::string(255, 'C') + " 1 " +
+                             std::string(31, 'S') + " " + std::string(255, 'H');
+    const Loaded loaded = Load(text);
+    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
+    EXPECT_EQ(loaded.elements.abbreviations[0].formula.size(), 255u);
+    EXPECT_EQ(loaded.solvents.solvents[0].name.size(), 31u);
+    EXPECT_EQ(loaded.solvents.solvents[0].counts[1], 255);
+}
+
+TEST(ReadDataFileTest, MissingNitrogenKeepsTheEarlierIndex) {
+    // Without an element of atomic number 7 nitrogen figures come from the index as it was,
+    // which is 0 (carbon) in a program that has just started.
+    const Loaded loaded = Load("3 C 6 12 H 1 1 O 8 16 0 0");
+    ASSERT_TRUE(loaded.result.ok());
+    EXPECT_EQ(loaded.elements.nitrogenIndex, 0);
+    EXPECT_EQ(loaded.elements.oxygenIndex, 2);
+}
+
+TEST(ReadDataFileTest, DuplicateAtomicNumbersLastOneWins) {
+    const Loaded loaded = Load("5 C 6 12 H 1 1 N 7 14 X 7 15 O 8 16 0 0");
+    ASSERT_TRUE(loaded.result.ok());
+    EXPECT_EQ(loaded.elements.nitrogenIndex, 3);
+}
+
+TEST(ReadDataFileTest, UnknownSymbolsInASolventCountNothing) {
+    const Loaded loaded = Load("2 C 6 12 H 1 1 0 1 DMSO C2H6OS");
+    ASSERT_TRUE(loaded.result.ok());
+    EXPECT_EQ(loaded.solvents.solvents[0].counts[0], 2);
+    EXPECT_EQ(loaded.solvents.solvents[0].counts[1], 6);
+}
+
+TEST(ReadDataFileTest, SolventFormulasFollowTheLetterCaseOption) {
+    const std::string text = "3 C 6 12 H 1 1 Cl 17 35.45 0 2 CHCl3 CHCl3 CH2Cl2 CH2[Cl]2";
+    const Loaded off = Load(text, 0);
+    const Loaded on = Load(text, 1);
+    EXPECT_EQ(off.solvents.solvents[0].counts[2], 3);
+    EXPECT_EQ(on.solvents.solvents[0].counts[2], 0);  // CHCL3: C, H, C and an unknown L
+    EXPECT_EQ(on.solvents.solvents[0].counts[0], 2);
+    EXPECT_EQ(off.solvents.solvents[1].counts, on.solvents.solvents[1].counts);
+}
+
+TEST(ReadDataFileTest, MissingFileIsAnIoError) {
+    ElementTable elements;
+    SolventTable solvents;
+    Composition scratch;
+    const OperationResult result = ReadDataFile(
+        std::filesystem::path(CARVEX_TEST_DATA_DIR) / "no-such-file.dat", elements, solvents,
+        scratch, 0);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.message, kDataFileIoError);
+}
+
+TEST(ReadDataFileTest, DirectoryIsAnIoError) {
+    ElementTable elements;
+    SolventTable solvents;
+    Composition scratch;
+    const OperationResult result =
+        ReadDataFile(CARVEX_TEST_DATA_DIR, elements, solvents, scratch, 0);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.message, kDataFileIoError);
+}
+
+TEST(LoadReferenceDataTest, ClearsTheMainComposition) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / "carvex-load-test.dat";
+    std::ofstream(path, std::ios::binary) << kSmallFile;
+    Composition main;
+    main.counts[0] = 5;
+    main.calcC = 50;
+    main.slots[0].counts[1] = 2;
+    ElementTable elements;
+    SolventTable solvents;
+    Composition scratch;
+    const OperationResult result = LoadReferenceData(path, main, elements, solvents, scratch, 0);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(main.counts, ElementCounts{});
+    EXPECT_EQ(main.calcC, 0);
+    EXPECT_EQ(main.slots[0].counts, ElementCounts{});
+    EXPECT_EQ(scratch.counts, ElementCounts{});
+    std::filesystem::remove(path);
+}
+
+TEST(LoadReferenceDataTest, FailureLeavesTheMainCompositionAlone) {
+    Composition main;
+    main.calcC = 50;
+    ElementTable elements;
+    SolventTable solvents;
+    Composition scratch;
+    const OperationResult result = LoadReferenceData(
+        std::filesystem::path(CARVEX_TEST_DATA_DIR) / "missing.dat", main, elements, solvents,
+        scratch, 0);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(main.calcC, 50);
+}
+
+}  // namespace
+}  // namespace carvex

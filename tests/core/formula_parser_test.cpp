@@ -1,0 +1,199 @@
+#include "core/formula_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tests/support/case_name.h"
+#include "tests/support/test_tables.h"
+
+namespace carvex {
+namespace {
+
+using Counts = std::map<std::string, double>;
+
+Counts CountsBySymbol(const Composition& composition, const ElementTable& table) {
+    Counts counts;
+    for (int j = 0; j < table.elementCount(); ++j) {
+        if (composition.counts[static_cast<std::size_t>(j)] != 0.0) {
+            counts[table.elements[static_cast<std::size_t>(j)].symbol] =
+                composition.counts[static_cast<std::size_t>(j)];
+        }
+    }
+    return counts;
+}
+
+struct ParseCase {
+    const char* name;
+    const char* formula;
+    int ignoreCase;
+    Counts counts;
+    const char* formulaText;   // nullptr: not checked
+    const char* expandedText;  // the caller's buffer afterwards; nullptr: not checked
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseFormulaTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseFormulaTest, CountsAndRebuildsTheFormula) {
+    const ParseCase& c = GetParam();
+    const ElementTable table = testing::SmallElementTable();
+    Composition composition;
+    composition.formulaText = "stale";
+    std::string text = c.formula;
+    EXPECT_EQ(ParseFormula(composition, table, text, c.ignoreCase), 0);
+    EXPECT_EQ(CountsBySymbol(composition, table), c.counts) << c.formula;
+    if (c.formulaText != nullptr) {
+        EXPECT_EQ(composition.formulaText, c.formulaText) << c.formula;
+    }
+    if (c.expandedText != nullptr) {
+        EXPECT_EQ(text, c.expandedText) << c.formula;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ParseFormulaTest,
+    ::testing::Values(
+        ParseCase{"Glucose", "C6H12O6", 0, {{"C", 6}, {"H", 12}, {"O", 6}}, "C6H12O6", "C6H12O6"},
+        ParseCase{"AbbreviationWithMultiplier", "Ph2", 0, {{"C", 12}, {"H", 10}}, "C12H10",
+                  "(C6H5)2"},
+        ParseCase{"Group", "(CH3)2CO", 0, {{"C", 3}, {"H", 6}, {"O", 1}}, "C3H6O", nullptr},
+        ParseCase{"NestedGroups", "Pd(P(C6H5)3)4", 0, {{"Pd", 1}, {"P", 4}, {"C", 72}, {"H", 60}},
+                  "C72H60P4Pd", nullptr},
+        ParseCase{"TwoLetterSymbolsInGroup", "(NaCl)2", 0, {{"Na", 2}, {"Cl", 2}}, "Cl2Na2",
+                  nullptr},
+        ParseCase{"AbbreviationsSideBySide", "MeMe", 0, {{"C", 2}, {"H", 6}}, "C2H6", "CH3CH3"},
+        ParseCase{"AbbreviationsMixed", "EtMe", 0, {{"C", 3}, {"H", 8}}, "C3H8", "C2H5CH3"},
+        ParseCase{"HalfWater", "C10H8(H2O)0.5", 0, {{"C", 10}, {"H", 9}, {"O", 0.5}},
+                  "C10H9O0.5", nullptr},
+        ParseCase{"LeadingPoint", "C.5H", 0, {{"C", 0.5}, {"H", 1}}, "C0.5H", nullptr},
+        ParseCase{"LeadingNumberSkipped", "2H2O", 0, {{"H", 2}, {"O", 1}}, "H2O", nullptr},
+        ParseCase{"BlankEndsFormula", "C6H6 H2O", 0, {{"C", 6}, {"H", 6}}, "C6H6", nullptr},
+        ParseCase{"StrayCloseEndsFormula", "CH3)2", 0, {{"C", 1}, {"H", 3}}, "CH3", nullptr},
+        ParseCase{"FoldedLetters", "co", 1, {{"C", 1}, {"O", 1}}, "CO", nullptr},
+        ParseCase{"BracketedSymbolFolded", "[cl]ch3", 1, {{"Cl", 1}, {"C", 1}, {"H", 3}},
+                  "CH3Cl", nullptr},
+        ParseCase{"UnbracketedClFoldsToCAndL", "CHCl3", 1, {{"C", 2}, {"H", 1}}, "C2H", nullptr},
+        ParseCase{"BracketedClWithOptionOn", "CH[Cl]3", 1, {{"C", 1}, {"H", 1}, {"Cl", 3}},
+                  "CHCl3", nullptr},
+        ParseCase{"ClWithOptionOff", "CHCl3", 0, {{"C", 1}, {"H", 1}, {"Cl", 3}}, "CHCl3",
+                  nullptr},
+        ParseCase{"BracketsDroppedWithOptionOff", "CH[Cl]3", 0, {{"C", 1}, {"H", 1}, {"Cl", 3}},
+                  "CHCl3", "CH[Cl]3"},
+        ParseCase{"UnknownSymbolsOnly", "XeKr", 0, {}, "", nullptr}),
+    testing::CaseName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ParseFormulaTest,
+    ::testing::Values(
+        ParseCase{"RunCountsAsFarAsItIsANumber", "C1.2.3H", 0, {{"C", 1.2}, {"H", 1}}, "C1.20H",
+                  nullptr},
+        ParseCase{"LonePointCountsZero", "C.H2", 0, {{"H", 2}}, "H2", nullptr},
+        ParseCase{"RepeatedSymbolsAdd", "CH3CH2OH", 0, {{"C", 2}, {"H", 6}, {"O", 1}}, "C2H6O",
+                  nullptr},
+        ParseCase{"DecimalPlacesFromTheTypedText", "C2H5O0.25", 0,
+                  {{"C", 2}, {"H", 5}, {"O", 0.25}}, "C2H5O0.25", nullptr},
+        ParseCase{"DecimalPlacesCountPastASecondPoint", "C1.2.34H", 0, {{"C", 1.2}, {"H", 1}},
+                  "C1.200H", nullptr},
+        ParseCase{"GroupCountsHaveSixDecimals", "(H2O)0.333333333", 0,
+                  {{"H", 0.666667}, {"O", 0.333333}}, "H0.666667000O0.333333000", nullptr},
+        ParseCase{"GroupWithoutMultiplier", "(CH3)", 0, {{"C", 1}, {"H", 3}}, "CH3", nullptr},
+        // An empty body becomes "1", whose multiplied value joins the count before it.
+        ParseCase{"EmptyGroup", "C()2H", 0, {{"C", 2}, {"H", 1}}, "C2H", nullptr},
+        ParseCase{"ZeroMultiplier", "CH4(H2O)0", 0, {{"C", 1}, {"H", 4}}, "CH4", nullptr},
+        ParseCase{"AbbreviationFollowedByPoint", "Me.5", 0, {{"C", 0.5}, {"H", 1.5}}, "C0.5H1.5",
+                  "(CH3).5"},
+        ParseCase{"AbbreviationCaseIsExact", "ME", 0, {}, "", "ME"},
+        ParseCase{"AbbreviationMatchedBeforeFolding", "me", 1, {}, "", "me"},
+        ParseCase{"LowerCaseWithoutCapitalSkipped", "xC2", 0, {{"C", 2}}, "C2", nullptr},
+        ParseCase{"PlusEndsFormula", "C2H6+O", 0, {{"C", 2}, {"H", 6}}, "C2H6", nullptr},
+        ParseCase{"MultiByteCharacterEndsFormula", "C2\xe6\xb0\xb4H6", 0, {{"C", 2}}, "C2",
+                  nullptr},
+        ParseCase{"HighBytesOnly", "\xff\xfe\x80", 0, {}, "", nullptr},
+        ParseCase{"BlankInsideGroupEndsFormula", "(CH3 OH)2CO", 0, {{"C", 2}, {"H", 6}}, "C2H6",
+                  nullptr},
+        ParseCase{"UnclosedGroupRunsToTheEnd", "C6H5(CH3", 0, {{"C", 7}, {"H", 8}}, "C7H8",
+                  nullptr},
+        ParseCase{"CloseBeforeAnyOpenEndsFormula", "CH3)2(OH)2", 0, {{"C", 1}, {"H", 3}}, "CH3",
+                  nullptr},
+        ParseCase{"InnerGroupClosedOuterNot", "C(H(O)2", 0, {{"C", 1}, {"H", 1}, {"O", 2}},
+                  "CHO2", nullptr},
+        ParseCase{"EmptyText", "", 0, {}, "", ""},
+        ParseCase{"OpenBracketAtTheEnd", "CH4[", 1, {{"C", 1}, {"H", 4}}, "CH4", nullptr},
+        ParseCase{"BracketWithoutTwoLetters", "[C]H4", 1, {{"C", 1}, {"H", 4}}, "CH4", nullptr},
+        ParseCase{"BracketedPairWithoutClose", "[cl3", 1, {{"Cl", 3}}, "Cl3", nullptr},
+        ParseCase{"BracketedPairLastInText", "C[na", 1, {{"C", 1}, {"Na", 1}}, "CNa", nullptr}),
+    testing::CaseName{});
+
+TEST(ParseFormulaTest, AddsToCountsAlreadyHeldAndListsThemInTheText) {
+    const ElementTable table = testing::SmallElementTable();
+    Composition composition;
+    std::string first = "C2H6";
+    ParseFormula(composition, table, first, 0);
+    std::string second = "XeNa";
+    ParseFormula(composition, table, second, 0);
+    EXPECT_EQ(CountsBySymbol(composition, table), (Counts{{"C", 2}, {"H", 6}, {"Na", 1}}));
+    EXPECT_EQ(composition.formulaText, "C2H6Na");
+}
+
+TEST(ParseFormulaTest, AbbreviationsInsideAnAbbreviationStayAsWritten) {
+    ElementTable table = testing::SmallElementTable();
+    table.abbreviations.push_back({"Bn", "PhCH2"});
+    Composition composition;
+    std::string text = "Bn";
+    ParseFormula(composition, table, text, 0);
+    EXPECT_EQ(text, "PhCH2");
+    // "Ph" is then read as a two-letter symbol that the table does not hold.
+    EXPECT_EQ(CountsBySymbol(composition, table), (Counts{{"C", 1}, {"H", 2}}));
+}
+
+TEST(ParseFormulaTest, FirstAbbreviationInTableOrderWins) {
+    ElementTable table = testing::SmallElementTable();
+    table.abbreviations.insert(table.abbreviations.begin(), {"Mes", "C9H11"});
+    Composition composition;
+    std::string text = "MesMe";
+    ParseFormula(composition, table, text, 0);
+    EXPECT_EQ(text, "C9H11CH3");
+}
+
+// Texts no chemist types but a file or a paste can hold: the parser must end, quickly, without
+// touching memory it does not own, and without losing atoms of a text that grows.
+TEST(ParseFormulaTest, DeeplyNestedParenthesesEnd) {
+    const ElementTable table = testing::SmallElementTable();
+    Composition composition;
+    std::string text = std::string(10000, '(') + "CH4" + std::string(10000, ')');
+    ParseFormula(composition, table, text, 0);
+    EXPECT_EQ(CountsBySymbol(composition, table), (Counts{{"C", 1}, {"H", 4}}));
+
+    Composition opened;
+    std::string onlyOpen(255, '(');
+    ParseFormula(opened, table, onlyOpen, 0);
+    EXPECT_TRUE(CountsBySymbol(opened, table).empty());
+}
+
+TEST(ParseFormulaTest, TextGrowingPast255BytesKeepsEveryAtom) {
+    ElementTable table = testing::SmallElementTable();
+    table.abbreviations.push_back({"Big", std::string(120, 'C') + "H"});
+    Composition composition;
+    std::string text;
+    for (int i = 0; i < 50; ++i) {
+        text += "Big";
+    }
+    ParseFormula(composition, table, text, 0);
+    EXPECT_EQ(CountsBySymbol(composition, table), (Counts{{"C", 6000}, {"H", 50}}));
+    EXPECT_EQ(text.size(), 50u * 121u);
+}
+
+TEST(ParseFormulaTest, MultipliersBeyondTheDoubleRangeStayDefined) {
+    const ElementTable table = testing::SmallElementTable();
+    Composition composition;
+    std::string text = "((H)" + std::string(400, '9') + ")" + std::string(400, '9') + "C";
+    ParseFormula(composition, table, text, 0);
+    EXPECT_GT(composition.counts[1], 1e300);
+    EXPECT_EQ(composition.counts[0], 1.0);
+}
+
+}  // namespace
+}  // namespace carvex

@@ -1,0 +1,40 @@
+#include "tests/support/test_tables.h"
+
+#include "core/composition.h"
+#include "core/data_file.h"
+
+namespace carvex::testing {
+
+ElementTable SmallElementTable() {
+    ElementTable table;
+    table.elements = {{"C", 6, 12.011},  {"H", 1, 1.008},  {"N", 7, 14.007},
+                      {"O", 8, 15.999},  {"Cl", 17, 35.45}, {"Na", 11, 22.989769},
+                      {"P", 15, 30.973762}, {"Pd", 46, 106.42}};
+    table.abbreviations = {{"Me", "CH3"}, {"Et", "C2H5"}, {"Ph", "C6H5"}};
+    UpdateSpecialIndexes(table);
+    return table;
+}
+
+ElementTable WholeWeightTable() {
+    ElementTable table;
+    table.elements = {{"C", 6, 12.0}, {"H", 1, 1.0}, {"N", 7, 14.0}, {"O", 8, 16.0}};
+    UpdateSpecialIndexes(table);
+    return table;
+}
+
+SolventTable MakeSolventTable(const ElementTable& elements,
+                              const std::vector<std::pair<std::string, std::string>>& rows,
+                              int ignoreCase) {
+    SolventTable table;
+    for (const auto& [name, formula] : rows) {
+        Solvent solvent;
+        solvent.name = name;
+        solvent.formula = formula;
+        table.solvents.push_back(solvent);
+    }
+    Composition scratch;
+    ComputeSolventCounts(elements, table, scratch, ignoreCase);
+    return table;
+}
+
+}  // namespace carvex::testing

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/element_table.h"
+#include "core/solvent_table.h"
+
+namespace carvex::testing {
+
+// C, H, N, O, Cl, Na, P, Pd with current atomic weights, and the abbreviations Me, Et, Ph.
+ElementTable SmallElementTable();
+
+// C 12, H 1, N 14, O 16: whole weights that make hand-worked figures exact.
+ElementTable WholeWeightTable();
+
+// Solvent rows of (name, formula) with their counts worked out against `elements`.
+SolventTable MakeSolventTable(const ElementTable& elements,
+                              const std::vector<std::pair<std::string, std::string>>& rows,
+                              int ignoreCase = 0);
+
+}  // namespace carvex::testing
