@@ -7,11 +7,12 @@
 
 namespace carvex {
 
-// Bounds that keep every accepted search within about a second on a desktop machine and its
-// amount lists small. A chemist's grids are far below them: three ranges of 0 to 1 in steps of
-// 0.05 make 12,167 candidates, and 0 to 5 in steps of 0.01 for all three 125 million.
+// Bounds that keep every accepted search within about a second on a desktop machine (the search
+// tries some 250 million candidates a second on one core) and its amount lists small. A chemist's
+// grids stay below them: three ranges of 0 to 1 in steps of 0.05 make 12,167 candidates, and 0 to
+// 5 in steps of 0.01 for all three, with the thirds, 127 million.
 inline constexpr double kMaxAmountsPerComponent = 100000.0;
-inline constexpr double kMaxSearchCandidates = 150000000.0;
+inline constexpr double kMaxSearchCandidates = 200000000.0;
 
 // How many amounts BuildAmountList gives for the range, computed without building it.
 double PredictedAmountCount(const SolventRange& range, bool calcThirds);

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "The range of solvent 2 gives more than 100000 amounts; use a larger STEP."},
         LimitCase{"TooManyCombinations",
                   {SolventRange{0, 50, 0.01}, SolventRange{0, 50, 0.01}, SolventRange{0, 1, 0.05}},
-                  "The ranges give 575690207 combinations to try; at most 150000000 can be "
+                  "The ranges give 575690207 combinations to try; at most 200000000 can be "
                   "tried."}),
                          testing::CaseName{});
 

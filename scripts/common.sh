@@ -1,0 +1,44 @@
+# Shared by ./run and ./test: installs what the build needs and builds incrementally.
+
+# The Debian packages the build and the tests need.
+CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev)
+
+carvex_say() { printf 'carvex: %s\n' "$*" >&2; }
+
+# Installs the Debian packages among "$@" that are missing: with apt-get as root, through sudo
+# otherwise; says what to install when neither works.
+carvex_ensure_packages() {
+  if ! command -v dpkg-query >/dev/null 2>&1; then
+    carvex_say "not a Debian system: make sure these are installed: $*"
+    return 0
+  fi
+  local missing=() package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  ((${#missing[@]})) || return 0
+  local runner=()
+  if [[ $(id -u) != 0 ]]; then
+    if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+      runner=(sudo)
+    else
+      carvex_say "missing packages: ${missing[*]}"
+      carvex_say "install them as root: apt-get install ${missing[*]}"
+      exit 1
+    fi
+  fi
+  carvex_say "installing ${missing[*]}"
+  "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+# carvex_build DIR [cmake options...]: configures DIR once (again only when options change) and
+# builds it with both cores.
+carvex_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j2
+}
