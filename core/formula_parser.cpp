@@ -195,9 +195,17 @@ std::string MultiplyGroup(std::string body, double multiplier) {
     return out;
 }
 
+// Deep nesting around a large body multiplies that body once per level. Texts a chemist can
+// write stay far below this bound (a thousand-fold nesting of a 250-atom abbreviation costs a
+// few million units); past it the expansion stops, the text counts nothing, and the caller
+// refuses the formula instead of the program freezing.
+constexpr std::size_t kMaxExpansionWork = std::size_t{64} << 20;
+
+// Past the work bound the text is left empty.
 void ExpandGroups(std::string& text) {
     // Nothing before the last replaced group holds a ")", so each search starts there.
     std::size_t from = 0;
+    std::size_t work = 0;
     for (;;) {
         Group group;
         const GroupSearch found = FindInnermostGroup(text, from, group);
@@ -210,7 +218,14 @@ void ExpandGroups(std::string& text) {
             return;
         }
         const std::string body = text.substr(group.open + 1, group.close - group.open - 1);
-        text.replace(group.open, group.end - group.open, MultiplyGroup(body, group.multiplier));
+        const std::string multiplied = MultiplyGroup(body, group.multiplier);
+        // Formatting costs far more per character than moving the rest of the text along.
+        work += body.size() + multiplied.size() + (text.size() - group.end) / 16;
+        if (work > kMaxExpansionWork) {
+            text.clear();
+            return;
+        }
+        text.replace(group.open, group.end - group.open, multiplied);
         from = group.open;
     }
 }

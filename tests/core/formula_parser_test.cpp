@@ -186,6 +186,31 @@ TEST(ParseFormulaTest, TextGrowingPast255BytesKeepsEveryAtom) {
     EXPECT_EQ(text.size(), 50u * 121u);
 }
 
+TEST(ParseFormulaTest, NestingThatWouldTakeMinutesCountsNothingInstead) {
+    // 8,000 levels of parentheses around 10,000 atoms, closed by 4,000 multipliers of 9: the
+    // body would be rewritten 4,000 times with numbers of up to 316 digits.
+    ElementTable table = testing::SmallElementTable();
+    table.abbreviations = {{"Xo", std::string(200, '(')},
+                           {"Xb", std::string(250, 'C')},
+                           {"Xc", [] {
+                                std::string closers;
+                                for (int i = 0; i < 100; ++i) {
+                                    closers += ")9";
+                                }
+                                return closers;
+                            }()}};
+    std::string text;
+    for (const char* name : {"Xo", "Xb", "Xc"}) {
+        for (int i = 0; i < 40; ++i) {
+            text += name;
+        }
+    }
+    Composition composition;
+    ParseFormula(composition, table, text, 0);
+    EXPECT_TRUE(CountsBySymbol(composition, table).empty());
+    EXPECT_EQ(composition.formulaText, "");
+}
+
 TEST(ParseFormulaTest, MultipliersBeyondTheDoubleRangeStayDefined) {
     const ElementTable table = testing::SmallElementTable();
     Composition composition;
