@@ -4,7 +4,8 @@ namespace carvex {
 namespace {
 
 double CountAt(const ElementCounts& counts, int j) {
-    return j >= 0 && j < static_cast<int>(counts.size()) ? counts[static_cast<std::size_t>(j)] : 0.0;
+    return j >= 0 && j < static_cast<int>(counts.size()) ? counts[static_cast<std::size_t>(j)]
+                                                         : 0.0;
 }
 
 }  // namespace

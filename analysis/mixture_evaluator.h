@@ -42,7 +42,7 @@ struct CandidateErrors {
 // per search; every operation then runs in the same order as in ComputeComposition, so the
 // figures are bit for bit the same as the direct computation gives.
 class MixtureEvaluator {
-public:
+  public:
     MixtureEvaluator(const Composition& composition, const ElementTable& elements);
 
     SolventMasses withSolvents(double a1, double a2) const;
@@ -53,7 +53,7 @@ public:
         return percentages(withSolvents(a1, a2), water(aw));
     }
 
-private:
+  private:
     double m_compoundMass;
     double m_compoundCarbon;
     double m_compoundHydrogen;
@@ -79,7 +79,8 @@ inline CandidateErrors ScoreCandidate(double calcC, double calcH, double calcN, 
     if (errors.errorN > errors.largest) {
         errors.largest = errors.errorN;
     }
-    errors.score = minimizeErrorSum ? errors.errorC + errors.errorH + errors.errorN : errors.largest;
+    errors.score =
+        minimizeErrorSum ? errors.errorC + errors.errorH + errors.errorN : errors.largest;
     return errors;
 }
 

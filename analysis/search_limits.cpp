@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::array<const char*, 3> kComponentNames = {"solvent 1", "solvent 2", "water"};
 
-std::string Count(double value) { return FormatFixed(value, 0); }
+std::string Count(double value) {
+    return FormatFixed(value, 0);
+}
 
 }  // namespace
 

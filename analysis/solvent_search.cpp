@@ -12,7 +12,9 @@ namespace {
 
 // Half up to two decimals: 0.405 becomes 0.41, 0.404 becomes 0.40. Errors are never negative,
 // so truncation is the floor.
-double RoundError(double error) { return std::trunc(error * 100.0 + 0.5) / 100.0; }
+double RoundError(double error) {
+    return std::trunc(error * 100.0 + 0.5) / 100.0;
+}
 
 // Inserts the candidate where its score lies strictly between its neighbours, so the list stays
 // sorted and holds distinct scores, the first met of equal ones.
@@ -35,7 +37,9 @@ void OfferToBestList(BestList& best, int size, double score, double a1, double a
 
 }  // namespace
 
-int BestListSize(int showBestThree) { return std::clamp(showBestThree, 0, kMaxBestCandidates); }
+int BestListSize(int showBestThree) {
+    return std::clamp(showBestThree, 0, kMaxBestCandidates);
+}
 
 double AmountListCapacity(const SolventRange& range) {
     const double capacity = std::trunc((range.end + kEndMargin - range.init) / range.step + 4.0);
@@ -47,8 +51,9 @@ AmountList BuildAmountList(const SolventRange& range, bool calcThirds) {
     const double capacity = AmountListCapacity(range);
     // Room for the grid: the capacity less the two thirds.
     const auto gridRoom =
-        capacity > 2.0 ? static_cast<std::size_t>(std::min(capacity, kMaxAmountsPerComponent + 4.0)) - 2
-                       : 0;
+        capacity > 2.0
+            ? static_cast<std::size_t>(std::min(capacity, kMaxAmountsPerComponent + 4.0)) - 2
+            : 0;
     AmountList amounts;
     amounts.reserve(gridRoom + 2);
     // Accumulated by repeated addition, not init + k × step: the grid values are those the
@@ -72,13 +77,12 @@ AmountList BuildAmountList(const SolventRange& range, bool calcThirds) {
     return amounts;
 }
 
-int EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1,
-                      double a2, double aw, const Options& options) {
+int EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
+                      double aw, const Options& options) {
     ComputeComposition(composition, elements, a1, a2, aw);
     const CandidateErrors errors =
-        ScoreCandidate(composition.calcC, composition.calcH, composition.calcN,
-                       composition.foundC, composition.foundH, composition.foundN,
-                       options.minimizeErrorSum == 1);
+        ScoreCandidate(composition.calcC, composition.calcH, composition.calcN, composition.foundC,
+                       composition.foundH, composition.foundN, options.minimizeErrorSum == 1);
     composition.score = errors.score;
     composition.largestError = RoundError(errors.largest);
     composition.errorC = RoundError(errors.errorC);
@@ -123,10 +127,9 @@ OperationResult SearchSolventAmounts(Composition& composition, const ElementTabl
             for (std::size_t w = 0; w < water.size(); ++w) {
                 const MixturePercentages mixture =
                     MixtureEvaluator::percentages(masses, waterMasses[w]);
-                const double score =
-                    ScoreCandidate(mixture.calcC, mixture.calcH, mixture.calcN, foundC, foundH,
-                                   foundN, minimizeErrorSum)
-                        .score;
+                const double score = ScoreCandidate(mixture.calcC, mixture.calcH, mixture.calcN,
+                                                    foundC, foundH, foundN, minimizeErrorSum)
+                                         .score;
                 if (score < bestScore) {
                     composition.slots[kSolvent1Slot].amount = a1;
                     composition.slots[kSolvent2Slot].amount = a2;
@@ -138,8 +141,9 @@ OperationResult SearchSolventAmounts(Composition& composition, const ElementTabl
         }
     }
 
-    best.count = static_cast<int>(std::count_if(best.entries.begin(), best.entries.end(),
-                                                [](const BestEntry& e) { return e.score < kEmptyScore; }));
+    best.count =
+        static_cast<int>(std::count_if(best.entries.begin(), best.entries.end(),
+                                       [](const BestEntry& e) { return e.score < kEmptyScore; }));
     EvaluateCandidate(composition, elements, composition.slots[kSolvent1Slot].amount,
                       composition.slots[kSolvent2Slot].amount, composition.slots[kWaterSlot].amount,
                       options);

@@ -16,8 +16,8 @@ inline constexpr int kSearchRefused = 2;
 // against the found values, the largest error, and the score (sum of the errors when
 // minimizeErrorSum is 1, else the largest). The score stays unrounded; then the errors are
 // rounded half up to two decimals. The slot amounts are not changed.
-int EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1,
-                      double a2, double aw, const Options& options);
+int EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
+                      double aw, const Options& options);
 
 // Tries every combination of the three amount lists (solvent 1 outermost, water innermost) and
 // keeps the best in the slot amounts (first met wins a tie) and the best few in `best`. The

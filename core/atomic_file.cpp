@@ -48,8 +48,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     const fs::file_status target = fs::status(path, error);
     const bool exists = !error && fs::exists(target);
-    constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write |
-                                    fs::perms::others_write;
+    constexpr fs::perms kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (exists && (target.permissions() & kAnyWrite) == fs::perms::none) {
         return false;
     }

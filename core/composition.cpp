@@ -28,8 +28,9 @@ int CopySolventCounts(Composition& composition, const ElementTable& elements,
         for (int j = 0; j < elements.elementCount(); ++j) {
             const auto column = static_cast<std::size_t>(j);
             slot.counts[column] =
-                known ? solvents.solvents[static_cast<std::size_t>(slot.solventIndex)].counts[column]
-                      : 0.0;
+                known
+                    ? solvents.solvents[static_cast<std::size_t>(slot.solventIndex)].counts[column]
+                    : 0.0;
         }
     }
     return 0;
@@ -43,8 +44,8 @@ double SumOfMasses(const ElementCounts& counts, const ElementTable& elements) {
     return sum;
 }
 
-int ComputeComposition(Composition& composition, const ElementTable& elements, double a1,
-                       double a2, double aw) {
+int ComputeComposition(Composition& composition, const ElementTable& elements, double a1, double a2,
+                       double aw) {
     const ElementCounts& n = composition.counts;
     const ElementCounts& s1 = composition.slots[kSolvent1Slot].counts;
     const ElementCounts& s2 = composition.slots[kSolvent2Slot].counts;

@@ -11,9 +11,9 @@ namespace carvex {
 
 // One added component of a mixture: solvent 1, solvent 2 or water.
 struct SolventSlot {
-    double amount = 0.0;  // moles of this component per mole of compound
-    ElementCounts counts{};  // the chosen solvent's counts; never filled for water
-    int solventIndex = 0;  // row of the SolventTable; row 0 means no solvent
+    double amount = 0.0;      // moles of this component per mole of compound
+    ElementCounts counts{};   // the chosen solvent's counts; never filled for water
+    int solventIndex = 0;     // row of the SolventTable; row 0 means no solvent
     std::string solventName;  // filled for the report texts
 };
 
@@ -38,7 +38,7 @@ struct Composition {
     double errorC = 0.0;        // rounded to two decimals
     double errorH = 0.0;
     double errorN = 0.0;
-    double score = 0.0;  // ranking value, not rounded
+    double score = 0.0;     // ranking value, not rounded
     int solventsInUse = 0;  // how many of slots 0 and 1 hold a chosen solvent
 };
 
@@ -52,8 +52,8 @@ int CopySolventCounts(Composition& composition, const ElementTable& elements,
 
 // Percentages of C, H and N and the mixture weight for a1 moles of solvent 1, a2 of solvent 2
 // and aw of water per mole of compound. Allocates nothing.
-int ComputeComposition(Composition& composition, const ElementTable& elements, double a1,
-                       double a2, double aw);
+int ComputeComposition(Composition& composition, const ElementTable& elements, double a1, double a2,
+                       double aw);
 
 // Compound mass: the sum of count times atomic weight over the element list, in list order.
 double SumOfMasses(const ElementCounts& counts, const ElementTable& elements);

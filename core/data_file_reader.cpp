@@ -19,7 +19,7 @@ bool IsSpace(int c) {
 // Whitespace-separated tokens of the data file. A token is never read beyond one byte more
 // than the longest field, so a huge token costs no memory.
 class TokenReader {
-public:
+  public:
     explicit TokenReader(std::istream& in) : m_buffer(in.rdbuf()) {}
 
     // The next token, or nothing at the end of the data or when the token is longer than
@@ -47,14 +47,16 @@ public:
         return token;
     }
 
-private:
+  private:
     std::streambuf* m_buffer;
 };
 
 // Long enough for any count or number a sound file holds.
 constexpr std::size_t kMaxNumberToken = 64;
 
-OperationResult IoError() { return {1, kDataFileIoError}; }
+OperationResult IoError() {
+    return {1, kDataFileIoError};
+}
 
 struct CountRead {
     bool ok = false;

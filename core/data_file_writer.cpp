@@ -22,7 +22,8 @@ std::string TimeStamp(const std::tm& time) {
                                                          "Thu", "Fri", "Sat"};
     static constexpr std::array<const char*, 12> kMonths = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const auto day = static_cast<std::size_t>(time.tm_wday >= 0 && time.tm_wday < 7 ? time.tm_wday : 0);
+    const auto day =
+        static_cast<std::size_t>(time.tm_wday >= 0 && time.tm_wday < 7 ? time.tm_wday : 0);
     const auto month =
         static_cast<std::size_t>(time.tm_mon >= 0 && time.tm_mon < 12 ? time.tm_mon : 0);
     return std::string(kDays[day]) + " " + kMonths[month] + " " + TwoDigits(time.tm_mday) + " " +
@@ -57,7 +58,7 @@ std::string FormatDataFile(const ElementTable& elements, const SolventTable& sol
 int WriteDataFile(const std::filesystem::path& path, const ElementTable& elements,
                   const SolventTable& solvents) {
     return WriteFileAtomically(path, FormatDataFile(elements, solvents, CurrentLocalTime())) ? 0
-                                                                                           : 1;
+                                                                                             : 1;
 }
 
 }  // namespace carvex

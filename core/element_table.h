@@ -22,7 +22,7 @@ struct Abbreviation {
 // positions kept in nitrogenIndex and oxygenIndex. The element order is also the order in which
 // symbols are written into a rebuilt formula.
 struct ElementTable {
-    std::vector<Element> elements;  // at most kMaxElements
+    std::vector<Element> elements;            // at most kMaxElements
     std::vector<Abbreviation> abbreviations;  // at most kMaxAbbreviations
     int nitrogenIndex = 0;
     int oxygenIndex = 0;

@@ -10,12 +10,24 @@ namespace carvex {
 namespace {
 
 // Character classes of ASCII only: bytes of multi-byte characters belong to none of them.
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsLetter(char c) { return IsUpper(c) || IsLower(c); }
-bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.'; }
-char ToUpper(char c) { return IsLower(c) ? static_cast<char>(c - 32) : c; }
-char ToLower(char c) { return IsUpper(c) ? static_cast<char>(c + 32) : c; }
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool IsLetter(char c) {
+    return IsUpper(c) || IsLower(c);
+}
+bool IsNumberChar(char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+}
+char ToUpper(char c) {
+    return IsLower(c) ? static_cast<char>(c - 32) : c;
+}
+char ToLower(char c) {
+    return IsUpper(c) ? static_cast<char>(c + 32) : c;
+}
 
 std::size_t NumberRunEnd(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsNumberChar(text[pos])) {
@@ -26,7 +38,9 @@ std::size_t NumberRunEnd(std::string_view text, std::size_t pos) {
 
 // A run of digits and points counts as far as it forms a number: 1.2.3 counts 1.2, a lone
 // point counts 0.
-double RunValue(std::string_view run) { return ParseNumber(run); }
+double RunValue(std::string_view run) {
+    return ParseNumber(run);
+}
 
 // Largest number of digits after a decimal point among the numbers of the text as typed; the
 // rebuilt formula prints fractional counts with that many decimals.
@@ -135,9 +149,9 @@ std::string CountText(double value) {
 }
 
 struct Group {
-    std::size_t open = 0;        // position of "("
-    std::size_t close = 0;       // position of the matching ")"
-    std::size_t end = 0;         // end of the multiplier run after ")"
+    std::size_t open = 0;   // position of "("
+    std::size_t close = 0;  // position of the matching ")"
+    std::size_t end = 0;    // end of the multiplier run after ")"
     double multiplier = 1.0;
 };
 

@@ -13,7 +13,9 @@ namespace {
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SkipSpace(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsSpace(text[pos])) {
@@ -121,7 +123,9 @@ NumberScan ScanNumber(std::string_view text) {
     return {negative ? -value : value, true};
 }
 
-double ParseNumber(std::string_view text) { return ScanNumber(text).value; }
+double ParseNumber(std::string_view text) {
+    return ScanNumber(text).value;
+}
 
 IntegerScan ScanInteger(std::string_view text) {
     std::size_t pos = SkipSpace(text, 0);
@@ -145,7 +149,9 @@ IntegerScan ScanInteger(std::string_view text) {
     return {static_cast<int>(negative ? -magnitude : magnitude), true};
 }
 
-int ParseInteger(std::string_view text) { return ScanInteger(text).value; }
+int ParseInteger(std::string_view text) {
+    return ScanInteger(text).value;
+}
 
 std::string FormatFixed(double value, int decimals, int width) {
     if (decimals < 0) {

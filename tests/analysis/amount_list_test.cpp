@@ -16,7 +16,9 @@ struct ListCase {
     std::vector<double> amounts;
 };
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AmountListTest : public ::testing::TestWithParam<ListCase> {};
 
@@ -32,21 +34,27 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AmountListTest,
     ::testing::Values(
         // Accumulation overshoots the end; the margin keeps the value.
-        ListCase{"MarginKeepsOvershotEnd", {0, 0.3, 0.1}, false, {0, 0.1, 0.2, 0.30000000000000004}},
+        ListCase{
+            "MarginKeepsOvershotEnd", {0, 0.3, 0.1}, false, {0, 0.1, 0.2, 0.30000000000000004}},
         ListCase{"Quarters", {0, 1, 0.25}, false, {0, 0.25, 0.5, 0.75, 1}},
-        ListCase{"QuartersWithThirdsAfterTheGrid", {0, 1, 0.25}, true,
+        ListCase{"QuartersWithThirdsAfterTheGrid",
+                 {0, 1, 0.25},
+                 true,
                  {0, 0.25, 0.5, 0.75, 1, kOneThird, kTwoThirds}},
         ListCase{"SingleValue", {0.5, 0.5, 0.05}, true, {0.5}},
         ListCase{"SingleZeroWithoutThirds", {0, 0, 1}, true, {0}},
         // Strict tests: init equal to a third does not add it again.
-        ListCase{"InitAtOneThird", {kOneThird, 1, 0.5}, true, {kOneThird, kOneThird + 0.5, kTwoThirds}},
+        ListCase{
+            "InitAtOneThird", {kOneThird, 1, 0.5}, true, {kOneThird, kOneThird + 0.5, kTwoThirds}},
         ListCase{"EndJustBelowTwoThirds", {0, 0.66, 0.33}, true, {0, 0.33, 0.66, kOneThird}},
         // A third within the margin below init's end value still counts when init lies below it.
-        ListCase{"InitAtEndJustBelowOneThird", {kOneThird - 1e-11, kOneThird - 1e-11, 1}, true,
+        ListCase{"InitAtEndJustBelowOneThird",
+                 {kOneThird - 1e-11, kOneThird - 1e-11, 1},
+                 true,
                  {kOneThird - 1e-11, kOneThird}},
         ListCase{"InitAboveTwoThirds", {0.7, 1, 0.3}, true, {0.7, 0.7 + 0.3}},
         ListCase{"NegativeStart", {-0.1, 0.1, 0.1}, false, {-0.1, 0, 0.1}}),
-                         testing::CaseName{});
+    testing::CaseName{});
 
 TEST(AmountListTest, DefaultRangeHas21ValuesAnd23WithThirds) {
     const SolventRange range{0, 1, 0.05};

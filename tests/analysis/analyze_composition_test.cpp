@@ -20,8 +20,8 @@ struct Fixture {
     BestList best;
 
     OperationResult analyze(std::string& formula, const SearchRanges& ranges, int search) {
-        return AnalyzeComposition(composition, elements, solvents, formula, ranges, search,
-                                  options, best);
+        return AnalyzeComposition(composition, elements, solvents, formula, ranges, search, options,
+                                  best);
     }
 };
 
@@ -31,9 +31,12 @@ struct RefusalCase {
 };
 
 TEST(AnalyzeCompositionTest, RefusesFormulasWithoutCarbonAndHydrogen) {
-    const RefusalCase cases[] = {{"O2", kFormulaRefused}, {"NO2", kFormulaRefused},
-                                 {"", kFormulaRefused},   {"XeF4", kFormulaRefused},
-                                 {"H2O", 0},              {"C", 0}};
+    const RefusalCase cases[] = {{"O2", kFormulaRefused},
+                                 {"NO2", kFormulaRefused},
+                                 {"", kFormulaRefused},
+                                 {"XeF4", kFormulaRefused},
+                                 {"H2O", 0},
+                                 {"C", 0}};
     for (const RefusalCase& c : cases) {
         for (const int search : {0, 1}) {
             Fixture f;

@@ -28,8 +28,10 @@ TEST(MixtureEvaluatorTest, EqualsTheDirectComputationExactlyOnRandomMixtures) {
         Composition composition;
         for (int j = 0; j < elements.elementCount(); ++j) {
             composition.counts[static_cast<std::size_t>(j)] = coin(random) ? count(random) : 0;
-            composition.slots[0].counts[static_cast<std::size_t>(j)] = coin(random) ? count(random) / 10 : 0;
-            composition.slots[1].counts[static_cast<std::size_t>(j)] = coin(random) ? count(random) / 10 : 0;
+            composition.slots[0].counts[static_cast<std::size_t>(j)] =
+                coin(random) ? count(random) / 10 : 0;
+            composition.slots[1].counts[static_cast<std::size_t>(j)] =
+                coin(random) ? count(random) / 10 : 0;
         }
         composition.counts[0] += 1;
         composition.foundC = percent(random);
@@ -43,10 +45,10 @@ TEST(MixtureEvaluatorTest, EqualsTheDirectComputationExactlyOnRandomMixtures) {
         const MixturePercentages fast = evaluator.evaluate(a1, a2, aw);
         Options options;
         options.minimizeErrorSum = coin(random);
-        const double fastScore = ScoreCandidate(fast.calcC, fast.calcH, fast.calcN,
-                                                composition.foundC, composition.foundH,
-                                                composition.foundN, options.minimizeErrorSum == 1)
-                                     .score;
+        const double fastScore =
+            ScoreCandidate(fast.calcC, fast.calcH, fast.calcN, composition.foundC,
+                           composition.foundH, composition.foundN, options.minimizeErrorSum == 1)
+                .score;
         EvaluateCandidate(composition, elements, a1, a2, aw, options);
         ASSERT_EQ(fast.calcC, composition.calcC) << "trial " << trial;
         ASSERT_EQ(fast.calcH, composition.calcH) << "trial " << trial;

@@ -19,7 +19,9 @@ struct LimitCase {
     const char* message;  // nullptr: accepted
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CheckSearchRangesTest : public ::testing::TestWithParam<LimitCase> {};
 
@@ -42,27 +44,35 @@ INSTANTIATE_TEST_SUITE_P(
                   {SolventRange{0, 5, 0.01}, SolventRange{0, 5, 0.01}, SolventRange{0, 5, 0.01}},
                   nullptr},
         LimitCase{"LongSingleList", {SolventRange{0, 999, 0.01}, kNone, kNone}, nullptr},
-        LimitCase{"ZeroStep", {kDefault, SolventRange{0, 1, 0}, kDefault},
+        LimitCase{"ZeroStep",
+                  {kDefault, SolventRange{0, 1, 0}, kDefault},
                   "The STEP of solvent 2 must be a number greater than 0."},
-        LimitCase{"NegativeStep", {SolventRange{0, 1, -0.05}, kNone, kDefault},
+        LimitCase{"NegativeStep",
+                  {SolventRange{0, 1, -0.05}, kNone, kDefault},
                   "The STEP of solvent 1 must be a number greater than 0."},
-        LimitCase{"NaNStep", {kDefault, kNone, SolventRange{0, 1, kNaN}},
+        LimitCase{"NaNStep",
+                  {kDefault, kNone, SolventRange{0, 1, kNaN}},
                   "The STEP of water must be a number greater than 0."},
-        LimitCase{"InfiniteStep", {kDefault, kNone, SolventRange{0, 1, kInf}},
+        LimitCase{"InfiniteStep",
+                  {kDefault, kNone, SolventRange{0, 1, kInf}},
                   "The STEP of water must be a number greater than 0."},
-        LimitCase{"InfiniteEnd", {SolventRange{0, kInf, 1}, kNone, kNone},
+        LimitCase{"InfiniteEnd",
+                  {SolventRange{0, kInf, 1}, kNone, kNone},
                   "The INIT and END of solvent 1 must be finite numbers."},
-        LimitCase{"InfiniteInit", {kNone, kNone, SolventRange{-kInf, 0, 1}},
+        LimitCase{"InfiniteInit",
+                  {kNone, kNone, SolventRange{-kInf, 0, 1}},
                   "The INIT and END of water must be finite numbers."},
-        LimitCase{"TinyStep", {SolventRange{0, 1, 1e-9}, kNone, kNone},
+        LimitCase{"TinyStep",
+                  {SolventRange{0, 1, 1e-9}, kNone, kNone},
                   "The range of solvent 1 gives more than 100000 amounts; use a larger STEP."},
-        LimitCase{"DenormalStep", {kNone, SolventRange{0, 1, 1e-320}, kNone},
+        LimitCase{"DenormalStep",
+                  {kNone, SolventRange{0, 1, 1e-320}, kNone},
                   "The range of solvent 2 gives more than 100000 amounts; use a larger STEP."},
         LimitCase{"TooManyCombinations",
                   {SolventRange{0, 50, 0.01}, SolventRange{0, 50, 0.01}, SolventRange{0, 1, 0.05}},
                   "The ranges give 575690207 combinations to try; at most 200000000 can be "
                   "tried."}),
-                         testing::CaseName{});
+    testing::CaseName{});
 
 }  // namespace
 }  // namespace carvex

@@ -25,8 +25,8 @@ struct SearchSetup {
     BestList best;
 
     SearchSetup(const char* formula, const char* solvent1, double c, double h, double n) {
-        solvents = testing::MakeSolventTable(elements, {{"none", "00"}, {"S1", solvent1 ? solvent1 : "00"},
-                                                        {"S2", "CH2[Cl]2"}});
+        solvents = testing::MakeSolventTable(
+            elements, {{"none", "00"}, {"S1", solvent1 ? solvent1 : "00"}, {"S2", "CH2[Cl]2"}});
         std::string text = formula;
         ParseFormula(composition, elements, text, 0);
         composition.slots[0].solventIndex = 1;
@@ -125,10 +125,11 @@ TEST(SearchSolventAmountsTest, OnEqualScoresTheFirstCandidateMetWins) {
     CopySolventCounts(s.composition, s.elements, s.solvents);
     s.findValuesOf(0.5, 0, 0);
     s.options.calcThirds = 0;
-    ASSERT_TRUE(SearchSolventAmounts(s.composition, s.elements,
-                                     {SolventRange{0, 0.5, 0.25}, SolventRange{0, 0.5, 0.25}, kNone},
-                                     s.options, s.best)
-                    .ok());
+    ASSERT_TRUE(
+        SearchSolventAmounts(s.composition, s.elements,
+                             {SolventRange{0, 0.5, 0.25}, SolventRange{0, 0.5, 0.25}, kNone},
+                             s.options, s.best)
+            .ok());
     // (0, 0.5), (0.25, 0.25) and (0.5, 0) give the same mixture; (0, 0.5) is met first.
     EXPECT_EQ(s.composition.slots[0].amount, 0);
     EXPECT_EQ(s.composition.slots[1].amount, 0.5);
@@ -161,7 +162,9 @@ struct BestListCase {
     int expectedSize;
 };
 
-void PrintTo(const BestListCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BestListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BestListSizeTest : public ::testing::TestWithParam<BestListCase> {};
 
@@ -247,11 +250,13 @@ TEST(SearchSolventAmountsTest, MatchesThePlainSearchOnRandomCompounds) {
     for (int trial = 0; trial < 200; ++trial) {
         Composition composition;
         for (int j = 0; j < elements.elementCount(); ++j) {
-            composition.counts[static_cast<std::size_t>(j)] = j < 4 || flag(random) ? count(random) : 0;
+            composition.counts[static_cast<std::size_t>(j)] =
+                j < 4 || flag(random) ? count(random) : 0;
         }
         for (int k = 0; k < 2; ++k) {
             for (int j = 0; j < 4; ++j) {
-                composition.slots[k].counts[static_cast<std::size_t>(j)] = std::floor(count(random) / 3);
+                composition.slots[k].counts[static_cast<std::size_t>(j)] =
+                    std::floor(count(random) / 3);
             }
         }
         composition.foundC = percent(random);

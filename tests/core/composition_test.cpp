@@ -29,7 +29,9 @@ struct MixtureCase {
     double mixtureWeight;
 };
 
-void PrintTo(const MixtureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MixtureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComputeCompositionTest : public ::testing::TestWithParam<MixtureCase> {};
 
@@ -39,7 +41,8 @@ TEST_P(ComputeCompositionTest, GivesPercentagesAndWeightOfTheMixture) {
     const ElementTable table = testing::WholeWeightTable();
     Composition composition = Parsed(c.formula, table);
     if (c.solvent1 != nullptr) {
-        const SolventTable solvents = testing::MakeSolventTable(table, {{"-", "C0"}, {"S", c.solvent1}});
+        const SolventTable solvents =
+            testing::MakeSolventTable(table, {{"-", "C0"}, {"S", c.solvent1}});
         composition.slots[0].solventIndex = 1;
         composition.solventsInUse = 1;
         CopySolventCounts(composition, table, solvents);

@@ -22,7 +22,8 @@ struct Loaded {
 Loaded Load(const std::string& text, int ignoreCase = 0) {
     Loaded loaded;
     std::istringstream in(text);
-    loaded.result = ReadDataStream(in, loaded.elements, loaded.solvents, loaded.scratch, ignoreCase);
+    loaded.result =
+        ReadDataStream(in, loaded.elements, loaded.solvents, loaded.scratch, ignoreCase);
     return loaded;
 }
 
@@ -67,8 +68,9 @@ TEST(ReadDataFileTest, LineStructureDoesNotMatter) {
     const Loaded blanks = Load(
         "4 C 6 12.011 H 1 1.008 N 7 14.007 O 8 15.999 2 Me CH3 Et C2H5 3 none 00 Et2O Et2O MeCN "
         "C2H3N");
-    const Loaded lines = Load("4\nC\n6\n12.011\n\nH 1\n1.008 N\t7 14.007 O 8 15.999\n2 Me\nCH3\n"
-                              "Et C2H5 3\nnone 00\nEt2O Et2O\nMeCN C2H3N");
+    const Loaded lines = Load(
+        "4\nC\n6\n12.011\n\nH 1\n1.008 N\t7 14.007 O 8 15.999\n2 Me\nCH3\n"
+        "Et C2H5 3\nnone 00\nEt2O Et2O\nMeCN C2H3N");
     const Loaded reference = Load(kSmallFile);
     for (const Loaded* loaded : {&blanks, &lines}) {
         ASSERT_TRUE(loaded->result.ok());
@@ -116,7 +118,9 @@ struct FailureCase {
     const char* message;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadDataFileFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
@@ -164,11 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AbbreviationNameTooLong", "2 C 6 12 H 1 1 1 Abcdefg C 0", kDataFileIoError},
         FailureCase{"AbbreviationFormulaTooLong",
                     "2 C 6 12 H 1 1 1 Ab " + std::string(256, 'C') + " 0", kDataFileIoError},
-        FailureCase{"SolventNameTooLong",
-                    "2 C 6 12 H 1 1 0 1 " + std::string(32, 'S') + " CH4", kDataFileIoError},
+        FailureCase{"SolventNameTooLong", "2 C 6 12 H 1 1 0 1 " + std::string(32, 'S') + " CH4",
+                    kDataFileIoError},
         FailureCase{"SolventFormulaTooLong", "2 C 6 12 H 1 1 0 1 S " + std::string(256, 'C'),
                     kDataFileIoError}),
-                         testing::CaseName{});
+    testing::CaseName{});
 
 TEST(ReadDataFileTest, FieldsAtTheirLongestLoad) {
     const std::string text = "2 Cl 17 35.45 H 1 1 1 Abcdef " + std::string(255, 'C') + " 1 " +
@@ -216,9 +220,9 @@ TEST(ReadDataFileTest, MissingFileIsAnIoError) {
     ElementTable elements;
     SolventTable solvents;
     Composition scratch;
-    const OperationResult result = ReadDataFile(
-        std::filesystem::path(CARVEX_TEST_DATA_DIR) / "no-such-file.dat", elements, solvents,
-        scratch, 0);
+    const OperationResult result =
+        ReadDataFile(std::filesystem::path(CARVEX_TEST_DATA_DIR) / "no-such-file.dat", elements,
+                     solvents, scratch, 0);
     EXPECT_EQ(result.code, 1);
     EXPECT_EQ(result.message, kDataFileIoError);
 }
@@ -258,9 +262,9 @@ TEST(LoadReferenceDataTest, FailureLeavesTheMainCompositionAlone) {
     ElementTable elements;
     SolventTable solvents;
     Composition scratch;
-    const OperationResult result = LoadReferenceData(
-        std::filesystem::path(CARVEX_TEST_DATA_DIR) / "missing.dat", main, elements, solvents,
-        scratch, 0);
+    const OperationResult result =
+        LoadReferenceData(std::filesystem::path(CARVEX_TEST_DATA_DIR) / "missing.dat", main,
+                          elements, solvents, scratch, 0);
     EXPECT_EQ(result.code, 1);
     EXPECT_EQ(main.calcC, 50);
 }

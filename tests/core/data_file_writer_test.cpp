@@ -31,7 +31,7 @@ std::string ReadBytes(const fs::path& path) {
 }
 
 class ScratchDirectory {
-public:
+  public:
     ScratchDirectory() : m_path(fs::path(::testing::TempDir()) / ("carvex-writer-" + Unique())) {
         fs::create_directories(m_path);
     }
@@ -42,7 +42,7 @@ public:
     }
     const fs::path& path() const { return m_path; }
 
-private:
+  private:
     static std::string Unique() {
         return ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
@@ -85,8 +85,8 @@ TEST(WriteDataFileTest, RoundTripGivesTheSameTablesWithWeightsToSixDecimals) {
     const fs::path path = directory.path() / "cvx.dat";
     ElementTable elements = testing::SmallElementTable();
     elements.elements[1].atomicWeight = 1.00794123456;
-    const SolventTable solvents =
-        testing::MakeSolventTable(elements, {{"none", "00"}, {"CH2Cl2", "CH2[Cl]2"}, {"Et2O", "Et2O"}});
+    const SolventTable solvents = testing::MakeSolventTable(
+        elements, {{"none", "00"}, {"CH2Cl2", "CH2[Cl]2"}, {"Et2O", "Et2O"}});
     ASSERT_EQ(WriteDataFile(path, elements, solvents), 0);
 
     ElementTable readElements;

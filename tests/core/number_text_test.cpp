@@ -27,26 +27,23 @@ TEST_P(ParseNumberTest, TakesTheLongestNumericPrefix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseNumberTest,
-    ::testing::Values(NumberCase{"59.125", 59.125, true}, NumberCase{"+0.1", 0.1, true},
-                      NumberCase{"-2.5", -2.5, true}, NumberCase{"5e-2", 0.05, true},
-                      NumberCase{"1E3", 1000.0, true}, NumberCase{".5", 0.5, true},
-                      NumberCase{"3.", 3.0, true}, NumberCase{"  \t\r\n 7", 7.0, true},
-                      NumberCase{"12.5abc", 12.5, true}, NumberCase{"1.2.3", 1.2, true},
-                      NumberCase{"1e", 1.0, true}, NumberCase{"1e+", 1.0, true},
-                      NumberCase{"2e-x", 2.0, true}, NumberCase{"0x10", 0.0, true},
-                      NumberCase{"1,5", 1.0, true}, NumberCase{"", 0.0, false},
-                      NumberCase{"abc", 0.0, false}, NumberCase{".", 0.0, false},
-                      NumberCase{"+", 0.0, false}, NumberCase{"-.", 0.0, false},
-                      NumberCase{"inf", 0.0, false}, NumberCase{"nan", 0.0, false},
-                      NumberCase{" - 1", 0.0, false},
-                      NumberCase{"1e400", std::numeric_limits<double>::infinity(), true},
-                      NumberCase{"-1e400", -std::numeric_limits<double>::infinity(), true},
-                      NumberCase{"1e-400", 0.0, true},
-                      NumberCase{"0.000000000000000000000000000001e-300", 0.0, true},
-                      NumberCase{"100000000000000000000000000000e300",
-                                 std::numeric_limits<double>::infinity(), true},
-                      NumberCase{"1e99999999999999999999999", std::numeric_limits<double>::infinity(),
-                                 true}));
+    ::testing::Values(
+        NumberCase{"59.125", 59.125, true}, NumberCase{"+0.1", 0.1, true},
+        NumberCase{"-2.5", -2.5, true}, NumberCase{"5e-2", 0.05, true},
+        NumberCase{"1E3", 1000.0, true}, NumberCase{".5", 0.5, true}, NumberCase{"3.", 3.0, true},
+        NumberCase{"  \t\r\n 7", 7.0, true}, NumberCase{"12.5abc", 12.5, true},
+        NumberCase{"1.2.3", 1.2, true}, NumberCase{"1e", 1.0, true}, NumberCase{"1e+", 1.0, true},
+        NumberCase{"2e-x", 2.0, true}, NumberCase{"0x10", 0.0, true}, NumberCase{"1,5", 1.0, true},
+        NumberCase{"", 0.0, false}, NumberCase{"abc", 0.0, false}, NumberCase{".", 0.0, false},
+        NumberCase{"+", 0.0, false}, NumberCase{"-.", 0.0, false}, NumberCase{"inf", 0.0, false},
+        NumberCase{"nan", 0.0, false}, NumberCase{" - 1", 0.0, false},
+        NumberCase{"1e400", std::numeric_limits<double>::infinity(), true},
+        NumberCase{"-1e400", -std::numeric_limits<double>::infinity(), true},
+        NumberCase{"1e-400", 0.0, true},
+        NumberCase{"0.000000000000000000000000000001e-300", 0.0, true},
+        NumberCase{"100000000000000000000000000000e300", std::numeric_limits<double>::infinity(),
+                   true},
+        NumberCase{"1e99999999999999999999999", std::numeric_limits<double>::infinity(), true}));
 
 TEST(ParseNumberTest, IgnoresTheUserLocale) {
     // A German desktop writes 1,5; data files and fields always use the point.
@@ -72,16 +69,15 @@ TEST_P(ParseIntegerTest, ReadsSignAndLeadingDigits) {
     EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseIntegerTest,
-                         ::testing::Values(IntegerCase{"30", 30, true}, IntegerCase{"+7", 7, true},
-                                           IntegerCase{"-3", -3, true},
-                                           IntegerCase{"  12 compounds", 12, true},
-                                           IntegerCase{"7.9", 7, true}, IntegerCase{"3x", 3, true},
-                                           IntegerCase{"abc", 0, false}, IntegerCase{"", 0, false},
-                                           IntegerCase{"-", 0, false},
-                                           IntegerCase{"99999999999999999999", 2147483647, true},
-                                           IntegerCase{"-99999999999999999999", -2147483647 - 1,
-                                                       true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseIntegerTest,
+    ::testing::Values(IntegerCase{"30", 30, true}, IntegerCase{"+7", 7, true},
+                      IntegerCase{"-3", -3, true}, IntegerCase{"  12 compounds", 12, true},
+                      IntegerCase{"7.9", 7, true}, IntegerCase{"3x", 3, true},
+                      IntegerCase{"abc", 0, false}, IntegerCase{"", 0, false},
+                      IntegerCase{"-", 0, false},
+                      IntegerCase{"99999999999999999999", 2147483647, true},
+                      IntegerCase{"-99999999999999999999", -2147483647 - 1, true}));
 
 struct FormatCase {
     double value;
@@ -128,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.005, 2, 0, "0.01"}, FormatCase{0.0049, 2, 0, "0.00"},
         FormatCase{1e-7, 2, 0, "0.00"}, FormatCase{0.1, 20, 0, "0.10000000000000001000"},
         FormatCase{1e20, 2, 0, "100000000000000000000.00"},
-        FormatCase{123456789012345678.0, 0, 0, "123456789012345680"},
-        FormatCase{7.0, -3, 0, "7"},
+        FormatCase{123456789012345678.0, 0, 0, "123456789012345680"}, FormatCase{7.0, -3, 0, "7"},
         // Values that are not numbers print as C does, so nothing crashes on them.
         FormatCase{std::numeric_limits<double>::infinity(), 2, 5, "  inf"},
         FormatCase{-std::numeric_limits<double>::infinity(), 2, 0, "-inf"},

@@ -26,7 +26,8 @@ Shipped LoadShipped(int ignoreCase) {
 
 bool IsAlphanumeric(const std::string& text, bool bracketsAllowed) {
     for (const char c : text) {
-        const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        const bool alnum =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         if (!alnum && !(bracketsAllowed && (c == '[' || c == ']'))) {
             return false;
         }
@@ -52,12 +53,11 @@ TEST(ShippedDataTest, HoldsTheCurrentStandardAtomicWeights) {
     const Shipped shipped = LoadShipped(0);
     ASSERT_TRUE(shipped.result.ok());
     const std::set<std::pair<std::string, double>> expected = {
-        {"H", 1.008},       {"C", 12.011},     {"N", 14.007},      {"O", 15.999},
-        {"S", 32.06},       {"Cl", 35.45},     {"Br", 79.904},     {"B", 10.81},
-        {"Si", 28.085},     {"Mg", 24.305},    {"Li", 6.94},       {"F", 18.998403},
-        {"Na", 22.989769},  {"P", 30.973762},  {"Co", 58.933194},  {"I", 126.90447},
-        {"Au", 196.96657},  {"K", 39.0983},    {"Fe", 55.845},     {"Cu", 63.546},
-        {"Zn", 65.38},      {"Pd", 106.42},    {"Pt", 195.084}};
+        {"H", 1.008},     {"C", 12.011},     {"N", 14.007},     {"O", 15.999},    {"S", 32.06},
+        {"Cl", 35.45},    {"Br", 79.904},    {"B", 10.81},      {"Si", 28.085},   {"Mg", 24.305},
+        {"Li", 6.94},     {"F", 18.998403},  {"Na", 22.989769}, {"P", 30.973762}, {"Co", 58.933194},
+        {"I", 126.90447}, {"Au", 196.96657}, {"K", 39.0983},    {"Fe", 55.845},   {"Cu", 63.546},
+        {"Zn", 65.38},    {"Pd", 106.42},    {"Pt", 195.084}};
     std::set<std::pair<std::string, double>> held;
     for (const Element& element : shipped.elements.elements) {
         held.insert({element.symbol, element.atomicWeight});
