@@ -90,31 +90,35 @@ bool ReadElements(TokenReader& tokens, int count, ElementTable& table) {
     return true;
 }
 
-bool ReadAbbreviations(TokenReader& tokens, int count, ElementTable& table) {
+// Abbreviations and solvents are both records of a name and a formula.
+template <class Store>
+bool ReadNamedFormulas(TokenReader& tokens, int count, std::size_t maxNameLength, Store store) {
     for (int i = 0; i < count; ++i) {
-        auto name = tokens.next(kMaxAbbreviationNameLength);
+        auto name = tokens.next(maxNameLength);
         auto formula = tokens.next(kMaxFormulaLength);
         if (!name || !formula) {
             return false;
         }
-        table.abbreviations.push_back({std::move(*name), std::move(*formula)});
+        store(std::move(*name), std::move(*formula));
     }
     return true;
 }
 
-bool ReadSolvents(TokenReader& tokens, int count, SolventTable& table) {
-    for (int i = 0; i < count; ++i) {
-        auto name = tokens.next(kMaxSolventNameLength);
-        auto formula = tokens.next(kMaxFormulaLength);
-        if (!name || !formula) {
-            return false;
-        }
-        Solvent solvent;
-        solvent.name = std::move(*name);
-        solvent.formula = std::move(*formula);
-        table.solvents.push_back(std::move(solvent));
+// One list of the file: its count, the capacity test, then the records. Nothing on success.
+template <class ReadRecords>
+std::optional<OperationResult> ReadList(TokenReader& tokens, int capacity, const char* tooMany,
+                                        ReadRecords readRecords) {
+    const CountRead count = ReadCount(tokens);
+    if (!count.ok) {
+        return IoError();
     }
-    return true;
+    if (count.count > capacity) {
+        return OperationResult{1, tooMany};
+    }
+    if (!readRecords(count.count)) {
+        return IoError();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -143,38 +147,31 @@ OperationResult ReadDataStream(std::istream& in, ElementTable& elements, Solvent
     nextElements.oxygenIndex = elements.oxygenIndex;
     SolventTable nextSolvents;
 
-    const CountRead elementCount = ReadCount(tokens);
-    if (!elementCount.ok) {
-        return IoError();
+    auto failure = ReadList(tokens, kMaxElements, kTooManyElements,
+                            [&](int count) { return ReadElements(tokens, count, nextElements); });
+    if (!failure) {
+        UpdateSpecialIndexes(nextElements);
+        failure = ReadList(tokens, kMaxAbbreviations, kTooManyAbbreviations, [&](int count) {
+            return ReadNamedFormulas(
+                tokens, count, kMaxAbbreviationNameLength,
+                [&](std::string name, std::string formula) {
+                    nextElements.abbreviations.push_back({std::move(name), std::move(formula)});
+                });
+        });
     }
-    if (elementCount.count > kMaxElements) {
-        return {1, kTooManyElements};
+    if (!failure) {
+        failure = ReadList(tokens, kMaxSolvents, kTooManySolvents, [&](int count) {
+            return ReadNamedFormulas(tokens, count, kMaxSolventNameLength,
+                                     [&](std::string name, std::string formula) {
+                                         Solvent solvent;
+                                         solvent.name = std::move(name);
+                                         solvent.formula = std::move(formula);
+                                         nextSolvents.solvents.push_back(std::move(solvent));
+                                     });
+        });
     }
-    if (!ReadElements(tokens, elementCount.count, nextElements)) {
-        return IoError();
-    }
-    UpdateSpecialIndexes(nextElements);
-
-    const CountRead abbreviationCount = ReadCount(tokens);
-    if (!abbreviationCount.ok) {
-        return IoError();
-    }
-    if (abbreviationCount.count > kMaxAbbreviations) {
-        return {1, kTooManyAbbreviations};
-    }
-    if (!ReadAbbreviations(tokens, abbreviationCount.count, nextElements)) {
-        return IoError();
-    }
-
-    const CountRead solventCount = ReadCount(tokens);
-    if (!solventCount.ok) {
-        return IoError();
-    }
-    if (solventCount.count > kMaxSolvents) {
-        return {1, kTooManySolvents};
-    }
-    if (!ReadSolvents(tokens, solventCount.count, nextSolvents)) {
-        return IoError();
+    if (failure) {
+        return *failure;
     }
 
     ComputeSolventCounts(nextElements, nextSolvents, scratch, ignoreCase);
