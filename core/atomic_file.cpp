@@ -28,8 +28,16 @@ bool SyncToDisk(std::FILE* file) {
 #endif
 }
 
+std::FILE* OpenForWriting(const fs::path& path) {
+#if defined(_WIN32)
+    return _wfopen(path.c_str(), L"wb");  // the narrow name would lose non-ASCII folder names
+#else
+    return std::fopen(path.c_str(), "wb");
+#endif
+}
+
 bool WriteAndClose(const fs::path& path, std::string_view bytes) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.string().c_str(), "wb"));
+    std::unique_ptr<std::FILE, FileCloser> file(OpenForWriting(path));
     if (!file) {
         return false;
     }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <random>
 #include <string>
 
 #include "tests/support/case_name.h"
@@ -250,6 +252,33 @@ TEST(ParseFormulaTest, NestingThatWouldTakeMinutesCountsNothingInstead) {
     ParseFormula(composition, table, text, 0);
     EXPECT_TRUE(CountsBySymbol(composition, table).empty());
     EXPECT_EQ(composition.formulaText, "");
+}
+
+// Random byte strings rich in the characters that steer the parser: whatever they hold, the
+// parse ends and every count it adds is one the text can account for.
+TEST(ParseFormulaTest, RandomTextsParseWithoutHarm) {
+    ElementTable table = testing::SmallElementTable();
+    table.abbreviations.push_back({"Q", "(Ph)2[Cl]"});
+    const std::string alphabet = "CHNOPdlaMeEtPhQ()[].0123456789 +-\x80\xff";
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 300);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::string text;
+        for (int i = length(random); i > 0; --i) {
+            text += alphabet[pick(random)];
+        }
+        for (const int ignoreCase : {0, 1}) {
+            Composition composition;
+            std::string buffer = text;
+            ParseFormula(composition, table, buffer, ignoreCase);
+            for (int j = 0; j < table.elementCount(); ++j) {
+                const double count = composition.counts[static_cast<std::size_t>(j)];
+                ASSERT_FALSE(std::isnan(count)) << text;
+                ASSERT_GE(count, 0.0) << text;
+            }
+        }
+    }
 }
 
 TEST(ParseFormulaTest, MultipliersBeyondTheDoubleRangeStayDefined) {
