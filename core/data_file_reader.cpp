@@ -63,13 +63,15 @@ struct CountRead {
     int count = 0;
 };
 
-// A count that is not a number reads as 0: that list is empty and reading goes on.
+// A count that is not a number means a damaged file: read as 0, it would shift every later
+// token into the wrong list and the program would run with tables silently emptied.
 CountRead ReadCount(TokenReader& tokens) {
     const auto token = tokens.next(kMaxNumberToken);
     if (!token) {
         return {};
     }
-    return {true, ParseInteger(*token)};
+    const IntegerScan count = ScanInteger(*token);
+    return {count.found, count.value};
 }
 
 bool ReadElements(TokenReader& tokens, int count, ElementTable& table) {

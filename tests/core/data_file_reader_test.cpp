@@ -87,14 +87,6 @@ TEST(ReadDataFileTest, LineStructureDoesNotMatter) {
     }
 }
 
-TEST(ReadDataFileTest, LettersAsACountReadAsAnEmptyList) {
-    const Loaded loaded = Load("2 C 6 12 H 1 1 none 1 Me2O C2H6O");
-    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
-    EXPECT_TRUE(loaded.elements.abbreviations.empty());
-    ASSERT_EQ(loaded.solvents.solvents.size(), 1u);
-    EXPECT_EQ(loaded.solvents.solvents[0].name, "Me2O");
-}
-
 TEST(ReadDataFileTest, NegativeCountsReadNoRecords) {
     const Loaded loaded = Load("2 C 6 12 H 1 1 -4 0");
     ASSERT_TRUE(loaded.result.ok());
@@ -155,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The count decides, before any record is read.
         FailureCase{"HugeCountFailsAtOnce", "2147483647", "Too much elements: MAX 30\n"},
         FailureCase{"EmptyFile", "", kDataFileIoError},
+        // Read as 0, letters would shift the rest of the file into the wrong lists.
+        FailureCase{"LettersAsElementCount", "two C 6 12 H 1 1 0 0", kDataFileIoError},
+        FailureCase{"LettersAsAbbreviationCount", "2 C 6 12 H 1 1 none 1 Me2O C2H6O",
+                    kDataFileIoError},
+        FailureCase{"LettersAsSolventCount", "2 C 6 12 H 1 1 0 all", kDataFileIoError},
         FailureCase{"OnlyWhiteSpace", " \r\n\t\r\n  ", kDataFileIoError},
         FailureCase{"EndsInsideElements", "3 C 6 12 H 1 1", kDataFileIoError},
         FailureCase{"EndsInsideARecord", "2 C 6 12 H 1", kDataFileIoError},

@@ -130,6 +130,16 @@ TEST(WriteDataFileTest, ReplacesAnExistingFileWhole) {
     EXPECT_EQ(written.find('x'), std::string::npos);
 }
 
+TEST(WriteDataFileTest, KeepsThePermissionsOfTheFileItReplaces) {
+    ScratchDirectory directory;
+    const fs::path path = directory.path() / "cvx.dat";
+    std::ofstream(path, std::ios::binary) << "old";
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, mode);
+    ASSERT_EQ(WriteDataFile(path, testing::WholeWeightTable(), {}), 0);
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+}
+
 TEST(WriteDataFileTest, ReadOnlyFileIsLeftIntactAndReported) {
     ScratchDirectory directory;
     const fs::path path = directory.path() / "cvx.dat";
