@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "core/limits.h"
@@ -8,6 +9,8 @@ namespace carvex {
 
 // Marks an empty entry of the best list and is the running best before a search.
 inline constexpr double kEmptyScore = 999.0;
+// The score below the first entry when a candidate is placed in the list.
+inline constexpr double kBestListFloor = -999.0;
 
 struct BestEntry {
     double score = kEmptyScore;
@@ -22,6 +25,8 @@ struct BestList {
 };
 
 // How many candidates a search keeps for a showBestThree option value: 0 to 3.
-int BestListSize(int showBestThree);
+inline int BestListSize(int showBestThree) {
+    return std::clamp(showBestThree, 0, kMaxBestCandidates);
+}
 
 }  // namespace carvex

@@ -23,7 +23,8 @@ void OfferToBestList(BestList& best, int size, double score, double a1, double a
         return;
     }
     for (int p = 0; p < size; ++p) {
-        const double lower = p == 0 ? -999.0 : best.entries[static_cast<std::size_t>(p - 1)].score;
+        const double lower =
+            p == 0 ? kBestListFloor : best.entries[static_cast<std::size_t>(p - 1)].score;
         if (lower < score && score < best.entries[static_cast<std::size_t>(p)].score) {
             for (int q = size - 1; q > p; --q) {
                 best.entries[static_cast<std::size_t>(q)] =
@@ -36,46 +37,6 @@ void OfferToBestList(BestList& best, int size, double score, double a1, double a
 }
 
 }  // namespace
-
-int BestListSize(int showBestThree) {
-    return std::clamp(showBestThree, 0, kMaxBestCandidates);
-}
-
-double AmountListCapacity(const SolventRange& range) {
-    const double capacity = std::trunc((range.end + kEndMargin - range.init) / range.step + 4.0);
-    return capacity > 0.0 ? capacity : 0.0;
-}
-
-AmountList BuildAmountList(const SolventRange& range, bool calcThirds) {
-    const double limit = range.end + kEndMargin;
-    const double capacity = AmountListCapacity(range);
-    // Room for the grid: the capacity less the two thirds.
-    const auto gridRoom =
-        capacity > 2.0
-            ? static_cast<std::size_t>(std::min(capacity, kMaxAmountsPerComponent + 4.0)) - 2
-            : 0;
-    AmountList amounts;
-    amounts.reserve(gridRoom + 2);
-    // Accumulated by repeated addition, not init + k × step: the grid values are those the
-    // search has always tried, rounding included.
-    for (double value = range.init; value <= limit && amounts.size() < gridRoom;) {
-        amounts.push_back(value);
-        const double next = value + range.step;
-        if (!(next > value)) {
-            break;
-        }
-        value = next;
-    }
-    if (calcThirds) {
-        if (range.init < kOneThird && kOneThird < limit) {
-            amounts.push_back(kOneThird);
-        }
-        if (range.init < kTwoThirds && kTwoThirds < limit) {
-            amounts.push_back(kTwoThirds);
-        }
-    }
-    return amounts;
-}
 
 int EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
                       double aw, const Options& options) {

@@ -29,7 +29,7 @@ long long ReferenceSearch(Composition& composition, const ElementTable& elements
                     bestScore = score;
                 }
                 for (int p = 0; p < size; ++p) {
-                    const double lower = p == 0 ? -999.0 : best.entries[p - 1].score;
+                    const double lower = p == 0 ? kBestListFloor : best.entries[p - 1].score;
                     if (lower < score && score < best.entries[p].score) {
                         for (int q = size - 1; q > p; --q) {
                             best.entries[q] = best.entries[q - 1];
