@@ -146,7 +146,7 @@ IntegerScan ScanInteger(std::string_view text) {
     if (magnitude > limit) {
         magnitude = limit;
     }
-    return {static_cast<int>(negative ? -magnitude : magnitude), true};
+    return {static_cast<int>(negative ? -magnitude : magnitude), true, end};
 }
 
 int ParseInteger(std::string_view text) {

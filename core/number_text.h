@@ -22,6 +22,7 @@ double ParseNumber(std::string_view text);
 struct IntegerScan {
     int value = 0;
     bool found = false;
+    std::size_t length = 0;  // bytes taken, leading white space included; 0 when not found
 };
 IntegerScan ScanInteger(std::string_view text);
 int ParseInteger(std::string_view text);

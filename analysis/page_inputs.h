@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace carvex {
+
+inline constexpr int kFoundC = 0;
+inline constexpr int kFoundH = 1;
+inline constexpr int kFoundN = 2;
+inline constexpr int kRangeInit = 0;
+inline constexpr int kRangeEnd = 1;
+inline constexpr int kRangeStep = 2;
+inline constexpr int kUnitGrams = 0;
+
+// The texts and choices of the two pages, filled by a GO press or by the batch runner. The
+// analysis run converts the texts itself, so an empty or non-numeric field counts as 0.
+struct PageInputs {
+    std::string formulaInput;
+    std::array<std::string, 3> foundText;  // C, H, N
+    // Solvent 1, solvent 2, water; each INIT, END, STEP.
+    std::array<std::array<std::string, 3>, 3> rangeText;
+    std::array<std::string, 3> ratioText;  // solvent 1, solvent 2, water
+    std::string weightText;
+    int solvent1Choice = 0;
+    int solvent2Choice = 0;
+    int unitChoice = kUnitGrams;  // 0 "g", anything else "mol"
+    int estimationWater = 0;      // 1 when the page's Water box was last recorded as checked
+    int calculationWater = 0;
+};
+
+}  // namespace carvex

@@ -1,0 +1,172 @@
+#include "analysis/report_text.h"
+
+#include <array>
+
+#include "analysis/solvent_range.h"
+#include "core/number_text.h"
+
+namespace carvex {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+// "%4.2f"
+std::string Two(double value) { return FormatFixed(value, 2, 4); }
+
+std::string SolventName(const ReportContext& context, int solventIndex) {
+    if (solventIndex < 0 || static_cast<std::size_t>(solventIndex) >= context.solventNames.size()) {
+        return {};
+    }
+    return context.solventNames[static_cast<std::size_t>(solventIndex)];
+}
+
+// A third found by the search is written as a fraction, any other amount with two decimals.
+std::string AmountText(double amount) {
+    if (amount == kOneThird) {
+        return "1/3";
+    }
+    if (amount == kTwoThirds) {
+        return "2/3";
+    }
+    return Two(amount);
+}
+
+bool Passes(double roundedError) { return roundedError <= kTolerance; }
+
+struct ElementFigures {
+    const char* symbol;
+    double error;
+    double calculated;
+    double found;
+};
+
+std::array<ElementFigures, 3> Figures(const Composition& c) {
+    return {{{"C", c.errorC, c.calcC, c.foundC},
+             {"H", c.errorH, c.calcH, c.foundH},
+             {"N", c.errorN, c.calcN, c.foundN}}};
+}
+
+// "C, 60.12; H, 6.05; N, 13.97"
+std::string PercentageList(double c, double h, double n) {
+    return "C, " + Two(c) + "; H, " + Two(h) + "; N, " + Two(n);
+}
+
+}  // namespace
+
+std::string MolLine(const Composition& composition, const ReportContext& context) {
+    std::string line = "mol: " + std::string(context.typedFormula) + " ";
+    for (int k = 0; k < composition.solventsInUse && k < 2; ++k) {
+        line += "solv" + std::to_string(k + 1) + ":" +
+                SolventName(context, composition.slots[static_cast<std::size_t>(k)].solventIndex) +
+                " ";
+    }
+    if (context.waterInUse ||
+        (context.mode == kModeCalculation && context.calculationWater == 1)) {
+        line += "solv:H2O ";
+    }
+    return line;
+}
+
+std::string FormulaSuffix(const Composition& composition, const ReportContext& context) {
+    std::string suffix;
+    for (int k = 0; k < composition.solventsInUse && k < 2; ++k) {
+        const SolventSlot& slot = composition.slots[static_cast<std::size_t>(k)];
+        if (slot.amount != 0.0) {
+            suffix += "*" + AmountText(slot.amount) + SolventName(context, slot.solventIndex);
+        }
+    }
+    const double water = composition.slots[kWaterSlot].amount;
+    if (context.waterInUse && water != 0.0) {
+        suffix += "*" + AmountText(water) + "H2O";
+    }
+    return suffix;
+}
+
+std::string AcsText(const Composition& composition, std::string_view formula) {
+    std::string text = "Anal. (" + std::string(formula) + ")";
+    if (Passes(composition.largestError)) {
+        return text + " C, H, N.";
+    }
+    bool anyPassed = false;
+    for (const ElementFigures& element : Figures(composition)) {
+        if (Passes(element.error)) {
+            text += anyPassed ? ", " : " ";
+            text += element.symbol;
+            anyPassed = true;
+        }
+    }
+    text += ".";
+    bool anyFailed = false;
+    for (const ElementFigures& element : Figures(composition)) {
+        if (!Passes(element.error)) {
+            text += anyFailed ? ", " : " ";
+            // "cacld" is the word chemists know from this program's reports.
+            text += std::string(element.symbol) + ": cacld, " + Two(element.calculated) +
+                    "; found, " + Two(element.found);
+            anyFailed = true;
+        }
+    }
+    return text + ".";
+}
+
+std::string PharmText(const Composition& composition, std::string_view formula) {
+    const Composition& c = composition;
+    return "Anal. Calcd for " + std::string(formula) + ": " +
+           PercentageList(c.calcC, c.calcH, c.calcN) + "." + " Found: " +
+           PercentageList(c.foundC, c.foundH, c.foundN) + ".";
+}
+
+std::string ChemText(const Composition& composition, std::string_view formula) {
+    const Composition& c = composition;
+    return "Found: " + PercentageList(c.foundC, c.foundH, c.foundN) + "%. Calcd for " +
+           std::string(formula) + ": " + PercentageList(c.calcC, c.calcH, c.calcN) + "%.";
+}
+
+std::string ErrorLine(const Composition& composition) {
+    return Two(composition.largestError) + "% error.";
+}
+
+std::string CalculationText(const Composition& composition, std::string_view formula,
+                            const ReportContext& context) {
+    const Composition& c = composition;
+    std::string text = std::string(formula) + " " + "C, " + Two(c.calcC) + " H, " + Two(c.calcH) +
+                       " N, " + Two(c.calcN) + "  MW, " + FormatFixed(c.mixtureWeight, 2, 7) + ".";
+    const double weight = ParseNumber(context.weightText);
+    if (weight > 0.0) {
+        if (context.unitChoice == 0) {
+            text += std::string(kLineEnd) + Two(weight) + " g ==> " + Two(weight / c.mixtureWeight) +
+                    " mol.";
+        } else {
+            text += std::string(kLineEnd) + Two(weight) + " mol ==> " +
+                    Two(weight * c.mixtureWeight) + " g.";
+        }
+    }
+    return text;
+}
+
+std::string BuildReportText(const Composition& composition, const ReportContext& context) {
+    const std::string formula = composition.formulaText + FormulaSuffix(composition, context);
+    if (context.mode == kModeCalculation) {
+        return MolLine(composition, context) + kLineEnd +
+               CalculationText(composition, formula, context) + kLineEnd + kLineEnd;
+    }
+    std::string block;
+    const auto line = [&block](const std::string& piece) { block += piece + kLineEnd; };
+    const int style = context.reportStyle;
+    if (style == 1) {
+        line(MolLine(composition, context));
+    }
+    if (style == 1 || style == 2 || style == 4) {
+        line(AcsText(composition, formula));
+    }
+    if (style == 1 || style == 3 || style == 4) {
+        line(PharmText(composition, formula));
+    }
+    if (style == 1 || style == 5) {
+        line(ChemText(composition, formula));
+    }
+    line(ErrorLine(composition));
+    return block + kLineEnd;
+}
+
+}  // namespace carvex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/composition.h"
+
+namespace carvex {
+
+inline constexpr int kModeCalculation = 0;
+inline constexpr int kModeEstimation = 1;
+
+// The percentage-point tolerance of an elemental analysis: an element passes when its rounded
+// error is at most this.
+inline constexpr double kTolerance = 0.4;
+
+// What a report reads besides the Composition.
+struct ReportContext {
+    int mode = kModeEstimation;
+    std::string_view typedFormula;  // the formula as typed, for the mol line
+    bool waterInUse = false;
+    int calculationWater = 0;
+    std::span<const std::string> solventNames;  // indexed by the slots' solventIndex
+    int reportStyle = 1;
+    std::string_view weightText;  // CALCULATION: amount to convert
+    int unitChoice = 0;           // 0 grams, else moles
+};
+
+// "mol: <formula> solv1:<name> ... solv:H2O "
+std::string MolLine(const Composition& composition, const ReportContext& context);
+// "*0.50CH2Cl2*1/3H2O": the solvents and water with non-zero amounts.
+std::string FormulaSuffix(const Composition& composition, const ReportContext& context);
+std::string AcsText(const Composition& composition, std::string_view formula);
+std::string PharmText(const Composition& composition, std::string_view formula);
+std::string ChemText(const Composition& composition, std::string_view formula);
+std::string ErrorLine(const Composition& composition);
+// "<formula> C, 60.12 H, 6.05 N, 13.97  MW,  200.23." and the conversion line when asked.
+std::string CalculationText(const Composition& composition, std::string_view formula,
+                            const ReportContext& context);
+
+// The block of one candidate, lines ending in CR LF and the block in an empty line.
+std::string BuildReportText(const Composition& composition, const ReportContext& context);
+
+}  // namespace carvex

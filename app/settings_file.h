@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "core/options.h"
+
+namespace carvex {
+
+// The settings file holds the six options on one line: "0 0 1 0 1 3". Reading takes them in
+// order as signed decimal integers separated by white space, up to the first that is missing or
+// not a number; the options after it keep their defaults.
+Options ReadSettingsText(std::string_view text);
+
+// A missing or unreadable file gives the defaults.
+Options ReadSettingsFile(const std::filesystem::path& path);
+
+}  // namespace carvex

@@ -1,0 +1,195 @@
+#include "batch/batch_runner.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analysis_run.h"
+#include "core/limits.h"
+#include "core/number_text.h"
+#include "core/text_limits.h"
+
+namespace carvex {
+namespace {
+
+using Fields = std::array<std::string, kBatchFieldCount>;
+
+// Longest text of each field, by layout. The calculation layout uses fields 1 to 7; its unused
+// fields keep the estimation sizes, since a later estimation record may take them over.
+constexpr std::array<std::size_t, kBatchFieldCount> kEstimationFieldLengths = {
+    31, 255, 15, 15, 15, 31, 15, 15, 15, 31, 15, 15, 15, 15, 15, 15};
+constexpr std::array<std::size_t, kBatchFieldCount> kCalculationFieldLengths = {
+    31, 255, 31, 15, 31, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
+
+struct BatchLine {
+    std::string text;
+    bool tooLong = false;
+};
+
+// One line of at most kMaxBatchLineLength bytes with its line end; the rest of a longer line is
+// skipped without being kept.
+std::optional<BatchLine> ReadLine(std::streambuf& buffer) {
+    using Traits = std::streambuf::traits_type;
+    if (Traits::eq_int_type(buffer.sgetc(), Traits::eof())) {
+        return std::nullopt;
+    }
+    BatchLine line;
+    std::size_t length = 0;
+    for (int c = buffer.sbumpc(); !Traits::eq_int_type(c, Traits::eof()); c = buffer.sbumpc()) {
+        ++length;
+        if (c == '\n') {
+            break;
+        }
+        if (line.text.size() < kMaxBatchLineLength) {
+            line.text += Traits::to_char_type(c);
+        }
+    }
+    line.tooLong = length > kMaxBatchLineLength;
+    return line;
+}
+
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> tokens;
+    std::size_t pos = 0;
+    while (pos < line.size() && tokens.size() < kBatchFieldCount) {
+        while (pos < line.size() && IsSeparator(line[pos])) {
+            ++pos;
+        }
+        const std::size_t start = pos;
+        while (pos < line.size() && !IsSeparator(line[pos])) {
+            ++pos;
+        }
+        if (pos > start) {
+            tokens.push_back(line.substr(start, pos - start));
+        }
+    }
+    return tokens;
+}
+
+// Why the record on this line cannot run, or nothing.
+std::optional<std::string> CheckRecord(const BatchLine& line,
+                                       const std::vector<std::string_view>& tokens,
+                                       const Fields& previous) {
+    if (line.tooLong) {
+        return "The line is longer than " + std::to_string(kMaxBatchLineLength) + " characters.";
+    }
+    const std::string_view modeText = tokens.empty() ? std::string_view(previous[0]) : tokens[0];
+    const auto& lengths =
+        ParseInteger(modeText) == 0 ? kCalculationFieldLengths : kEstimationFieldLengths;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].size() > lengths[i]) {
+            return "Field " + std::to_string(i + 1) + " is longer than " +
+                   std::to_string(lengths[i]) + " characters.";
+        }
+    }
+    return std::nullopt;
+}
+
+int SolventRow(const SolventTable& solvents, const std::string& name, int row, int current) {
+    return solvents.solvents[static_cast<std::size_t>(row)].name == name ? row : current;
+}
+
+// Puts a record's fields where the pages would have put their inputs.
+int LoadRecord(const Fields& fields, ProgramState& state) {
+    PageInputs& inputs = state.inputs;
+    const int mode = ParseInteger(fields[0]);
+    inputs.formulaInput = fields[1];
+    std::string solvent1;
+    std::string solvent2;
+    if (mode != 0) {
+        inputs.foundText = {fields[2], fields[3], fields[4]};
+        solvent1 = fields[5];
+        inputs.rangeText[0] = {fields[6], fields[7], fields[8]};
+        solvent2 = fields[9];
+        inputs.rangeText[1] = {fields[10], fields[11], fields[12]};
+        inputs.rangeText[2] = {fields[13], fields[14], fields[15]};
+    } else {
+        solvent1 = fields[2];
+        inputs.ratioText = {fields[3], fields[5], fields[6]};
+        solvent2 = fields[4];
+    }
+    // Names match exactly; when several rows carry a name the last one wins, and a name that
+    // matches none stands for no solvent.
+    int slot1 = 0;
+    int slot2 = 0;
+    for (int row = 0; row < static_cast<int>(state.solvents.solvents.size()); ++row) {
+        slot1 = SolventRow(state.solvents, solvent1, row, slot1);
+        slot2 = SolventRow(state.solvents, solvent2, row, slot2);
+    }
+    state.composition.slots[kSolvent1Slot].solventIndex = slot1;
+    state.composition.slots[kSolvent2Slot].solventIndex = slot2;
+    return mode;
+}
+
+}  // namespace
+
+void RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener) {
+    state.batchText.clear();
+    std::streambuf* buffer = in.rdbuf();
+    // A read error (a disk failing mid-file) ends the batch like the end of the file.
+    const auto next = [buffer]() -> std::optional<BatchLine> {
+        try {
+            return buffer == nullptr ? std::nullopt : ReadLine(*buffer);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    if (const auto countLine = next()) {
+        const std::vector<std::string_view> first = SplitFields(countLine->text);
+        const int count = first.empty() ? 0 : ParseInteger(first[0]);
+        Fields fields;
+        // Stops at the end of the file when it holds fewer records than its count says.
+        for (int record = 0; record < count; ++record) {
+            const auto line = next();
+            if (!line) {
+                break;
+            }
+            BatchRecordEvent event;
+            event.lineNumber = record + 2;
+            const std::vector<std::string_view> tokens = SplitFields(line->text);
+            if (const auto refusal = CheckRecord(*line, tokens, fields)) {
+                event.result = {kRecordRefused, *refusal};
+            } else {
+                for (std::size_t i = 0; i < tokens.size(); ++i) {
+                    fields[i] = tokens[i];
+                }
+                const int mode = LoadRecord(fields, state);
+                AnalysisOutcome outcome = AnalysisRun(state, mode, kOriginBatch);
+                event.result = std::move(outcome.result);
+                event.text = std::move(outcome.text);
+            }
+            if (listener) {
+                listener(event);
+            }
+        }
+    }
+    // The batch's texts, in file order, stand in front of the earlier results.
+    AppendWithinLimit(state.batchText, state.resultText, kMaxResultTextLength);
+    state.resultText = state.batchText;
+}
+
+OperationResult RunBatchFile(const std::filesystem::path& path, ProgramState& state,
+                             const BatchListener& listener) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return {1, std::strerror(EISDIR)};
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {1, errno != 0 ? std::strerror(errno) : "cannot be read"};
+    }
+    RunBatchStream(in, state, listener);
+    return {};
+}
+
+}  // namespace carvex

@@ -1,0 +1,168 @@
+#include "cli/batch_command.h"
+
+#include "analysis/analysis_run.h"
+#include "analysis/analyze_composition.h"
+#include "app/settings_file.h"
+#include "batch/batch_runner.h"
+#include "core/data_file.h"
+
+namespace carvex {
+namespace {
+
+constexpr const char* kProgram = "carvex-batch: ";
+
+// The value of "--name=value" or of "--name value"; nothing when the argument is not that option.
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                       const std::string& name, bool& missing) {
+    const std::string& argument = arguments[i];
+    if (argument.rfind(name + "=", 0) == 0) {
+        return argument.substr(name.size() + 1);
+    }
+    if (argument == name) {
+        if (i + 1 >= arguments.size()) {
+            missing = true;
+            return std::nullopt;
+        }
+        return arguments[++i];
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Flag(const std::string& value) {
+    if (value == "0" || value == "1") {
+        return value == "1" ? 1 : 0;
+    }
+    return std::nullopt;
+}
+
+// Result texts end their lines in CR LF; a shell wants LF.
+std::string WithLineFeeds(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string RefusalText(const OperationResult& result) {
+    if (result.code == kFormulaRefused) {
+        return "The formula holds neither carbon nor hydrogen.";
+    }
+    return result.message;
+}
+
+}  // namespace
+
+std::optional<BatchCommand> ParseBatchCommand(const std::vector<std::string>& arguments,
+                                              const std::filesystem::path& programDirectory,
+                                              std::string& error) {
+    BatchCommand command;
+    command.dataFile = programDirectory / "cvx.dat";
+    command.settingsFile = programDirectory / "cvx.tmp";
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || argument.rfind("-", 0) != 0) {
+            command.files.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") {
+            command.help = true;
+            continue;
+        }
+        bool missing = false;
+        if (auto value = OptionValue(arguments, i, "--data", missing)) {
+            command.dataFile = *value;
+        } else if (auto settings = OptionValue(arguments, i, "--settings", missing)) {
+            command.settingsFile = *settings;
+        } else if (auto estimation = OptionValue(arguments, i, "--estimation-water", missing)) {
+            command.estimationWater = Flag(*estimation);
+            if (!command.estimationWater) {
+                error = "--estimation-water takes 0 or 1";
+                return std::nullopt;
+            }
+        } else if (auto calculation = OptionValue(arguments, i, "--calculation-water", missing)) {
+            const std::optional<int> flag = Flag(*calculation);
+            if (!flag) {
+                error = "--calculation-water takes 0 or 1";
+                return std::nullopt;
+            }
+            command.calculationWater = *flag;
+        } else if (auto weight = OptionValue(arguments, i, "--weight", missing)) {
+            command.weight = *weight;
+        } else if (auto unit = OptionValue(arguments, i, "--unit", missing)) {
+            if (*unit != "g" && *unit != "mol") {
+                error = "--unit takes g or mol";
+                return std::nullopt;
+            }
+            command.unit = *unit == "g" ? 0 : 1;
+        } else {
+            error = missing ? argument + " needs a value" : "unknown option " + argument;
+            return std::nullopt;
+        }
+        if (missing) {
+            error = argument + " needs a value";
+            return std::nullopt;
+        }
+    }
+    if (command.files.empty() && !command.help) {
+        error = "no batch file given";
+        return std::nullopt;
+    }
+    return command;
+}
+
+int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, std::ostream& out,
+                    std::ostream& err) {
+    ProgramState state;
+    state.options = ReadSettingsFile(command.settingsFile);
+    const OperationResult loaded =
+        LoadReferenceData(command.dataFile, state.composition, state.elements, state.solvents,
+                          state.scratch, state.options.ignoreCase);
+    if (!loaded.ok()) {
+        std::string message = loaded.message;
+        if (!message.empty() && message.back() == '\n') {
+            message.pop_back();
+        }
+        err << kProgram << command.dataFile.string() << ": " << message << "\n";
+        return 1;
+    }
+    state.solventNames = SolventNameList(state.solvents);
+    state.inputs.estimationWater =
+        command.estimationWater.value_or(state.options.waterOnAtStart == 1 ? 1 : 0);
+    state.inputs.calculationWater = command.calculationWater;
+    state.inputs.weightText = command.weight;
+    state.inputs.unitChoice = command.unit;
+
+    int exitCode = 0;
+    for (const std::string& file : command.files) {
+        const auto listener = [&](const BatchRecordEvent& event) {
+            out << WithLineFeeds(event.text);
+            if (!event.result.ok()) {
+                err << kProgram << file << ":" << event.lineNumber << ": "
+                    << RefusalText(event.result) << "\n";
+            }
+        };
+        if (file == "-") {
+            RunBatchStream(standardInput, state, listener);
+            continue;
+        }
+        const OperationResult result = RunBatchFile(file, state, listener);
+        if (!result.ok()) {
+            err << kProgram << "cannot open " << file << ": " << result.message << "\n";
+            exitCode = 1;
+        }
+    }
+    out.flush();
+    return exitCode;
+}
+
+}  // namespace carvex

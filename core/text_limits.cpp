@@ -1,0 +1,34 @@
+#include "core/text_limits.h"
+
+namespace carvex {
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
+    }
+    std::size_t end = limit;
+    while (end > 0 && IsContinuationByte(text[end])) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
+void AppendWithinLimit(std::string& target, std::string_view text, std::size_t limit) {
+    if (target.size() >= limit) {
+        return;
+    }
+    target += CutAtCharacterBoundary(text, limit - target.size());
+}
+
+void PrependWithinLimit(std::string& target, std::string_view text, std::size_t limit) {
+    std::string combined(CutAtCharacterBoundary(text, limit));
+    AppendWithinLimit(combined, target, limit);
+    target = std::move(combined);
+}
+
+}  // namespace carvex
