@@ -37,4 +37,15 @@ SolventTable MakeSolventTable(const ElementTable& elements,
     return table;
 }
 
+ProgramState WholeWeightState() {
+    ProgramState state;
+    state.elements = WholeWeightTable();
+    state.elements.elements.push_back({"Cl", 17, 35.5});
+    state.elements.abbreviations = {{"Me", "CH3"}, {"Ph", "C6H5"}};
+    state.solvents = MakeSolventTable(
+        state.elements, {{"none", "00"}, {"MeOH", "CH4O"}, {"MeCN", "C2H3N"}, {"CHCl3", "CH[Cl]3"}});
+    state.solventNames = SolventNameList(state.solvents);
+    return state;
+}
+
 }  // namespace carvex::testing

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/program_state.h"
 #include "core/element_table.h"
 #include "core/solvent_table.h"
 
@@ -18,5 +19,9 @@ ElementTable WholeWeightTable();
 SolventTable MakeSolventTable(const ElementTable& elements,
                               const std::vector<std::pair<std::string, std::string>>& rows,
                               int ignoreCase = 0);
+
+// Whole weights (C 12, H 1, N 14, O 16, Cl 35.5) and the solvents none, MeOH, MeCN, CHCl3, with
+// their names listed for the reports: every figure of a report can be checked by hand.
+ProgramState WholeWeightState();
 
 }  // namespace carvex::testing

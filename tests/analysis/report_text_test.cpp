@@ -1,0 +1,249 @@
+#include "analysis/report_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/solvent_range.h"
+#include "tests/support/case_name.h"
+
+namespace carvex {
+namespace {
+
+const std::vector<std::string> kNames = {"none", "CHCl3", "MeOH"};
+
+// The worked example: C10H12N2O with half a CHCl3 and a third of water.
+Composition Example() {
+    Composition c;
+    c.formulaText = "C10H12N2O";
+    c.solventsInUse = 1;
+    c.slots[0].solventIndex = 1;
+    c.slots[0].amount = 0.5;
+    c.slots[2].amount = kOneThird;
+    c.calcC = 60.12;
+    c.calcH = 6.05;
+    c.calcN = 10.0;
+    c.foundC = 59.5;
+    c.foundH = 6.1;
+    c.foundN = 9.4;
+    return c;
+}
+
+ReportContext Context(int mode = kModeEstimation, int style = 1) {
+    ReportContext context;
+    context.mode = mode;
+    context.typedFormula = "C10H12N2O";
+    context.waterInUse = true;
+    context.solventNames = kNames;
+    context.reportStyle = style;
+    return context;
+}
+
+void SetErrors(Composition& c, double errorC, double errorH, double errorN) {
+    c.errorC = errorC;
+    c.errorH = errorH;
+    c.errorN = errorN;
+    c.largestError = std::max({errorC, errorH, errorN});
+}
+
+TEST(ReportTextTest, MolLineListsTheSolventsInUseAndWater) {
+    Composition c = Example();
+    EXPECT_EQ(MolLine(c, Context()), "mol: C10H12N2O solv1:CHCl3 solv:H2O ");
+    c.solventsInUse = 2;
+    c.slots[1].solventIndex = 2;
+    c.slots[1].amount = 0;  // listed even at amount 0
+    ReportContext noWater = Context();
+    noWater.waterInUse = false;
+    EXPECT_EQ(MolLine(c, noWater), "mol: C10H12N2O solv1:CHCl3 solv2:MeOH ");
+    // CALCULATION lists water when its box is checked, even with no water amount.
+    ReportContext calculation = Context(kModeCalculation);
+    calculation.waterInUse = false;
+    calculation.calculationWater = 1;
+    c.solventsInUse = 0;
+    EXPECT_EQ(MolLine(c, calculation), "mol: C10H12N2O solv:H2O ");
+}
+
+struct SuffixCase {
+    const char* name;
+    double solvent;
+    double water;
+    bool waterInUse;
+    const char* suffix;
+};
+
+class FormulaSuffixTest : public ::testing::TestWithParam<SuffixCase> {};
+
+TEST_P(FormulaSuffixTest, WritesThirdsAsFractionsAndOtherAmountsWithTwoDecimals) {
+    const SuffixCase& s = GetParam();
+    Composition c = Example();
+    c.slots[0].amount = s.solvent;
+    c.slots[2].amount = s.water;
+    ReportContext context = Context();
+    context.waterInUse = s.waterInUse;
+    EXPECT_EQ(FormulaSuffix(c, context), s.suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormulaSuffixTest,
+    ::testing::Values(SuffixCase{"WorkedExample", 0.5, kOneThird, true, "*0.50CHCl3*1/3H2O"},
+                      SuffixCase{"TwoThirds", kTwoThirds, kTwoThirds, true, "*2/3CHCl3*2/3H2O"},
+                      SuffixCase{"NearlyAThird", 0.33, 0.3333333, true, "*0.33CHCl3*0.33H2O"},
+                      SuffixCase{"ZeroAmountsAddNothing", 0, 0, true, ""},
+                      SuffixCase{"WaterNotInUse", 1.25, 1, false, "*1.25CHCl3"},
+                      SuffixCase{"HalfUpRounding", 0.125, 0.005, true, "*0.13CHCl3*0.01H2O"},
+                      SuffixCase{"LargeAmount", 12.5, 0, true, "*12.50CHCl3"}),
+    testing::CaseName{});
+
+struct AcsCase {
+    const char* name;
+    double errorC, errorH, errorN;
+    const char* text;
+};
+
+class AcsTextTest : public ::testing::TestWithParam<AcsCase> {};
+
+TEST_P(AcsTextTest, ListsPassingElementsThenFailingOnes) {
+    const AcsCase& a = GetParam();
+    Composition c = Example();
+    SetErrors(c, a.errorC, a.errorH, a.errorN);
+    EXPECT_EQ(AcsText(c, "C10H12N2O*0.50CHCl3*1/3H2O"), a.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AcsTextTest,
+    ::testing::Values(
+        AcsCase{"AllPass", 0.1, 0.2, 0.4,
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C, H, N."},
+        AcsCase{"OnlyCFails", 0.62, 0.05, 0.4,
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H, N. C: cacld, 60.12; found, 59.50."},
+        AcsCase{"OnlyHFails", 0.1, 0.41, 0.2,
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C, N. H: cacld, 6.05; found, 6.10."},
+        AcsCase{"CAndNFail", 0.62, 0.05, 0.6,
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H. C: cacld, 60.12; found, 59.50, "
+                "N: cacld, 10.00; found, 9.40."},
+        AcsCase{"HAndNFail", 0.1, 0.5, 0.6,
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C. H: cacld, 6.05; found, 6.10, "
+                "N: cacld, 10.00; found, 9.40."},
+        AcsCase{"AllFail", 0.62, 0.5, 0.6,
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O). C: cacld, 60.12; found, 59.50, "
+                "H: cacld, 6.05; found, 6.10, N: cacld, 10.00; found, 9.40."},
+        // 0.405 is stored as 0.41 by the search's rounding and fails.
+        AcsCase{"RoundedErrorJustAbove", 0.41, 0.0, 0.0,
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H, N. C: cacld, 60.12; found, 59.50."}),
+    testing::CaseName{});
+
+TEST(ReportTextTest, PharmAndChemTextsCarryBothSetsOfFigures) {
+    Composition c = Example();
+    c.calcC = 59.125;  // exact tie: rounds up
+    c.foundH = 2.675;  // 2.67499999999999982...: rounds down
+    EXPECT_EQ(PharmText(c, "C10H12N2O*0.50CHCl3"),
+              "Anal. Calcd for C10H12N2O*0.50CHCl3: C, 59.13; H, 6.05; N, 10.00. "
+              "Found: C, 59.50; H, 2.67; N, 9.40.");
+    EXPECT_EQ(ChemText(c, "C10H12N2O*0.50CHCl3"),
+              "Found: C, 59.50; H, 2.67; N, 9.40%. "
+              "Calcd for C10H12N2O*0.50CHCl3: C, 59.13; H, 6.05; N, 10.00%.");
+    c.largestError = 0.63;
+    EXPECT_EQ(ErrorLine(c), "0.63% error.");
+}
+
+struct StyleCase {
+    const char* name;
+    int style;
+    const char* block;
+};
+
+class ReportStyleTest : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(ReportStyleTest, AssemblesThePiecesOfTheStyle) {
+    const StyleCase& s = GetParam();
+    Composition c = Example();
+    SetErrors(c, 0.62, 0.05, 0.6);
+    EXPECT_EQ(BuildReportText(c, Context(kModeEstimation, s.style)), s.block);
+}
+
+#define MOL "mol: C10H12N2O solv1:CHCl3 solv:H2O \r\n"
+#define ACS                                                                                  \
+    "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H. C: cacld, 60.12; found, 59.50, N: cacld, 10.00; " \
+    "found, 9.40.\r\n"
+#define PHARM                                                                   \
+    "Anal. Calcd for C10H12N2O*0.50CHCl3*1/3H2O: C, 60.12; H, 6.05; N, 10.00. " \
+    "Found: C, 59.50; H, 6.10; N, 9.40.\r\n"
+#define CHEM                                             \
+    "Found: C, 59.50; H, 6.10; N, 9.40%. Calcd for " \
+    "C10H12N2O*0.50CHCl3*1/3H2O: C, 60.12; H, 6.05; N, 10.00%.\r\n"
+#define ERROR_LINE "0.62% error.\r\n\r\n"
+
+INSTANTIATE_TEST_SUITE_P(Table, ReportStyleTest,
+                         ::testing::Values(StyleCase{"All", 1, MOL ACS PHARM CHEM ERROR_LINE},
+                                           StyleCase{"Acs", 2, ACS ERROR_LINE},
+                                           StyleCase{"Pharm", 3, PHARM ERROR_LINE},
+                                           StyleCase{"AcsAndPharm", 4, ACS PHARM ERROR_LINE},
+                                           StyleCase{"Chem", 5, CHEM ERROR_LINE},
+                                           StyleCase{"ZeroOnlyErrorLine", 0, ERROR_LINE},
+                                           StyleCase{"NineOnlyErrorLine", 9, ERROR_LINE}),
+                         testing::CaseName{});
+
+struct CalculationCase {
+    const char* name;
+    const char* weight;
+    int unit;
+    const char* block;
+};
+
+class CalculationTextTest : public ::testing::TestWithParam<CalculationCase> {};
+
+TEST_P(CalculationTextTest, GivesFiguresWeightAndTheConversion) {
+    const CalculationCase& k = GetParam();
+    Composition c = Example();
+    c.mixtureWeight = 300;
+    ReportContext context = Context(kModeCalculation, 4);  // the style plays no part
+    context.weightText = k.weight;
+    context.unitChoice = k.unit;
+    EXPECT_EQ(BuildReportText(c, context), k.block);
+}
+
+#define CALC_HEAD                                            \
+    "mol: C10H12N2O solv1:CHCl3 solv:H2O \r\n"               \
+    "C10H12N2O*0.50CHCl3*1/3H2O C, 60.12 H, 6.05 N, 10.00  " \
+    "MW,  300.00."
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalculationTextTest,
+    ::testing::Values(
+        CalculationCase{"NoWeight", "", 0, CALC_HEAD "\r\n\r\n"},
+        CalculationCase{"ZeroWeight", "0", 0, CALC_HEAD "\r\n\r\n"},
+        CalculationCase{"NegativeWeight", "-5", 1, CALC_HEAD "\r\n\r\n"},
+        CalculationCase{"GramsToMoles", "12", 0, CALC_HEAD "\r\n12.00 g ==> 0.04 mol.\r\n\r\n"},
+        CalculationCase{"MolesToGrams", "2", 1, CALC_HEAD "\r\n2.00 mol ==> 600.00 g.\r\n\r\n"},
+        CalculationCase{"AnyOtherUnitIsMoles", " 0.5abc", 7,
+                        CALC_HEAD "\r\n0.50 mol ==> 150.00 g.\r\n\r\n"}),
+    testing::CaseName{});
+
+TEST(ReportTextTest, WeightIsRightAlignedInSevenCharacters) {
+    Composition c = Example();
+    ReportContext context = Context(kModeCalculation);
+    c.mixtureWeight = 46.0684;
+    EXPECT_NE(CalculationText(c, "X", context).find("MW,   46.07."), std::string::npos);
+    c.mixtureWeight = 12345.678;
+    EXPECT_NE(CalculationText(c, "X", context).find("MW, 12345.68."), std::string::npos);
+}
+
+TEST(ReportTextTest, LongFormulasAndNamesAreNeverCut) {
+    Composition c = Example();
+    const std::string longName(31, 'S');
+    const std::vector<std::string> names = {"none", longName};
+    ReportContext context = Context();
+    context.solventNames = names;
+    const std::string formula(255, 'C');
+    context.typedFormula = formula;
+    c.formulaText = formula;
+    const std::string block = BuildReportText(c, context);
+    EXPECT_NE(block.find("mol: " + formula + " solv1:" + longName + " solv:H2O \r\n"),
+              std::string::npos);
+    EXPECT_NE(block.find("Anal. (" + formula + "*0.50" + longName + "*1/3H2O)"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace carvex
