@@ -1,0 +1,180 @@
+#include "batch/batch_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_run.h"
+#include "analysis/analyze_composition.h"
+#include "analysis/solvent_search.h"
+#include "tests/support/batch_fixture.h"
+#include "tests/support/test_tables.h"
+
+namespace carvex {
+namespace {
+
+// "CH4 C, 75.00 ..." for a calculation record of methane, so records can be counted.
+const std::string kMethane = "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n";
+const std::string kEthane = "mol: C2H6 \r\nC2H6 C, 80.00 H, 20.00 N, 0.00  MW,   30.00.\r\n\r\n";
+
+struct BatchRun {
+    ProgramState state = testing::WholeWeightState();
+    std::vector<BatchRecordEvent> events;
+
+    void batch(const std::string& text) {
+        std::istringstream in(text);
+        RunBatchStream(in, state, [this](const BatchRecordEvent& e) { events.push_back(e); });
+    }
+};
+
+struct CountCase {
+    const char* name;
+    const char* text;
+    std::string result;
+};
+
+TEST(RunBatchTest, RunsExactlyTheCountedRecordsThatExist) {
+    const CountCase cases[] = {
+        {"CountBelowLines", "2\n0 CH4\n0 C2H6\n0 CH4\n", kMethane + kEthane},
+        {"TitleAfterCount", "3 compounds\n0 CH4\n0 C2H6\n0 CH4\n", kMethane + kEthane + kMethane},
+        {"FewerLinesThanCount", "5\n0 CH4\n0 C2H6", kMethane + kEthane},
+        {"EmptyLineRepeatsPrevious", "3\n0 CH4\n\n0 C2H6\n", kMethane + kMethane + kEthane},
+        {"CrLfLines", "2\r\n0 CH4\r\n0 C2H6\r\n", kMethane + kEthane},
+        {"TabsAndBlanks", "1\n \t0\t\tCH4  \n", kMethane},
+        {"SignedCount", "+1\n0 CH4\n", kMethane},
+        {"ZeroCount", "0\n0 CH4\n", ""},
+        {"NegativeCount", "-2\n0 CH4\n", ""},
+        {"CountNotANumber", "two\n0 CH4\n", ""},
+        {"EmptyFirstLine", "\n0 CH4\n", ""},
+        {"EmptyFile", "", ""},
+    };
+    for (const CountCase& c : cases) {
+        BatchRun run;
+        run.state.resultText = "old";
+        run.batch(c.text);
+        EXPECT_EQ(run.state.resultText, c.result + "old") << c.name;
+    }
+}
+
+TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
+    BatchRun run;
+    run.batch("4\n0 CH4\n0 NaCl\n7 CH4\n1 CH4 75 25 0 MeOH 0 1 -1\n");
+    ASSERT_EQ(run.events.size(), 4u);
+    EXPECT_EQ(run.events[0].lineNumber, 2);
+    EXPECT_TRUE(run.events[0].result.ok());
+    EXPECT_EQ(run.events[0].text, kMethane);
+    EXPECT_EQ(run.events[1].result.code, kFormulaRefused);
+    EXPECT_EQ(run.events[1].text, "");
+    EXPECT_EQ(run.events[2].result.code, kModeRefused);
+    EXPECT_EQ(run.events[3].result.code, kSearchRefused);
+    EXPECT_EQ(run.events[3].lineNumber, 5);
+    EXPECT_EQ(run.state.resultText, kMethane);
+}
+
+TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
+    BatchRun run;
+    // A second row named MeOH holding ethanol's formula tells the two rows apart.
+    run.state.solvents = testing::MakeSolventTable(
+        run.state.elements, {{"none", "00"}, {"MeOH", "CH4O"}, {"MeOH", "C2H6O"}});
+    run.state.solventNames = SolventNameList(run.state.solvents);
+    run.batch("2\n0 CH4 MeOH 1 none 0 0\n0 CH4 meoh 1\n");
+    // CH4 + C2H6O: C 36, H 10, O 16, MW 62. "meoh" matches no row: no solvent.
+    EXPECT_EQ(run.state.resultText,
+              "mol: CH4 solv1:MeOH \r\nCH4*1.00MeOH C, 58.06 H, 16.13 N, 0.00  MW,   62.00.\r\n\r\n" +
+                  kMethane);
+    EXPECT_EQ(run.state.composition.slots[0].solventIndex, 0);
+}
+
+TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFields) {
+    struct Case {
+        const char* name;
+        std::string line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Formula", "0 " + std::string(256, 'C'), "Field 2 is longer than 255 characters."},
+        {"FoundValue", "1 CH4 " + std::string(16, '7') + " 25 0",
+         "Field 3 is longer than 15 characters."},
+        {"SolventName", "1 CH4 75 25 0 " + std::string(32, 'S'),
+         "Field 6 is longer than 31 characters."},
+        {"CalculationSolventName", "0 CH4 " + std::string(32, 'S'),
+         "Field 3 is longer than 31 characters."},
+        {"Mode", std::string(32, '0') + " CH4", "Field 1 is longer than 31 characters."},
+        {"Line", "0 CH4 none 0 none 0 0 " + std::string(1010, '0'),
+         "The line is longer than 1023 characters."},
+    };
+    for (const Case& c : cases) {
+        BatchRun run;
+        run.batch("3\n0 C2H6\n" + c.line + "\n\n");
+        ASSERT_EQ(run.events.size(), 3u) << c.name;
+        EXPECT_EQ(run.events[1].result.code, kRecordRefused) << c.name;
+        EXPECT_EQ(run.events[1].result.message, c.message) << c.name;
+        // The empty line after it repeats the record before the refused one.
+        EXPECT_EQ(run.state.resultText, kEthane + kEthane) << c.name;
+    }
+}
+
+TEST(RunBatchTest, FieldsAtTheirLongestRun) {
+    BatchRun run;
+    const std::string formula = "CH4" + std::string(252, '0');  // CH4000...: 255 characters
+    run.batch("2\n0 " + formula + "\n1 CH4 75.000000000000 25.000000000000 0 " +
+              std::string(31, 'S') + "\n");
+    ASSERT_EQ(run.events.size(), 2u);
+    EXPECT_NE(run.events[0].result.code, kRecordRefused);
+    EXPECT_TRUE(run.events[1].result.ok()) << run.events[1].result.message;
+    // A line of exactly 1023 bytes with its line feed is accepted.
+    BatchRun longest;
+    const std::string line = "0 CH4" + std::string(1017, ' ');
+    ASSERT_EQ(line.size() + 1, 1023u);
+    longest.batch("1\n" + line + "\n");
+    ASSERT_EQ(longest.events.size(), 1u);
+    EXPECT_TRUE(longest.events[0].result.ok()) << longest.events[0].result.message;
+}
+
+TEST(RunBatchTest, ASecondBatchStandsInFrontOfTheFirst) {
+    BatchRun run;
+    run.batch("1\n0 CH4\n");
+    run.batch("1\n0 C2H6\n");
+    EXPECT_EQ(run.state.resultText, kEthane + kMethane);
+    EXPECT_EQ(run.state.batchText, kEthane + kMethane);
+}
+
+TEST(RunBatchTest, TextsBeyondTheLimitAreCutButEveryRecordRuns) {
+    BatchRun run;
+    run.state.resultText = "old";
+    std::string text = "2000\n";
+    for (int i = 0; i < 2000; ++i) {
+        text += "0 CH4\n";
+    }
+    run.batch(text);
+    EXPECT_EQ(run.events.size(), 2000u);
+    EXPECT_EQ(run.state.resultText.size(), 65535u);
+    EXPECT_EQ(run.state.resultText.rfind(kMethane + kMethane, 0), 0u);
+}
+
+TEST(RunBatchTest, RecordFieldsStayInThePageInputsAfterwards) {
+    BatchRun run;
+    run.batch("1\n1 CH4 75 25 0 MeOH 0 1 0.25\n");
+    EXPECT_EQ(run.state.inputs.formulaInput, "CH4");
+    EXPECT_EQ(run.state.inputs.foundText[0], "75");
+    EXPECT_EQ(run.state.inputs.rangeText[0][2], "0.25");
+}
+
+TEST(RunBatchFileTest, AFileThatCannotBeOpenedChangesNothing) {
+    for (const char* name : {"no-such-batch.txt", ""}) {
+        ProgramState state = testing::WholeWeightState();
+        state.resultText = "old";
+        const OperationResult result =
+            RunBatchFile(name[0] != '\0' ? testing::BatchDataDirectory() / name
+                                         : testing::BatchDataDirectory(),
+                         state);
+        EXPECT_EQ(result.code, 1) << name;
+        EXPECT_FALSE(result.message.empty()) << name;
+        EXPECT_EQ(state.resultText, "old") << name;
+    }
+}
+
+}  // namespace
+}  // namespace carvex

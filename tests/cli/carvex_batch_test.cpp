@@ -1,0 +1,195 @@
+// carvex-batch as a user runs it: the real executable, files in a temporary directory, and its
+// standard output, standard error and exit code.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/batch_fixture.h"
+
+namespace carvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Output {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class CarvexBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_directory = fs::path(::testing::TempDir()) /
+                      ("carvex-batch-" +
+                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_directory);
+        fs::create_directories(m_directory);
+    }
+    void TearDown() override { fs::remove_all(m_directory); }
+
+    fs::path write(const std::string& name, const std::string& text) const {
+        const fs::path path = m_directory / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    static std::string Quote(const std::string& text) {
+        std::string quoted = "'";
+        for (const char c : text) {
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        return quoted + "'";
+    }
+
+    // Runs the program with the arguments (each quoted) and optional standard input.
+    Output run(const std::string& arguments, const std::string& input = "",
+               const fs::path& program = CARVEX_BATCH_EXECUTABLE) const {
+        const fs::path in = write("stdin.txt", input);
+        const fs::path out = m_directory / "stdout.txt";
+        const fs::path err = m_directory / "stderr.txt";
+        const std::string command = Quote(program.string()) + " " + arguments + " < " +
+                                    Quote(in.string()) + " > " + Quote(out.string()) + " 2> " +
+                                    Quote(err.string());
+        const int status = std::system(command.c_str());
+        Output output;
+        output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        output.out = testing::ReadFileBytes(out);
+        output.err = testing::ReadFileBytes(err);
+        return output;
+    }
+
+    static std::string Data(const char* name) {
+        return Quote((testing::BatchDataDirectory() / name).string());
+    }
+
+    std::string settings(const std::string& line) const {
+        return "--settings " + Quote(write("cvx.tmp", line).string());
+    }
+
+    fs::path m_directory;
+};
+
+TEST_F(CarvexBatchTest, PrintsTheBatchResultsWithLineFeedsAndWarnsOfRefusedRecords) {
+    const std::string batch = (testing::BatchDataDirectory() / "estimation.txt").string();
+    const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("0 0 1 0 1 1") +
+                              " --estimation-water=1 " + Quote(batch));
+    EXPECT_EQ(output.exitCode, 0);
+    EXPECT_EQ(output.out, testing::WithLineFeeds(testing::ReadFileBytes(
+                              testing::BatchDataDirectory() / "estimation.expected")));
+    EXPECT_EQ(output.err,
+              "carvex-batch: " + batch + ":12: The formula holds neither carbon nor hydrogen.\n");
+}
+
+TEST_F(CarvexBatchTest, RunsFilesAndStandardInputInOrder) {
+    const fs::path first = write("first.txt", "1\n0 CH4\n");
+    const Output output =
+        run("--data " + Data("whole-weights.dat") + " " + settings("") + " --weight=2 --unit=mol " +
+                Quote(first.string()) + " - " + Data("calculation.txt") + " --calculation-water=1",
+            "1\n0 C2H6\n");
+    EXPECT_EQ(output.exitCode, 0);
+    EXPECT_EQ(output.err, "");
+    const std::string firstTwo =
+        "mol: CH4 solv:H2O \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n2.00 mol ==> 32.00 g.\n\n"
+        "mol: C2H6 solv:H2O \nC2H6 C, 80.00 H, 20.00 N, 0.00  MW,   30.00.\n2.00 mol ==> 60.00 "
+        "g.\n\n";
+    EXPECT_EQ(output.out.rfind(firstTwo, 0), 0u) << output.out;
+    // The calculation file follows, with its water and the mole conversion.
+    EXPECT_NE(output.out.find("CH4*1.00MeCN C, 63.16 H, 12.28 N, 24.56  MW,   57.00.\n2.00 mol ==> "
+                              "114.00 g.\n\n",
+                              firstTwo.size()),
+              std::string::npos);
+}
+
+TEST_F(CarvexBatchTest, GoesOnAfterAFileThatCannotBeOpenedAndEndsWithOne) {
+    const fs::path good = write("good.txt", "1\n0 CH4\n");
+    const std::string missing = (m_directory / "missing.txt").string();
+    const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
+                              Quote(missing) + " " + Quote(good.string()));
+    EXPECT_EQ(output.exitCode, 1);
+    EXPECT_EQ(output.err,
+              "carvex-batch: cannot open " + missing + ": No such file or directory\n");
+    EXPECT_EQ(output.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
+}
+
+TEST_F(CarvexBatchTest, ADataFileThatDoesNotLoadEndsWithItsMessage) {
+    const fs::path tooMany = write("many.dat", "31\n");
+    const fs::path good = write("good.txt", "1\n0 CH4\n");
+    const Output missing = run("--data " + Quote((m_directory / "none.dat").string()) + " " +
+                               Quote(good.string()));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err,
+              "carvex-batch: " + (m_directory / "none.dat").string() + ": I/O Error CVX.dat\n");
+    const Output full = run("--data " + Quote(tooMany.string()) + " " + Quote(good.string()));
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "carvex-batch: " + tooMany.string() + ": Too much elements: MAX 30\n");
+}
+
+TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {
+    const fs::path batch = write("mixed.txt", "4\n9 CH4\n0 " + std::string(256, 'C') +
+                                                  "\n1 CH4 75 25 0 MeOH 0 1 -1\n0 CH4\n");
+    const Output output =
+        run("--data " + Data("whole-weights.dat") + " " + settings("") + " " + Quote(batch.string()));
+    EXPECT_EQ(output.exitCode, 0);
+    const std::string at = "carvex-batch: " + batch.string() + ":";
+    EXPECT_EQ(output.err, at + "2: The mode must be 0 (calculation) or 1 (estimation).\n" + at +
+                              "3: Field 2 is longer than 255 characters.\n" + at +
+                              "4: The STEP of solvent 1 must be a number greater than 0.\n");
+    EXPECT_EQ(output.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
+}
+
+struct UsageCase {
+    const char* name;
+    const char* arguments;
+    int exitCode;
+    const char* errStart;
+};
+
+TEST_F(CarvexBatchTest, BadUsagePrintsTheUsageAndEndsWithTwo) {
+    const UsageCase cases[] = {
+        {"NoFile", "", 2, "carvex-batch: no batch file given\nusage: carvex-batch"},
+        {"UnknownOption", "--fast x", 2, "carvex-batch: unknown option --fast\nusage:"},
+        {"BadUnit", "--unit=kg x", 2, "carvex-batch: --unit takes g or mol\nusage:"},
+        {"BadWater", "--estimation-water=2 x", 2,
+         "carvex-batch: --estimation-water takes 0 or 1\nusage:"},
+        {"MissingValue", "x --data", 2, "carvex-batch: --data needs a value\nusage:"},
+    };
+    for (const UsageCase& c : cases) {
+        const Output output = run(c.arguments);
+        EXPECT_EQ(output.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(output.err.rfind(c.errStart, 0), 0u) << c.name << ": " << output.err;
+        EXPECT_EQ(output.out, "") << c.name;
+    }
+    const Output help = run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("usage: carvex-batch [--data PATH]", 0), 0u);
+    EXPECT_EQ(help.err, "");
+}
+
+TEST_F(CarvexBatchTest, ReadsTheFilesBesideTheProgramAndNeverWritesTheSettings) {
+    // A copy of the program in its own directory, with its own data and settings there.
+    const fs::path program = m_directory / "bin" / "carvex-batch";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(CARVEX_BATCH_EXECUTABLE, program);
+    fs::copy_file(testing::BatchDataDirectory() / "whole-weights.dat",
+                  program.parent_path() / "cvx.dat");
+    // Style 2 (ACS), water checked at start, best one.
+    const std::string settingsLine = "0 0 2 1 1 1\n";
+    std::ofstream(program.parent_path() / "cvx.tmp", std::ios::binary) << settingsLine;
+    const fs::path batch = write("water.txt", "1\n1 CH4 35.29 17.65 0 none 0 0 0 none 0 0 0 0 2 0.5\n");
+    const Output output = run(Quote(batch.string()), "", program);
+    EXPECT_EQ(output.exitCode, 0) << output.err;
+    EXPECT_EQ(output.out, "Anal. (CH4*1.00H2O) C, H, N.\n0.00% error.\n\n");
+    EXPECT_EQ(testing::ReadFileBytes(program.parent_path() / "cvx.tmp"), settingsLine);
+    // The command line overrides the Water box of the settings.
+    const Output dry = run("--estimation-water=0 " + Quote(batch.string()), "", program);
+    EXPECT_EQ(dry.out.rfind("Anal. (CH4) N.", 0), 0u);
+}
+
+}  // namespace
+}  // namespace carvex
