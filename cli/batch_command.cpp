@@ -149,6 +149,10 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
             if (!event.result.ok()) {
                 err << kProgram << file << ":" << event.lineNumber << ": "
                     << RefusalText(event.result) << "\n";
+            } else if (event.text.empty()) {
+                // The window shows nothing for such a record; a script deserves to hear why.
+                err << kProgram << file << ":" << event.lineNumber << ": "
+                    << "No amounts within the ranges come near the found values.\n";
             }
         };
         if (file == "-") {

@@ -82,7 +82,9 @@ TEST_F(CarvexBatchTest, PrintsTheBatchResultsWithLineFeedsAndWarnsOfRefusedRecor
     EXPECT_EQ(output.out, testing::WithLineFeeds(testing::ReadFileBytes(
                               testing::BatchDataDirectory() / "estimation.expected")));
     EXPECT_EQ(output.err,
-              "carvex-batch: " + batch + ":12: The formula holds neither carbon nor hydrogen.\n");
+              "carvex-batch: " + batch + ":11: No amounts within the ranges come near the found "
+              "values.\ncarvex-batch: " + batch + ":12: The formula holds neither carbon nor "
+              "hydrogen.\n");
 }
 
 TEST_F(CarvexBatchTest, RunsFilesAndStandardInputInOrder) {
