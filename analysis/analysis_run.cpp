@@ -111,8 +111,8 @@ void NameSolventSlots(ProgramState& state) {
         SolventSlot& slot = c.slots[static_cast<std::size_t>(k)];
         const bool known = slot.solventIndex >= 0 &&
                            static_cast<std::size_t>(slot.solventIndex) < state.solventNames.size();
-        slot.solventName = known ? state.solventNames[static_cast<std::size_t>(slot.solventIndex)]
-                                 : std::string();
+        slot.solventName =
+            known ? state.solventNames[static_cast<std::size_t>(slot.solventIndex)] : std::string();
     }
 }
 
@@ -143,9 +143,9 @@ AnalysisOutcome AnalysisRun(ProgramState& state, int mode, int origin) {
     }
 
     AnalysisOutcome outcome;
-    outcome.result = AnalyzeComposition(c, state.elements, state.solvents,
-                                        state.inputs.formulaInput, ranges, mode, state.options,
-                                        state.best);
+    outcome.result =
+        AnalyzeComposition(c, state.elements, state.solvents, state.inputs.formulaInput, ranges,
+                           mode, state.options, state.best);
     if (!outcome.result.ok()) {
         return outcome;
     }

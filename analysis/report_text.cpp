@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 
 // "%4.2f"
-std::string Two(double value) { return FormatFixed(value, 2, 4); }
+std::string Two(double value) {
+    return FormatFixed(value, 2, 4);
+}
 
 std::string SolventName(const ReportContext& context, int solventIndex) {
     if (solventIndex < 0 || static_cast<std::size_t>(solventIndex) >= context.solventNames.size()) {
@@ -31,7 +33,9 @@ std::string AmountText(double amount) {
     return Two(amount);
 }
 
-bool Passes(double roundedError) { return roundedError <= kTolerance; }
+bool Passes(double roundedError) {
+    return roundedError <= kTolerance;
+}
 
 struct ElementFigures {
     const char* symbol;
@@ -60,8 +64,7 @@ std::string MolLine(const Composition& composition, const ReportContext& context
                 SolventName(context, composition.slots[static_cast<std::size_t>(k)].solventIndex) +
                 " ";
     }
-    if (context.waterInUse ||
-        (context.mode == kModeCalculation && context.calculationWater == 1)) {
+    if (context.waterInUse || (context.mode == kModeCalculation && context.calculationWater == 1)) {
         line += "solv:H2O ";
     }
     return line;
@@ -112,8 +115,8 @@ std::string AcsText(const Composition& composition, std::string_view formula) {
 std::string PharmText(const Composition& composition, std::string_view formula) {
     const Composition& c = composition;
     return "Anal. Calcd for " + std::string(formula) + ": " +
-           PercentageList(c.calcC, c.calcH, c.calcN) + "." + " Found: " +
-           PercentageList(c.foundC, c.foundH, c.foundN) + ".";
+           PercentageList(c.calcC, c.calcH, c.calcN) + "." +
+           " Found: " + PercentageList(c.foundC, c.foundH, c.foundN) + ".";
 }
 
 std::string ChemText(const Composition& composition, std::string_view formula) {
@@ -134,8 +137,8 @@ std::string CalculationText(const Composition& composition, std::string_view for
     const double weight = ParseNumber(context.weightText);
     if (weight > 0.0) {
         if (context.unitChoice == 0) {
-            text += std::string(kLineEnd) + Two(weight) + " g ==> " + Two(weight / c.mixtureWeight) +
-                    " mol.";
+            text += std::string(kLineEnd) + Two(weight) + " g ==> " +
+                    Two(weight / c.mixtureWeight) + " mol.";
         } else {
             text += std::string(kLineEnd) + Two(weight) + " mol ==> " +
                     Two(weight * c.mixtureWeight) + " g.";

@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
+#include "core/line_ends.h"
 
 namespace carvex {
 namespace {
@@ -33,19 +34,6 @@ std::optional<int> Flag(const std::string& value) {
         return value == "1" ? 1 : 0;
     }
     return std::nullopt;
-}
-
-// Result texts end their lines in CR LF; a shell wants LF.
-std::string WithLineFeeds(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
 }
 
 std::string RefusalText(const OperationResult& result) {

@@ -16,7 +16,7 @@ struct BatchCommand {
     std::optional<int> estimationWater;  // the ESTIMATION Water box; default from the settings
     int calculationWater = 0;
     std::string weight;
-    int unit = 0;  // 0 g, 1 mol
+    int unit = 0;                    // 0 g, 1 mol
     std::vector<std::string> files;  // "-" is standard input
     bool help = false;
 };

@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     std::string error;
-    const auto command =
-        carvex::ParseBatchCommand(arguments, carvex::ProgramDirectory(argc > 0 ? argv[0] : nullptr), error);
+    const auto command = carvex::ParseBatchCommand(
+        arguments, carvex::ProgramDirectory(argc > 0 ? argv[0] : nullptr), error);
     if (!command) {
         std::cerr << "carvex-batch: " << error << "\n" << carvex::kBatchUsage;
         return 2;

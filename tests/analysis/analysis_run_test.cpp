@@ -143,7 +143,8 @@ TEST(AnalysisRunTest, CalculationWaterBoxDecidesWhetherTheRatioCounts) {
     const Case cases[] = {
         {0, "1", "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n"},
         {1, "", "mol: CH4 solv:H2O \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n"},
-        {1, "1", "mol: CH4 solv:H2O \r\nCH4*1.00H2O C, 35.29 H, 17.65 N, 0.00  MW,   34.00.\r\n\r\n"},
+        {1, "1",
+         "mol: CH4 solv:H2O \r\nCH4*1.00H2O C, 35.29 H, 17.65 N, 0.00  MW,   34.00.\r\n\r\n"},
     };
     for (const Case& c : cases) {
         ProgramState state = testing::WholeWeightState();
@@ -155,10 +156,10 @@ TEST(AnalysisRunTest, CalculationWaterBoxDecidesWhetherTheRatioCounts) {
     }
 }
 
-#define ONE_MEOH                                                                           \
+#define ONE_MEOH                                                                                \
     "Anal. (CH4*1.00MeOH) N. C: cacld, 50.00; found, 56.25, H: cacld, 16.67; found, 18.75.\r\n" \
     "6.25% error.\r\n\r\n"
-#define NO_MEOH                                                                     \
+#define NO_MEOH                                                                        \
     "Anal. (CH4) N. C: cacld, 75.00; found, 56.25, H: cacld, 25.00; found, 18.75.\r\n" \
     "18.75% error.\r\n\r\n"
 
@@ -175,7 +176,8 @@ TEST(AnalysisRunTest, BestThreeStandNewestFirstWithTheBestOnTop) {
     // CH4 + 0.5 MeOH (C 18, H 6, MW 32) is exact; with 1 MeOH (C 24, H 8, MW 48) C is off by
     // 6.25, with none (C 12, H 4, MW 16) by 18.75.
     EXPECT_EQ(state.resultText,
-              "Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n\r\n" ONE_MEOH NO_MEOH "earlier\r\n");
+              "Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n\r\n" ONE_MEOH NO_MEOH
+              "earlier\r\n");
     EXPECT_EQ(state.resultsUnsaved, 1);
 
     ProgramState batch = testing::WholeWeightState();
@@ -262,7 +264,8 @@ TEST(AnalysisRunTest, BatchTextStopsGrowingAtItsLimit) {
     state.inputs.formulaInput = "CH4";
     ASSERT_TRUE(AnalysisRun(state, kModeCalculation, kOriginBatch).result.ok());
     EXPECT_EQ(state.batchText.size(), 65535u);
-    EXPECT_EQ(state.batchText.substr(65500), std::string("mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.").substr(0, 35));
+    EXPECT_EQ(state.batchText.substr(65500),
+              std::string("mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.").substr(0, 35));
 }
 
 }  // namespace

@@ -113,8 +113,7 @@ TEST_P(AcsTextTest, ListsPassingElementsThenFailingOnes) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AcsTextTest,
     ::testing::Values(
-        AcsCase{"AllPass", 0.1, 0.2, 0.4,
-                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C, H, N."},
+        AcsCase{"AllPass", 0.1, 0.2, 0.4, "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C, H, N."},
         AcsCase{"OnlyCFails", 0.62, 0.05, 0.4,
                 "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H, N. C: cacld, 60.12; found, 59.50."},
         AcsCase{"OnlyHFails", 0.1, 0.41, 0.2,
@@ -169,7 +168,7 @@ TEST_P(ReportStyleTest, AssemblesThePiecesOfTheStyle) {
 #define PHARM                                                                   \
     "Anal. Calcd for C10H12N2O*0.50CHCl3*1/3H2O: C, 60.12; H, 6.05; N, 10.00. " \
     "Found: C, 59.50; H, 6.10; N, 9.40.\r\n"
-#define CHEM                                             \
+#define CHEM                                         \
     "Found: C, 59.50; H, 6.10; N, 9.40%. Calcd for " \
     "C10H12N2O*0.50CHCl3*1/3H2O: C, 60.12; H, 6.05; N, 10.00%.\r\n"
 #define ERROR_LINE "0.62% error.\r\n\r\n"
@@ -241,8 +240,7 @@ TEST(ReportTextTest, LongFormulasAndNamesAreNeverCut) {
     const std::string block = BuildReportText(c, context);
     EXPECT_NE(block.find("mol: " + formula + " solv1:" + longName + " solv:H2O \r\n"),
               std::string::npos);
-    EXPECT_NE(block.find("Anal. (" + formula + "*0.50" + longName + "*1/3H2O)"),
-              std::string::npos);
+    EXPECT_NE(block.find("Anal. (" + formula + "*0.50" + longName + "*1/3H2O)"), std::string::npos);
 }
 
 }  // namespace

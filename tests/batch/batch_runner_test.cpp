@@ -81,9 +81,10 @@ TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
     run.state.solventNames = SolventNameList(run.state.solvents);
     run.batch("2\n0 CH4 MeOH 1 none 0 0\n0 CH4 meoh 1\n");
     // CH4 + C2H6O: C 36, H 10, O 16, MW 62. "meoh" matches no row: no solvent.
-    EXPECT_EQ(run.state.resultText,
-              "mol: CH4 solv1:MeOH \r\nCH4*1.00MeOH C, 58.06 H, 16.13 N, 0.00  MW,   62.00.\r\n\r\n" +
-                  kMethane);
+    EXPECT_EQ(
+        run.state.resultText,
+        "mol: CH4 solv1:MeOH \r\nCH4*1.00MeOH C, 58.06 H, 16.13 N, 0.00  MW,   62.00.\r\n\r\n" +
+            kMethane);
     EXPECT_EQ(run.state.composition.slots[0].solventIndex, 0);
 }
 
@@ -166,10 +167,9 @@ TEST(RunBatchFileTest, AFileThatCannotBeOpenedChangesNothing) {
     for (const char* name : {"no-such-batch.txt", ""}) {
         ProgramState state = testing::WholeWeightState();
         state.resultText = "old";
-        const OperationResult result =
-            RunBatchFile(name[0] != '\0' ? testing::BatchDataDirectory() / name
-                                         : testing::BatchDataDirectory(),
-                         state);
+        const OperationResult result = RunBatchFile(
+            name[0] != '\0' ? testing::BatchDataDirectory() / name : testing::BatchDataDirectory(),
+            state);
         EXPECT_EQ(result.code, 1) << name;
         EXPECT_FALSE(result.message.empty()) << name;
         EXPECT_EQ(state.resultText, "old") << name;

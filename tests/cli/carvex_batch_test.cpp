@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/line_ends.h"
 #include "tests/support/batch_fixture.h"
 
 namespace carvex {
@@ -22,11 +23,12 @@ struct Output {
 };
 
 class CarvexBatchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        m_directory = fs::path(::testing::TempDir()) /
-                      ("carvex-batch-" +
-                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_directory =
+            fs::path(::testing::TempDir()) /
+            ("carvex-batch-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_directory);
         fs::create_directories(m_directory);
     }
@@ -76,15 +78,17 @@ protected:
 
 TEST_F(CarvexBatchTest, PrintsTheBatchResultsWithLineFeedsAndWarnsOfRefusedRecords) {
     const std::string batch = (testing::BatchDataDirectory() / "estimation.txt").string();
-    const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("0 0 1 0 1 1") +
-                              " --estimation-water=1 " + Quote(batch));
+    const Output output = run("--data " + Data("whole-weights.dat") + " " +
+                              settings("0 0 1 0 1 1") + " --estimation-water=1 " + Quote(batch));
     EXPECT_EQ(output.exitCode, 0);
-    EXPECT_EQ(output.out, testing::WithLineFeeds(testing::ReadFileBytes(
-                              testing::BatchDataDirectory() / "estimation.expected")));
-    EXPECT_EQ(output.err,
-              "carvex-batch: " + batch + ":11: No amounts within the ranges come near the found "
-              "values.\ncarvex-batch: " + batch + ":12: The formula holds neither carbon nor "
-              "hydrogen.\n");
+    EXPECT_EQ(output.out, WithLineFeeds(testing::ReadFileBytes(testing::BatchDataDirectory() /
+                                                               "estimation.expected")));
+    EXPECT_EQ(output.err, "carvex-batch: " + batch +
+                              ":11: No amounts within the ranges come near the found "
+                              "values.\ncarvex-batch: " +
+                              batch +
+                              ":12: The formula holds neither carbon nor "
+                              "hydrogen.\n");
 }
 
 TEST_F(CarvexBatchTest, RunsFilesAndStandardInputInOrder) {
@@ -113,16 +117,15 @@ TEST_F(CarvexBatchTest, GoesOnAfterAFileThatCannotBeOpenedAndEndsWithOne) {
     const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
                               Quote(missing) + " " + Quote(good.string()));
     EXPECT_EQ(output.exitCode, 1);
-    EXPECT_EQ(output.err,
-              "carvex-batch: cannot open " + missing + ": No such file or directory\n");
+    EXPECT_EQ(output.err, "carvex-batch: cannot open " + missing + ": No such file or directory\n");
     EXPECT_EQ(output.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
 }
 
 TEST_F(CarvexBatchTest, ADataFileThatDoesNotLoadEndsWithItsMessage) {
     const fs::path tooMany = write("many.dat", "31\n");
     const fs::path good = write("good.txt", "1\n0 CH4\n");
-    const Output missing = run("--data " + Quote((m_directory / "none.dat").string()) + " " +
-                               Quote(good.string()));
+    const Output missing =
+        run("--data " + Quote((m_directory / "none.dat").string()) + " " + Quote(good.string()));
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err,
@@ -135,8 +138,8 @@ TEST_F(CarvexBatchTest, ADataFileThatDoesNotLoadEndsWithItsMessage) {
 TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {
     const fs::path batch = write("mixed.txt", "4\n9 CH4\n0 " + std::string(256, 'C') +
                                                   "\n1 CH4 75 25 0 MeOH 0 1 -1\n0 CH4\n");
-    const Output output =
-        run("--data " + Data("whole-weights.dat") + " " + settings("") + " " + Quote(batch.string()));
+    const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
+                              Quote(batch.string()));
     EXPECT_EQ(output.exitCode, 0);
     const std::string at = "carvex-batch: " + batch.string() + ":";
     EXPECT_EQ(output.err, at + "2: The mode must be 0 (calculation) or 1 (estimation).\n" + at +
@@ -183,7 +186,8 @@ TEST_F(CarvexBatchTest, ReadsTheFilesBesideTheProgramAndNeverWritesTheSettings) 
     // Style 2 (ACS), water checked at start, best one.
     const std::string settingsLine = "0 0 2 1 1 1\n";
     std::ofstream(program.parent_path() / "cvx.tmp", std::ios::binary) << settingsLine;
-    const fs::path batch = write("water.txt", "1\n1 CH4 35.29 17.65 0 none 0 0 0 none 0 0 0 0 2 0.5\n");
+    const fs::path batch =
+        write("water.txt", "1\n1 CH4 35.29 17.65 0 none 0 0 0 none 0 0 0 0 2 0.5\n");
     const Output output = run(Quote(batch.string()), "", program);
     EXPECT_EQ(output.exitCode, 0) << output.err;
     EXPECT_EQ(output.out, "Anal. (CH4*1.00H2O) C, H, N.\n0.00% error.\n\n");

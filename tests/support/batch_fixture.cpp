@@ -14,8 +14,8 @@ std::filesystem::path BatchDataDirectory() {
 ProgramState LoadWholeWeightBatchState(const Options& options) {
     ProgramState state;
     state.options = options;
-    LoadReferenceData(BatchDataDirectory() / "whole-weights.dat", state.composition,
-                      state.elements, state.solvents, state.scratch, options.ignoreCase);
+    LoadReferenceData(BatchDataDirectory() / "whole-weights.dat", state.composition, state.elements,
+                      state.solvents, state.scratch, options.ignoreCase);
     state.solventNames = SolventNameList(state.solvents);
     return state;
 }
@@ -23,16 +23,6 @@ ProgramState LoadWholeWeightBatchState(const Options& options) {
 std::string ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string WithLineFeeds(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 }  // namespace carvex::testing

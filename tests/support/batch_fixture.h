@@ -16,7 +16,4 @@ ProgramState LoadWholeWeightBatchState(const Options& options);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 
-// CR LF line ends become LF, as a shell shows them.
-std::string WithLineFeeds(const std::string& text);
-
 }  // namespace carvex::testing

@@ -43,7 +43,8 @@ ProgramState WholeWeightState() {
     state.elements.elements.push_back({"Cl", 17, 35.5});
     state.elements.abbreviations = {{"Me", "CH3"}, {"Ph", "C6H5"}};
     state.solvents = MakeSolventTable(
-        state.elements, {{"none", "00"}, {"MeOH", "CH4O"}, {"MeCN", "C2H3N"}, {"CHCl3", "CH[Cl]3"}});
+        state.elements,
+        {{"none", "00"}, {"MeOH", "CH4O"}, {"MeCN", "C2H3N"}, {"CHCl3", "CH[Cl]3"}});
     state.solventNames = SolventNameList(state.solvents);
     return state;
 }
