@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 
+#include "core/atomic_file.h"
 #include "core/number_text.h"
 
 namespace carvex {
@@ -42,6 +43,22 @@ Options ReadSettingsFile(const std::filesystem::path& path) {
         return {};
     }
     return ReadSettingsText(text);
+}
+
+std::string FormatSettings(const Options& options) {
+    std::string text;
+    for (const int value : {options.minimizeErrorSum, options.ignoreCase, options.reportStyle,
+                            options.waterOnAtStart, options.calcThirds, options.showBestThree}) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(value);
+    }
+    return text + "\n";
+}
+
+bool WriteSettingsFile(const std::filesystem::path& path, const Options& options) {
+    return WriteFileAtomically(path, FormatSettings(options));
 }
 
 }  // namespace carvex

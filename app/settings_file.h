@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "core/options.h"
@@ -14,5 +15,12 @@ Options ReadSettingsText(std::string_view text);
 
 // A missing or unreadable file gives the defaults.
 Options ReadSettingsFile(const std::filesystem::path& path);
+
+// "%d %d %d %d %d %d\n": the six values as they are, without range checks.
+std::string FormatSettings(const Options& options);
+
+// Replaces the settings file (through a temporary file and a rename); false when it could not be
+// written, which costs the user only this run's options.
+bool WriteSettingsFile(const std::filesystem::path& path, const Options& options);
 
 }  // namespace carvex
