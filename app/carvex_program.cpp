@@ -1,0 +1,47 @@
+#include "app/carvex_program.h"
+
+#include <QCursor>
+
+#include "app/settings_file.h"
+#include "core/data_file.h"
+#include "ui/dialog_service.h"
+
+namespace carvex {
+
+CarvexProgram::CarvexProgram(const std::filesystem::path& programDirectory,
+                             DialogService& dialogs)
+    : m_files{programDirectory / "cvx.dat", programDirectory / "cvx.tmp"}, m_dialogs(dialogs) {}
+
+CarvexProgram::~CarvexProgram() = default;
+
+bool CarvexProgram::start() {
+    m_savedCursorPos = QCursor::pos();
+    // The options come first: the solvent formulas are parsed under the saved letter-case option.
+    m_state.options = ReadSettingsFile(m_files.settingsFile);
+    if (m_state.options.waterOnAtStart == 1) {
+        m_state.inputs.estimationWater = 1;
+    }
+    const OperationResult loaded =
+        LoadReferenceData(m_files.dataFile, m_state.composition, m_state.elements,
+                          m_state.solvents, m_state.scratch, m_state.options.ignoreCase);
+    if (!loaded.ok()) {
+        m_dialogs.showError(nullptr, QStringLiteral("Error!!"),
+                            QString::fromStdString(loaded.message));
+        return false;
+    }
+    m_state.composition.slots[kSolvent1Slot].solventIndex = 0;
+    m_state.composition.slots[kSolvent2Slot].solventIndex = 0;
+    m_state.solventNames = SolventNameList(m_state.solvents);
+
+    m_window = std::make_unique<MainWindow>(m_state, m_files, m_dialogs);
+    m_window->show();
+    QCursor::setPos(m_savedCursorPos);
+    return true;
+}
+
+void CarvexProgram::shutDown() {
+    // An unwritable settings file costs only this run's options; there is nobody left to tell.
+    WriteSettingsFile(m_files.settingsFile, m_state.options);
+}
+
+}  // namespace carvex

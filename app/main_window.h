@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <filesystem>
+#include <map>
+
+#include "analysis/program_state.h"
+
+class QAction;
+class QTabWidget;
+
+namespace carvex {
+
+class CalculationPage;
+class DialogService;
+class EstimationPage;
+class TabPage;
+
+inline constexpr int kPageEstimation = 1;
+inline constexpr int kPageCalculation = 2;
+inline constexpr int kPageDestroyed = 999;
+
+// The files the program keeps beside itself.
+struct ProgramFiles {
+    std::filesystem::path dataFile;      // cvx.dat
+    std::filesystem::path settingsFile;  // cvx.tmp
+};
+
+// The one window: the two tab pages, the menu commands, batch files dropped on it, and the
+// question whether to save the results when it closes.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(ProgramState& state, ProgramFiles files, DialogService& dialogs,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    EstimationPage& estimationPage() { return *m_estimation; }
+    CalculationPage& calculationPage() { return *m_calculation; }
+    QTabWidget& tabs() { return *m_tabs; }
+    QAction* action(int id) const;
+    int currentPage() const { return m_currentPage; }
+
+    void runCommand(int id);
+    // Runs a batch file and shows the results on both pages, as a dropped file does.
+    void runDroppedFile(const QString& path);
+    // Save As dialog and the result log: -1 cancelled, 0 saved, 1 the file could not be written.
+    int saveResultLog();
+    // Open dialog and the batch: -1 cancelled, else the batch runner's result.
+    int chooseBatchFile();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void setMenuChecks();
+    void toggleFlag(int& option, int id);
+    void sendEditCommand(int id);
+    void onTabChanged(int index);
+    void tabSwitchStep(int selection);
+    void refreshResultBoxes();
+    void focusFormula();
+    TabPage* currentTabPage();
+
+    ProgramState& m_state;
+    ProgramFiles m_files;
+    DialogService& m_dialogs;
+    QTabWidget* m_tabs;
+    EstimationPage* m_estimation;
+    CalculationPage* m_calculation;
+    std::map<int, QAction*> m_actions;
+    int m_currentPage = kPageEstimation;
+    int m_shownIndex = 0;
+    QPoint m_savedCursorPos;
+};
+
+}  // namespace carvex

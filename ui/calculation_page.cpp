@@ -1,0 +1,50 @@
+#include "ui/calculation_page.h"
+
+#include "analysis/analysis_run.h"
+#include "core/limits.h"
+#include "ui/result_box.h"
+#include "ui_calculation_page.h"
+
+namespace carvex {
+
+CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, QWidget* parent)
+    : TabPage(state, dialogs, parent), m_ui(std::make_unique<Ui::CalculationPage>()) {
+    m_ui->setupUi(this);
+    m_controls = {m_ui->formulaEdit,  m_ui->solvent1Combo, m_ui->solvent2Combo,
+                  m_ui->waterCheck,   m_ui->resultEdit,    m_ui->goButton};
+    const PageInputs& inputs = state.inputs;
+    m_ui->formulaEdit->setText(QString::fromStdString(inputs.formulaInput));
+    m_ui->solvent1RatioEdit->setText(QString::fromStdString(inputs.ratioText[0]));
+    m_ui->solvent2RatioEdit->setText(QString::fromStdString(inputs.ratioText[1]));
+    m_ui->waterRatioEdit->setText(QString::fromStdString(inputs.ratioText[2]));
+    m_ui->weightEdit->setText(QString::fromStdString(inputs.weightText));
+    showResults(state.resultText);
+    m_ui->waterCheck->setChecked(inputs.calculationWater == 1);
+    m_ui->unitCombo->addItem(QStringLiteral("g"));
+    m_ui->unitCombo->addItem(QStringLiteral("mol"));
+    m_ui->unitCombo->setCurrentIndex(kUnitGrams);
+    connectGo();
+}
+
+CalculationPage::~CalculationPage() = default;
+
+void CalculationPage::go() {
+    Ui::CalculationPage& ui = *m_ui;
+    m_state.resultText = ReadResults(*ui.resultEdit);
+    m_state.inputs.formulaInput = formulaText();
+    if (m_state.inputs.formulaInput.empty()) {
+        return;  // nothing to calculate; the box stays as the user left it
+    }
+    readSharedInputs();
+    PageInputs& inputs = m_state.inputs;
+    inputs.ratioText = {FieldText(*ui.solvent1RatioEdit, kMaxNumberFieldLength),
+                        FieldText(*ui.solvent2RatioEdit, kMaxNumberFieldLength),
+                        FieldText(*ui.waterRatioEdit, kMaxNumberFieldLength)};
+    inputs.weightText = FieldText(*ui.weightEdit, kMaxNumberFieldLength);
+    inputs.unitChoice = ui.unitCombo->currentIndex();
+    inputs.calculationWater = ui.waterCheck->isChecked() ? 1 : 0;
+    AnalysisRun(m_state, kModeCalculation, kOriginPage);
+    showResults(m_state.resultText);
+}
+
+}  // namespace carvex

@@ -1,0 +1,41 @@
+#include "ui/dialog_service.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace carvex {
+
+QString QtDialogService::chooseFile(QWidget* owner, const FileDialogRequest& request) {
+    QFileDialog dialog(owner, request.title, request.directory);
+    dialog.setNameFilters(request.filters);
+    dialog.selectNameFilter(request.filters.value(0));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (request.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtDialogService::askYesNo(QWidget* owner, const QString& caption, const QString& text) {
+    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void QtDialogService::showError(QWidget* owner, const QString& caption, const QString& text) {
+    QMessageBox::critical(owner, caption, text, QMessageBox::Ok);
+}
+
+void QtDialogService::openInBrowser(const QString& address) {
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+}  // namespace carvex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace carvex {
+
+// What a file dialog asks for.
+struct FileDialogRequest {
+    QString title;
+    QStringList filters;  // "text(*.txt)", ...; the first is selected
+    QString defaultSuffix;  // appended to a name typed without an extension
+    QString directory;      // empty: the platform's choice
+    bool save = false;      // Save As (asks before overwriting) or Open (the file must exist)
+};
+
+// Every modal question the program asks, and every page it opens in the browser, goes through
+// here, so tests can answer without a person.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // The chosen file, or an empty text when the user cancelled.
+    virtual QString chooseFile(QWidget* owner, const FileDialogRequest& request) = 0;
+    // Yes/No question with the question icon; true for Yes.
+    virtual bool askYesNo(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // Message with the error icon and an OK button.
+    virtual void showError(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // Opens a web page in the user's browser; failures are not reported.
+    virtual void openInBrowser(const QString& address) = 0;
+};
+
+// The real dialogs of the platform.
+class QtDialogService : public DialogService {
+public:
+    QString chooseFile(QWidget* owner, const FileDialogRequest& request) override;
+    bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
+    void showError(QWidget* owner, const QString& caption, const QString& text) override;
+    void openInBrowser(const QString& address) override;
+};
+
+}  // namespace carvex

@@ -1,0 +1,28 @@
+#include "ui/result_box.h"
+
+#include <QPlainTextEdit>
+
+#include "core/limits.h"
+#include "core/line_ends.h"
+#include "core/text_limits.h"
+
+namespace carvex {
+
+void ShowResults(QPlainTextEdit& box, const std::string& resultText) {
+    box.setPlainText(QString::fromStdString(WithLineFeeds(resultText)));
+}
+
+std::string ReadResults(const QPlainTextEdit& box) {
+    const std::string text = box.toPlainText().toStdString();
+    std::string withCrLf;
+    withCrLf.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n') {
+            withCrLf += '\r';
+        }
+        withCrLf += c;
+    }
+    return std::string(CutAtCharacterBoundary(withCrLf, kMaxResultTextLength));
+}
+
+}  // namespace carvex

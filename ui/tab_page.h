@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "analysis/program_state.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace carvex {
+
+class DialogService;
+
+// The controls both pages have, which the tab switch and a batch touch.
+struct SharedControls {
+    QLineEdit* formula = nullptr;
+    QComboBox* solvent1 = nullptr;
+    QComboBox* solvent2 = nullptr;
+    QCheckBox* water = nullptr;
+    QPlainTextEdit* result = nullptr;
+    QPushButton* go = nullptr;
+};
+
+// One tab page: its GO runs the analysis of its mode; Enter in any single-line field presses GO.
+class TabPage : public QWidget {
+    Q_OBJECT
+public:
+    TabPage(ProgramState& state, DialogService& dialogs, QWidget* parent);
+
+    virtual const SharedControls& controls() const = 0;
+
+    // Lists the solvents in both solvent boxes and chooses the first (no solvent).
+    void fillSolventLists(const std::vector<std::string>& names);
+    void showResults(const std::string& resultText);
+    std::string formulaText() const;
+
+public Q_SLOTS:
+    virtual void go() = 0;
+
+protected:
+    // Connects Enter in every single-line field and the GO button; call once the form is set up.
+    void connectGo();
+    // The field's text, cut to `limit` bytes without splitting a character.
+    static std::string FieldText(const QLineEdit& field, std::size_t limit);
+    void readSharedInputs();
+
+    ProgramState& m_state;
+    DialogService& m_dialogs;
+};
+
+}  // namespace carvex
