@@ -333,12 +333,16 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
+    runDroppedFiles(*event->mimeData());
+    event->acceptProposedAction();
+}
+
+void MainWindow::runDroppedFiles(const QMimeData& dropped) {
+    const QList<QUrl> urls = dropped.urls();
     // Only the first file of a drop runs.
     if (!urls.isEmpty() && urls.constFirst().isLocalFile()) {
         runDroppedFile(urls.constFirst().toLocalFile());
     }
-    event->acceptProposedAction();
 }
 
 }  // namespace carvex

@@ -8,6 +8,7 @@
 #include "analysis/program_state.h"
 
 class QAction;
+class QMimeData;
 class QTabWidget;
 
 namespace carvex {
@@ -43,7 +44,8 @@ public:
     int currentPage() const { return m_currentPage; }
 
     void runCommand(int id);
-    // Runs a batch file and shows the results on both pages, as a dropped file does.
+    // Runs the first of the dropped files as a batch and shows the results on both pages.
+    void runDroppedFiles(const QMimeData& dropped);
     void runDroppedFile(const QString& path);
     // Save As dialog and the result log: -1 cancelled, 0 saved, 1 the file could not be written.
     int saveResultLog();

@@ -1,7 +1,9 @@
 # Shared by ./run and ./test: installs what the build needs and builds incrementally.
 
 # The Debian packages the build and the tests need.
-CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev)
+CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev)
+# What the window needs on a desktop: a font with the Japanese menu texts.
+CARVEX_DESKTOP_PACKAGES=(fonts-noto-cjk)
 
 carvex_say() { printf 'carvex: %s\n' "$*" >&2; }
 

@@ -1,0 +1,69 @@
+#include "tests/ui/gui_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace carvex::testing {
+
+namespace {
+
+QString Describe(const QString& caption, const QString& text) { return caption + "|" + text; }
+
+}  // namespace
+
+QString FakeDialogs::chooseFile(QWidget*, const FileDialogRequest& request) {
+    fileRequests.push_back(request);
+    if (files.empty()) {
+        unexpected << "file dialog " + request.title;
+        return {};
+    }
+    const QString answer = files.front();
+    files.pop_front();
+    return answer;
+}
+
+bool FakeDialogs::askYesNo(QWidget*, const QString& caption, const QString& text) {
+    questions << Describe(caption, text);
+    if (answers.empty()) {
+        unexpected << "question " + text;
+        return false;
+    }
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void FakeDialogs::showError(QWidget*, const QString& caption, const QString& text) {
+    errors << Describe(caption, text);
+}
+
+void FakeDialogs::openInBrowser(const QString& address) { browsed << address; }
+
+GuiFixture::GuiFixture(const char* settings, const std::string& dataFile) {
+    const std::filesystem::path data =
+        dataFile.empty()
+            ? std::filesystem::path(CARVEX_TEST_DATA_DIR) / "batch" / "whole-weights.dat"
+            : std::filesystem::path(dataFile);
+    std::filesystem::copy_file(data, directory() / "cvx.dat");
+    if (settings != nullptr) {
+        WriteBytes(directory() / "cvx.tmp", settings);
+    }
+    m_program = std::make_unique<CarvexProgram>(directory(), dialogs);
+}
+
+bool GuiFixture::start() { return m_program->start(); }
+
+std::filesystem::path GuiFixture::directory() const {
+    return m_directory.path().toStdString();
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace carvex::testing

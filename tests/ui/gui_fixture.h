@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/carvex_program.h"
+#include "ui/dialog_service.h"
+
+namespace carvex::testing {
+
+// Answers the program's dialogs as a test tells it to. A dialog nobody expected is recorded
+// (and answered with Cancel, No or nothing) so the test fails instead of hanging.
+class FakeDialogs : public DialogService {
+public:
+    std::deque<QString> files;  // answers to file dialogs; empty text = Cancel
+    std::deque<bool> answers;   // answers to Yes/No questions
+    QStringList errors;         // "caption|text" of every error shown
+    QStringList questions;      // "caption|text" of every question asked
+    QStringList browsed;        // addresses opened in the browser
+    std::deque<FileDialogRequest> fileRequests;
+    QStringList unexpected;
+
+    QString chooseFile(QWidget* owner, const FileDialogRequest& request) override;
+    bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
+    void showError(QWidget* owner, const QString& caption, const QString& text) override;
+    void openInBrowser(const QString& address) override;
+};
+
+// A program directory of its own (a copy of a data file, no settings file unless given) and the
+// program started in it.
+class GuiFixture {
+public:
+    // The data file is the whole-weights one of the test data (C 12, H 1, N 14, O 16, Cl 35.5;
+    // solvents none, MeOH, MeCN, CHCl3) unless another is named.
+    explicit GuiFixture(const char* settings = nullptr, const std::string& dataFile = {});
+
+    bool start();
+    MainWindow& window() { return *m_program->window(); }
+    ProgramState& state() { return m_program->state(); }
+    CarvexProgram& program() { return *m_program; }
+    std::filesystem::path directory() const;
+    std::filesystem::path file(const std::string& name) const { return directory() / name; }
+
+    FakeDialogs dialogs;
+
+private:
+    QTemporaryDir m_directory;
+    std::unique_ptr<CarvexProgram> m_program;
+};
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace carvex::testing

@@ -1,0 +1,324 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+
+#include "app/main_menu.h"
+#include "app/web_addresses.h"
+#include "tests/ui/gui_fixture.h"
+#include "ui/calculation_page.h"
+#include "ui/estimation_page.h"
+#include "ui_calculation_page.h"
+#include "ui_estimation_page.h"
+
+namespace carvex::testing {
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tabSwitchMovesFormulaResultsSolventsAndWater();
+    void tabSwitchCarriesTheWholeFormula();
+    void optionItemsToggleTheirOptions();
+    void styleItemsAreExclusive();
+    void saveCancelledClearsTheUnsavedFlag();
+    void saveAddsTheExtensionAndWritesTextAndZero();
+    void saveOverALongerFileLeavesNoOldByte();
+    void saveThatFailsSaysSo();
+    void closeAsksOnlyWithUnsavedResults();
+    void closeKeepsTheWindowWhenTheSaveFails();
+    void batchFromTheMenuFillsBothResultBoxes();
+    void batchCancelledStillRefreshesTheBoxes();
+    void droppedFileRunsOnlyTheFirst();
+    void editCommandsActOnTheFocusedField();
+    void onlineHelpOpensTheHelpPage();
+};
+
+namespace {
+
+EstimationPage& Estimation(GuiFixture& gui) { return gui.window().estimationPage(); }
+CalculationPage& Calculation(GuiFixture& gui) { return gui.window().calculationPage(); }
+
+std::filesystem::path WriteBatch(GuiFixture& gui) {
+    const std::filesystem::path path = gui.file("batch.txt");
+    WriteBytes(path, "1\n0 CH4\n");
+    return path;
+}
+
+const QString kMethane =
+    QStringLiteral("mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
+
+}  // namespace
+
+void MainWindowTest::tabSwitchMovesFormulaResultsSolventsAndWater() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const SharedControls& e = Estimation(gui).controls();
+    const SharedControls& c = Calculation(gui).controls();
+    e.formula->setText("C6H6");
+    e.result->setPlainText("results");
+    e.solvent1->setCurrentIndex(3);
+    e.solvent2->setCurrentIndex(1);
+    e.water->setChecked(true);
+    Estimation(gui).form().foundCEdit->setText("92.3");
+
+    gui.window().tabs().setCurrentIndex(1);
+    QCOMPARE(gui.window().currentPage(), kPageCalculation);
+    QCOMPARE(c.formula->text(), QStringLiteral("C6H6"));
+    QCOMPARE(c.result->toPlainText(), QStringLiteral("results"));
+    QCOMPARE(c.solvent1->currentIndex(), 3);
+    QCOMPARE(c.solvent2->currentIndex(), 1);
+    QVERIFY(c.water->isChecked());
+    QCOMPARE(e.formula->text(), QString());
+    QCOMPARE(e.result->toPlainText(), QString());
+    QCOMPARE(e.solvent1->currentIndex(), 0);
+    QCOMPARE(e.solvent2->currentIndex(), 0);
+    QVERIFY(!e.water->isChecked());
+    // Inputs that only one page has stay there.
+    QCOMPARE(Estimation(gui).form().foundCEdit->text(), QStringLiteral("92.3"));
+    // The recorded states as the tab control's three notices leave them.
+    QCOMPARE(gui.state().inputs.estimationWater, 0);
+    QCOMPARE(gui.state().inputs.calculationWater, 0);
+
+    gui.window().tabs().setCurrentIndex(0);
+    QCOMPARE(gui.window().currentPage(), kPageEstimation);
+    QCOMPARE(e.formula->text(), QStringLiteral("C6H6"));
+    QCOMPARE(e.result->toPlainText(), QStringLiteral("results"));
+    QCOMPARE(e.solvent1->currentIndex(), 3);
+    QVERIFY(e.water->isChecked());
+    QCOMPARE(c.formula->text(), QString());
+    QVERIFY(!c.water->isChecked());
+}
+
+void MainWindowTest::tabSwitchCarriesTheWholeFormula() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const QString formula = QString("C") + QString(254, '1');
+    Estimation(gui).controls().formula->setText(formula);
+    gui.window().tabs().setCurrentIndex(1);
+    QCOMPARE(Calculation(gui).controls().formula->text(), formula);
+}
+
+void MainWindowTest::optionItemsToggleTheirOptions() {
+    GuiFixture gui("2 0 1 0 1 2");
+    QVERIFY(gui.start());
+    MainWindow& window = gui.window();
+    Options& options = gui.state().options;
+    // From "2 0 1 0 1 2": a flag that is not 0 becomes 0; showBestThree that is not 1 becomes 1.
+    struct Item {
+        int id;
+        int* option;
+        int first;
+        bool checkedAfterFirst;
+        int second;
+    };
+    const Item items[] = {{kCalcThirds, &options.calcThirds, 0, false, 1},
+                          {kMinimizeErrorSum, &options.minimizeErrorSum, 0, false, 1},
+                          {kIgnoreCase, &options.ignoreCase, 1, true, 0},
+                          {kWaterOnAtStart, &options.waterOnAtStart, 1, true, 0},
+                          {kShowBestThree, &options.showBestThree, 1, false, 3}};
+    for (const Item& item : items) {
+        window.action(item.id)->trigger();
+        QCOMPARE(*item.option, item.first);
+        QCOMPARE(window.action(item.id)->isChecked(), item.checkedAfterFirst);
+        window.action(item.id)->trigger();
+        QCOMPARE(*item.option, item.second);
+        QCOMPARE(window.action(item.id)->isChecked(), !item.checkedAfterFirst);
+    }
+    QVERIFY(gui.dialogs.unexpected.isEmpty());
+}
+
+void MainWindowTest::styleItemsAreExclusive() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    for (const int id : {kStyleAcsPharm, kStyleChem, kStyleAcs, kStylePharm, kStyleAll}) {
+        gui.window().action(id)->trigger();
+        QCOMPARE(gui.state().options.reportStyle, id - 1260);
+        int checked = 0;
+        for (int other = kStyleAll; other <= kStyleChem; ++other) {
+            checked += gui.window().action(other)->isChecked() ? 1 : 0;
+        }
+        QCOMPARE(checked, 1);
+        QVERIFY(gui.window().action(id)->isChecked());
+    }
+}
+
+void MainWindowTest::saveCancelledClearsTheUnsavedFlag() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.state().resultsUnsaved = 1;
+    gui.dialogs.files.push_back(QString());
+    gui.window().action(kSaveResults)->trigger();
+    QCOMPARE(gui.state().resultsUnsaved, 0);
+    const FileDialogRequest& request = gui.dialogs.fileRequests.front();
+    QCOMPARE(request.title, QStringLiteral("Carvex3 Result"));
+    QCOMPARE(request.filters, (QStringList{"text(*.txt)", "All files(*.*)"}));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("txt"));
+    QVERIFY(request.save);
+    // Closing afterwards asks nothing.
+    QVERIFY(gui.window().close());
+    QVERIFY(gui.dialogs.questions.isEmpty());
+}
+
+void MainWindowTest::saveAddsTheExtensionAndWritesTextAndZero() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.state().resultText = "mol: CH4 \r\n";
+    gui.dialogs.files.push_back(QString::fromStdString(gui.file("results").string()));
+    QCOMPARE(gui.window().saveResultLog(), 0);
+    QCOMPARE(ReadBytes(gui.file("results.txt")), std::string("mol: CH4 \r\n\0", 12));
+}
+
+void MainWindowTest::saveOverALongerFileLeavesNoOldByte() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    WriteBytes(gui.file("log.txt"), std::string(5000, 'x'));
+    gui.dialogs.files.push_back(QString::fromStdString(gui.file("log.txt").string()));
+    QCOMPARE(gui.window().saveResultLog(), 0);
+    QCOMPARE(ReadBytes(gui.file("log.txt")), std::string(1, '\0'));
+}
+
+void MainWindowTest::saveThatFailsSaysSo() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    // A folder that does not exist, and a read-only file (root may write into read-only
+    // folders, so those stand in for them here).
+    WriteBytes(gui.file("locked.txt"), "kept");
+    std::filesystem::permissions(gui.file("locked.txt"), std::filesystem::perms::owner_read);
+    gui.dialogs.files.push_back(QString::fromStdString((gui.file("gone") / "log.txt").string()));
+    gui.dialogs.files.push_back(QString::fromStdString(gui.file("locked.txt").string()));
+    QCOMPARE(gui.window().saveResultLog(), 1);
+    QCOMPARE(gui.window().saveResultLog(), 1);
+    QCOMPARE(gui.dialogs.errors, (QStringList{"ERROR|Error CloseHandle", "ERROR|Error CloseHandle"}));
+    QCOMPARE(ReadBytes(gui.file("locked.txt")), std::string("kept"));
+}
+
+void MainWindowTest::closeAsksOnlyWithUnsavedResults() {
+    GuiFixture quiet;
+    QVERIFY(quiet.start());
+    QVERIFY(quiet.window().close());
+    QVERIFY(quiet.dialogs.questions.isEmpty());
+    QCOMPARE(quiet.window().currentPage(), kPageDestroyed);
+
+    GuiFixture declined;
+    QVERIFY(declined.start());
+    declined.state().resultsUnsaved = 1;
+    declined.dialogs.answers.push_back(false);
+    QVERIFY(declined.window().close());
+    QCOMPARE(declined.dialogs.questions, QStringList{QString::fromUtf8("Carvex 3|結果を記録しますか?")});
+
+    GuiFixture cancelled;
+    QVERIFY(cancelled.start());
+    cancelled.state().resultsUnsaved = 1;
+    cancelled.dialogs.answers.push_back(true);
+    cancelled.dialogs.files.push_back(QString());
+    QVERIFY(cancelled.window().close());
+
+    GuiFixture saved;
+    QVERIFY(saved.start());
+    saved.state().resultsUnsaved = 1;
+    saved.state().resultText = "r";
+    saved.dialogs.answers.push_back(true);
+    saved.dialogs.files.push_back(QString::fromStdString(saved.file("out.txt").string()));
+    QVERIFY(saved.window().close());
+    QCOMPARE(ReadBytes(saved.file("out.txt")), std::string("r\0", 2));
+}
+
+void MainWindowTest::closeKeepsTheWindowWhenTheSaveFails() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.state().resultsUnsaved = 1;
+    gui.dialogs.answers.push_back(true);
+    gui.dialogs.files.push_back(QString::fromStdString((gui.file("gone") / "out.txt").string()));
+    QVERIFY(!gui.window().close());
+    QVERIFY(gui.window().isVisible());
+    QCOMPARE(gui.dialogs.errors, QStringList{"ERROR|Error CloseHandle"});
+}
+
+void MainWindowTest::batchFromTheMenuFillsBothResultBoxes() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.dialogs.files.push_back(QString::fromStdString(WriteBatch(gui).string()));
+    gui.window().action(kBatchCalculation)->trigger();
+    QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
+    QCOMPARE(Calculation(gui).controls().result->toPlainText(), kMethane);
+    const FileDialogRequest& request = gui.dialogs.fileRequests.front();
+    QCOMPARE(request.title, QString::fromUtf8("Carvex 3 バッチファイル"));
+    QCOMPARE(request.filters,
+             (QStringList{"TAB(*.tab)", "text(*.txt)", "CSV(*.csv)", "All files(*.*)"}));
+    QVERIFY(!request.save);
+    QCOMPARE(gui.state().resultsUnsaved, 1);
+}
+
+void MainWindowTest::batchCancelledStillRefreshesTheBoxes() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.state().resultText = "kept\r\n";
+    Estimation(gui).controls().result->setPlainText("typed since");
+    gui.dialogs.files.push_back(QString());
+    gui.window().action(kBatchCalculation)->trigger();
+    QCOMPARE(Estimation(gui).controls().result->toPlainText(), QStringLiteral("kept\n"));
+    QCOMPARE(Calculation(gui).controls().result->toPlainText(), QStringLiteral("kept\n"));
+}
+
+void MainWindowTest::droppedFileRunsOnlyTheFirst() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const std::filesystem::path first = WriteBatch(gui);
+    const std::filesystem::path second = gui.file("second.txt");
+    WriteBytes(second, "1\n0 C2H6\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(first.string())),
+                  QUrl::fromLocalFile(QString::fromStdString(second.string()))});
+    gui.window().runDroppedFiles(data);
+    QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
+    QCOMPARE(Calculation(gui).controls().result->toPlainText(), kMethane);
+}
+
+void MainWindowTest::editCommandsActOnTheFocusedField() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    QApplication::setActiveWindow(&gui.window());
+    QLineEdit* formula = Estimation(gui).controls().formula;
+    formula->setText("C6H6Na");
+    formula->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), formula);
+    formula->setSelection(4, 2);
+    gui.window().runCommand(kCopy);
+    gui.window().runCommand(kDelete);
+    QCOMPARE(formula->text(), QStringLiteral("C6H6"));
+    formula->setCursorPosition(0);
+    gui.window().runCommand(kPaste);
+    QCOMPARE(formula->text(), QStringLiteral("NaC6H6"));
+    gui.window().runCommand(kUndo);
+    QCOMPARE(formula->text(), QStringLiteral("C6H6"));
+    // Delete without a selection deletes nothing, as Ctrl+D never does.
+    gui.window().runCommand(kDelete);
+    QCOMPARE(formula->text(), QStringLiteral("C6H6"));
+    QTest::keyClick(formula, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(formula->text(), QStringLiteral("C6H6"));
+}
+
+void MainWindowTest::onlineHelpOpensTheHelpPage() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.window().action(kOnlineHelp)->trigger();
+    QCOMPARE(gui.dialogs.browsed, QStringList{QString::fromLatin1(kOnlineHelpAddress)});
+}
+
+int RunMainWindowTests(int argc, char** argv) {
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace carvex::testing
+
+#include "main_window_test.moc"

@@ -1,0 +1,199 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/main_menu.h"
+#include "tests/ui/gui_fixture.h"
+#include "ui/calculation_page.h"
+#include "ui/estimation_page.h"
+#include "ui_calculation_page.h"
+#include "ui_estimation_page.h"
+
+namespace carvex::testing {
+
+class PageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void estimationGoGivesTheReportsBestFirst();
+    void calculationGoGivesFiguresAndConversion();
+    void resultBoxEditsSurviveTheNextGo();
+    void enterInASingleLineFieldPressesGo();
+    void enterInTheResultBoxStartsANewLine();
+    void escapeDoesNothing();
+    void emptyFormulaLeavesTheResultBoxAlone();
+    void aRefusedSearchShowsItsMessageAndAddsNothing();
+    void numberFieldsHoldFifteenCharacters();
+    void solventListsHoldTheTable();
+};
+
+namespace {
+
+// ACS style, no thirds, the three best.
+constexpr const char* kAcsBestThree = "0 0 2 0 0 3";
+
+void Type(QLineEdit* field, const QString& text) {
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+void PageTest::estimationGoGivesTheReportsBestFirst() {
+    GuiFixture gui(kAcsBestThree);
+    QVERIFY(gui.start());
+    Ui::EstimationPage& page = gui.window().estimationPage().form();
+    Type(page.formulaEdit, "CH4");
+    Type(page.foundCEdit, "56.25");
+    Type(page.foundHEdit, "18.75");
+    Type(page.foundNEdit, "0");
+    page.solvent1Combo->setCurrentIndex(1);  // MeOH
+    Type(page.solvent1InitEdit, "0");
+    Type(page.solvent1EndEdit, "1");
+    Type(page.solvent1StepEdit, "0.5");
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QCOMPARE(page.resultEdit->toPlainText(),
+             QStringLiteral("Anal. (CH4*0.50MeOH) C, H, N.\n0.00% error.\n\n"
+                            "Anal. (CH4*1.00MeOH) N. C: cacld, 50.00; found, 56.25, H: cacld, "
+                            "16.67; found, 18.75.\n6.25% error.\n\n"
+                            "Anal. (CH4) N. C: cacld, 75.00; found, 56.25, H: cacld, 25.00; "
+                            "found, 18.75.\n18.75% error.\n\n"));
+    QCOMPARE(gui.state().resultsUnsaved, 1);
+    QVERIFY(gui.state().resultText.starts_with("Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n"));
+}
+
+void PageTest::calculationGoGivesFiguresAndConversion() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.window().tabs().setCurrentIndex(1);
+    Ui::CalculationPage& page = gui.window().calculationPage().form();
+    Type(page.formulaEdit, "CH4");
+    page.solvent1Combo->setCurrentIndex(2);  // MeCN
+    Type(page.solvent1RatioEdit, "1");
+    page.waterCheck->setChecked(true);
+    Type(page.waterRatioEdit, "1");
+    Type(page.weightEdit, "150");
+    page.unitCombo->setCurrentIndex(1);  // mol
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    // CH4 + MeCN + H2O: C 36, H 9, N 14, O 16: MW 75.
+    QCOMPARE(page.resultEdit->toPlainText(),
+             QStringLiteral("mol: CH4 solv1:MeCN solv:H2O \nCH4*1.00MeCN*1.00H2O C, 48.00 H, 12.00 "
+                            "N, 18.67  MW,   75.00.\n150.00 mol ==> 11250.00 g.\n\n"));
+    QCOMPARE(gui.state().inputs.calculationWater, 1);
+}
+
+void PageTest::resultBoxEditsSurviveTheNextGo() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    Ui::EstimationPage& page = gui.window().estimationPage().form();
+    page.resultEdit->setPlainText("my own note\nsecond line");
+    Type(page.formulaEdit, "CH4");
+    Type(page.foundCEdit, "75");
+    Type(page.foundHEdit, "25");
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QVERIFY(page.resultEdit->toPlainText().endsWith("0.00% error.\n\nmy own note\nsecond line"));
+    QVERIFY(gui.state().resultText.ends_with("\r\n\r\nmy own note\r\nsecond line"));
+}
+
+void PageTest::enterInASingleLineFieldPressesGo() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    Ui::EstimationPage& page = gui.window().estimationPage().form();
+    Type(page.formulaEdit, "CH4");
+    Type(page.foundCEdit, "75");
+    QTest::keyClick(page.foundCEdit, Qt::Key_Return);
+    QVERIFY(page.resultEdit->toPlainText().startsWith("mol: CH4 \n"));
+    const qsizetype before = page.resultEdit->toPlainText().size();
+    QTest::keyClick(page.waterStepEdit, Qt::Key_Enter);
+    QVERIFY(page.resultEdit->toPlainText().size() > before);
+}
+
+void PageTest::enterInTheResultBoxStartsANewLine() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    Ui::EstimationPage& page = gui.window().estimationPage().form();
+    Type(page.formulaEdit, "CH4");
+    QTest::keyClicks(page.resultEdit, "a");
+    QTest::keyClick(page.resultEdit, Qt::Key_Return);
+    QTest::keyClicks(page.resultEdit, "b");
+    QCOMPARE(page.resultEdit->toPlainText(), QStringLiteral("a\nb"));
+    QCOMPARE(gui.state().resultsUnsaved, 0);
+}
+
+void PageTest::escapeDoesNothing() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    QTest::keyClick(gui.window().estimationPage().form().formulaEdit, Qt::Key_Escape);
+    QTest::keyClick(&gui.window().estimationPage(), Qt::Key_Escape);
+    QTest::keyClick(&gui.window(), Qt::Key_Escape);
+    QCOMPARE(gui.window().tabs().count(), 2);
+    QVERIFY(gui.window().isVisible());
+    QVERIFY(gui.window().estimationPage().isVisible());
+}
+
+void PageTest::emptyFormulaLeavesTheResultBoxAlone() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    Ui::EstimationPage& estimation = gui.window().estimationPage().form();
+    estimation.resultEdit->setPlainText("typed");
+    QTest::mouseClick(estimation.goButton, Qt::LeftButton);
+    QCOMPARE(estimation.resultEdit->toPlainText(), QStringLiteral("typed"));
+
+    gui.window().tabs().setCurrentIndex(1);
+    Ui::CalculationPage& calculation = gui.window().calculationPage().form();
+    calculation.resultEdit->setPlainText("mine");
+    QTest::mouseClick(calculation.goButton, Qt::LeftButton);
+    QCOMPARE(calculation.resultEdit->toPlainText(), QStringLiteral("mine"));
+    QCOMPARE(gui.state().resultsUnsaved, 0);
+}
+
+void PageTest::aRefusedSearchShowsItsMessageAndAddsNothing() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    Ui::EstimationPage& page = gui.window().estimationPage().form();
+    page.resultEdit->setPlainText("before");
+    Type(page.formulaEdit, "CH4");
+    page.solvent1Combo->setCurrentIndex(1);
+    Type(page.solvent1StepEdit, "-0.05");
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QCOMPARE(gui.dialogs.errors,
+             QStringList{"Carvex 3|The STEP of solvent 1 must be a number greater than 0."});
+    QCOMPARE(page.resultEdit->toPlainText(), QStringLiteral("before"));
+    QCOMPARE(gui.state().resultsUnsaved, 0);
+}
+
+void PageTest::numberFieldsHoldFifteenCharacters() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    Ui::EstimationPage& page = gui.window().estimationPage().form();
+    Type(page.solvent1StepEdit, "0.0500000000000001");
+    QCOMPARE(page.solvent1StepEdit->text(), QStringLiteral("0.0500000000000"));
+    Type(page.formulaEdit, QString(300, 'C'));
+    QCOMPARE(page.formulaEdit->text().size(), 255);
+}
+
+void PageTest::solventListsHoldTheTable() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    for (TabPage* page : {static_cast<TabPage*>(&gui.window().estimationPage()),
+                          static_cast<TabPage*>(&gui.window().calculationPage())}) {
+        for (QComboBox* box : {page->controls().solvent1, page->controls().solvent2}) {
+            QCOMPARE(box->count(), 4);
+            QCOMPARE(box->itemText(3), QStringLiteral("CHCl3"));
+            QCOMPARE(box->currentIndex(), 0);
+        }
+    }
+    QCOMPARE(gui.window().calculationPage().form().unitCombo->currentText(), QStringLiteral("g"));
+}
+
+int RunPageTests(int argc, char** argv) {
+    PageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace carvex::testing
+
+#include "page_test.moc"

@@ -1,0 +1,179 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_menu.h"
+#include "app/single_instance.h"
+#include "tests/ui/gui_fixture.h"
+#include "ui/calculation_page.h"
+#include "ui/estimation_page.h"
+
+namespace carvex::testing {
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuChecksFollowTheSettings_data();
+    void menuChecksFollowTheSettings();
+    void optionsAreWrittenBackUnchanged();
+    void waterOnAtStartChecksTheEstimationBoxOnly();
+    void aDataFileOverItsLimitsEndsWithItsMessage();
+    void theWindowIsFixedAndTitled();
+    void onlyOneInstanceRuns();
+    void aLockLeftByACrashedCopyIsTakenOver();
+    void aSecondStartOfTheProgramEndsSilently();
+};
+
+namespace {
+
+constexpr int kChecked[] = {kCalcThirds, kMinimizeErrorSum, kIgnoreCase, kWaterOnAtStart,
+                            kShowBestThree, kStyleAll, kStyleAcs, kStylePharm, kStyleAcsPharm,
+                            kStyleChem};
+
+QList<int> CheckedItems(MainWindow& window) {
+    QList<int> checked;
+    for (const int id : kChecked) {
+        if (window.action(id)->isChecked()) {
+            checked << id;
+        }
+    }
+    return checked;
+}
+
+}  // namespace
+
+void StartupTest::menuChecksFollowTheSettings_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QList<int>>("checked");
+    QTest::newRow("no settings file") << QString() << QList<int>{kCalcThirds, kShowBestThree, kStyleAll};
+    QTest::newRow("three values") << "1 1 2"
+                                  << QList<int>{kCalcThirds, kMinimizeErrorSum, kIgnoreCase,
+                                                kShowBestThree, kStyleAcs};
+    QTest::newRow("style 0 marks the chemical society")
+        << "0 0 0 0 1 3" << QList<int>{kCalcThirds, kShowBestThree, kStyleChem};
+    QTest::newRow("style 9 and best 2") << "0 0 9 0 0 2" << QList<int>{kShowBestThree, kStyleChem};
+    QTest::newRow("all on") << "1 1 4 1 1 3"
+                            << QList<int>{kCalcThirds, kMinimizeErrorSum, kIgnoreCase,
+                                          kWaterOnAtStart, kShowBestThree, kStyleAcsPharm};
+    QTest::newRow("flags other than 1 are off") << "2 -1 5 7 2 1" << QList<int>{kStyleChem};
+}
+
+void StartupTest::menuChecksFollowTheSettings() {
+    QFETCH(QString, settings);
+    QFETCH(QList<int>, checked);
+    const std::string text = settings.toStdString();
+    GuiFixture gui(settings.isNull() ? nullptr : text.c_str());
+    QVERIFY(gui.start());
+    QCOMPARE(CheckedItems(gui.window()), checked);
+    QVERIFY(gui.dialogs.unexpected.isEmpty());
+}
+
+void StartupTest::optionsAreWrittenBackUnchanged() {
+    GuiFixture first;
+    QVERIFY(first.start());
+    first.program().shutDown();
+    QCOMPARE(ReadBytes(first.file("cvx.tmp")), std::string("0 0 1 0 1 3\n"));
+
+    GuiFixture odd("0 0 9 0 1 2");
+    QVERIFY(odd.start());
+    odd.program().shutDown();
+    QCOMPARE(ReadBytes(odd.file("cvx.tmp")), std::string("0 0 9 0 1 2\n"));
+    // The value 2 stays until the item is used; then it becomes 1.
+    odd.window().runCommand(kShowBestThree);
+    QVERIFY(!odd.window().action(kShowBestThree)->isChecked());
+    odd.program().shutDown();
+    QCOMPARE(ReadBytes(odd.file("cvx.tmp")), std::string("0 0 9 0 1 1\n"));
+}
+
+void StartupTest::waterOnAtStartChecksTheEstimationBoxOnly() {
+    GuiFixture gui("0 0 1 1 1 3");
+    QVERIFY(gui.start());
+    QVERIFY(gui.window().estimationPage().controls().water->isChecked());
+    QVERIFY(!gui.window().calculationPage().controls().water->isChecked());
+    QCOMPARE(gui.state().inputs.estimationWater, 1);
+}
+
+void StartupTest::aDataFileOverItsLimitsEndsWithItsMessage() {
+    QTemporaryDir data;
+    const std::string tooMany = (QDir(data.path()).filePath("many.dat")).toStdString();
+    std::string text = "31\n";
+    for (int i = 0; i < 31; ++i) {
+        text += "C 6 12\n";
+    }
+    WriteBytes(tooMany, text + "0 0\n");
+    GuiFixture gui("1 1 1 1 1 1", tooMany);
+    QVERIFY(!gui.start());
+    QCOMPARE(gui.dialogs.errors, QStringList{"Error!!|Too much elements: MAX 30\n"});
+    QVERIFY(gui.program().window() == nullptr);
+    QCOMPARE(ReadBytes(gui.file("cvx.tmp")), std::string("1 1 1 1 1 1"));
+}
+
+void StartupTest::theWindowIsFixedAndTitled() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    MainWindow& window = gui.window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Carvex 3"));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window.currentPage(), kPageEstimation);
+}
+
+void StartupTest::onlyOneInstanceRuns() {
+    QTemporaryDir runtime;
+    SingleInstance first(runtime.path());
+    SingleInstance second(runtime.path());
+    QVERIFY(first.acquire());
+    QVERIFY(!second.acquire());
+}
+
+void StartupTest::aLockLeftByACrashedCopyIsTakenOver() {
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess crashed;
+    crashed.setProcessEnvironment(environment);
+    crashed.start(QStringLiteral(CARVEX_EXECUTABLE), {});
+    QVERIFY(crashed.waitForStarted());
+    const QString lock = QDir(runtime.path()).filePath("SPGHmw178jrlS");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 10000);
+    crashed.kill();  // no clean exit: the lock file stays behind
+    QVERIFY(crashed.waitForFinished());
+    QVERIFY(QFile::exists(lock));
+    SingleInstance instance(runtime.path());
+    QVERIFY(instance.acquire());
+}
+
+void StartupTest::aSecondStartOfTheProgramEndsSilently() {
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(QStringLiteral(CARVEX_EXECUTABLE), {});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(runtime.path()).filePath("SPGHmw178jrlS")), 10000);
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(CARVEX_EXECUTABLE), {});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+int RunStartupTests(int argc, char** argv) {
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace carvex::testing
+
+#include "startup_test.moc"
