@@ -8,8 +8,7 @@
 
 namespace carvex {
 
-CarvexProgram::CarvexProgram(const std::filesystem::path& programDirectory,
-                             DialogService& dialogs)
+CarvexProgram::CarvexProgram(const std::filesystem::path& programDirectory, DialogService& dialogs)
     : m_files{programDirectory / "cvx.dat", programDirectory / "cvx.tmp"}, m_dialogs(dialogs) {}
 
 CarvexProgram::~CarvexProgram() = default;
@@ -22,8 +21,8 @@ bool CarvexProgram::start() {
         m_state.inputs.estimationWater = 1;
     }
     const OperationResult loaded =
-        LoadReferenceData(m_files.dataFile, m_state.composition, m_state.elements,
-                          m_state.solvents, m_state.scratch, m_state.options.ignoreCase);
+        LoadReferenceData(m_files.dataFile, m_state.composition, m_state.elements, m_state.solvents,
+                          m_state.scratch, m_state.options.ignoreCase);
     if (!loaded.ok()) {
         m_dialogs.showError(nullptr, QStringLiteral("Error!!"),
                             QString::fromStdString(loaded.message));

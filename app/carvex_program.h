@@ -14,7 +14,7 @@ class DialogService;
 // The program's life between the single-instance test and the exit: its files beside the
 // program, the options, the reference data, the window, and the options written back.
 class CarvexProgram {
-public:
+  public:
     CarvexProgram(const std::filesystem::path& programDirectory, DialogService& dialogs);
     ~CarvexProgram();
 
@@ -28,7 +28,7 @@ public:
     const ProgramFiles& files() const { return m_files; }
     MainWindow* window() { return m_window.get(); }
 
-private:
+  private:
     ProgramState m_state;
     ProgramFiles m_files;
     DialogService& m_dialogs;

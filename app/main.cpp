@@ -1,5 +1,6 @@
 // Carvex 3: elemental analysis calculator for chemists.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/carvex_program.h"
 #include "app/single_instance.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/carvex.png")));
     carvex::SingleInstance instance;
     if (!instance.acquire()) {
         return 0;  // another copy runs: end silently

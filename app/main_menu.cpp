@@ -14,7 +14,7 @@ struct MenuItem {
 };
 
 class MenuBuilder {
-public:
+  public:
     explicit MenuBuilder(std::map<int, QAction*>& actions) : m_actions(actions) {}
 
     void add(QMenu& menu, std::initializer_list<MenuItem> items, QActionGroup* group = nullptr) {
@@ -33,7 +33,7 @@ public:
         }
     }
 
-private:
+  private:
     std::map<int, QAction*>& m_actions;
 };
 
@@ -43,8 +43,9 @@ std::map<int, QAction*> BuildMainMenu(QMenuBar& bar) {
     std::map<int, QAction*> actions;
     MenuBuilder builder(actions);
 
-    builder.add(*bar.addMenu(QString::fromUtf8("ファイル(&F)")),
-                {{kSaveResults, "結果の記録(&S)", false}, {0, "", false}, {kExit, "終了(&X)", false}});
+    builder.add(
+        *bar.addMenu(QString::fromUtf8("ファイル(&F)")),
+        {{kSaveResults, "結果の記録(&S)", false}, {0, "", false}, {kExit, "終了(&X)", false}});
     builder.add(*bar.addMenu(QString::fromUtf8("編集(&E)")),
                 {{kUndo, "元に戻す(&U)\tCtrl+Z", false},
                  {0, "", false},

@@ -168,25 +168,45 @@ void MainWindow::sendEditCommand(int id) {
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         switch (id) {
-            case kUndo: line->undo(); break;
-            case kCut: line->cut(); break;
-            case kCopy: line->copy(); break;
-            case kPaste: line->paste(); break;
+            case kUndo:
+                line->undo();
+                break;
+            case kCut:
+                line->cut();
+                break;
+            case kCopy:
+                line->copy();
+                break;
+            case kPaste:
+                line->paste();
+                break;
             case kDelete:
                 if (line->hasSelectedText()) {
                     line->del();
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(focus)) {
         switch (id) {
-            case kUndo: box->undo(); break;
-            case kCut: box->cut(); break;
-            case kCopy: box->copy(); break;
-            case kPaste: box->paste(); break;
-            case kDelete: box->textCursor().removeSelectedText(); break;
-            default: break;
+            case kUndo:
+                box->undo();
+                break;
+            case kCut:
+                box->cut();
+                break;
+            case kCopy:
+                box->copy();
+                break;
+            case kPaste:
+                box->paste();
+                break;
+            case kDelete:
+                box->textCursor().removeSelectedText();
+                break;
+            default:
+                break;
         }
     }
 }

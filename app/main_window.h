@@ -32,7 +32,7 @@ struct ProgramFiles {
 // question whether to save the results when it closes.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow(ProgramState& state, ProgramFiles files, DialogService& dialogs,
                QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -52,13 +52,13 @@ public:
     // Open dialog and the batch: -1 cancelled, else the batch runner's result.
     int chooseBatchFile();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     void setMenuChecks();
     void toggleFlag(int& option, int id);
     void sendEditCommand(int id);

@@ -10,7 +10,7 @@ namespace carvex {
 // "SPGHmw178jrlS" in the user's runtime directory. A lock left behind by a copy that crashed is
 // recognised (its process is gone) and taken over.
 class SingleInstance {
-public:
+  public:
     explicit SingleInstance(const QString& directory = DefaultDirectory());
 
     // True when this is the only running copy; the lock is then held until destruction.
@@ -18,7 +18,7 @@ public:
 
     static QString DefaultDirectory();
 
-private:
+  private:
     std::unique_ptr<QLockFile> m_lock;
 };
 

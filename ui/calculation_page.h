@@ -13,17 +13,17 @@ namespace carvex {
 // CALCULATION: formula with fixed solvent and water ratios, and a weight to convert.
 class CalculationPage : public TabPage {
     Q_OBJECT
-public:
+  public:
     CalculationPage(ProgramState& state, DialogService& dialogs, QWidget* parent = nullptr);
     ~CalculationPage() override;
 
     const SharedControls& controls() const override { return m_controls; }
     Ui::CalculationPage& form() { return *m_ui; }
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void go() override;
 
-private:
+  private:
     std::unique_ptr<Ui::CalculationPage> m_ui;
     SharedControls m_controls;
 };

@@ -10,7 +10,7 @@ namespace carvex {
 // What a file dialog asks for.
 struct FileDialogRequest {
     QString title;
-    QStringList filters;  // "text(*.txt)", ...; the first is selected
+    QStringList filters;    // "text(*.txt)", ...; the first is selected
     QString defaultSuffix;  // appended to a name typed without an extension
     QString directory;      // empty: the platform's choice
     bool save = false;      // Save As (asks before overwriting) or Open (the file must exist)
@@ -19,7 +19,7 @@ struct FileDialogRequest {
 // Every modal question the program asks, and every page it opens in the browser, goes through
 // here, so tests can answer without a person.
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
 
     // The chosen file, or an empty text when the user cancelled.
@@ -34,7 +34,7 @@ public:
 
 // The real dialogs of the platform.
 class QtDialogService : public DialogService {
-public:
+  public:
     QString chooseFile(QWidget* owner, const FileDialogRequest& request) override;
     bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;

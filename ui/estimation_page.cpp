@@ -12,8 +12,8 @@ namespace carvex {
 EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, QWidget* parent)
     : TabPage(state, dialogs, parent), m_ui(std::make_unique<Ui::EstimationPage>()) {
     m_ui->setupUi(this);
-    m_controls = {m_ui->formulaEdit,  m_ui->solvent1Combo, m_ui->solvent2Combo,
-                  m_ui->waterCheck,   m_ui->resultEdit,    m_ui->goButton};
+    m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo,
+                  m_ui->waterCheck,  m_ui->resultEdit,    m_ui->goButton};
     const PageInputs& inputs = state.inputs;
     m_ui->formulaEdit->setText(QString::fromStdString(inputs.formulaInput));
     m_ui->foundCEdit->setText(QString::fromStdString(inputs.foundText[kFoundC]));
@@ -45,10 +45,9 @@ void EstimationPage::go() {
     inputs.foundText = {FieldText(*ui.foundCEdit, kMaxNumberFieldLength),
                         FieldText(*ui.foundHEdit, kMaxNumberFieldLength),
                         FieldText(*ui.foundNEdit, kMaxNumberFieldLength)};
-    const QLineEdit* ranges[3][3] = {
-        {ui.solvent1InitEdit, ui.solvent1EndEdit, ui.solvent1StepEdit},
-        {ui.solvent2InitEdit, ui.solvent2EndEdit, ui.solvent2StepEdit},
-        {ui.waterInitEdit, ui.waterEndEdit, ui.waterStepEdit}};
+    const QLineEdit* ranges[3][3] = {{ui.solvent1InitEdit, ui.solvent1EndEdit, ui.solvent1StepEdit},
+                                     {ui.solvent2InitEdit, ui.solvent2EndEdit, ui.solvent2StepEdit},
+                                     {ui.waterInitEdit, ui.waterEndEdit, ui.waterStepEdit}};
     for (std::size_t component = 0; component < 3; ++component) {
         for (std::size_t part = 0; part < 3; ++part) {
             inputs.rangeText[component][part] =

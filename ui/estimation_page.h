@@ -13,17 +13,17 @@ namespace carvex {
 // ESTIMATION: formula, found C/H/N and the ranges over which solvents and water are searched.
 class EstimationPage : public TabPage {
     Q_OBJECT
-public:
+  public:
     EstimationPage(ProgramState& state, DialogService& dialogs, QWidget* parent = nullptr);
     ~EstimationPage() override;
 
     const SharedControls& controls() const override { return m_controls; }
     Ui::EstimationPage& form() { return *m_ui; }
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void go() override;
 
-private:
+  private:
     std::unique_ptr<Ui::EstimationPage> m_ui;
     SharedControls m_controls;
 };

@@ -29,7 +29,7 @@ struct SharedControls {
 // One tab page: its GO runs the analysis of its mode; Enter in any single-line field presses GO.
 class TabPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     TabPage(ProgramState& state, DialogService& dialogs, QWidget* parent);
 
     virtual const SharedControls& controls() const = 0;
@@ -39,10 +39,10 @@ public:
     void showResults(const std::string& resultText);
     std::string formulaText() const;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     virtual void go() = 0;
 
-protected:
+  protected:
     // Connects Enter in every single-line field and the GO button; call once the form is set up.
     void connectGo();
     // The field's text, cut to `limit` bytes without splitting a character.

@@ -7,7 +7,9 @@ namespace carvex::testing {
 
 namespace {
 
-QString Describe(const QString& caption, const QString& text) { return caption + "|" + text; }
+QString Describe(const QString& caption, const QString& text) {
+    return caption + "|" + text;
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ void FakeDialogs::showError(QWidget*, const QString& caption, const QString& tex
     errors << Describe(caption, text);
 }
 
-void FakeDialogs::openInBrowser(const QString& address) { browsed << address; }
+void FakeDialogs::openInBrowser(const QString& address) {
+    browsed << address;
+}
 
 GuiFixture::GuiFixture(const char* settings, const std::string& dataFile) {
     const std::filesystem::path data =
@@ -51,7 +55,9 @@ GuiFixture::GuiFixture(const char* settings, const std::string& dataFile) {
     m_program = std::make_unique<CarvexProgram>(directory(), dialogs);
 }
 
-bool GuiFixture::start() { return m_program->start(); }
+bool GuiFixture::start() {
+    return m_program->start();
+}
 
 std::filesystem::path GuiFixture::directory() const {
     return m_directory.path().toStdString();

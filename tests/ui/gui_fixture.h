@@ -16,7 +16,7 @@ namespace carvex::testing {
 // Answers the program's dialogs as a test tells it to. A dialog nobody expected is recorded
 // (and answered with Cancel, No or nothing) so the test fails instead of hanging.
 class FakeDialogs : public DialogService {
-public:
+  public:
     std::deque<QString> files;  // answers to file dialogs; empty text = Cancel
     std::deque<bool> answers;   // answers to Yes/No questions
     QStringList errors;         // "caption|text" of every error shown
@@ -34,7 +34,7 @@ public:
 // A program directory of its own (a copy of a data file, no settings file unless given) and the
 // program started in it.
 class GuiFixture {
-public:
+  public:
     // The data file is the whole-weights one of the test data (C 12, H 1, N 14, O 16, Cl 35.5;
     // solvents none, MeOH, MeCN, CHCl3) unless another is named.
     explicit GuiFixture(const char* settings = nullptr, const std::string& dataFile = {});
@@ -48,7 +48,7 @@ public:
 
     FakeDialogs dialogs;
 
-private:
+  private:
     QTemporaryDir m_directory;
     std::unique_ptr<CarvexProgram> m_program;
 };

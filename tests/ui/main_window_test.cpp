@@ -24,7 +24,7 @@ namespace carvex::testing {
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void tabSwitchMovesFormulaResultsSolventsAndWater();
     void tabSwitchCarriesTheWholeFormula();
     void optionItemsToggleTheirOptions();
@@ -44,8 +44,12 @@ private Q_SLOTS:
 
 namespace {
 
-EstimationPage& Estimation(GuiFixture& gui) { return gui.window().estimationPage(); }
-CalculationPage& Calculation(GuiFixture& gui) { return gui.window().calculationPage(); }
+EstimationPage& Estimation(GuiFixture& gui) {
+    return gui.window().estimationPage();
+}
+CalculationPage& Calculation(GuiFixture& gui) {
+    return gui.window().calculationPage();
+}
 
 std::filesystem::path WriteBatch(GuiFixture& gui) {
     const std::filesystem::path path = gui.file("batch.txt");
@@ -197,7 +201,8 @@ void MainWindowTest::saveThatFailsSaysSo() {
     gui.dialogs.files.push_back(QString::fromStdString(gui.file("locked.txt").string()));
     QCOMPARE(gui.window().saveResultLog(), 1);
     QCOMPARE(gui.window().saveResultLog(), 1);
-    QCOMPARE(gui.dialogs.errors, (QStringList{"ERROR|Error CloseHandle", "ERROR|Error CloseHandle"}));
+    QCOMPARE(gui.dialogs.errors,
+             (QStringList{"ERROR|Error CloseHandle", "ERROR|Error CloseHandle"}));
     QCOMPARE(ReadBytes(gui.file("locked.txt")), std::string("kept"));
 }
 
@@ -213,7 +218,8 @@ void MainWindowTest::closeAsksOnlyWithUnsavedResults() {
     declined.state().resultsUnsaved = 1;
     declined.dialogs.answers.push_back(false);
     QVERIFY(declined.window().close());
-    QCOMPARE(declined.dialogs.questions, QStringList{QString::fromUtf8("Carvex 3|結果を記録しますか?")});
+    QCOMPARE(declined.dialogs.questions,
+             QStringList{QString::fromUtf8("Carvex 3|結果を記録しますか?")});
 
     GuiFixture cancelled;
     QVERIFY(cancelled.start());

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,13 +18,14 @@ namespace carvex::testing {
 
 class PageTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void estimationGoGivesTheReportsBestFirst();
     void calculationGoGivesFiguresAndConversion();
     void resultBoxEditsSurviveTheNextGo();
     void enterInASingleLineFieldPressesGo();
     void enterInTheResultBoxStartsANewLine();
     void escapeDoesNothing();
+    void tabMovesThroughTheFieldsInOrder();
     void emptyFormulaLeavesTheResultBoxAlone();
     void aRefusedSearchShowsItsMessageAndAddsNothing();
     void numberFieldsHoldFifteenCharacters();
@@ -62,7 +64,8 @@ void PageTest::estimationGoGivesTheReportsBestFirst() {
                             "Anal. (CH4) N. C: cacld, 75.00; found, 56.25, H: cacld, 25.00; "
                             "found, 18.75.\n18.75% error.\n\n"));
     QCOMPARE(gui.state().resultsUnsaved, 1);
-    QVERIFY(gui.state().resultText.starts_with("Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n"));
+    QVERIFY(
+        gui.state().resultText.starts_with("Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n"));
 }
 
 void PageTest::calculationGoGivesFiguresAndConversion() {
@@ -132,6 +135,25 @@ void PageTest::escapeDoesNothing() {
     QCOMPARE(gui.window().tabs().count(), 2);
     QVERIFY(gui.window().isVisible());
     QVERIFY(gui.window().estimationPage().isVisible());
+}
+
+void PageTest::tabMovesThroughTheFieldsInOrder() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    QApplication::setActiveWindow(&gui.window());
+    Ui::EstimationPage& page = gui.window().estimationPage().form();
+    page.formulaEdit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), page.formulaEdit);
+    const QList<QWidget*> order = {
+        page.foundCEdit,      page.foundHEdit,       page.foundNEdit,    page.solvent1InitEdit,
+        page.solvent1EndEdit, page.solvent1StepEdit, page.solvent1Combo, page.solvent2InitEdit,
+        page.solvent2EndEdit, page.solvent2StepEdit, page.solvent2Combo, page.waterCheck,
+        page.waterInitEdit,   page.waterEndEdit,     page.waterStepEdit, page.resultEdit,
+        page.goButton};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 void PageTest::emptyFormulaLeavesTheResultBoxAlone() {

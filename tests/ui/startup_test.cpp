@@ -16,7 +16,7 @@ namespace carvex::testing {
 
 class StartupTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void menuChecksFollowTheSettings_data();
     void menuChecksFollowTheSettings();
     void optionsAreWrittenBackUnchanged();
@@ -30,9 +30,9 @@ private Q_SLOTS:
 
 namespace {
 
-constexpr int kChecked[] = {kCalcThirds, kMinimizeErrorSum, kIgnoreCase, kWaterOnAtStart,
-                            kShowBestThree, kStyleAll, kStyleAcs, kStylePharm, kStyleAcsPharm,
-                            kStyleChem};
+constexpr int kChecked[] = {kCalcThirds,    kMinimizeErrorSum, kIgnoreCase, kWaterOnAtStart,
+                            kShowBestThree, kStyleAll,         kStyleAcs,   kStylePharm,
+                            kStyleAcsPharm, kStyleChem};
 
 QList<int> CheckedItems(MainWindow& window) {
     QList<int> checked;
@@ -49,7 +49,8 @@ QList<int> CheckedItems(MainWindow& window) {
 void StartupTest::menuChecksFollowTheSettings_data() {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QList<int>>("checked");
-    QTest::newRow("no settings file") << QString() << QList<int>{kCalcThirds, kShowBestThree, kStyleAll};
+    QTest::newRow("no settings file")
+        << QString() << QList<int>{kCalcThirds, kShowBestThree, kStyleAll};
     QTest::newRow("three values") << "1 1 2"
                                   << QList<int>{kCalcThirds, kMinimizeErrorSum, kIgnoreCase,
                                                 kShowBestThree, kStyleAcs};
@@ -57,8 +58,8 @@ void StartupTest::menuChecksFollowTheSettings_data() {
         << "0 0 0 0 1 3" << QList<int>{kCalcThirds, kShowBestThree, kStyleChem};
     QTest::newRow("style 9 and best 2") << "0 0 9 0 0 2" << QList<int>{kShowBestThree, kStyleChem};
     QTest::newRow("all on") << "1 1 4 1 1 3"
-                            << QList<int>{kCalcThirds, kMinimizeErrorSum, kIgnoreCase,
-                                          kWaterOnAtStart, kShowBestThree, kStyleAcsPharm};
+                            << QList<int>{kCalcThirds,     kMinimizeErrorSum, kIgnoreCase,
+                                          kWaterOnAtStart, kShowBestThree,    kStyleAcsPharm};
     QTest::newRow("flags other than 1 are off") << "2 -1 5 7 2 1" << QList<int>{kStyleChem};
 }
 
