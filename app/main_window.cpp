@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 
+#include "app/about_text.h"
 #include "app/main_menu.h"
 #include "app/result_log.h"
 #include "app/web_addresses.h"
@@ -62,7 +63,8 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_dialogs(dialogs),
       m_tabs(new QTabWidget(this)),
       m_estimation(new EstimationPage(state, dialogs)),
-      m_calculation(new CalculationPage(state, dialogs)) {
+      m_calculation(new CalculationPage(state, dialogs)),
+      m_versionCheck{QString::fromLatin1(kVersionFileAddress), std::nullopt, 5000} {
     setWindowTitle(QStringLiteral("Carvex 3"));
     // A fixed size, no sizing border and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -158,8 +160,13 @@ void MainWindow::runCommand(int id) {
         case kOnlineHelp:
             m_dialogs.openInBrowser(QString::fromLatin1(kOnlineHelpAddress));
             break;
+        case kAbout:
+            m_dialogs.showAbout(
+                this, QString::fromStdString(BuildAboutText(FetchLatestVersion(m_versionCheck))),
+                QString::fromLatin1(kHomePageAddress));
+            break;
         default:
-            // The table editors and the about box arrive in later versions.
+            // The table editors arrive in a later version.
             break;
     }
 }

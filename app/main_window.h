@@ -6,6 +6,7 @@
 #include <map>
 
 #include "analysis/program_state.h"
+#include "ui/version_check.h"
 
 class QAction;
 class QMimeData;
@@ -44,6 +45,8 @@ class MainWindow : public QMainWindow {
     int currentPage() const { return m_currentPage; }
 
     void runCommand(int id);
+    // Where the about box asks for the latest version (tests point it at a local server).
+    void setVersionCheck(VersionCheck check) { m_versionCheck = std::move(check); }
     // Runs the first of the dropped files as a batch and shows the results on both pages.
     void runDroppedFiles(const QMimeData& dropped);
     void runDroppedFile(const QString& path);
@@ -78,6 +81,7 @@ class MainWindow : public QMainWindow {
     int m_currentPage = kPageEstimation;
     int m_shownIndex = 0;
     QPoint m_savedCursorPos;
+    VersionCheck m_versionCheck;
 };
 
 }  // namespace carvex

@@ -1,5 +1,7 @@
 #include "ui/dialog_service.h"
 
+#include "ui/about_box.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -36,6 +38,11 @@ void QtDialogService::showError(QWidget* owner, const QString& caption, const QS
 
 void QtDialogService::openInBrowser(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
+}
+
+void QtDialogService::showAbout(QWidget* owner, const QString& text, const QString& homePage) {
+    AboutBox box(text, homePage, *this, owner);
+    box.exec();
 }
 
 }  // namespace carvex

@@ -30,6 +30,8 @@ class DialogService {
     virtual void showError(QWidget* owner, const QString& caption, const QString& text) = 0;
     // Opens a web page in the user's browser; failures are not reported.
     virtual void openInBrowser(const QString& address) = 0;
+    // The modal about box with its text and the home page link.
+    virtual void showAbout(QWidget* owner, const QString& text, const QString& homePage) = 0;
 };
 
 // The real dialogs of the platform.
@@ -39,6 +41,7 @@ class QtDialogService : public DialogService {
     bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;
+    void showAbout(QWidget* owner, const QString& text, const QString& homePage) override;
 };
 
 }  // namespace carvex

@@ -43,6 +43,10 @@ void FakeDialogs::openInBrowser(const QString& address) {
     browsed << address;
 }
 
+void FakeDialogs::showAbout(QWidget*, const QString& text, const QString&) {
+    abouts << text;
+}
+
 GuiFixture::GuiFixture(const char* settings, const std::string& dataFile) {
     const std::filesystem::path data =
         dataFile.empty()

@@ -22,6 +22,7 @@ class FakeDialogs : public DialogService {
     QStringList errors;         // "caption|text" of every error shown
     QStringList questions;      // "caption|text" of every question asked
     QStringList browsed;        // addresses opened in the browser
+    QStringList abouts;         // texts of the about boxes shown
     std::deque<FileDialogRequest> fileRequests;
     QStringList unexpected;
 
@@ -29,6 +30,7 @@ class FakeDialogs : public DialogService {
     bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;
+    void showAbout(QWidget* owner, const QString& text, const QString& homePage) override;
 };
 
 // A program directory of its own (a copy of a data file, no settings file unless given) and the

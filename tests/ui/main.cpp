@@ -5,6 +5,7 @@ namespace carvex::testing {
 int RunStartupTests(int argc, char** argv);
 int RunPageTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
+int RunAboutTests(int argc, char** argv);
 }  // namespace carvex::testing
 
 int main(int argc, char** argv) {
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     failures += carvex::testing::RunStartupTests(argc, argv);
     failures += carvex::testing::RunPageTests(argc, argv);
     failures += carvex::testing::RunMainWindowTests(argc, argv);
+    failures += carvex::testing::RunAboutTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

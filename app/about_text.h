@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace carvex {
+
+inline constexpr const char* kProgramVersion = "3.4.1";
+// The about text has always fit in 256 bytes.
+inline constexpr std::size_t kMaxAboutTextLength = 255;
+// The latest-version text the box shows is at most this long.
+inline constexpr std::size_t kMaxLatestVersionLength = 31;
+
+// "Carvex version 3.4.1", two line feeds and our notice; when the version check answered, also
+// "\n最新バージョンは<received text>です。" with the received text as it came (cut to 31 bytes on a
+// character boundary, bytes that are not UTF-8 replaced).
+std::string BuildAboutText(const std::optional<std::string>& latestVersion);
+
+// The received text made fit for the sentence: valid UTF-8, at most 31 bytes.
+std::string LatestVersionText(std::string_view received);
+
+}  // namespace carvex

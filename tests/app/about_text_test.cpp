@@ -1,0 +1,55 @@
+#include "app/about_text.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/case_name.h"
+
+namespace carvex {
+namespace {
+
+std::string Repeat(const char* piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+const std::string kHead = "Carvex version 3.4.1\n\nCHN elemental analysis calculator for chemists.";
+
+struct AboutCase {
+    const char* name;
+    std::optional<std::string> received;
+    std::string text;
+};
+
+class BuildAboutTextTest : public ::testing::TestWithParam<AboutCase> {};
+
+TEST_P(BuildAboutTextTest, AddsTheLatestVersionSentenceWhenTheCheckAnswered) {
+    const AboutCase& c = GetParam();
+    const std::string text = BuildAboutText(c.received);
+    EXPECT_EQ(text, kHead + c.text);
+    EXPECT_LE(text.size(), kMaxAboutTextLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BuildAboutTextTest,
+    ::testing::Values(
+        AboutCase{"NoAnswer", std::nullopt, ""},
+        AboutCase{"Version", std::string("3.4.2"), "\n最新バージョンは3.4.2です。"},
+        AboutCase{"LineBreakKept", std::string("3.4.2\r\n"), "\n最新バージョンは3.4.2\r\nです。"},
+        AboutCase{"EmptyAnswer", std::string(), "\n最新バージョンはです。"},
+        AboutCase{"MarkupAsText", std::string("<b>4</b>"), "\n最新バージョンは<b>4</b>です。"},
+        AboutCase{"LongCutAt31", std::string(1000, '9'),
+                  "\n最新バージョンは" + std::string(31, '9') + "です。"},
+        // 10 three-byte characters are 30 bytes; the 11th would pass 31 and is left out.
+        AboutCase{"CutOnACharacterBoundary", Repeat("版", 11),
+                  "\n最新バージョンは" + Repeat("版", 10) + "です。"},
+        AboutCase{"InvalidBytesReplaced", std::string("3\xff\xc3"),
+                  "\n最新バージョンは3" + Repeat("\xEF\xBF\xBD", 2) + "です。"},
+        AboutCase{"InvalidBytesStillCut", std::string(100, '\x80'),
+                  "\n最新バージョンは" + Repeat("\xEF\xBF\xBD", 10) + "です。"}),
+    testing::CaseName{});
+
+}  // namespace
+}  // namespace carvex

@@ -1,0 +1,210 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include "app/main_menu.h"
+#include "app/web_addresses.h"
+#include "tests/ui/gui_fixture.h"
+#include "ui/about_box.h"
+#include "ui/version_check.h"
+#include "ui_about_box.h"
+
+namespace carvex::testing {
+
+// A web server on 127.0.0.1 that answers every request with the next canned response, or
+// holds the connection without answering.
+class VersionServer : public QObject {
+    Q_OBJECT
+  public:
+    QList<QByteArray> responses;  // whole HTTP responses, one per request
+    QList<QByteArray> requests;
+    bool silent = false;
+
+    VersionServer() {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, &VersionServer::accept);
+    }
+    QString address() const {
+        return QStringLiteral("http://127.0.0.1:%1/carvex/version.txt").arg(m_server.serverPort());
+    }
+    static QByteArray Response(const QByteArray& status, const QByteArray& body) {
+        return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+  private:
+    void accept() {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                m_pending[socket] += socket->readAll();
+                if (!m_pending[socket].contains("\r\n\r\n")) {
+                    return;
+                }
+                requests << m_pending[socket];
+                if (silent) {
+                    return;
+                }
+                socket->write(responses.isEmpty() ? Response("200 OK", "") : responses.takeFirst());
+                socket->disconnectFromHost();
+            });
+        }
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_pending;
+};
+
+class AboutTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void answersBecomeTheLatestVersionSentence_data();
+    void answersBecomeTheLatestVersionSentence();
+    void theRequestAsksTheServerNotACache();
+    void noServerLeavesTheLineOut();
+    void aServerThatNeverAnswersIsGivenUpOn();
+    void twoOpeningsMakeTwoRequests();
+    void theBoxShowsTheTextAsPlainText();
+    void escapeDoesNotCloseButEnterDoes();
+    void aClickAnywhereOnTheLinkOpensTheHomePage();
+};
+
+namespace {
+
+const QString kHead =
+    QString::fromUtf8("Carvex version 3.4.1\n\nCHN elemental analysis calculator for chemists.");
+
+VersionCheck Local(const QString& address, int timeout = 5000) {
+    return {address, QNetworkProxy(QNetworkProxy::NoProxy), timeout};
+}
+
+// The about text that the Help menu's item shows, against the given server.
+QString AboutFromMenu(GuiFixture& gui, const QString& address, int timeout = 5000) {
+    gui.window().setVersionCheck(Local(address, timeout));
+    gui.dialogs.abouts.clear();
+    gui.window().runCommand(kAbout);
+    return gui.dialogs.abouts.value(0);
+}
+
+}  // namespace
+
+void AboutTest::answersBecomeTheLatestVersionSentence_data() {
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QString>("sentence");
+    const auto ok = [](const QByteArray& body) { return VersionServer::Response("200 OK", body); };
+    QTest::newRow("version") << ok("3.4.2") << QString::fromUtf8("\n最新バージョンは3.4.2です。");
+    QTest::newRow("line break kept")
+        << ok("3.4.2\r\n") << QString::fromUtf8("\n最新バージョンは3.4.2\r\nです。");
+    QTest::newRow("empty answer") << ok("") << QString::fromUtf8("\n最新バージョンはです。");
+    QTest::newRow("404 body as received") << VersionServer::Response("404 Not Found", "Not Found")
+                                          << QString::fromUtf8("\n最新バージョンはNot Foundです。");
+    QTest::newRow("long body") << ok(QByteArray(5000, '7'))
+                               << QString::fromUtf8("\n最新バージョンは") + QString(31, '7') +
+                                      QString::fromUtf8("です。");
+    QTest::newRow("not UTF-8") << ok("3\xff\xfe")
+                               << QString::fromUtf8(
+                                      "\n最新バージョンは3\xEF\xBF\xBD\xEF\xBF\xBDです。");
+    QTest::newRow("markup") << ok("<a href='x'>9</a>")
+                            << QString::fromUtf8("\n最新バージョンは<a href='x'>9</a>です。");
+}
+
+void AboutTest::answersBecomeTheLatestVersionSentence() {
+    QFETCH(QByteArray, response);
+    QFETCH(QString, sentence);
+    VersionServer server;
+    server.responses << response;
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    QCOMPARE(AboutFromMenu(gui, server.address()), kHead + sentence);
+    QCOMPARE(server.requests.size(), 1);
+}
+
+void AboutTest::theRequestAsksTheServerNotACache() {
+    VersionServer server;
+    QVERIFY(FetchLatestVersion(Local(server.address())).has_value());
+    QCOMPARE(server.requests.size(), 1);
+    const QByteArray request = server.requests.first();
+    QVERIFY(request.startsWith("GET /carvex/version.txt HTTP/1.1\r\n"));
+    QVERIFY(request.contains("User-Agent: Get Carvex version\r\n"));
+    QVERIFY(request.contains("Cache-Control: no-cache\r\n"));
+}
+
+void AboutTest::noServerLeavesTheLineOut() {
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    QCOMPARE(AboutFromMenu(gui, QStringLiteral("http://127.0.0.1:%1/version.txt").arg(closedPort)),
+             kHead);
+}
+
+void AboutTest::aServerThatNeverAnswersIsGivenUpOn() {
+    VersionServer server;
+    server.silent = true;
+    QVERIFY(!FetchLatestVersion(Local(server.address(), 300)).has_value());
+    QCOMPARE(server.requests.size(), 1);
+}
+
+void AboutTest::twoOpeningsMakeTwoRequests() {
+    VersionServer server;
+    server.responses << VersionServer::Response("200 OK", "first")
+                     << VersionServer::Response("200 OK", "2nd");
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    QVERIFY(AboutFromMenu(gui, server.address()).contains("first"));
+    const QString second = AboutFromMenu(gui, server.address());
+    QCOMPARE(second, kHead + QString::fromUtf8("\n最新バージョンは2ndです。"));
+    QCOMPARE(server.requests.size(), 2);
+}
+
+void AboutTest::theBoxShowsTheTextAsPlainText() {
+    FakeDialogs dialogs;
+    const QString text = kHead + QString::fromUtf8("\n最新バージョンは<b>9</b>です。");
+    AboutBox box(text, QString::fromLatin1(kHomePageAddress), dialogs);
+    QCOMPARE(box.windowTitle(), QStringLiteral("Carvex 3"));
+    QCOMPARE(box.form().aboutText->textFormat(), Qt::PlainText);
+    QCOMPARE(box.form().aboutText->text(), text);
+    QCOMPARE(box.form().urlLabel->text(), QStringLiteral("URL: "));
+    QCOMPARE(box.form().link->address(), QString::fromLatin1(kHomePageAddress));
+    QVERIFY(box.form().link->font().underline());
+    QCOMPARE(box.form().link->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
+}
+
+void AboutTest::escapeDoesNotCloseButEnterDoes() {
+    FakeDialogs dialogs;
+    AboutBox box(kHead, QString::fromLatin1(kHomePageAddress), dialogs);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QVERIFY(box.isVisible());
+    QTest::keyClick(box.form().okButton, Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+void AboutTest::aClickAnywhereOnTheLinkOpensTheHomePage() {
+    FakeDialogs dialogs;
+    AboutBox box(kHead, QString::fromLatin1(kHomePageAddress), dialogs);
+    box.show();
+    LinkLabel* link = box.form().link;
+    // Right of the drawn address, still on the control.
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() - 2, link->height() / 2));
+    QCOMPARE(dialogs.browsed, QStringList{QString::fromLatin1(kHomePageAddress)});
+    QVERIFY(box.isVisible());
+}
+
+int RunAboutTests(int argc, char** argv) {
+    AboutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace carvex::testing
+
+#include "about_test.moc"
