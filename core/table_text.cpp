@@ -1,0 +1,246 @@
+#include "core/table_text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/data_file.h"
+#include "core/limits.h"
+#include "core/number_text.h"
+
+namespace carvex {
+namespace {
+
+constexpr std::array<TableRules, 3> kRules = {{
+    {TableKind::kElements, "元素の編集", "\t\t\t", 6, 252, kMaxElements, kTooManyElements},
+    {TableKind::kAbbreviations, "略号の編集", "+\t+\t", 0, 251, kMaxAbbreviations,
+     kTooManyAbbreviations},
+    {TableKind::kSolvents, "溶媒の編集", "+\t+\t", 0, 251, kMaxSolvents, kTooManySolvents},
+}};
+
+// The fields of one line are read from its room of 255 characters.
+constexpr std::size_t kFieldRoom = 255;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Reads the fields of one line in order, as a C scanner would.
+class LineFields {
+public:
+    explicit LineFields(std::string_view line) : m_line(line) {}
+
+    // The next token, or nothing when there is none or it is longer than `room`.
+    std::optional<std::string_view> token(std::size_t room) {
+        skipSpace();
+        const std::size_t start = m_pos;
+        while (m_pos < m_line.size() && !IsSpace(m_line[m_pos])) {
+            ++m_pos;
+        }
+        const std::size_t length = m_pos - start;
+        if (length == 0 || length > room) {
+            return std::nullopt;
+        }
+        return m_line.substr(start, length);
+    }
+
+    std::optional<int> integer() {
+        skipSpace();
+        const IntegerScan scan = ScanInteger(m_line.substr(m_pos));
+        if (!scan.found) {
+            return std::nullopt;
+        }
+        m_pos += scan.length;
+        return scan.value;
+    }
+
+    std::optional<double> real() {
+        skipSpace();
+        const NumberScan scan = ScanNumber(m_line.substr(m_pos));
+        if (!scan.found) {
+            return std::nullopt;
+        }
+        return scan.value;
+    }
+
+private:
+    void skipSpace() {
+        while (m_pos < m_line.size() && IsSpace(m_line[m_pos])) {
+            ++m_pos;
+        }
+    }
+
+    std::string_view m_line;
+    std::size_t m_pos = 0;
+};
+
+bool IsAlphanumeric(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// At least two characters, letters and digits only; a formula may also bracket a two-letter
+// symbol ([Cl]), as the shipped data does so it reads the same under both letter-case settings.
+bool IsAcceptableToken(std::string_view token, bool formula) {
+    return token.size() >= 2 && std::all_of(token.begin(), token.end(), [formula](char c) {
+               return IsAlphanumeric(c) || (formula && (c == '[' || c == ']'));
+           });
+}
+
+std::optional<Element> ReadElementLine(std::string_view line) {
+    LineFields fields(line);
+    const auto symbol = fields.token(kFieldRoom);
+    const auto number = symbol ? fields.integer() : std::nullopt;
+    const auto weight = number ? fields.real() : std::nullopt;
+    if (!weight || *number <= 0 || !(*weight > 0.0) || symbol->size() > kMaxSymbolLength) {
+        return std::nullopt;
+    }
+    return Element{std::string(*symbol), *number, *weight};
+}
+
+struct NamedFormula {
+    std::string name;
+    std::string formula;
+};
+
+std::optional<NamedFormula> ReadNamedLine(std::string_view line, std::size_t nameRoom,
+                                          std::size_t longestName) {
+    LineFields fields(line);
+    const auto name = fields.token(nameRoom);
+    const auto formula = name ? fields.token(kFieldRoom) : std::nullopt;
+    if (!formula || name->size() > longestName || !IsAcceptableToken(*name, false) ||
+        !IsAcceptableToken(*formula, true)) {
+        return std::nullopt;
+    }
+    return NamedFormula{std::string(*name), std::string(*formula)};
+}
+
+std::size_t EntryCount(const TableEdit& edit, TableKind kind) {
+    switch (kind) {
+        case TableKind::kElements: return edit.elements.size();
+        case TableKind::kAbbreviations: return edit.abbreviations.size();
+        case TableKind::kSolvents: return edit.solvents.size();
+    }
+    return 0;
+}
+
+void DropLastEntry(TableKind kind, TableEdit& edit) {
+    switch (kind) {
+        case TableKind::kElements: edit.elements.pop_back(); break;
+        case TableKind::kAbbreviations: edit.abbreviations.pop_back(); break;
+        case TableKind::kSolvents: edit.solvents.pop_back(); break;
+    }
+}
+
+// Judges one line and stores it when acceptable; false when the line was dropped.
+bool StoreLine(TableKind kind, std::string_view line, TableEdit& edit) {
+    switch (kind) {
+        case TableKind::kElements:
+            if (auto element = ReadElementLine(line)) {
+                edit.elements.push_back(std::move(*element));
+                return true;
+            }
+            return false;
+        case TableKind::kAbbreviations:
+            if (auto entry = ReadNamedLine(line, kMaxAbbreviationNameLength,
+                                           kMaxAbbreviationNameLength)) {
+                edit.abbreviations.push_back({std::move(entry->name), std::move(entry->formula)});
+                return true;
+            }
+            return false;
+        case TableKind::kSolvents:
+            if (auto entry = ReadNamedLine(line, kFieldRoom, kMaxSolventNameLength)) {
+                Solvent solvent;
+                solvent.name = std::move(entry->name);
+                solvent.formula = std::move(entry->formula);
+                edit.solvents.push_back(std::move(solvent));
+                return true;
+            }
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+const TableRules& RulesOf(TableKind kind) {
+    return kRules[static_cast<std::size_t>(kind)];
+}
+
+std::string TableText(TableKind kind, const ElementTable& elements, const SolventTable& solvents) {
+    std::string text;
+    switch (kind) {
+        case TableKind::kElements:
+            for (const Element& e : elements.elements) {
+                text += e.symbol + "\t" + std::to_string(e.atomicNumber) + "\t" +
+                        FormatFixed(e.atomicWeight, 6) + "\r\n";
+            }
+            break;
+        case TableKind::kAbbreviations:
+            for (const Abbreviation& a : elements.abbreviations) {
+                text += a.name + "\t" + a.formula + "\r\n";
+            }
+            break;
+        case TableKind::kSolvents:
+            for (const Solvent& s : solvents.solvents) {
+                text += s.name + "\t" + s.formula + "\r\n";
+            }
+            break;
+    }
+    return text;
+}
+
+TableEdit ReadTableText(TableKind kind, std::string_view text) {
+    const TableRules& rules = RulesOf(kind);
+    TableEdit edit;
+    std::string line;
+    std::size_t start = 0;
+    // The text ends as if a line feed followed it, so its last line is read too.
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view piece = text.substr(start, end - start);
+        start = end + 1;
+        if (piece.size() < rules.shortestLine || piece.size() > rules.longestLine) {
+            continue;  // a line longer than its room is dropped like any other bad line
+        }
+        line.assign(piece);
+        line += rules.filler;
+        if (StoreLine(kind, line, edit) &&
+            EntryCount(edit, kind) > static_cast<std::size_t>(rules.capacity)) {
+            // The table is full: this line and every acceptable one after it stay out.
+            DropLastEntry(kind, edit);
+            edit.capacityExceeded = true;
+        }
+    }
+    return edit;
+}
+
+void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements,
+                    SolventTable& solvents, Composition& scratch, int ignoreCase) {
+    switch (kind) {
+        case TableKind::kElements:
+            elements.elements = std::move(edit.elements);
+            UpdateSpecialIndexes(elements);
+            break;
+        case TableKind::kAbbreviations:
+            elements.abbreviations = std::move(edit.abbreviations);
+            break;
+        case TableKind::kSolvents:
+            solvents.solvents = std::move(edit.solvents);
+            ComputeSolventCounts(elements, solvents, scratch, ignoreCase);
+            break;
+    }
+}
+
+bool ElementListIsUsable(const std::vector<Element>& elements) {
+    const auto has = [&elements](int atomicNumber) {
+        return std::any_of(elements.begin(), elements.end(),
+                           [atomicNumber](const Element& e) { return e.atomicNumber == atomicNumber; });
+    };
+    return elements.size() >= 2 && elements[0].atomicNumber == 6 &&
+           elements[1].atomicNumber == 1 && has(7) && has(8);
+}
+
+}  // namespace carvex

@@ -1,0 +1,167 @@
+#include "core/table_text.h"
+
+#include <gtest/gtest.h>
+
+#include "core/data_file.h"
+#include "tests/support/case_name.h"
+#include "tests/support/test_tables.h"
+
+namespace carvex {
+namespace {
+
+std::vector<std::string> Names(const TableEdit& edit, TableKind kind) {
+    std::vector<std::string> names;
+    if (kind == TableKind::kElements) {
+        for (const Element& e : edit.elements) {
+            names.push_back(e.symbol);
+        }
+    } else if (kind == TableKind::kAbbreviations) {
+        for (const Abbreviation& a : edit.abbreviations) {
+            names.push_back(a.name);
+        }
+    } else {
+        for (const Solvent& s : edit.solvents) {
+            names.push_back(s.name);
+        }
+    }
+    return names;
+}
+
+struct LineCase {
+    const char* name;
+    TableKind kind;
+    std::string text;
+    std::vector<std::string> kept;
+};
+
+class ReadTableTextTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadTableTextTest, KeepsTheAcceptableLinesInOrder) {
+    const LineCase& c = GetParam();
+    const TableEdit edit = ReadTableText(c.kind, c.text);
+    EXPECT_EQ(Names(edit, c.kind), c.kept);
+    EXPECT_FALSE(edit.capacityExceeded);
+}
+
+constexpr TableKind kE = TableKind::kElements;
+constexpr TableKind kA = TableKind::kAbbreviations;
+constexpr TableKind kS = TableKind::kSolvents;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadTableTextTest,
+    ::testing::Values(
+        LineCase{"ElementsAsShown", kE, "C\t6\t12.011000\r\nH\t1\t1.008000\r\n", {"C", "H"}},
+        // "H 1 1" is 5 characters at the end and 6 with its carriage return elsewhere.
+        LineCase{"ShortLineAtTheEndDropped", kE, "C 6 12\r\nH 1 1", {"C"}},
+        LineCase{"ShortLineElsewhereKept", kE, "H 1 1\r\nC 6 12\r\n", {"H", "C"}},
+        LineCase{"UnreadableWeight", kE, "Xx 99 none\r\nC 6 12\r\n", {"C"}},
+        LineCase{"NoValueFromThePreviousLine", kE, "C 6 12\r\nN 7\r\n", {"C"}},
+        LineCase{"AtomicNumberAboveZero", kE, "Xx 0 5\r\nYy -1 5\r\nZz 3 5\r\n", {"Zz"}},
+        LineCase{"WeightAboveZero", kE, "Xx 5 0\r\nYy 5 -1\r\nZz 5 0.1\r\n", {"Zz"}},
+        LineCase{"SymbolLongerThanTwoDropped", kE, "Abc 5 1.5\r\n", {}},
+        LineCase{"WhateverFollowsIsIgnored", kE, "C 6 12.011 carbon\r\n", {"C"}},
+        LineCase{"BlanksOrTabs", kE, "  C   6\t\t12.011\r\n", {"C"}},
+        LineCase{"LineOver252Dropped", kE, "C 6 12" + std::string(247, ' ') + "\r\n", {}},
+        LineCase{"LineOf252Kept", kE, "C 6 12" + std::string(244, ' ') + "\r\n", {"C"}},
+        LineCase{"EmptyText", kE, "", {}},
+        LineCase{"AbbreviationAccepted", kA, "Ph C6H5\r\n", {"Ph"}},
+        LineCase{"OneLetterName", kA, "R CH3\r\nMe CH3\r\n", {"Me"}},
+        LineCase{"OneToken", kA, "Ph\r\nMe CH3\r\n", {"Me"}},
+        LineCase{"NotLettersOrDigits", kA, "Ph C6H5-\r\ntBu C(CH3)3\r\nEt C2H5\r\n", {"Et"}},
+        LineCase{"BracketedSymbolsInTheFormula", kA, "TMS C3H9[Si]\r\nX[ CH3\r\n", {"TMS"}},
+        LineCase{"NameOfSevenDropped", kA, "Abcdefg CH3\r\nAbcdef CH3\r\n", {"Abcdef"}},
+        // The filler joins the second token of an unterminated last line: "C6H5+".
+        LineCase{"LastLineWithTwoTokensDropped", kA, "Me CH3\r\nPh C6H5", {"Me"}},
+        LineCase{"LastLineWithThreeTokensKept", kA, "Me CH3\r\nPh C6H5 phenyl", {"Me", "Ph"}},
+        LineCase{"SolventNameOf31", kS, std::string(31, 'S') + " CH4\r\n", {std::string(31, 'S')}},
+        LineCase{"SolventNameOf32Dropped", kS, std::string(32, 'S') + " CH4\r\n", {}},
+        LineCase{"SolventLineOver251Dropped", kS, "THF " + std::string(250, 'C') + "\r\n", {}},
+        LineCase{"SolventFormulaWithBrackets", kS, "CH2Cl2\tCH2[Cl]2\r\nnone\t00\r\n",
+                 {"CH2Cl2", "none"}},
+        LineCase{"MultiByteNameDropped", kS, "\xe6\xb0\xb4 H2O\r\n", {}}),
+    testing::CaseName{});
+
+TEST(ReadTableTextTest, CapacityKeepsTheFirstEntriesAndIsReportedOnce) {
+    struct Case {
+        TableKind kind;
+        std::string line;
+        std::size_t capacity;
+    };
+    const Case cases[] = {{kE, "C 6 12\r\n", 30}, {kA, "Me CH3\r\n", 30}, {kS, "MeOH CH4O\r\n", 32}};
+    for (const Case& c : cases) {
+        std::string text;
+        for (std::size_t i = 0; i < c.capacity + 2; ++i) {
+            text += c.line;
+        }
+        const TableEdit edit = ReadTableText(c.kind, text);
+        EXPECT_EQ(Names(edit, c.kind).size(), c.capacity);
+        EXPECT_TRUE(edit.capacityExceeded);
+    }
+    EXPECT_FALSE(ReadTableText(kE, std::string("C 6 12\r\n") + "junk\r\n").capacityExceeded);
+}
+
+TEST(ReadTableTextTest, ElementFieldsAreRead) {
+    const TableEdit edit = ReadTableText(kE, "Cl\t17\t35.450000\r\n");
+    ASSERT_EQ(edit.elements.size(), 1u);
+    EXPECT_EQ(edit.elements[0].atomicNumber, 17);
+    EXPECT_EQ(edit.elements[0].atomicWeight, 35.45);
+}
+
+TEST(TableTextTest, ShowsTheTablesInTheirFormats) {
+    ElementTable elements;
+    elements.elements = {{"C", 6, 12.011}, {"F", 9, 18.998403162}};
+    elements.abbreviations = {{"Ph", "C6H5"}};
+    const SolventTable solvents =
+        testing::MakeSolventTable(elements, {{"none", "00"}, {"CH2Cl2", "CH2[Cl]2"}});
+    EXPECT_EQ(TableText(kE, elements, solvents), "C\t6\t12.011000\r\nF\t9\t18.998403\r\n");
+    EXPECT_EQ(TableText(kA, elements, solvents), "Ph\tC6H5\r\n");
+    EXPECT_EQ(TableText(kS, elements, solvents), "none\t00\r\nCH2Cl2\tCH2[Cl]2\r\n");
+    EXPECT_EQ(std::string(RulesOf(kS).caption), "溶媒の編集");
+}
+
+TEST(TableTextTest, TheShippedTablesComeBackUnchanged) {
+    ElementTable elements;
+    SolventTable solvents;
+    Composition scratch;
+    ASSERT_TRUE(ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, scratch, 0).ok());
+    for (const TableKind kind : {kE, kA, kS}) {
+        ElementTable editedElements = elements;
+        SolventTable editedSolvents = solvents;
+        ApplyTableEdit(kind, ReadTableText(kind, TableText(kind, elements, solvents)),
+                       editedElements, editedSolvents, scratch, 0);
+        EXPECT_EQ(TableText(kind, editedElements, editedSolvents),
+                  TableText(kind, elements, solvents));
+        EXPECT_EQ(editedElements.nitrogenIndex, elements.nitrogenIndex);
+        for (std::size_t i = 0; i < solvents.solvents.size(); ++i) {
+            EXPECT_EQ(editedSolvents.solvents[i].counts, solvents.solvents[i].counts);
+        }
+    }
+}
+
+TEST(ApplyTableEditTest, ElementsKeepTheIndexRuleAndSolventsGetNewCounts) {
+    ElementTable elements = testing::WholeWeightTable();  // C H N O: N at 2, O at 3
+    SolventTable solvents = testing::MakeSolventTable(elements, {{"none", "00"}});
+    Composition scratch;
+    ApplyTableEdit(kE, ReadTableText(kE, "C 6 12\r\nH 1 1\r\nO 8 16\r\n"), elements, solvents,
+                   scratch, 0);
+    EXPECT_EQ(elements.oxygenIndex, 2);
+    EXPECT_EQ(elements.nitrogenIndex, 2);  // no nitrogen any more: the index keeps its value
+    ApplyTableEdit(kS, ReadTableText(kS, "none 00\r\nMeOH CH4O\r\n"), elements, solvents, scratch,
+                   0);
+    ASSERT_EQ(solvents.solvents.size(), 2u);
+    EXPECT_EQ(solvents.solvents[1].counts[0], 1);
+    EXPECT_EQ(solvents.solvents[1].counts[1], 4);
+    EXPECT_EQ(solvents.solvents[1].counts[2], 1);  // O is element 2 now
+    EXPECT_EQ(scratch.counts, ElementCounts{});
+}
+
+TEST(ElementListIsUsableTest, NeedsCarbonAndHydrogenFirstAndNitrogenAndOxygen) {
+    EXPECT_TRUE(ElementListIsUsable(testing::WholeWeightTable().elements));
+    EXPECT_FALSE(ElementListIsUsable({{"H", 1, 1}, {"C", 6, 12}, {"N", 7, 14}, {"O", 8, 16}}));
+    EXPECT_FALSE(ElementListIsUsable({{"C", 6, 12}, {"H", 1, 1}, {"O", 8, 16}}));
+    EXPECT_FALSE(ElementListIsUsable({{"C", 6, 12}, {"H", 1, 1}, {"N", 7, 14}}));
+    EXPECT_FALSE(ElementListIsUsable({}));
+}
+
+}  // namespace
+}  // namespace carvex
