@@ -21,10 +21,12 @@
 #include "app/result_log.h"
 #include "app/web_addresses.h"
 #include "batch/batch_runner.h"
+#include "core/data_file.h"
 #include "ui/calculation_page.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
-#include "ui/result_box.h"
+#include "ui/table_editor.h"
+#include "ui/text_box.h"
 
 namespace carvex {
 namespace {
@@ -49,7 +51,7 @@ struct PageSnapshot {
 
 PageSnapshot Read(const TabPage& page) {
     const SharedControls& c = page.controls();
-    return {page.formulaText(), ReadResults(*c.result), c.solvent1->currentIndex(),
+    return {page.formulaText(), ReadCrLfText(*c.result), c.solvent1->currentIndex(),
             c.solvent2->currentIndex()};
 }
 
@@ -165,8 +167,16 @@ void MainWindow::runCommand(int id) {
                 this, QString::fromStdString(BuildAboutText(FetchLatestVersion(m_versionCheck))),
                 QString::fromLatin1(kHomePageAddress));
             break;
+        case kEditElements:
+            editTable(TableKind::kElements);
+            break;
+        case kEditAbbreviations:
+            editTable(TableKind::kAbbreviations);
+            break;
+        case kEditSolvents:
+            editTable(TableKind::kSolvents);
+            break;
         default:
-            // The table editors arrive in a later version.
             break;
     }
 }
@@ -251,6 +261,26 @@ int MainWindow::chooseBatchFile() {
         .code;
 }
 
+void MainWindow::editTable(TableKind kind) {
+    TableEditor editor(kind, TableText(kind, m_state.elements, m_state.solvents), m_dialogs, this);
+    if (m_dialogs.runModal(editor) != QDialog::Accepted || !editor.edit()) {
+        return;
+    }
+    ApplyTableEdit(kind, *editor.edit(), m_state.elements, m_state.solvents, m_state.scratch,
+                   m_state.options.ignoreCase);
+    if (kind == TableKind::kSolvents) {
+        m_state.solventNames = SolventNameList(m_state.solvents);
+        m_estimation->fillSolventLists(m_state.solventNames);
+        m_calculation->fillSolventLists(m_state.solventNames);
+    }
+    if (WriteDataFile(m_files.dataFile, m_state.elements, m_state.solvents) != 0) {
+        // The edit would be gone at the next start: never silent.
+        m_dialogs.showError(this, QStringLiteral("Error!!"),
+                            QStringLiteral("cvx.dat could not be written. The change holds until "
+                                           "Carvex closes; the file keeps its old tables."));
+    }
+}
+
 void MainWindow::runDroppedFile(const QString& path) {
     RunBatchFile(path.toStdString(), m_state);
     refreshResultBoxes();
@@ -324,8 +354,8 @@ void MainWindow::tabSwitchStep(int selection) {
         c.solvent2->setCurrentIndex(estimation.solvent2);
     }
     if (estimation.result != calculation.result) {
-        ShowResults(*e.result, calculation.result);
-        ShowResults(*c.result, estimation.result);
+        ShowCrLfText(*e.result, calculation.result);
+        ShowCrLfText(*c.result, estimation.result);
     }
     if (estimationWater != calculationWater) {
         e.water->setChecked(calculationWater == 1);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "analysis/program_state.h"
+#include "core/table_text.h"
 #include "ui/version_check.h"
 
 class QAction;
@@ -54,6 +55,8 @@ class MainWindow : public QMainWindow {
     int saveResultLog();
     // Open dialog and the batch: -1 cancelled, else the batch runner's result.
     int chooseBatchFile();
+    // A table editor; on OK the table is replaced and cvx.dat written.
+    void editTable(TableKind kind);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

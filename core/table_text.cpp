@@ -27,7 +27,7 @@ bool IsSpace(char c) {
 
 // Reads the fields of one line in order, as a C scanner would.
 class LineFields {
-public:
+  public:
     explicit LineFields(std::string_view line) : m_line(line) {}
 
     // The next token, or nothing when there is none or it is longer than `room`.
@@ -63,7 +63,7 @@ public:
         return scan.value;
     }
 
-private:
+  private:
     void skipSpace() {
         while (m_pos < m_line.size() && IsSpace(m_line[m_pos])) {
             ++m_pos;
@@ -116,18 +116,27 @@ std::optional<NamedFormula> ReadNamedLine(std::string_view line, std::size_t nam
 
 std::size_t EntryCount(const TableEdit& edit, TableKind kind) {
     switch (kind) {
-        case TableKind::kElements: return edit.elements.size();
-        case TableKind::kAbbreviations: return edit.abbreviations.size();
-        case TableKind::kSolvents: return edit.solvents.size();
+        case TableKind::kElements:
+            return edit.elements.size();
+        case TableKind::kAbbreviations:
+            return edit.abbreviations.size();
+        case TableKind::kSolvents:
+            return edit.solvents.size();
     }
     return 0;
 }
 
 void DropLastEntry(TableKind kind, TableEdit& edit) {
     switch (kind) {
-        case TableKind::kElements: edit.elements.pop_back(); break;
-        case TableKind::kAbbreviations: edit.abbreviations.pop_back(); break;
-        case TableKind::kSolvents: edit.solvents.pop_back(); break;
+        case TableKind::kElements:
+            edit.elements.pop_back();
+            break;
+        case TableKind::kAbbreviations:
+            edit.abbreviations.pop_back();
+            break;
+        case TableKind::kSolvents:
+            edit.solvents.pop_back();
+            break;
     }
 }
 
@@ -141,8 +150,8 @@ bool StoreLine(TableKind kind, std::string_view line, TableEdit& edit) {
             }
             return false;
         case TableKind::kAbbreviations:
-            if (auto entry = ReadNamedLine(line, kMaxAbbreviationNameLength,
-                                           kMaxAbbreviationNameLength)) {
+            if (auto entry =
+                    ReadNamedLine(line, kMaxAbbreviationNameLength, kMaxAbbreviationNameLength)) {
                 edit.abbreviations.push_back({std::move(entry->name), std::move(entry->formula)});
                 return true;
             }
@@ -217,8 +226,8 @@ TableEdit ReadTableText(TableKind kind, std::string_view text) {
     return edit;
 }
 
-void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements,
-                    SolventTable& solvents, Composition& scratch, int ignoreCase) {
+void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, SolventTable& solvents,
+                    Composition& scratch, int ignoreCase) {
     switch (kind) {
         case TableKind::kElements:
             elements.elements = std::move(edit.elements);
@@ -236,11 +245,12 @@ void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements,
 
 bool ElementListIsUsable(const std::vector<Element>& elements) {
     const auto has = [&elements](int atomicNumber) {
-        return std::any_of(elements.begin(), elements.end(),
-                           [atomicNumber](const Element& e) { return e.atomicNumber == atomicNumber; });
+        return std::any_of(elements.begin(), elements.end(), [atomicNumber](const Element& e) {
+            return e.atomicNumber == atomicNumber;
+        });
     };
-    return elements.size() >= 2 && elements[0].atomicNumber == 6 &&
-           elements[1].atomicNumber == 1 && has(7) && has(8);
+    return elements.size() >= 2 && elements[0].atomicNumber == 6 && elements[1].atomicNumber == 1 &&
+           has(7) && has(8);
 }
 
 }  // namespace carvex

@@ -16,10 +16,10 @@ enum class TableKind { kElements, kAbbreviations, kSolvents };
 // What differs between the three editors.
 struct TableRules {
     TableKind kind;
-    const char* caption;          // the editor's caption (UTF-8)
-    const char* filler;           // appended to each line before its fields are read
-    std::size_t shortestLine;     // a shorter line (its carriage return included) is dropped
-    std::size_t longestLine;      // so is a longer one
+    const char* caption;       // the editor's caption (UTF-8)
+    const char* filler;        // appended to each line before its fields are read
+    std::size_t shortestLine;  // a shorter line (its carriage return included) is dropped
+    std::size_t longestLine;   // so is a longer one
     int capacity;
     const char* capacityMessage;  // shown once when an acceptable line finds the table full
 };
@@ -48,8 +48,8 @@ TableEdit ReadTableText(TableKind kind, std::string_view text);
 
 // Replaces the table with the edit. Elements: nitrogenIndex and oxygenIndex follow the loader's
 // rule. Solvents: every solvent's counts are worked out again under `ignoreCase`.
-void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements,
-                    SolventTable& solvents, Composition& scratch, int ignoreCase);
+void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, SolventTable& solvents,
+                    Composition& scratch, int ignoreCase);
 
 // False for an element list the program cannot analyse with: carbon (6) not first, hydrogen (1)
 // not second, or no nitrogen (7) or oxygen (8).

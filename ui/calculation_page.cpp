@@ -2,7 +2,7 @@
 
 #include "analysis/analysis_run.h"
 #include "core/limits.h"
-#include "ui/result_box.h"
+#include "ui/text_box.h"
 #include "ui_calculation_page.h"
 
 namespace carvex {
@@ -30,7 +30,7 @@ CalculationPage::~CalculationPage() = default;
 
 void CalculationPage::go() {
     Ui::CalculationPage& ui = *m_ui;
-    m_state.resultText = ReadResults(*ui.resultEdit);
+    m_state.resultText = ReadCrLfText(*ui.resultEdit);
     m_state.inputs.formulaInput = formulaText();
     if (m_state.inputs.formulaInput.empty()) {
         return;  // nothing to calculate; the box stays as the user left it

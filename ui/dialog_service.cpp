@@ -45,4 +45,8 @@ void QtDialogService::showAbout(QWidget* owner, const QString& text, const QStri
     box.exec();
 }
 
+int QtDialogService::runModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
 }  // namespace carvex

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace carvex {
@@ -32,6 +33,8 @@ class DialogService {
     virtual void openInBrowser(const QString& address) = 0;
     // The modal about box with its text and the home page link.
     virtual void showAbout(QWidget* owner, const QString& text, const QString& homePage) = 0;
+    // Runs a prepared modal dialog (a table editor) to its end; its result code.
+    virtual int runModal(QDialog& dialog) = 0;
 };
 
 // The real dialogs of the platform.
@@ -42,6 +45,7 @@ class QtDialogService : public DialogService {
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;
     void showAbout(QWidget* owner, const QString& text, const QString& homePage) override;
+    int runModal(QDialog& dialog) override;
 };
 
 }  // namespace carvex

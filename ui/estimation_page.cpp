@@ -4,7 +4,7 @@
 #include "analysis/solvent_search.h"
 #include "core/limits.h"
 #include "ui/dialog_service.h"
-#include "ui/result_box.h"
+#include "ui/text_box.h"
 #include "ui_estimation_page.h"
 
 namespace carvex {
@@ -39,7 +39,7 @@ EstimationPage::~EstimationPage() = default;
 void EstimationPage::go() {
     Ui::EstimationPage& ui = *m_ui;
     // The user's own edits in the box become part of the results, below the new ones.
-    m_state.resultText = ReadResults(*ui.resultEdit);
+    m_state.resultText = ReadCrLfText(*ui.resultEdit);
     readSharedInputs();
     PageInputs& inputs = m_state.inputs;
     inputs.foundText = {FieldText(*ui.foundCEdit, kMaxNumberFieldLength),

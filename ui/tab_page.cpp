@@ -8,7 +8,7 @@
 
 #include "core/limits.h"
 #include "core/text_limits.h"
-#include "ui/result_box.h"
+#include "ui/text_box.h"
 
 namespace carvex {
 
@@ -33,7 +33,7 @@ void TabPage::fillSolventLists(const std::vector<std::string>& names) {
 }
 
 void TabPage::showResults(const std::string& resultText) {
-    ShowResults(*controls().result, resultText);
+    ShowCrLfText(*controls().result, resultText);
 }
 
 std::string TabPage::formulaText() const {

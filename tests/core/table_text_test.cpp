@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SolventNameOf31", kS, std::string(31, 'S') + " CH4\r\n", {std::string(31, 'S')}},
         LineCase{"SolventNameOf32Dropped", kS, std::string(32, 'S') + " CH4\r\n", {}},
         LineCase{"SolventLineOver251Dropped", kS, "THF " + std::string(250, 'C') + "\r\n", {}},
-        LineCase{"SolventFormulaWithBrackets", kS, "CH2Cl2\tCH2[Cl]2\r\nnone\t00\r\n",
+        LineCase{"SolventFormulaWithBrackets",
+                 kS,
+                 "CH2Cl2\tCH2[Cl]2\r\nnone\t00\r\n",
                  {"CH2Cl2", "none"}},
         LineCase{"MultiByteNameDropped", kS, "\xe6\xb0\xb4 H2O\r\n", {}}),
     testing::CaseName{});
@@ -87,7 +89,8 @@ TEST(ReadTableTextTest, CapacityKeepsTheFirstEntriesAndIsReportedOnce) {
         std::string line;
         std::size_t capacity;
     };
-    const Case cases[] = {{kE, "C 6 12\r\n", 30}, {kA, "Me CH3\r\n", 30}, {kS, "MeOH CH4O\r\n", 32}};
+    const Case cases[] = {
+        {kE, "C 6 12\r\n", 30}, {kA, "Me CH3\r\n", 30}, {kS, "MeOH CH4O\r\n", 32}};
     for (const Case& c : cases) {
         std::string text;
         for (std::size_t i = 0; i < c.capacity + 2; ++i) {

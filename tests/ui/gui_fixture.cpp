@@ -47,6 +47,21 @@ void FakeDialogs::showAbout(QWidget*, const QString& text, const QString&) {
     abouts << text;
 }
 
+int FakeDialogs::runModal(QDialog& dialog) {
+    if (modal.empty()) {
+        unexpected << "dialog " + dialog.windowTitle();
+        return QDialog::Rejected;
+    }
+    const auto play = std::move(modal.front());
+    modal.pop_front();
+    dialog.show();
+    play(dialog);
+    if (dialog.isVisible()) {
+        dialog.reject();  // the test left it open: as if the user closed it
+    }
+    return dialog.result();
+}
+
 GuiFixture::GuiFixture(const char* settings, const std::string& dataFile) {
     const std::filesystem::path data =
         dataFile.empty()

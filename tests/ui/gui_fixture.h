@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,8 @@ class FakeDialogs : public DialogService {
     QStringList questions;      // "caption|text" of every question asked
     QStringList browsed;        // addresses opened in the browser
     QStringList abouts;         // texts of the about boxes shown
+    // Plays the user's part in the next modal dialogs (the table editors), one each.
+    std::deque<std::function<void(QDialog&)>> modal;
     std::deque<FileDialogRequest> fileRequests;
     QStringList unexpected;
 
@@ -31,6 +35,7 @@ class FakeDialogs : public DialogService {
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;
     void showAbout(QWidget* owner, const QString& text, const QString& homePage) override;
+    int runModal(QDialog& dialog) override;
 };
 
 // A program directory of its own (a copy of a data file, no settings file unless given) and the

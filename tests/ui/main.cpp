@@ -6,6 +6,7 @@ int RunStartupTests(int argc, char** argv);
 int RunPageTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
 int RunAboutTests(int argc, char** argv);
+int RunTableEditorTests(int argc, char** argv);
 }  // namespace carvex::testing
 
 int main(int argc, char** argv) {
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     failures += carvex::testing::RunPageTests(argc, argv);
     failures += carvex::testing::RunMainWindowTests(argc, argv);
     failures += carvex::testing::RunAboutTests(argc, argv);
+    failures += carvex::testing::RunTableEditorTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-#include "ui/result_box.h"
+#include "ui/text_box.h"
 
 #include <QPlainTextEdit>
 
@@ -8,11 +8,11 @@
 
 namespace carvex {
 
-void ShowResults(QPlainTextEdit& box, const std::string& resultText) {
-    box.setPlainText(QString::fromStdString(WithLineFeeds(resultText)));
+void ShowCrLfText(QPlainTextEdit& box, const std::string& text) {
+    box.setPlainText(QString::fromStdString(WithLineFeeds(text)));
 }
 
-std::string ReadResults(const QPlainTextEdit& box) {
+std::string ReadCrLfText(const QPlainTextEdit& box) {
     const std::string text = box.toPlainText().toStdString();
     std::string withCrLf;
     withCrLf.reserve(text.size() + text.size() / 16);

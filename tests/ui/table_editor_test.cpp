@@ -1,0 +1,243 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/main_menu.h"
+#include "core/data_file.h"
+#include "core/line_ends.h"
+#include "tests/ui/gui_fixture.h"
+#include "ui/calculation_page.h"
+#include "ui/estimation_page.h"
+#include "ui/table_editor.h"
+#include "ui_calculation_page.h"
+#include "ui_table_editor.h"
+
+namespace carvex::testing {
+
+class TableEditorTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void okWithoutChangesWritesTheSameTables_data();
+    void okWithoutChangesWritesTheSameTables();
+    void shortLinesCountTheirLineEnd();
+    void anUnusableElementListIsQuestioned();
+    void theCapacityMessageComesOnce();
+    void anEmptiedTableIsStoredAndWritten();
+    void cancelAndEscapeChangeNothing();
+    void solventEditRefreshesBothPagesAndTheCounts();
+    void aReadOnlyDataFileIsReported();
+    void tabLeavesTheTextAndCtrlTabTypesATab();
+};
+
+namespace {
+
+TableEditor& Editor(QDialog& dialog) {
+    return static_cast<TableEditor&>(dialog);
+}
+
+// Plays the user: replaces the text (unless null) and presses OK or CANCEL.
+std::function<void(QDialog&)> Edit(const char* text, bool ok = true) {
+    return [text, ok](QDialog& dialog) {
+        Ui::TableEditor& form = Editor(dialog).form();
+        if (text != nullptr) {
+            form.tableText->setPlainText(QString::fromUtf8(text));
+        }
+        QTest::mouseClick(ok ? form.okButton : form.cancelButton, Qt::LeftButton);
+    };
+}
+
+struct Tables {
+    ElementTable elements;
+    SolventTable solvents;
+};
+
+Tables ReadBack(const std::filesystem::path& path) {
+    Tables tables;
+    Composition scratch;
+    ReadDataFile(path, tables.elements, tables.solvents, scratch, 0);
+    return tables;
+}
+
+}  // namespace
+
+void TableEditorTest::okWithoutChangesWritesTheSameTables_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("elements") << int(kEditElements) << int(TableKind::kElements)
+                              << QString::fromUtf8("元素の編集");
+    QTest::newRow("abbreviations") << int(kEditAbbreviations) << int(TableKind::kAbbreviations)
+                                   << QString::fromUtf8("略号の編集");
+    QTest::newRow("solvents") << int(kEditSolvents) << int(TableKind::kSolvents)
+                              << QString::fromUtf8("溶媒の編集");
+}
+
+void TableEditorTest::okWithoutChangesWritesTheSameTables() {
+    QFETCH(int, command);
+    QFETCH(int, kind);
+    QFETCH(QString, caption);
+    // The shipped data: its entries follow the editors' rules, brackets included.
+    GuiFixture gui(nullptr, CARVEX_SHIPPED_DATA_FILE);
+    QVERIFY(gui.start());
+    const auto tableKind = static_cast<TableKind>(kind);
+    const std::string before = TableText(tableKind, gui.state().elements, gui.state().solvents);
+    QString shownCaption;
+    QString shownText;
+    gui.dialogs.modal.push_back([&](QDialog& dialog) {
+        shownCaption = dialog.windowTitle();
+        shownText = Editor(dialog).form().tableText->toPlainText();
+        QCOMPARE(Editor(dialog).form().tabNote->text(),
+                 QString::fromUtf8("TABの入力はCtrlキー + Tabキーで"));
+        Edit(nullptr)(dialog);
+    });
+    gui.window().action(command)->trigger();
+    QCOMPARE(shownCaption, caption);
+    QCOMPARE(shownText.toStdString(), WithLineFeeds(before));
+    const Tables written = ReadBack(gui.file("cvx.dat"));
+    QCOMPARE(TableText(tableKind, written.elements, written.solvents), before);
+    QCOMPARE(TableText(TableKind::kElements, written.elements, written.solvents),
+             TableText(TableKind::kElements, gui.state().elements, gui.state().solvents));
+    QVERIFY(gui.dialogs.errors.isEmpty());
+    QVERIFY(gui.dialogs.unexpected.isEmpty());
+}
+
+void TableEditorTest::shortLinesCountTheirLineEnd() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    // "H 1 1" is kept in the middle (it ends with a carriage return there).
+    gui.dialogs.modal.push_back(Edit("C 6 12\nH 1 1\nN 7 14\nO 8 16"));
+    gui.window().runCommand(kEditElements);
+    QCOMPARE(gui.state().elements.elements.size(), std::size_t{4});
+    QCOMPARE(gui.state().elements.elements[1].symbol, std::string("H"));
+    QVERIFY(gui.dialogs.questions.isEmpty());
+}
+
+void TableEditorTest::anUnusableElementListIsQuestioned() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const std::string file = ReadBytes(gui.file("cvx.dat"));
+    bool stayedOpen = false;
+    gui.dialogs.answers = {false, true};
+    gui.dialogs.modal.push_back([&](QDialog& dialog) {
+        Edit("C 6 12\nH 1 1")(dialog);  // "H 1 1" at the end is dropped: no hydrogen
+        stayedOpen = dialog.isVisible();
+        QTest::mouseClick(Editor(dialog).form().okButton, Qt::LeftButton);
+    });
+    gui.window().runCommand(kEditElements);
+    QVERIFY(stayedOpen);
+    QCOMPARE(gui.dialogs.questions.size(), 2);
+    QCOMPARE(gui.state().elements.elements.size(), std::size_t{1});
+    QVERIFY(ReadBytes(gui.file("cvx.dat")) != file);
+}
+
+void TableEditorTest::theCapacityMessageComesOnce() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    std::string text = "C 6 12\nH 1 1.008\nN 7 14\nO 8 16\n";
+    for (int i = 0; i < 28; ++i) {
+        text += "Xx 99 1.5\n";
+    }
+    gui.dialogs.modal.push_back(Edit(text.c_str()));
+    gui.window().runCommand(kEditElements);
+    QCOMPARE(gui.dialogs.errors, QStringList{"Error!!|Too much elements: MAX 30\n"});
+    QCOMPARE(gui.state().elements.elements.size(), std::size_t{30});
+}
+
+void TableEditorTest::anEmptiedTableIsStoredAndWritten() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.dialogs.modal.push_back(Edit(""));
+    gui.window().runCommand(kEditAbbreviations);
+    QVERIFY(gui.state().elements.abbreviations.empty());
+    const Tables written = ReadBack(gui.file("cvx.dat"));
+    QVERIFY(written.elements.abbreviations.empty());
+    QCOMPARE(written.elements.elements.size(), std::size_t{5});
+}
+
+void TableEditorTest::cancelAndEscapeChangeNothing() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const std::string file = ReadBytes(gui.file("cvx.dat"));
+    gui.dialogs.modal.push_back(Edit("", false));
+    gui.dialogs.modal.push_back([](QDialog& dialog) {
+        Editor(dialog).form().tableText->setPlainText("none 00");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    gui.window().runCommand(kEditElements);
+    gui.window().runCommand(kEditSolvents);
+    QCOMPARE(gui.state().elements.elements.size(), std::size_t{5});
+    QCOMPARE(gui.state().solvents.solvents.size(), std::size_t{4});
+    QCOMPARE(ReadBytes(gui.file("cvx.dat")), file);
+}
+
+void TableEditorTest::solventEditRefreshesBothPagesAndTheCounts() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.window().estimationPage().controls().solvent1->setCurrentIndex(2);
+    gui.dialogs.modal.push_back(Edit("none 00\nXs C2H6O\nYs C[Cl]4\n"));
+    gui.window().runCommand(kEditSolvents);
+    for (TabPage* page : {static_cast<TabPage*>(&gui.window().estimationPage()),
+                          static_cast<TabPage*>(&gui.window().calculationPage())}) {
+        for (QComboBox* box : {page->controls().solvent1, page->controls().solvent2}) {
+            QCOMPARE(box->count(), 3);
+            QCOMPARE(box->itemText(1), QStringLiteral("Xs"));
+            QCOMPARE(box->itemText(2), QStringLiteral("Ys"));
+            QCOMPARE(box->currentIndex(), 0);
+        }
+    }
+    // A GO uses the new counts: CH4 + C2H6O is C 36, H 10, O 16, MW 62.
+    gui.window().tabs().setCurrentIndex(1);
+    Ui::CalculationPage& page = gui.window().calculationPage().form();
+    page.formulaEdit->setText("CH4");
+    page.solvent1Combo->setCurrentIndex(1);
+    page.solvent1RatioEdit->setText("1");
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QCOMPARE(page.resultEdit->toPlainText(),
+             QStringLiteral("mol: CH4 solv1:Xs \nCH4*1.00Xs C, 58.06 H, 16.13 N, 0.00  MW,   "
+                            "62.00.\n\n"));
+}
+
+void TableEditorTest::aReadOnlyDataFileIsReported() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const std::string file = ReadBytes(gui.file("cvx.dat"));
+    std::filesystem::permissions(gui.file("cvx.dat"), std::filesystem::perms::owner_read);
+    gui.dialogs.modal.push_back(Edit("Me CH3\nEt C2H5\n"));
+    gui.window().runCommand(kEditAbbreviations);
+    QCOMPARE(gui.dialogs.errors.size(), 1);
+    QVERIFY(gui.dialogs.errors.first().startsWith("Error!!|cvx.dat could not be written."));
+    QCOMPARE(gui.state().elements.abbreviations.size(), std::size_t{2});  // the edit holds
+    QCOMPARE(ReadBytes(gui.file("cvx.dat")), file);
+    std::filesystem::permissions(gui.file("cvx.dat"), std::filesystem::perms::owner_all);
+}
+
+void TableEditorTest::tabLeavesTheTextAndCtrlTabTypesATab() {
+    FakeDialogs dialogs;
+    TableEditor editor(TableKind::kAbbreviations, "Me\tCH3\r\n", dialogs);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QPlainTextEdit* text = editor.form().tableText;
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
+    QCOMPARE(text->toPlainText(), QStringLiteral("Me\tCH3\n"));
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, "Et");
+    QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClicks(text, "C2H5");
+    QCOMPARE(text->toPlainText(), QStringLiteral("Me\tCH3\nEt\tC2H5"));
+    QTest::keyClick(text, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != text);
+}
+
+int RunTableEditorTests(int argc, char** argv) {
+    TableEditorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace carvex::testing
+
+#include "table_editor_test.moc"

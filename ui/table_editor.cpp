@@ -1,0 +1,73 @@
+#include "ui/table_editor.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "core/limits.h"
+#include "ui/dialog_service.h"
+#include "ui/text_box.h"
+#include "ui_table_editor.h"
+
+namespace carvex {
+namespace {
+
+constexpr int kFocusDelayMilliseconds = 20;
+
+constexpr const char* kUnusableElements =
+    "Carvex needs carbon (6) first and hydrogen (1) second in the element list, and nitrogen (7) "
+    "and oxygen (8) in it; without them every analysis gives wrong figures.\n\n"
+    "Save this list anyway?";
+
+}  // namespace
+
+TableEditor::TableEditor(TableKind kind, const std::string& text, DialogService& dialogs,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_ui(std::make_unique<Ui::TableEditor>()),
+      m_kind(kind),
+      m_dialogs(dialogs) {
+    m_ui->setupUi(this);
+    setWindowTitle(QString::fromUtf8(RulesOf(kind).caption));
+    ShowCrLfText(*m_ui->tableText, text);
+    m_ui->tableText->installEventFilter(this);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &TableEditor::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &TableEditor::reject);
+    // The text gets the focus once the dialog is up, and the pointer stays where it was.
+    m_savedCursorPos = QCursor::pos();
+    QTimer::singleShot(kFocusDelayMilliseconds, this, [this] {
+        m_ui->tableText->setFocus();
+        QCursor::setPos(m_savedCursorPos);
+    });
+}
+
+TableEditor::~TableEditor() = default;
+
+bool TableEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->tableText && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            m_ui->tableText->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TableEditor::accept() {
+    // Lines come back with CR LF, as the table shows them, so a line's length is what it was.
+    TableEdit edit = ReadTableText(m_kind, ReadCrLfText(*m_ui->tableText));
+    if (m_kind == TableKind::kElements && !ElementListIsUsable(edit.elements) &&
+        !m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"),
+                            QString::fromLatin1(kUnusableElements))) {
+        return;  // back to the editor, nothing changed
+    }
+    if (edit.capacityExceeded) {
+        m_dialogs.showError(nullptr, QStringLiteral("Error!!"),
+                            QString::fromLatin1(RulesOf(m_kind).capacityMessage));
+    }
+    m_edit = std::move(edit);
+    QDialog::accept();
+}
+
+}  // namespace carvex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/table_text.h"
+
+namespace Ui {
+class TableEditor;
+}
+
+namespace carvex {
+
+class DialogService;
+
+// "MYEDIT": one reference table as text, one entry a line. OK reads the text back by the
+// table's rules (the capacity message once, and for the element list a warning when the program
+// could not analyse with it); CANCEL and Esc change nothing. Tab leaves the text, Ctrl+Tab types
+// a tab character.
+class TableEditor : public QDialog {
+    Q_OBJECT
+  public:
+    TableEditor(TableKind kind, const std::string& text, DialogService& dialogs,
+                QWidget* parent = nullptr);
+    ~TableEditor() override;
+
+    Ui::TableEditor& form() { return *m_ui; }
+    // The entries read at OK; nothing before or after CANCEL.
+    const std::optional<TableEdit>& edit() const { return m_edit; }
+
+  public Q_SLOTS:
+    void accept() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::unique_ptr<Ui::TableEditor> m_ui;
+    TableKind m_kind;
+    DialogService& m_dialogs;
+    std::optional<TableEdit> m_edit;
+    QPoint m_savedCursorPos;
+};
+
+}  // namespace carvex
