@@ -145,7 +145,7 @@ AnalysisOutcome AnalysisRun(ProgramState& state, int mode, int origin) {
     AnalysisOutcome outcome;
     outcome.result =
         AnalyzeComposition(c, state.elements, state.solvents, state.inputs.formulaInput, ranges,
-                           mode, state.options, state.best);
+                           mode, state.options, state.best, state.searchLimits);
     if (!outcome.result.ok()) {
         return outcome;
     }
@@ -162,7 +162,7 @@ AnalysisOutcome AnalysisRun(ProgramState& state, int mode, int origin) {
         ClearComposition(c);
         std::string formula = state.inputs.formulaInput;
         AnalyzeComposition(c, state.elements, state.solvents, formula, ranges, mode, state.options,
-                           state.best);
+                           state.best, state.searchLimits);
         NameSolventSlots(state);
         const std::string text = BuildReportText(c, ContextOf(state, mode, typedFormula));
         if (origin == kOriginBatch) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/best_list.h"
+#include "analysis/search_limits.h"
 #include "analysis/solvent_range.h"
 #include "core/composition.h"
 #include "core/element_table.h"
@@ -22,6 +23,6 @@ inline constexpr int kFormulaRefused = 1;
 OperationResult AnalyzeComposition(Composition& composition, const ElementTable& elements,
                                    const SolventTable& solvents, std::string& formula,
                                    const SearchRanges& ranges, int search, const Options& options,
-                                   BestList& best);
+                                   BestList& best, const SearchLimits& limits = {});
 
 }  // namespace carvex

@@ -5,6 +5,7 @@
 
 #include "analysis/best_list.h"
 #include "analysis/page_inputs.h"
+#include "analysis/search_limits.h"
 #include "core/composition.h"
 #include "core/element_table.h"
 #include "core/options.h"
@@ -28,6 +29,7 @@ struct ProgramState {
     std::string resultText;  // every result since start, newest first
     std::string batchText;   // the texts of the last batch, in file order
     int resultsUnsaved = 0;
+    SearchLimits searchLimits;  // the product's bounds unless a harness lowers them
 };
 
 // The solvent names as the data file holds them, for the lists and the reports.

@@ -29,7 +29,8 @@ double PredictedAmountCount(const SolventRange& range, bool calcThirds) {
     return count;
 }
 
-std::optional<std::string> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds) {
+std::optional<std::string> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds,
+                                             const SearchLimits& limits) {
     double candidates = 1.0;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         const SolventRange& range = ranges[k];
@@ -41,15 +42,15 @@ std::optional<std::string> CheckSearchRanges(const SearchRanges& ranges, bool ca
             return "The INIT and END of " + component + " must be finite numbers.";
         }
         const double capacity = AmountListCapacity(range);
-        if (!(capacity <= kMaxAmountsPerComponent)) {
+        if (!(capacity <= limits.maxAmountsPerComponent)) {
             return "The range of " + component + " gives more than " +
-                   Count(kMaxAmountsPerComponent) + " amounts; use a larger STEP.";
+                   Count(limits.maxAmountsPerComponent) + " amounts; use a larger STEP.";
         }
         candidates *= PredictedAmountCount(range, calcThirds);
     }
-    if (candidates > kMaxSearchCandidates) {
+    if (candidates > limits.maxCandidates) {
         return "The ranges give " + Count(candidates) + " combinations to try; at most " +
-               Count(kMaxSearchCandidates) + " can be tried.";
+               Count(limits.maxCandidates) + " can be tried.";
     }
     return std::nullopt;
 }

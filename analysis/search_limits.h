@@ -14,12 +14,20 @@ namespace carvex {
 inline constexpr double kMaxAmountsPerComponent = 100000.0;
 inline constexpr double kMaxSearchCandidates = 200000000.0;
 
+// The bounds one search works under: the product's are the constants above; a fuzzing harness
+// lowers them so every run stays fast.
+struct SearchLimits {
+    double maxAmountsPerComponent = kMaxAmountsPerComponent;
+    double maxCandidates = kMaxSearchCandidates;
+};
+
 // How many amounts BuildAmountList gives for the range, computed without building it.
 double PredictedAmountCount(const SolventRange& range, bool calcThirds);
 
 // Why the search refuses these ranges, or nothing when it can run them: a step that is not a
 // positive finite number, an init or end that is not finite, or lists or a candidate count
 // beyond the bounds above.
-std::optional<std::string> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds);
+std::optional<std::string> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds,
+                                             const SearchLimits& limits = {});
 
 }  // namespace carvex

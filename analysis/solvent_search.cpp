@@ -54,9 +54,9 @@ int EvaluateCandidate(Composition& composition, const ElementTable& elements, do
 
 OperationResult SearchSolventAmounts(Composition& composition, const ElementTable& elements,
                                      const SearchRanges& ranges, const Options& options,
-                                     BestList& best) {
+                                     BestList& best, const SearchLimits& limits) {
     const bool calcThirds = options.calcThirds == 1;
-    if (auto refusal = CheckSearchRanges(ranges, calcThirds)) {
+    if (auto refusal = CheckSearchRanges(ranges, calcThirds, limits)) {
         return {kSearchRefused, std::move(*refusal)};
     }
     const int size = BestListSize(options.showBestThree);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/best_list.h"
+#include "analysis/search_limits.h"
 #include "analysis/solvent_range.h"
 #include "core/composition.h"
 #include "core/element_table.h"
@@ -25,6 +26,6 @@ int EvaluateCandidate(Composition& composition, const ElementTable& elements, do
 // code kSearchRefused and a message that says why; nothing is changed or allocated then.
 OperationResult SearchSolventAmounts(Composition& composition, const ElementTable& elements,
                                      const SearchRanges& ranges, const Options& options,
-                                     BestList& best);
+                                     BestList& best, const SearchLimits& limits = {});
 
 }  // namespace carvex

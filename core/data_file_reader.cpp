@@ -1,3 +1,4 @@
+#include <cmath>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -51,8 +52,9 @@ class TokenReader {
     std::streambuf* m_buffer;
 };
 
-// Long enough for any count or number a sound file holds.
-constexpr std::size_t kMaxNumberToken = 64;
+// Long enough for any number the writer produces (the largest weight has 309 integer digits and
+// six decimals) and for any count or number a sound file holds.
+constexpr std::size_t kMaxNumberToken = 512;
 
 OperationResult IoError() {
     return {1, kDataFileIoError};
@@ -84,7 +86,8 @@ bool ReadElements(TokenReader& tokens, int count, ElementTable& table) {
         }
         const IntegerScan atomicNumber = ScanInteger(*number);
         const NumberScan atomicWeight = ScanNumber(*weight);
-        if (!atomicNumber.found || !atomicWeight.found) {
+        // A weight beyond the range of numbers ("1e999") could not be written back.
+        if (!atomicNumber.found || !atomicWeight.found || !std::isfinite(atomicWeight.value)) {
             return false;
         }
         table.elements.push_back({*symbol, atomicNumber.value, atomicWeight.value});

@@ -233,6 +233,18 @@ TEST(AnalysisRunTest, RunsThatReportNothingLeaveTheResultsAlone) {
     }
 }
 
+TEST(AnalysisRunTest, TheStatesSearchLimitsApply) {
+    ProgramState state = testing::WholeWeightState();
+    state.searchLimits.maxCandidates = 100;
+    state.inputs.formulaInput = "CH4";
+    state.inputs.solvent1Choice = kMeOH;
+    state.inputs.estimationWater = 1;  // 23 x 23 candidates with the default ranges
+    const AnalysisOutcome outcome = AnalysisRun(state, kModeEstimation, kOriginPage);
+    EXPECT_EQ(outcome.result.code, kSearchRefused);
+    EXPECT_EQ(outcome.result.message,
+              "The ranges give 529 combinations to try; at most 100 can be tried.");
+}
+
 TEST(AnalysisRunTest, MolLineShowsTheFormulaAsTyped) {
     ProgramState state = testing::WholeWeightState();
     state.inputs.formulaInput = "Me2";

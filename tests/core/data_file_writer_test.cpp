@@ -120,6 +120,18 @@ TEST(WriteDataFileTest, RoundTripGivesTheSameTablesWithWeightsToSixDecimals) {
     EXPECT_FALSE(fs::exists(directory.path() / "cvx.dat.partial"));
 }
 
+TEST(WriteDataFileTest, TheLargestWeightReadsBackAsWritten) {
+    ElementTable elements;
+    elements.elements = {{"C", 6, 1.7976931348623157e308}, {"H", 1, 1e-9}};
+    const std::string first = FormatDataFile(elements, {}, Stamp(2026, 1, 1, 4, 0, 0, 0));
+    ElementTable read;
+    SolventTable solvents;
+    Composition scratch;
+    std::istringstream in(first);
+    ASSERT_TRUE(ReadDataStream(in, read, solvents, scratch, 0).ok());
+    EXPECT_EQ(FormatDataFile(read, {}, Stamp(2026, 1, 1, 4, 0, 0, 0)), first);
+}
+
 TEST(WriteDataFileTest, ReplacesAnExistingFileWhole) {
     ScratchDirectory directory;
     const fs::path path = directory.path() / "cvx.dat";
