@@ -86,6 +86,11 @@ bool IsAcceptableToken(std::string_view token, bool formula) {
            });
 }
 
+std::string ElementLine(const Element& e) {
+    return e.symbol + "\t" + std::to_string(e.atomicNumber) + "\t" +
+           FormatFixed(e.atomicWeight, 6) + "\r";
+}
+
 std::optional<Element> ReadElementLine(std::string_view line) {
     LineFields fields(line);
     const auto symbol = fields.token(kFieldRoom);
@@ -94,7 +99,15 @@ std::optional<Element> ReadElementLine(std::string_view line) {
     if (!weight || *number <= 0 || !(*weight > 0.0) || symbol->size() > kMaxSymbolLength) {
         return std::nullopt;
     }
-    return Element{std::string(*symbol), *number, *weight};
+    // The entry must show again as an acceptable line: a weight that shows as 0.000000, or one
+    // so large that its line passes the room, would vanish at the next OK.
+    const Element element{std::string(*symbol), *number, *weight};
+    const std::string shown = ElementLine(element);
+    if (!(ParseNumber(FormatFixed(*weight, 6)) > 0.0) ||
+        shown.size() > RulesOf(TableKind::kElements).longestLine) {
+        return std::nullopt;
+    }
+    return element;
 }
 
 struct NamedFormula {
@@ -180,8 +193,7 @@ std::string TableText(TableKind kind, const ElementTable& elements, const Solven
     switch (kind) {
         case TableKind::kElements:
             for (const Element& e : elements.elements) {
-                text += e.symbol + "\t" + std::to_string(e.atomicNumber) + "\t" +
-                        FormatFixed(e.atomicWeight, 6) + "\r\n";
+                text += ElementLine(e) + "\n";
             }
             break;
         case TableKind::kAbbreviations:

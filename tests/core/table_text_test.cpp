@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AtomicNumberAboveZero", kE, "Xx 0 5\r\nYy -1 5\r\nZz 3 5\r\n", {"Zz"}},
         LineCase{"WeightAboveZero", kE, "Xx 5 0\r\nYy 5 -1\r\nZz 5 0.1\r\n", {"Zz"}},
         LineCase{"SymbolLongerThanTwoDropped", kE, "Abc 5 1.5\r\n", {}},
+        // It would show as 0.000000 and vanish at the next OK.
+        LineCase{"WeightThatShowsAsZeroDropped", kE, "Xx 5 0.0000004\r\nYy 5 0.0000006\r\n",
+                 {"Yy"}},
+        // Its line would pass the room when shown: 301 digits.
+        LineCase{"WeightTooLongToShowDropped", kE, "Xx 5 1e300\r\nYy 5 1e200\r\n", {"Yy"}},
         LineCase{"WhateverFollowsIsIgnored", kE, "C 6 12.011 carbon\r\n", {"C"}},
         LineCase{"BlanksOrTabs", kE, "  C   6\t\t12.011\r\n", {"C"}},
         LineCase{"LineOver252Dropped", kE, "C 6 12" + std::string(247, ' ') + "\r\n", {}},
