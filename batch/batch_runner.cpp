@@ -53,8 +53,10 @@ std::optional<BatchLine> ReadLine(std::streambuf& buffer) {
     return line;
 }
 
+// A zero byte separates fields too: it must never reach a report, which the result log ends
+// with a zero byte of its own.
 bool IsSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\0';
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {

@@ -13,8 +13,9 @@
 namespace carvex {
 namespace {
 
+// A zero byte separates tokens too, so no name or formula ever holds one.
 bool IsSpace(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0;
 }
 
 // Whitespace-separated tokens of the data file. A token is never read beyond one byte more

@@ -21,8 +21,10 @@ constexpr std::array<TableRules, 3> kRules = {{
 // The fields of one line are read from its room of 255 characters.
 constexpr std::size_t kFieldRoom = 255;
 
+// A zero byte separates tokens too, so no name or formula ever holds one.
 bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' ||
+           c == '\0';
 }
 
 // Reads the fields of one line in order, as a C scanner would.

@@ -41,7 +41,9 @@ std::string TabPage::formulaText() const {
 }
 
 std::string TabPage::FieldText(const QLineEdit& field, std::size_t limit) {
-    return std::string(CutAtCharacterBoundary(field.text().toStdString(), limit));
+    std::string text = field.text().toStdString();
+    std::erase(text, '\0');  // a pasted zero byte must never reach a report
+    return std::string(CutAtCharacterBoundary(text, limit));
 }
 
 void TabPage::readSharedInputs() {

@@ -17,6 +17,9 @@ std::string ReadCrLfText(const QPlainTextEdit& box) {
     std::string withCrLf;
     withCrLf.reserve(text.size() + text.size() / 16);
     for (const char c : text) {
+        if (c == '\0') {
+            continue;  // the result log ends with the one zero byte of its own
+        }
         if (c == '\n') {
             withCrLf += '\r';
         }

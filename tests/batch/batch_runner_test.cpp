@@ -134,6 +134,18 @@ TEST(RunBatchTest, FieldsAtTheirLongestRun) {
     EXPECT_TRUE(longest.events[0].result.ok()) << longest.events[0].result.message;
 }
 
+// Found by fuzzing: a zero byte inside a record reached the report.
+TEST(RunBatchTest, AZeroByteSeparatesFieldsAndNeverReachesAReport) {
+    BatchRun run;
+    run.batch(std::string("2\n0 CH4\0junk\n", 15) + std::string("0\0C2H6\n", 8));
+    EXPECT_EQ(run.state.resultText, kMethane + kEthane);
+    BatchRun fuzzed;
+    fuzzed.batch("1\n" + testing::ReadFileBytes(std::filesystem::path(CARVEX_TEST_DATA_DIR) /
+                                                 "fuzz" / "report-zero-byte") +
+                 "\n");
+    EXPECT_EQ(fuzzed.state.resultText.find('\0'), std::string::npos);
+}
+
 TEST(RunBatchTest, ASecondBatchStandsInFrontOfTheFirst) {
     BatchRun run;
     run.batch("1\n0 CH4\n");

@@ -87,6 +87,15 @@ TEST(ReadDataFileTest, LineStructureDoesNotMatter) {
     }
 }
 
+TEST(ReadDataFileTest, AZeroByteSeparatesTokens) {
+    const Loaded loaded = Load(std::string("2 C 6 12 H\0 1 1 0 1 Me\0OH CH4O", 31));
+    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
+    EXPECT_EQ(loaded.elements.elements[1].symbol, "H");
+    ASSERT_EQ(loaded.solvents.solvents.size(), 1u);
+    EXPECT_EQ(loaded.solvents.solvents[0].name, "Me");
+    EXPECT_EQ(loaded.solvents.solvents[0].formula, "OH");
+}
+
 TEST(ReadDataFileTest, NegativeCountsReadNoRecords) {
     const Loaded loaded = Load("2 C 6 12 H 1 1 -4 0");
     ASSERT_TRUE(loaded.result.ok());
