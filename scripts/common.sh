@@ -2,6 +2,8 @@
 
 # The Debian packages the build and the tests need.
 CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev)
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+CARVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What the window needs on a desktop: a font with the Japanese menu texts.
 CARVEX_DESKTOP_PACKAGES=(fonts-noto-cjk)
 
