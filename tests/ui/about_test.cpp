@@ -100,6 +100,9 @@ void AboutTest::answersBecomeTheLatestVersionSentence_data() {
     QTest::newRow("empty answer") << ok("") << QString::fromUtf8("\n最新バージョンはです。");
     QTest::newRow("404 body as received") << VersionServer::Response("404 Not Found", "Not Found")
                                           << QString::fromUtf8("\n最新バージョンはNot Foundです。");
+    QTest::newRow("version text of 1 MB") << ok(QByteArray(1 << 20, '8'))
+                                          << QString::fromUtf8("\n最新バージョンは") + QString(31, '8') +
+                                                 QString::fromUtf8("です。");
     QTest::newRow("long body") << ok(QByteArray(5000, '7'))
                                << QString::fromUtf8("\n最新バージョンは") + QString(31, '7') +
                                       QString::fromUtf8("です。");
