@@ -44,6 +44,16 @@ QList<int> CheckedItems(MainWindow& window) {
     return checked;
 }
 
+// The real program, offscreen, with its lock in `runtime`. It is killed, never closed, so it
+// writes no settings beside itself.
+void StartProgram(QProcess& process, const QString& runtime) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CARVEX_EXECUTABLE), {});
+}
+
 }  // namespace
 
 void StartupTest::menuChecksFollowTheSettings_data() {
@@ -133,12 +143,8 @@ void StartupTest::onlyOneInstanceRuns() {
 
 void StartupTest::aLockLeftByACrashedCopyIsTakenOver() {
     QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess crashed;
-    crashed.setProcessEnvironment(environment);
-    crashed.start(QStringLiteral(CARVEX_EXECUTABLE), {});
+    StartProgram(crashed, runtime.path());
     QVERIFY(crashed.waitForStarted());
     const QString lock = QDir(runtime.path()).filePath("SPGHmw178jrlS");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 10000);
@@ -151,17 +157,12 @@ void StartupTest::aLockLeftByACrashedCopyIsTakenOver() {
 
 void StartupTest::aSecondStartOfTheProgramEndsSilently() {
     QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess first;
-    first.setProcessEnvironment(environment);
-    first.start(QStringLiteral(CARVEX_EXECUTABLE), {});
+    StartProgram(first, runtime.path());
     QVERIFY(first.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(runtime.path()).filePath("SPGHmw178jrlS")), 10000);
     QProcess second;
-    second.setProcessEnvironment(environment);
-    second.start(QStringLiteral(CARVEX_EXECUTABLE), {});
+    StartProgram(second, runtime.path());
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
