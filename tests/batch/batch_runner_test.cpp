@@ -137,7 +137,8 @@ TEST(RunBatchTest, FieldsAtTheirLongestRun) {
 // Found by fuzzing: a zero byte inside a record reached the report.
 TEST(RunBatchTest, AZeroByteSeparatesFieldsAndNeverReachesAReport) {
     BatchRun run;
-    run.batch(std::string("2\n0 CH4\0junk\n", 15) + std::string("0\0C2H6\n", 8));
+    using namespace std::string_literals;
+    run.batch("2\n0 CH4\0junk\n"s + "0\0C2H6\n"s);
     EXPECT_EQ(run.state.resultText, kMethane + kEthane);
     BatchRun fuzzed;
     fuzzed.batch("1\n" + testing::ReadFileBytes(std::filesystem::path(CARVEX_TEST_DATA_DIR) /

@@ -88,7 +88,8 @@ TEST(ReadDataFileTest, LineStructureDoesNotMatter) {
 }
 
 TEST(ReadDataFileTest, AZeroByteSeparatesTokens) {
-    const Loaded loaded = Load(std::string("2 C 6 12 H\0 1 1 0 1 Me\0OH CH4O", 31));
+    using namespace std::string_literals;
+    const Loaded loaded = Load("2 C 6 12 H\0 1 1 0 1 Me\0OH CH4O"s);
     ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
     EXPECT_EQ(loaded.elements.elements[1].symbol, "H");
     ASSERT_EQ(loaded.solvents.solvents.size(), 1u);
