@@ -1,31 +1,45 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "analysis/program_state.h"
-#include "analysis/report_text.h"
-#include "core/operation_result.h"
+#include "analysis/analysis_request.h"
+#include "analysis/search_limits.h"
+#include "core/composition.h"
+#include "core/element_table.h"
+#include "core/options.h"
+#include "core/solvent_table.h"
+#include "core/status.h"
 
 namespace carvex {
 
-inline constexpr int kOriginPage = 1;
-inline constexpr int kOriginBatch = 2;
-
-// Result code of a run whose mode is neither ESTIMATION nor CALCULATION: nothing is read or run.
-inline constexpr int kModeRefused = 3;
-
-// What one run produced: code 0 (texts built, or nothing to report), kFormulaRefused,
-// kSearchRefused or kModeRefused with a message; and the texts it added, in the order they were
-// added to the batch text (worst kept candidate first).
-struct AnalysisOutcome {
-    OperationResult result;
-    std::string text;
+// What an analysis kept: each candidate evaluated in full (amounts, calculated values, rounded
+// errors), best first. A calculation keeps its one mixture.
+struct AnalysisResult {
+    Status status;  // kFormula or kSearchRange when nothing could be computed
+    std::vector<Composition> candidates;
 };
 
-// The operation behind every GO press (origin 1) and every batch record (origin 2): converts the
-// page inputs with their defaults, settles which solvents and whether water take part, analyses
-// the formula, and builds one report per kept candidate. Origin 1 puts each text in front of
-// resultText, origin 2 appends it to batchText; both keep those within 65,535 bytes.
-AnalysisOutcome AnalysisRun(ProgramState& state, int mode, int origin);
+// Reads the formula, takes the chosen solvents' counts, refuses a formula without carbon and
+// hydrogen, and then computes the mixture for the request's amounts (CALCULATION) or searches
+// the amounts that best explain the found values (ESTIMATION).
+AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& elements,
+                       const SolventTable& solvents, const Options& options,
+                       const SearchLimits& limits = {});
+
+// The report block of each kept candidate, best first, in the options' style.
+std::vector<std::string> BuildReports(const AnalysisRequest& request,
+                                      const AnalysisResult& result, const Options& options);
+
+// The outcome of one GO press or batch record: why nothing was reported, or the reports.
+struct RunOutcome {
+    Status status;
+    std::vector<std::string> reports;  // best first
+};
+
+// Analyse, then BuildReports.
+RunOutcome AnalysisRun(const AnalysisRequest& request, const ElementTable& elements,
+                       const SolventTable& solvents, const Options& options,
+                       const SearchLimits& limits = {});
 
 }  // namespace carvex

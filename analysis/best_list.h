@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 
 #include "core/limits.h"
@@ -17,16 +16,11 @@ struct BestEntry {
     std::array<double, 3> amounts{};  // solvent 1, solvent 2, water
 };
 
-// The best candidates of the last search in ascending order of score, distinct scores only;
-// `count` (bestListCount) says how many entries hold a candidate.
+// The best candidates of a search in ascending order of score, distinct scores only, the first
+// met of equal ones; `count` says how many entries hold a candidate.
 struct BestList {
     std::array<BestEntry, kMaxBestCandidates> entries{};
     int count = 0;
 };
-
-// How many candidates a search keeps for a showBestThree option value: 0 to 3.
-inline int BestListSize(int showBestThree) {
-    return std::clamp(showBestThree, 0, kMaxBestCandidates);
-}
 
 }  // namespace carvex

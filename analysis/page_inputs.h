@@ -13,8 +13,8 @@ inline constexpr int kRangeEnd = 1;
 inline constexpr int kRangeStep = 2;
 inline constexpr int kUnitGrams = 0;
 
-// The texts and choices of the two pages, filled by a GO press or by the batch runner. The
-// analysis run converts the texts itself, so an empty or non-numeric field counts as 0.
+// The texts and choices of the two pages, filled by a GO press or by the batch runner.
+// ReadRequest converts the texts, so an empty or non-numeric field counts as 0.
 struct PageInputs {
     std::string formulaInput;
     std::array<std::string, 3> foundText;  // C, H, N
@@ -25,8 +25,8 @@ struct PageInputs {
     int solvent1Choice = 0;
     int solvent2Choice = 0;
     int unitChoice = kUnitGrams;  // 0 "g", anything else "mol"
-    int estimationWater = 0;      // 1 when the page's Water box was last recorded as checked
-    int calculationWater = 0;
+    bool estimationWater = false;  // the page's Water box as last recorded
+    bool calculationWater = false;
 };
 
 }  // namespace carvex

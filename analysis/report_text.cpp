@@ -15,13 +15,6 @@ std::string Two(double value) {
     return FormatFixed(value, 2, 4);
 }
 
-std::string SolventName(const ReportContext& context, int solventIndex) {
-    if (solventIndex < 0 || static_cast<std::size_t>(solventIndex) >= context.solventNames.size()) {
-        return {};
-    }
-    return context.solventNames[static_cast<std::size_t>(solventIndex)];
-}
-
 // A third found by the search is written as a fraction, any other amount with two decimals.
 std::string AmountText(double amount) {
     if (amount == kOneThird) {
@@ -61,10 +54,10 @@ std::string MolLine(const Composition& composition, const ReportContext& context
     std::string line = "mol: " + std::string(context.typedFormula) + " ";
     for (int k = 0; k < composition.solventsInUse && k < 2; ++k) {
         line += "solv" + std::to_string(k + 1) + ":" +
-                SolventName(context, composition.slots[static_cast<std::size_t>(k)].solventIndex) +
-                " ";
+                composition.slots[static_cast<std::size_t>(k)].solventName + " ";
     }
-    if (context.waterInUse || (context.mode == kModeCalculation && context.calculationWater == 1)) {
+    if (context.waterInUse ||
+        (context.mode == AnalysisMode::kCalculation && context.calculationWaterChecked)) {
         line += "solv:H2O ";
     }
     return line;
@@ -75,7 +68,7 @@ std::string FormulaSuffix(const Composition& composition, const ReportContext& c
     for (int k = 0; k < composition.solventsInUse && k < 2; ++k) {
         const SolventSlot& slot = composition.slots[static_cast<std::size_t>(k)];
         if (slot.amount != 0.0) {
-            suffix += "*" + AmountText(slot.amount) + SolventName(context, slot.solventIndex);
+            suffix += "*" + AmountText(slot.amount) + slot.solventName;
         }
     }
     const double water = composition.slots[kWaterSlot].amount;
@@ -103,7 +96,7 @@ std::string AcsText(const Composition& composition, std::string_view formula) {
     for (const ElementFigures& element : Figures(composition)) {
         if (!Passes(element.error)) {
             text += anyFailed ? ", " : " ";
-            // "cacld" is the word chemists know from this program's reports.
+            // The sentence spells "cacld"; users compare and paste the text as it stands.
             text += std::string(element.symbol) + ": cacld, " + Two(element.calculated) +
                     "; found, " + Two(element.found);
             anyFailed = true;
@@ -136,7 +129,7 @@ std::string CalculationText(const Composition& composition, std::string_view for
                        " N, " + Two(c.calcN) + "  MW, " + FormatFixed(c.mixtureWeight, 2, 7) + ".";
     const double weight = ParseNumber(context.weightText);
     if (weight > 0.0) {
-        if (context.unitChoice == 0) {
+        if (!context.weightInMoles) {
             text += std::string(kLineEnd) + Two(weight) + " g ==> " +
                     Two(weight / c.mixtureWeight) + " mol.";
         } else {
@@ -149,23 +142,24 @@ std::string CalculationText(const Composition& composition, std::string_view for
 
 std::string BuildReportText(const Composition& composition, const ReportContext& context) {
     const std::string formula = composition.formulaText + FormulaSuffix(composition, context);
-    if (context.mode == kModeCalculation) {
+    if (context.mode == AnalysisMode::kCalculation) {
         return MolLine(composition, context) + kLineEnd +
                CalculationText(composition, formula, context) + kLineEnd + kLineEnd;
     }
     std::string block;
     const auto line = [&block](const std::string& piece) { block += piece + kLineEnd; };
-    const int style = context.reportStyle;
-    if (style == 1) {
+    using enum ReportStyle;
+    const ReportStyle style = context.style;
+    if (style == kAll) {
         line(MolLine(composition, context));
     }
-    if (style == 1 || style == 2 || style == 4) {
+    if (style == kAll || style == kAcs || style == kAcsPharm) {
         line(AcsText(composition, formula));
     }
-    if (style == 1 || style == 3 || style == 4) {
+    if (style == kAll || style == kPharm || style == kAcsPharm) {
         line(PharmText(composition, formula));
     }
-    if (style == 1 || style == 5) {
+    if (style == kAll || style == kChem) {
         line(ChemText(composition, formula));
     }
     line(ErrorLine(composition));

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "analysis/analysis_request.h"
 #include "core/composition.h"
+#include "core/options.h"
 
 namespace carvex {
-
-inline constexpr int kModeCalculation = 0;
-inline constexpr int kModeEstimation = 1;
 
 // The percentage-point tolerance of an elemental analysis: an element passes when its rounded
 // error is at most this.
@@ -17,14 +15,13 @@ inline constexpr double kTolerance = 0.4;
 
 // What a report reads besides the Composition.
 struct ReportContext {
-    int mode = kModeEstimation;
+    AnalysisMode mode = AnalysisMode::kEstimation;
     std::string_view typedFormula;  // the formula as typed, for the mol line
     bool waterInUse = false;
-    int calculationWater = 0;
-    std::span<const std::string> solventNames;  // indexed by the slots' solventIndex
-    int reportStyle = 1;
+    bool calculationWaterChecked = false;
+    ReportStyle style = ReportStyle::kAll;
     std::string_view weightText;  // CALCULATION: amount to convert
-    int unitChoice = 0;           // 0 grams, else moles
+    bool weightInMoles = false;
 };
 
 // "mol: <formula> solv1:<name> ... solv:H2O "

@@ -11,6 +11,8 @@ struct SolventRange {
     double init = 0.0;
     double end = 0.0;
     double step = 0.0;
+
+    bool operator==(const SolventRange&) const = default;
 };
 
 inline constexpr int kSearchSolvent1 = 0;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/mixture_evaluator.h"
+#include "core/mixture.h"
 #include "analysis/search_limits.h"
 
 namespace carvex {
@@ -38,33 +38,33 @@ void OfferToBestList(BestList& best, int size, double score, double a1, double a
 
 }  // namespace
 
-int EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
-                      double aw, const Options& options) {
+void EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1,
+                       double a2, double aw, const Options& options) {
     ComputeComposition(composition, elements, a1, a2, aw);
     const CandidateErrors errors =
         ScoreCandidate(composition.calcC, composition.calcH, composition.calcN, composition.foundC,
-                       composition.foundH, composition.foundN, options.minimizeErrorSum == 1);
+                       composition.foundH, composition.foundN, options.minimizesErrorSum());
     composition.score = errors.score;
     composition.largestError = RoundError(errors.largest);
     composition.errorC = RoundError(errors.errorC);
     composition.errorH = RoundError(errors.errorH);
     composition.errorN = RoundError(errors.errorN);
-    return 0;
 }
 
-OperationResult SearchSolventAmounts(Composition& composition, const ElementTable& elements,
-                                     const SearchRanges& ranges, const Options& options,
-                                     BestList& best, const SearchLimits& limits) {
-    const bool calcThirds = options.calcThirds == 1;
+SearchResult SearchSolventAmounts(const Composition& composition, const ElementTable& elements,
+                                  const SearchRanges& ranges, const Options& options,
+                                  const SearchLimits& limits) {
+    const bool calcThirds = options.triesThirds();
     if (auto refusal = CheckSearchRanges(ranges, calcThirds, limits)) {
-        return {kSearchRefused, std::move(*refusal)};
+        return {{FailureKind::kSearchRange, std::move(*refusal)}, {}};
     }
-    const int size = BestListSize(options.showBestThree);
-    const bool minimizeErrorSum = options.minimizeErrorSum == 1;
-    for (BestEntry& entry : best.entries) {
-        entry.score = kEmptyScore;
+    SearchResult result;
+    BestList& best = result.best;
+    const int size = options.keptCandidates();
+    if (size == 0) {
+        return result;
     }
-    double bestScore = kEmptyScore;
+    const bool minimizeErrorSum = options.minimizesErrorSum();
 
     const AmountList solvent1 = BuildAmountList(ranges[kSearchSolvent1], calcThirds);
     const AmountList solvent2 = BuildAmountList(ranges[kSearchSolvent2], calcThirds);
@@ -72,7 +72,8 @@ OperationResult SearchSolventAmounts(Composition& composition, const ElementTabl
     std::vector<WaterMasses> waterMasses;
     waterMasses.reserve(water.size());
 
-    const MixtureEvaluator evaluator(composition, elements);
+    const MixtureEvaluator evaluator(composition.counts, composition.slots[kSolvent1Slot].counts,
+                                     composition.slots[kSolvent2Slot].counts, elements);
     for (const double aw : water) {
         waterMasses.push_back(evaluator.water(aw));
     }
@@ -80,8 +81,7 @@ OperationResult SearchSolventAmounts(Composition& composition, const ElementTabl
     const double foundH = composition.foundH;
     const double foundN = composition.foundN;
 
-    // Rounding the errors is left to the final evaluation of the best candidate below: ranking
-    // reads only the unrounded score, and that evaluation overwrites every rounded figure.
+    // Ranking reads only the unrounded score; the kept candidates are evaluated in full later.
     for (const double a1 : solvent1) {
         for (const double a2 : solvent2) {
             const SolventMasses masses = evaluator.withSolvents(a1, a2);
@@ -91,12 +91,6 @@ OperationResult SearchSolventAmounts(Composition& composition, const ElementTabl
                 const double score = ScoreCandidate(mixture.calcC, mixture.calcH, mixture.calcN,
                                                     foundC, foundH, foundN, minimizeErrorSum)
                                          .score;
-                if (score < bestScore) {
-                    composition.slots[kSolvent1Slot].amount = a1;
-                    composition.slots[kSolvent2Slot].amount = a2;
-                    composition.slots[kWaterSlot].amount = water[w];
-                    bestScore = score;
-                }
                 OfferToBestList(best, size, score, a1, a2, water[w]);
             }
         }
@@ -105,10 +99,7 @@ OperationResult SearchSolventAmounts(Composition& composition, const ElementTabl
     best.count =
         static_cast<int>(std::count_if(best.entries.begin(), best.entries.end(),
                                        [](const BestEntry& e) { return e.score < kEmptyScore; }));
-    EvaluateCandidate(composition, elements, composition.slots[kSolvent1Slot].amount,
-                      composition.slots[kSolvent2Slot].amount, composition.slots[kWaterSlot].amount,
-                      options);
-    return {};
+    return result;
 }
 
 }  // namespace carvex

@@ -1,31 +1,65 @@
 #pragma once
 
+#include <cmath>
+
 #include "analysis/best_list.h"
 #include "analysis/search_limits.h"
 #include "analysis/solvent_range.h"
 #include "core/composition.h"
 #include "core/element_table.h"
-#include "core/operation_result.h"
 #include "core/options.h"
+#include "core/status.h"
 
 namespace carvex {
 
-// Result code of a search that the limits refuse (the formula itself was fine).
-inline constexpr int kSearchRefused = 2;
+struct CandidateErrors {
+    double errorC = 0.0;
+    double errorH = 0.0;
+    double errorN = 0.0;
+    double largest = 0.0;
+    double score = 0.0;
+};
+
+// Absolute errors of the calculated against the found percentages, the largest of them, and
+// the ranking score (their sum when minimizeErrorSum, else the largest); nothing rounded.
+inline CandidateErrors ScoreCandidate(double calcC, double calcH, double calcN, double foundC,
+                                      double foundH, double foundN, bool minimizeErrorSum) {
+    CandidateErrors errors;
+    errors.errorC = std::fabs(calcC - foundC);
+    errors.errorH = std::fabs(calcH - foundH);
+    errors.errorN = std::fabs(calcN - foundN);
+    errors.largest = errors.errorC;
+    if (errors.errorH > errors.largest) {
+        errors.largest = errors.errorH;
+    }
+    if (errors.errorN > errors.largest) {
+        errors.largest = errors.errorN;
+    }
+    errors.score =
+        minimizeErrorSum ? errors.errorC + errors.errorH + errors.errorN : errors.largest;
+    return errors;
+}
 
 // Scores one candidate: computes the mixture for the three amounts, the absolute errors
-// against the found values, the largest error, and the score (sum of the errors when
-// minimizeErrorSum is 1, else the largest). The score stays unrounded; then the errors are
-// rounded half up to two decimals. The slot amounts are not changed.
-int EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
-                      double aw, const Options& options);
+// against the found values, the largest error, and the score (sum of the errors when the
+// options minimise it, else the largest). The score stays unrounded; the errors are rounded
+// half up to two decimals. The slot amounts are not changed.
+void EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1,
+                       double a2, double aw, const Options& options);
 
-// Tries every combination of the three amount lists (solvent 1 outermost, water innermost) and
-// keeps the best in the slot amounts (first met wins a tie) and the best few in `best`. The
-// Composition ends with the best candidate evaluated. Ranges that the search limits refuse give
-// code kSearchRefused and a message that says why; nothing is changed or allocated then.
-OperationResult SearchSolventAmounts(Composition& composition, const ElementTable& elements,
-                                     const SearchRanges& ranges, const Options& options,
-                                     BestList& best, const SearchLimits& limits = {});
+// What a search kept: the best candidates, best first (as many as the options keep), or why the
+// ranges were refused.
+struct SearchResult {
+    Status status;
+    BestList best;
+};
+
+// Tries every combination of the three amount lists (solvent 1 outermost, water innermost)
+// against the compound, solvent counts and found values of `composition`. Ranges that the search
+// limits refuse give FailureKind::kSearchRange and a message that says why; nothing is tried or
+// allocated then.
+SearchResult SearchSolventAmounts(const Composition& composition, const ElementTable& elements,
+                                  const SearchRanges& ranges, const Options& options,
+                                  const SearchLimits& limits = {});
 
 }  // namespace carvex

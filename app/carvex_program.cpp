@@ -2,7 +2,7 @@
 
 #include <QCursor>
 
-#include "app/settings_file.h"
+#include "core/settings_file.h"
 #include "core/data_file.h"
 #include "ui/dialog_service.h"
 
@@ -17,20 +17,14 @@ bool CarvexProgram::start() {
     m_savedCursorPos = QCursor::pos();
     // The options come first: the solvent formulas are parsed under the saved letter-case option.
     m_state.options = ReadSettingsFile(m_files.settingsFile);
-    if (m_state.options.waterOnAtStart == 1) {
-        m_state.inputs.estimationWater = 1;
-    }
-    const OperationResult loaded =
-        LoadReferenceData(m_files.dataFile, m_state.composition, m_state.elements, m_state.solvents,
-                          m_state.scratch, m_state.options.ignoreCase);
+    m_state.inputs.estimationWater = m_state.options.checksWaterAtStart();
+    const Status loaded = ReadDataFile(m_files.dataFile, m_state.elements, m_state.solvents,
+                                       m_state.options.ignoresCase());
     if (!loaded.ok()) {
         m_dialogs.showError(nullptr, QStringLiteral("Error!!"),
-                            QString::fromStdString(loaded.message));
+                            QString::fromStdString(loaded.message()));
         return false;
     }
-    m_state.composition.slots[kSolvent1Slot].solventIndex = 0;
-    m_state.composition.slots[kSolvent2Slot].solventIndex = 0;
-    m_state.solventNames = SolventNameList(m_state.solvents);
 
     m_window = std::make_unique<MainWindow>(m_state, m_files, m_dialogs);
     m_window->show();
@@ -40,7 +34,7 @@ bool CarvexProgram::start() {
 
 void CarvexProgram::shutDown() {
     // An unwritable settings file costs only this run's options; there is nobody left to tell.
-    WriteSettingsFile(m_files.settingsFile, m_state.options);
+    static_cast<void>(WriteSettingsFile(m_files.settingsFile, m_state.options));
 }
 
 }  // namespace carvex

@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,21 +15,18 @@
 #include <QTabWidget>
 
 #include "app/about_text.h"
-#include "app/main_menu.h"
-#include "app/result_log.h"
 #include "app/web_addresses.h"
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
+#include "core/result_log.h"
 #include "ui/calculation_page.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
 #include "ui/table_editor.h"
-#include "ui/text_box.h"
 
 namespace carvex {
 namespace {
 
-constexpr int kEstimationTab = 0;
 constexpr int kCalculationTab = 1;
 constexpr int kClientWidth = 420;
 constexpr int kClientHeight = 540;
@@ -39,20 +34,6 @@ constexpr int kClientHeight = 540;
 // A name typed without an extension gets the dialog's default one.
 QString WithDefaultSuffix(const QString& path, const QString& suffix) {
     return QFileInfo(path).suffix().isEmpty() ? path + "." + suffix : path;
-}
-
-// What one side of the tab switch reads from a page.
-struct PageSnapshot {
-    std::string formula;
-    std::string result;
-    int solvent1 = 0;
-    int solvent2 = 0;
-};
-
-PageSnapshot Read(const TabPage& page) {
-    const SharedControls& c = page.controls();
-    return {page.formulaText(), ReadCrLfText(*c.result), c.solvent1->currentIndex(),
-            c.solvent2->currentIndex()};
 }
 
 }  // namespace
@@ -75,15 +56,21 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     setFixedSize(kClientWidth, kClientHeight);
     setAcceptDrops(true);
 
-    m_actions = BuildMainMenu(*menuBar());
-    connect(menuBar(), &QMenuBar::triggered, this,
-            [this](QAction* action) { runCommand(action->data().toInt()); });
+    m_menu = BuildMainMenu(*menuBar());
+    connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) {
+        const MenuChoice choice = ChoiceOf(*action);
+        if (choice.isStyle) {
+            chooseStyle(choice.style);
+        } else {
+            runCommand(choice.command);
+        }
+    });
 
     m_tabs->addTab(m_estimation, QStringLiteral("ESTIMATION"));
     m_tabs->addTab(m_calculation, QStringLiteral("CALCULATION"));
     setCentralWidget(m_tabs);
-    m_estimation->fillSolventLists(state.solventNames);
-    m_calculation->fillSolventLists(state.solventNames);
+    m_estimation->fillSolventLists(state.solvents);
+    m_calculation->fillSolventLists(state.solvents);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
 
     setMenuChecks();
@@ -92,143 +79,130 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::action(int id) const {
-    const auto found = m_actions.find(id);
-    return found == m_actions.end() ? nullptr : found->second;
-}
-
 void MainWindow::setMenuChecks() {
     const Options& o = m_state.options;
-    action(kMinimizeErrorSum)->setChecked(o.minimizeErrorSum == 1);
-    action(kIgnoreCase)->setChecked(o.ignoreCase == 1);
-    action(kWaterOnAtStart)->setChecked(o.waterOnAtStart == 1);
-    action(kCalcThirds)->setChecked(o.calcThirds == 1);
-    action(kShowBestThree)->setChecked(o.showBestThree != 1);
-    const int style = o.reportStyle >= 1 && o.reportStyle <= 4 ? o.reportStyle : 5;
-    action(1260 + style)->setChecked(true);
+    action(Command::kMinimizeErrorSum)->setChecked(o.minimizesErrorSum());
+    action(Command::kIgnoreCase)->setChecked(o.ignoresCase());
+    action(Command::kWaterOnAtStart)->setChecked(o.checksWaterAtStart());
+    action(Command::kCalcThirds)->setChecked(o.triesThirds());
+    action(Command::kShowBestThree)->setChecked(o.showBestThree != 1);
+    // A number no style knows checks the last item.
+    const ReportStyle style = o.style() == ReportStyle::kErrorLineOnly ? ReportStyle::kChem
+                                                                       : o.style();
+    styleAction(style)->setChecked(true);
 }
 
 // A flag that is 0 becomes 1 and is checked; any other value becomes 0 and is cleared.
-void MainWindow::toggleFlag(int& option, int id) {
+void MainWindow::toggleFlag(int& option, Command command) {
     option = option == 0 ? 1 : 0;
-    action(id)->setChecked(option == 1);
+    action(command)->setChecked(option == 1);
 }
 
-void MainWindow::runCommand(int id) {
+void MainWindow::chooseStyle(ReportStyle style) {
+    m_state.options.reportStyle = static_cast<int>(style);
+    styleAction(style)->setChecked(true);
+}
+
+void MainWindow::runCommand(Command command) {
     Options& o = m_state.options;
-    switch (id) {
-        case kSaveResults:
+    switch (command) {
+        case Command::kSaveResults:
             saveResultLog();
-            m_state.resultsUnsaved = 0;  // also after Cancel
+            m_state.resultsUnsaved = false;  // also after Cancel
             break;
-        case kExit:
+        case Command::kExit:
             close();
             break;
-        case kUndo:
-        case kCut:
-        case kCopy:
-        case kPaste:
-        case kDelete:
-            sendEditCommand(id);
+        case Command::kUndo:
+        case Command::kCut:
+        case Command::kCopy:
+        case Command::kPaste:
+        case Command::kDelete:
+            sendEditCommand(command);
             break;
-        case kCalcThirds:
-            toggleFlag(o.calcThirds, id);
+        case Command::kCalcThirds:
+            toggleFlag(o.calcThirds, command);
             break;
-        case kMinimizeErrorSum:
-            toggleFlag(o.minimizeErrorSum, id);
+        case Command::kMinimizeErrorSum:
+            toggleFlag(o.minimizeErrorSum, command);
             break;
-        case kIgnoreCase:
-            toggleFlag(o.ignoreCase, id);
+        case Command::kIgnoreCase:
+            toggleFlag(o.ignoreCase, command);
             break;
-        case kWaterOnAtStart:
-            toggleFlag(o.waterOnAtStart, id);
+        case Command::kWaterOnAtStart:
+            toggleFlag(o.waterOnAtStart, command);
             break;
-        case kShowBestThree:
+        case Command::kShowBestThree:
             o.showBestThree = o.showBestThree == 1 ? 3 : 1;
-            action(id)->setChecked(o.showBestThree != 1);
+            action(command)->setChecked(o.showBestThree != 1);
             break;
-        case kStyleAll:
-        case kStyleAcs:
-        case kStylePharm:
-        case kStyleAcsPharm:
-        case kStyleChem:
-            o.reportStyle = id - 1260;
-            action(id)->setChecked(true);
-            break;
-        case kBatchCalculation:
+        case Command::kBatchCalculation:
             chooseBatchFile();
             refreshResultBoxes();  // also after Cancel
             break;
-        case kOnlineHelp:
+        case Command::kOnlineHelp:
             m_dialogs.openInBrowser(QString::fromLatin1(kOnlineHelpAddress));
             break;
-        case kAbout:
+        case Command::kAbout:
             m_dialogs.showAbout(
                 this, QString::fromStdString(BuildAboutText(FetchLatestVersion(m_versionCheck))),
                 QString::fromLatin1(kHomePageAddress));
             break;
-        case kEditElements:
+        case Command::kEditElements:
             editTable(TableKind::kElements);
             break;
-        case kEditAbbreviations:
+        case Command::kEditAbbreviations:
             editTable(TableKind::kAbbreviations);
             break;
-        case kEditSolvents:
+        case Command::kEditSolvents:
             editTable(TableKind::kSolvents);
+            break;
+    }
+}
+
+namespace {
+
+// The edit commands act on the focused field or box; both kinds of text control offer them.
+template <class TextControl>
+void Edit(TextControl& control, Command command) {
+    switch (command) {
+        case Command::kUndo:
+            control.undo();
+            break;
+        case Command::kCut:
+            control.cut();
+            break;
+        case Command::kCopy:
+            control.copy();
+            break;
+        case Command::kPaste:
+            control.paste();
             break;
         default:
             break;
     }
 }
 
-void MainWindow::sendEditCommand(int id) {
+}  // namespace
+
+void MainWindow::sendEditCommand(Command command) {
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        switch (id) {
-            case kUndo:
-                line->undo();
-                break;
-            case kCut:
-                line->cut();
-                break;
-            case kCopy:
-                line->copy();
-                break;
-            case kPaste:
-                line->paste();
-                break;
-            case kDelete:
-                if (line->hasSelectedText()) {
-                    line->del();
-                }
-                break;
-            default:
-                break;
+        if (command != Command::kDelete) {
+            Edit(*line, command);
+        } else if (line->hasSelectedText()) {
+            line->del();
         }
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(focus)) {
-        switch (id) {
-            case kUndo:
-                box->undo();
-                break;
-            case kCut:
-                box->cut();
-                break;
-            case kCopy:
-                box->copy();
-                break;
-            case kPaste:
-                box->paste();
-                break;
-            case kDelete:
-                box->textCursor().removeSelectedText();
-                break;
-            default:
-                break;
+        if (command != Command::kDelete) {
+            Edit(*box, command);
+        } else {
+            box->textCursor().removeSelectedText();
         }
     }
 }
 
-int MainWindow::saveResultLog() {
+bool MainWindow::saveResultLog() {
     FileDialogRequest request;
     request.title = QStringLiteral("Carvex3 Result");
     request.filters = {QStringLiteral("text(*.txt)"), QStringLiteral("All files(*.*)")};
@@ -237,17 +211,17 @@ int MainWindow::saveResultLog() {
     request.save = true;
     const QString chosen = m_dialogs.chooseFile(this, request);
     if (chosen.isEmpty()) {
-        return -1;
+        return true;
     }
     const QString path = WithDefaultSuffix(chosen, request.defaultSuffix);
-    if (!WriteResultLog(path.toStdString(), m_state.resultText)) {
+    if (!WriteResultLog(path.toStdString(), m_state.resultText).ok()) {
         m_dialogs.showError(this, QStringLiteral("ERROR"), QStringLiteral("Error CloseHandle"));
-        return 1;
+        return false;
     }
-    return 0;
+    return true;
 }
 
-int MainWindow::chooseBatchFile() {
+void MainWindow::chooseBatchFile() {
     FileDialogRequest request;
     request.title = QString::fromUtf8("Carvex 3 バッチファイル");
     request.filters = {QStringLiteral("TAB(*.tab)"), QStringLiteral("text(*.txt)"),
@@ -255,10 +229,11 @@ int MainWindow::chooseBatchFile() {
     request.defaultSuffix = QStringLiteral("txt");
     const QString chosen = m_dialogs.chooseFile(this, request);
     if (chosen.isEmpty()) {
-        return -1;
+        return;
     }
-    return RunBatchFile(WithDefaultSuffix(chosen, request.defaultSuffix).toStdString(), m_state)
-        .code;
+    // A file that cannot be read runs nothing.
+    static_cast<void>(
+        RunBatchFile(WithDefaultSuffix(chosen, request.defaultSuffix).toStdString(), m_state));
 }
 
 void MainWindow::editTable(TableKind kind) {
@@ -266,14 +241,13 @@ void MainWindow::editTable(TableKind kind) {
     if (m_dialogs.runModal(editor) != QDialog::Accepted || !editor.edit()) {
         return;
     }
-    ApplyTableEdit(kind, *editor.edit(), m_state.elements, m_state.solvents, m_state.scratch,
-                   m_state.options.ignoreCase);
+    ApplyTableEdit(kind, *editor.edit(), m_state.elements, m_state.solvents,
+                   m_state.options.ignoresCase());
     if (kind == TableKind::kSolvents) {
-        m_state.solventNames = SolventNameList(m_state.solvents);
-        m_estimation->fillSolventLists(m_state.solventNames);
-        m_calculation->fillSolventLists(m_state.solventNames);
+        m_estimation->fillSolventLists(m_state.solvents);
+        m_calculation->fillSolventLists(m_state.solvents);
     }
-    if (WriteDataFile(m_files.dataFile, m_state.elements, m_state.solvents) != 0) {
+    if (!WriteDataFile(m_files.dataFile, m_state.elements, m_state.solvents).ok()) {
         // The edit would be gone at the next start: never silent.
         m_dialogs.showError(this, QStringLiteral("Error!!"),
                             QStringLiteral("cvx.dat could not be written. The change holds until "
@@ -282,7 +256,7 @@ void MainWindow::editTable(TableKind kind) {
 }
 
 void MainWindow::runDroppedFile(const QString& path) {
-    RunBatchFile(path.toStdString(), m_state);
+    static_cast<void>(RunBatchFile(path.toStdString(), m_state));
     refreshResultBoxes();
 }
 
@@ -308,66 +282,27 @@ void MainWindow::focusFormula() {
 }
 
 void MainWindow::onTabChanged(int index) {
-    // The switch runs as the tab control's notices arrive: change requested (old selection),
-    // changed (new selection), then the click (new selection). Each reads the page that is left
-    // and moves what it holds to the page that is shown.
-    const int previous = m_shownIndex;
-    m_shownIndex = index;
-    tabSwitchStep(previous);
-    tabSwitchStep(index);
-    tabSwitchStep(index);
-}
-
-void MainWindow::tabSwitchStep(int selection) {
     m_savedCursorPos = QCursor::pos();
-    PageSnapshot estimation;
-    PageSnapshot calculation;
-    int& estimationWater = m_state.inputs.estimationWater;
-    int& calculationWater = m_state.inputs.calculationWater;
-    if (selection == kCalculationTab) {
-        estimation = Read(*m_estimation);
-        estimationWater = m_estimation->controls().water->isChecked() ? 1 : 0;
-        m_currentPage = kPageCalculation;
-    } else if (selection == kEstimationTab) {
-        calculation = Read(*m_calculation);
-        calculationWater = m_calculation->controls().water->isChecked() ? 1 : 0;
-        m_currentPage = kPageEstimation;
-    } else {
-        return;
-    }
+    const bool toCalculation = index == kCalculationTab;
+    TabPage& left = toCalculation ? static_cast<TabPage&>(*m_estimation) : *m_calculation;
+    TabPage& shown = toCalculation ? static_cast<TabPage&>(*m_calculation) : *m_estimation;
+    PageInputs& inputs = m_state.inputs;
+    const bool leftRecordedWater = toCalculation ? inputs.estimationWater : inputs.calculationWater;
+    const SwitchedPages switched = SwitchPages(left.contents(), shown.contents(), leftRecordedWater);
+    left.setContents(switched.left);
+    shown.setContents(switched.shown);
+    inputs.estimationWater = switched.recordedWater;
+    inputs.calculationWater = switched.recordedWater;
+    m_currentPage = toCalculation ? kPageCalculation : kPageEstimation;
     focusFormula();
     QCursor::setPos(m_savedCursorPos);
-
-    const SharedControls& e = m_estimation->controls();
-    const SharedControls& c = m_calculation->controls();
-    // The whole formula moves, up to 255 bytes: a cut formula would give a wrong analysis.
-    if (estimation.formula != calculation.formula) {
-        e.formula->setText(QString::fromStdString(calculation.formula));
-        c.formula->setText(QString::fromStdString(estimation.formula));
-    }
-    if (estimation.solvent1 != calculation.solvent1) {
-        e.solvent1->setCurrentIndex(calculation.solvent1);
-        c.solvent1->setCurrentIndex(estimation.solvent1);
-    }
-    if (estimation.solvent2 != calculation.solvent2) {
-        e.solvent2->setCurrentIndex(calculation.solvent2);
-        c.solvent2->setCurrentIndex(estimation.solvent2);
-    }
-    if (estimation.result != calculation.result) {
-        ShowCrLfText(*e.result, calculation.result);
-        ShowCrLfText(*c.result, estimation.result);
-    }
-    if (estimationWater != calculationWater) {
-        e.water->setChecked(calculationWater == 1);
-        c.water->setChecked(estimationWater == 1);
-    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (m_state.resultsUnsaved == 1 &&
+    if (m_state.resultsUnsaved &&
         m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"),
                            QString::fromUtf8("結果を記録しますか?")) &&
-        saveResultLog() == 1) {
+        !saveResultLog()) {
         // The results could not be written: keep the window, and with it the results.
         event->ignore();
         return;

@@ -3,9 +3,9 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <filesystem>
-#include <map>
 
 #include "analysis/program_state.h"
+#include "app/main_menu.h"
 #include "core/table_text.h"
 #include "ui/version_check.h"
 
@@ -42,19 +42,22 @@ class MainWindow : public QMainWindow {
     EstimationPage& estimationPage() { return *m_estimation; }
     CalculationPage& calculationPage() { return *m_calculation; }
     QTabWidget& tabs() { return *m_tabs; }
-    QAction* action(int id) const;
+    QAction* action(Command command) const { return m_menu.commands.at(command); }
+    QAction* styleAction(ReportStyle style) const { return m_menu.styles.at(style); }
     int currentPage() const { return m_currentPage; }
 
-    void runCommand(int id);
+    void runCommand(Command command);
+    void chooseStyle(ReportStyle style);
     // Where the about box asks for the latest version (tests point it at a local server).
     void setVersionCheck(VersionCheck check) { m_versionCheck = std::move(check); }
     // Runs the first of the dropped files as a batch and shows the results on both pages.
     void runDroppedFiles(const QMimeData& dropped);
     void runDroppedFile(const QString& path);
-    // Save As dialog and the result log: -1 cancelled, 0 saved, 1 the file could not be written.
-    int saveResultLog();
-    // Open dialog and the batch: -1 cancelled, else the batch runner's result.
-    int chooseBatchFile();
+    // Save As dialog and the result log; false when the file could not be written (the error has
+    // been shown). Cancel counts as done.
+    bool saveResultLog();
+    // Open dialog and the batch; nothing runs on Cancel.
+    void chooseBatchFile();
     // A table editor; on OK the table is replaced and cvx.dat written.
     void editTable(TableKind kind);
 
@@ -66,10 +69,9 @@ class MainWindow : public QMainWindow {
 
   private:
     void setMenuChecks();
-    void toggleFlag(int& option, int id);
-    void sendEditCommand(int id);
+    void toggleFlag(int& option, Command command);
+    void sendEditCommand(Command command);
     void onTabChanged(int index);
-    void tabSwitchStep(int selection);
     void refreshResultBoxes();
     void focusFormula();
     TabPage* currentTabPage();
@@ -80,9 +82,8 @@ class MainWindow : public QMainWindow {
     QTabWidget* m_tabs;
     EstimationPage* m_estimation;
     CalculationPage* m_calculation;
-    std::map<int, QAction*> m_actions;
+    MainMenu m_menu;
     int m_currentPage = kPageEstimation;
-    int m_shownIndex = 0;
     QPoint m_savedCursorPos;
     VersionCheck m_versionCheck;
 };

@@ -100,14 +100,15 @@ int SolventRow(const SolventTable& solvents, const std::string& name, int row, i
     return solvents.solvents[static_cast<std::size_t>(row)].name == name ? row : current;
 }
 
-// Puts a record's fields where the pages would have put their inputs.
-int LoadRecord(const Fields& fields, ProgramState& state) {
-    PageInputs& inputs = state.inputs;
-    const int mode = ParseInteger(fields[0]);
+// The inputs a record gives, put where the pages would have put theirs; the weight, its unit
+// and the Water boxes stay as the pages last recorded them.
+PageInputs RecordInputs(const Fields& fields, const PageInputs& pages, const SolventTable& solvents,
+                        bool estimation) {
+    PageInputs inputs = pages;
     inputs.formulaInput = fields[1];
     std::string solvent1;
     std::string solvent2;
-    if (mode != 0) {
+    if (estimation) {
         inputs.foundText = {fields[2], fields[3], fields[4]};
         solvent1 = fields[5];
         inputs.rangeText[0] = {fields[6], fields[7], fields[8]};
@@ -123,19 +124,41 @@ int LoadRecord(const Fields& fields, ProgramState& state) {
     // matches none stands for no solvent.
     int slot1 = 0;
     int slot2 = 0;
-    for (int row = 0; row < static_cast<int>(state.solvents.solvents.size()); ++row) {
-        slot1 = SolventRow(state.solvents, solvent1, row, slot1);
-        slot2 = SolventRow(state.solvents, solvent2, row, slot2);
+    for (int row = 0; row < static_cast<int>(solvents.solvents.size()); ++row) {
+        slot1 = SolventRow(solvents, solvent1, row, slot1);
+        slot2 = SolventRow(solvents, solvent2, row, slot2);
     }
-    state.composition.slots[kSolvent1Slot].solventIndex = slot1;
-    state.composition.slots[kSolvent2Slot].solventIndex = slot2;
-    return mode;
+    inputs.solvent1Choice = slot1;
+    inputs.solvent2Choice = slot2;
+    return inputs;
+}
+
+// Runs one record whose fields passed the format checks.
+BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state) {
+    BatchRecordEvent event;
+    const int mode = ParseInteger(fields[0]);
+    if (mode != 0 && mode != 1) {
+        event.status = {FailureKind::kMode, "The mode must be 0 (calculation) or 1 (estimation)."};
+        return event;
+    }
+    const AnalysisMode analysisMode = mode == 1 ? AnalysisMode::kEstimation : AnalysisMode::kCalculation;
+    const AnalysisRequest request =
+        ReadRequest(RecordInputs(fields, state.inputs, state.solvents, mode == 1), analysisMode,
+                    RunOrigin::kBatch);
+    RunOutcome outcome =
+        AnalysisRun(request, state.elements, state.solvents, state.options, state.searchLimits);
+    event.status = std::move(outcome.status);
+    // A record's candidates stand worst first, so the best ends nearest the next record.
+    for (auto report = outcome.reports.rbegin(); report != outcome.reports.rend(); ++report) {
+        event.text += *report;
+    }
+    return event;
 }
 
 }  // namespace
 
 void RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener) {
-    state.batchText.clear();
+    std::string batchText;
     std::streambuf* buffer = in.rdbuf();
     // A read error (a disk failing mid-file) ends the batch like the end of the file.
     const auto next = [buffer]() -> std::optional<BatchLine> {
@@ -155,40 +178,41 @@ void RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& 
             if (!line) {
                 break;
             }
-            BatchRecordEvent event;
-            event.lineNumber = record + 2;
             const std::vector<std::string_view> tokens = SplitFields(line->text);
-            if (const auto refusal = CheckRecord(*line, tokens, fields)) {
-                event.result = {kRecordRefused, *refusal};
+            BatchRecordEvent event;
+            if (auto refusal = CheckRecord(*line, tokens, fields)) {
+                event.status = {FailureKind::kRecord, std::move(*refusal)};
             } else {
                 for (std::size_t i = 0; i < tokens.size(); ++i) {
                     fields[i] = tokens[i];
                 }
-                const int mode = LoadRecord(fields, state);
-                AnalysisOutcome outcome = AnalysisRun(state, mode, kOriginBatch);
-                event.result = std::move(outcome.result);
-                event.text = std::move(outcome.text);
+                event = RunRecord(fields, state);
+                if (!event.text.empty()) {
+                    AppendWithinLimit(batchText, event.text, kMaxResultTextLength);
+                    state.resultsUnsaved = true;
+                }
             }
+            event.lineNumber = record + 2;
             if (listener) {
                 listener(event);
             }
         }
     }
     // The batch's texts, in file order, stand in front of the earlier results.
-    AppendWithinLimit(state.batchText, state.resultText, kMaxResultTextLength);
-    state.resultText = state.batchText;
+    AppendWithinLimit(batchText, state.resultText, kMaxResultTextLength);
+    state.resultText = std::move(batchText);
 }
 
-OperationResult RunBatchFile(const std::filesystem::path& path, ProgramState& state,
+Status RunBatchFile(const std::filesystem::path& path, ProgramState& state,
                              const BatchListener& listener) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        return {1, std::strerror(EISDIR)};
+        return {FailureKind::kFile, std::strerror(EISDIR)};
     }
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return {1, errno != 0 ? std::strerror(errno) : "cannot be read"};
+        return {FailureKind::kFile, errno != 0 ? std::strerror(errno) : "cannot be read"};
     }
     RunBatchStream(in, state, listener);
     return {};

@@ -31,18 +31,18 @@ std::filesystem::path WriteBatch() {
 
 void BM_BatchEstimation10000Records(benchmark::State& state) {
     ProgramState program;
-    if (!LoadReferenceData(CARVEX_SHIPPED_DATA_FILE, program.composition, program.elements,
-                           program.solvents, program.scratch, 0)
-             .ok()) {
+    if (!ReadDataFile(CARVEX_SHIPPED_DATA_FILE, program.elements, program.solvents, false).ok()) {
         state.SkipWithError("the shipped data file did not load");
         return;
     }
-    program.solventNames = SolventNameList(program.solvents);
-    program.inputs.estimationWater = 1;
+    program.inputs.estimationWater = true;
     const std::filesystem::path batch = WriteBatch();
     for (auto _ : state) {
         program.resultText.clear();
-        RunBatchFile(batch, program);
+        if (!RunBatchFile(batch, program).ok()) {
+            state.SkipWithError("the batch file could not be read");
+            break;
+        }
         benchmark::DoNotOptimize(program.resultText.data());
     }
     state.SetItemsProcessed(state.iterations() * kRecords);

@@ -1,13 +1,12 @@
 // The solvent-correction search is the program's hot path: a batch of 10,000 compounds with the
 // default ranges tries over 100 million candidates. The two benchmarks run the same grid, one
-// evaluating every candidate the plain way (ComputeComposition for each), one through the
+// evaluating every candidate the plain way (EvaluateCandidate for each), one through the
 // product's search; both report candidates per second.
 #include <benchmark/benchmark.h>
 
 #include "analysis/search_limits.h"
 #include "analysis/solvent_search.h"
 #include "core/formula_parser.h"
-#include "tests/support/reference_search.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -24,8 +23,7 @@ struct Workload {
     Workload() {
         const SolventTable solvents = testing::MakeSolventTable(
             elements, {{"none", "00"}, {"CHCl3", "CH[Cl]3"}, {"MeOH", "CH4O"}});
-        std::string formula = "Pd(P(C6H5)3)2Cl2";
-        ParseFormula(composition, elements, formula, 0);
+        composition.counts = ParseFormula("Pd(P(C6H5)3)2Cl2", elements, false).counts;
         composition.slots[0].solventIndex = 1;
         composition.slots[1].solventIndex = 2;
         composition.solventsInUse = 2;
@@ -35,18 +33,30 @@ struct Workload {
         composition.foundN = 0.12;
         candidates = 1;
         for (const SolventRange& range : ranges) {
-            candidates *= PredictedAmountCount(range, options.calcThirds == 1);
+            candidates *= PredictedAmountCount(range, options.triesThirds());
         }
     }
 };
 
+// Every candidate the plain way: the whole mixture computed and scored for each.
 void BM_SearchDirect(benchmark::State& state) {
     Workload work;
-    BestList best;
+    const bool thirds = work.options.triesThirds();
+    const AmountList solvent1 = BuildAmountList(work.ranges[0], thirds);
+    const AmountList solvent2 = BuildAmountList(work.ranges[1], thirds);
+    const AmountList water = BuildAmountList(work.ranges[2], thirds);
     for (auto _ : state) {
         Composition composition = work.composition;
-        testing::ReferenceSearch(composition, work.elements, work.ranges, work.options, best);
-        benchmark::DoNotOptimize(composition.score);
+        double best = kEmptyScore;
+        for (const double a1 : solvent1) {
+            for (const double a2 : solvent2) {
+                for (const double aw : water) {
+                    EvaluateCandidate(composition, work.elements, a1, a2, aw, work.options);
+                    best = composition.score < best ? composition.score : best;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(best);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(work.candidates));
 }
@@ -54,11 +64,10 @@ BENCHMARK(BM_SearchDirect);
 
 void BM_SearchFast(benchmark::State& state) {
     Workload work;
-    BestList best;
     for (auto _ : state) {
-        Composition composition = work.composition;
-        SearchSolventAmounts(composition, work.elements, work.ranges, work.options, best);
-        benchmark::DoNotOptimize(composition.score);
+        const SearchResult result =
+            SearchSolventAmounts(work.composition, work.elements, work.ranges, work.options);
+        benchmark::DoNotOptimize(result.best.entries[0].score);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(work.candidates));
 }

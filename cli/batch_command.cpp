@@ -1,11 +1,9 @@
 #include "cli/batch_command.h"
 
-#include "analysis/analysis_run.h"
-#include "analysis/analyze_composition.h"
-#include "app/settings_file.h"
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
 #include "core/line_ends.h"
+#include "core/settings_file.h"
 
 namespace carvex {
 namespace {
@@ -29,18 +27,11 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& arguments
     return std::nullopt;
 }
 
-std::optional<int> Flag(const std::string& value) {
+std::optional<bool> Flag(const std::string& value) {
     if (value == "0" || value == "1") {
-        return value == "1" ? 1 : 0;
+        return value == "1";
     }
     return std::nullopt;
-}
-
-std::string RefusalText(const OperationResult& result) {
-    if (result.code == kFormulaRefused) {
-        return "The formula holds neither carbon nor hydrogen.";
-    }
-    return result.message;
 }
 
 }  // namespace
@@ -78,7 +69,7 @@ std::optional<BatchCommand> ParseBatchCommand(const std::vector<std::string>& ar
                 return std::nullopt;
             }
         } else if (auto calculation = OptionValue(arguments, i, "--calculation-water", missing)) {
-            const std::optional<int> flag = Flag(*calculation);
+            const std::optional<bool> flag = Flag(*calculation);
             if (!flag) {
                 error = "--calculation-water takes 0 or 1";
                 return std::nullopt;
@@ -91,7 +82,7 @@ std::optional<BatchCommand> ParseBatchCommand(const std::vector<std::string>& ar
                 error = "--unit takes g or mol";
                 return std::nullopt;
             }
-            command.unit = *unit == "g" ? 0 : 1;
+            command.weightInMoles = *unit == "mol";
         } else {
             error = missing ? argument + " needs a value" : "unknown option " + argument;
             return std::nullopt;
@@ -112,31 +103,29 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                     std::ostream& err) {
     ProgramState state;
     state.options = ReadSettingsFile(command.settingsFile);
-    const OperationResult loaded =
-        LoadReferenceData(command.dataFile, state.composition, state.elements, state.solvents,
-                          state.scratch, state.options.ignoreCase);
+    const Status loaded = ReadDataFile(command.dataFile, state.elements, state.solvents,
+                                       state.options.ignoresCase());
     if (!loaded.ok()) {
-        std::string message = loaded.message;
+        std::string message = loaded.message();
         if (!message.empty() && message.back() == '\n') {
             message.pop_back();
         }
         err << kProgram << command.dataFile.string() << ": " << message << "\n";
         return 1;
     }
-    state.solventNames = SolventNameList(state.solvents);
     state.inputs.estimationWater =
-        command.estimationWater.value_or(state.options.waterOnAtStart == 1 ? 1 : 0);
+        command.estimationWater.value_or(state.options.checksWaterAtStart());
     state.inputs.calculationWater = command.calculationWater;
     state.inputs.weightText = command.weight;
-    state.inputs.unitChoice = command.unit;
+    state.inputs.unitChoice = command.weightInMoles ? 1 : kUnitGrams;
 
     int exitCode = 0;
     for (const std::string& file : command.files) {
         const auto listener = [&](const BatchRecordEvent& event) {
             out << WithLineFeeds(event.text);
-            if (!event.result.ok()) {
+            if (!event.status.ok()) {
                 err << kProgram << file << ":" << event.lineNumber << ": "
-                    << RefusalText(event.result) << "\n";
+                    << event.status.message() << "\n";
             } else if (event.text.empty()) {
                 // The window shows nothing for such a record; a script deserves to hear why.
                 err << kProgram << file << ":" << event.lineNumber << ": "
@@ -147,9 +136,9 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
             RunBatchStream(standardInput, state, listener);
             continue;
         }
-        const OperationResult result = RunBatchFile(file, state, listener);
+        const Status result = RunBatchFile(file, state, listener);
         if (!result.ok()) {
-            err << kProgram << "cannot open " << file << ": " << result.message << "\n";
+            err << kProgram << "cannot open " << file << ": " << result.message() << "\n";
             exitCode = 1;
         }
     }

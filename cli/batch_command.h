@@ -13,10 +13,10 @@ namespace carvex {
 struct BatchCommand {
     std::filesystem::path dataFile;
     std::filesystem::path settingsFile;
-    std::optional<int> estimationWater;  // the ESTIMATION Water box; default from the settings
-    int calculationWater = 0;
+    std::optional<bool> estimationWater;  // the ESTIMATION Water box; default from the settings
+    bool calculationWater = false;
     std::string weight;
-    int unit = 0;                    // 0 g, 1 mol
+    bool weightInMoles = false;      // --unit=mol
     std::vector<std::string> files;  // "-" is standard input
     bool help = false;
 };

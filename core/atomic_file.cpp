@@ -1,5 +1,6 @@
 #include "core/atomic_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -36,46 +37,60 @@ std::FILE* OpenForWriting(const fs::path& path) {
 #endif
 }
 
-bool WriteAndClose(const fs::path& path, std::string_view bytes) {
+Status Failed(const fs::path& path, const std::string& reason) {
+    return {FailureKind::kFile, path.string() + ": " + reason};
+}
+
+Status FailedWithErrno(const fs::path& path) {
+    const int code = errno;
+    return Failed(path, code != 0 ? std::generic_category().message(code) : "write failed");
+}
+
+Status WriteAndClose(const fs::path& path, std::string_view bytes) {
+    errno = 0;
     std::unique_ptr<std::FILE, FileCloser> file(OpenForWriting(path));
     if (!file) {
-        return false;
+        return FailedWithErrno(path);
     }
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        return false;
+        return FailedWithErrno(path);
     }
     if (std::fflush(file.get()) != 0 || !SyncToDisk(file.get())) {
-        return false;
+        return FailedWithErrno(path);
     }
-    return std::fclose(file.release()) == 0;
+    if (std::fclose(file.release()) != 0) {
+        return FailedWithErrno(path);
+    }
+    return {};
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+Status WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     const fs::file_status target = fs::status(path, error);
     const bool exists = !error && fs::exists(target);
     constexpr fs::perms kAnyWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (exists && (target.permissions() & kAnyWrite) == fs::perms::none) {
-        return false;
+        return Failed(path, "the file is read-only");
     }
     fs::path temporary = path;
     temporary += ".partial";
-    if (!WriteAndClose(temporary, bytes)) {
+    if (Status written = WriteAndClose(temporary, bytes); !written.ok()) {
         fs::remove(temporary, error);
-        return false;
+        return written;
     }
     if (exists) {
         fs::permissions(temporary, target.permissions(), error);
     }
     fs::rename(temporary, path, error);
     if (error) {
+        const std::string reason = error.message();
         fs::remove(temporary, error);
-        return false;
+        return Failed(path, reason);
     }
-    return true;
+    return {};
 }
 
 }  // namespace carvex

@@ -42,20 +42,13 @@ struct Composition {
     int solventsInUse = 0;  // how many of slots 0 and 1 hold a chosen solvent
 };
 
-// Zeroes the element counts (compound and slots), calculated values, errors and score; keeps the
-// mixture weight, formula text, slot amounts, indexes and names, found values and solventsInUse.
-int ClearComposition(Composition& composition);
-
 // Copies the element counts of the chosen solvents into the first solventsInUse slots.
-int CopySolventCounts(Composition& composition, const ElementTable& elements,
+void CopySolventCounts(Composition& composition, const ElementTable& elements,
                       const SolventTable& solvents);
 
 // Percentages of C, H and N and the mixture weight for a1 moles of solvent 1, a2 of solvent 2
-// and aw of water per mole of compound. Allocates nothing.
-int ComputeComposition(Composition& composition, const ElementTable& elements, double a1, double a2,
-                       double aw);
-
-// Compound mass: the sum of count times atomic weight over the element list, in list order.
-double SumOfMasses(const ElementCounts& counts, const ElementTable& elements);
+// and aw of water per mole of compound (MixtureEvaluator). Allocates nothing.
+void ComputeComposition(Composition& composition, const ElementTable& elements, double a1,
+                        double a2, double aw);
 
 }  // namespace carvex

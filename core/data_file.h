@@ -5,10 +5,9 @@
 #include <istream>
 #include <string>
 
-#include "core/composition.h"
 #include "core/element_table.h"
-#include "core/operation_result.h"
 #include "core/solvent_table.h"
+#include "core/status.h"
 
 namespace carvex {
 
@@ -21,23 +20,17 @@ inline constexpr const char* kTooManySolvents = "Too much additional solvents: M
 // Reads the reference data: whitespace-separated tokens, in order the element count and that
 // many records (symbol, atomic number, atomic weight), the abbreviation count and records
 // (name, formula), the solvent count and records (name, formula); whatever follows is ignored.
-// Then works out every solvent's element counts with `scratch` under `ignoreCase`.
-// On failure (code 1, with the message to show) the tables are left exactly as they were:
-// a file that ends early, a number that does not convert or a token longer than its field
-// fails the whole load with "I/O Error CVX.dat".
-OperationResult ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
-                             SolventTable& solvents, Composition& scratch, int ignoreCase);
-OperationResult ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,
-                               Composition& scratch, int ignoreCase);
+// Then works out every solvent's element counts under `ignoreCase`. On failure (kDataFile, with
+// the message to show) the tables are left exactly as they were: a file
+// that ends early, a number that does not convert or a token longer than its field fails the
+// whole load with "I/O Error CVX.dat".
+Status ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
+                    SolventTable& solvents, bool ignoreCase);
+Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,
+                      bool ignoreCase);
 
-// Parses each solvent's formula once and stores its counts, leaving the scratch counts zero.
-void ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents,
-                          Composition& scratch, int ignoreCase);
-
-// Start-up load: ReadDataFile, then clears the main Composition.
-OperationResult LoadReferenceData(const std::filesystem::path& path, Composition& main,
-                                  ElementTable& elements, SolventTable& solvents,
-                                  Composition& scratch, int ignoreCase);
+// Parses each solvent's formula once and stores its counts.
+void ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, bool ignoreCase);
 
 // The file text WriteDataFile produces: tab-separated records, CR LF line ends, atomic weights
 // with six decimals, an empty line, "modified " and the time of writing, and a final empty line.
@@ -45,8 +38,8 @@ std::string FormatDataFile(const ElementTable& elements, const SolventTable& sol
                            const std::tm& localTime);
 
 // Replaces the data file with the tables, stamped with the current local time. The file is
-// written beside the target and renamed over it, so a failure (1) leaves the old file whole.
-int WriteDataFile(const std::filesystem::path& path, const ElementTable& elements,
-                  const SolventTable& solvents);
+// written beside the target and renamed over it, so a failure leaves the old file whole.
+Status WriteDataFile(const std::filesystem::path& path, const ElementTable& elements,
+                     const SolventTable& solvents);
 
 }  // namespace carvex

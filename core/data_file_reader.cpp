@@ -57,8 +57,8 @@ class TokenReader {
 // six decimals) and for any count or number a sound file holds.
 constexpr std::size_t kMaxNumberToken = 512;
 
-OperationResult IoError() {
-    return {1, kDataFileIoError};
+Status IoError() {
+    return {FailureKind::kDataFile, kDataFileIoError};
 }
 
 struct CountRead {
@@ -112,14 +112,14 @@ bool ReadNamedFormulas(TokenReader& tokens, int count, std::size_t maxNameLength
 
 // One list of the file: its count, the capacity test, then the records. Nothing on success.
 template <class ReadRecords>
-std::optional<OperationResult> ReadList(TokenReader& tokens, int capacity, const char* tooMany,
+std::optional<Status> ReadList(TokenReader& tokens, int capacity, const char* tooMany,
                                         ReadRecords readRecords) {
     const CountRead count = ReadCount(tokens);
     if (!count.ok) {
         return IoError();
     }
     if (count.count > capacity) {
-        return OperationResult{1, tooMany};
+        return Status{FailureKind::kDataFile, tooMany};
     }
     if (!readRecords(count.count)) {
         return IoError();
@@ -129,23 +129,14 @@ std::optional<OperationResult> ReadList(TokenReader& tokens, int capacity, const
 
 }  // namespace
 
-void ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents,
-                          Composition& scratch, int ignoreCase) {
+void ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, bool ignoreCase) {
     for (Solvent& solvent : solvents.solvents) {
-        // The parser rewrites its text; the table keeps the formula as typed.
-        std::string work = solvent.formula;
-        ParseFormula(scratch, elements, work, ignoreCase);
-        solvent.counts.fill(0.0);
-        for (int j = 0; j < elements.elementCount(); ++j) {
-            const auto column = static_cast<std::size_t>(j);
-            solvent.counts[column] = scratch.counts[column];
-            scratch.counts[column] = 0.0;
-        }
+        solvent.counts = ParseFormula(solvent.formula, elements, ignoreCase).counts;
     }
 }
 
-OperationResult ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,
-                               Composition& scratch, int ignoreCase) {
+Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,
+                      bool ignoreCase) {
     TokenReader tokens(in);
     // Built aside and swapped in whole, so a failed load never leaves a half-filled table.
     ElementTable nextElements;
@@ -180,35 +171,24 @@ OperationResult ReadDataStream(std::istream& in, ElementTable& elements, Solvent
         return *failure;
     }
 
-    ComputeSolventCounts(nextElements, nextSolvents, scratch, ignoreCase);
+    ComputeSolventCounts(nextElements, nextSolvents, ignoreCase);
     elements = std::move(nextElements);
     solvents = std::move(nextSolvents);
     return {};
 }
 
-OperationResult ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
-                             SolventTable& solvents, Composition& scratch, int ignoreCase) {
+Status ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
+                    SolventTable& solvents, bool ignoreCase) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return IoError();
     }
     try {
-        return ReadDataStream(in, elements, solvents, scratch, ignoreCase);
+        return ReadDataStream(in, elements, solvents, ignoreCase);
     } catch (const std::exception&) {
         // The stream library reports a failed read (a directory, a disk error) by throwing.
         return IoError();
     }
-}
-
-OperationResult LoadReferenceData(const std::filesystem::path& path, Composition& main,
-                                  ElementTable& elements, SolventTable& solvents,
-                                  Composition& scratch, int ignoreCase) {
-    OperationResult result = ReadDataFile(path, elements, solvents, scratch, ignoreCase);
-    if (!result.ok()) {
-        return result;
-    }
-    ClearComposition(main);
-    return result;
 }
 
 }  // namespace carvex

@@ -55,10 +55,9 @@ std::string FormatDataFile(const ElementTable& elements, const SolventTable& sol
     return text;
 }
 
-int WriteDataFile(const std::filesystem::path& path, const ElementTable& elements,
-                  const SolventTable& solvents) {
-    return WriteFileAtomically(path, FormatDataFile(elements, solvents, CurrentLocalTime())) ? 0
-                                                                                             : 1;
+Status WriteDataFile(const std::filesystem::path& path, const ElementTable& elements,
+                     const SolventTable& solvents) {
+    return WriteFileAtomically(path, FormatDataFile(elements, solvents, CurrentLocalTime()));
 }
 
 }  // namespace carvex

@@ -244,17 +244,17 @@ void ExpandGroups(std::string& text) {
     }
 }
 
-void AddElementCount(Composition& composition, const ElementTable& elements,
-                     std::string_view symbol, double count) {
+// The position of the symbol in the element list, or -1.
+int ElementPosition(const ElementTable& elements, std::string_view symbol) {
     for (int j = 0; j < elements.elementCount(); ++j) {
         if (elements.elements[static_cast<std::size_t>(j)].symbol == symbol) {
-            composition.counts[static_cast<std::size_t>(j)] += count;
-            return;
+            return j;
         }
     }
+    return -1;
 }
 
-void ScanElements(std::string_view text, Composition& composition, const ElementTable& elements) {
+void ScanElements(std::string_view text, const ElementTable& elements, ParsedFormula& parsed) {
     std::size_t pos = 0;
     while (pos < text.size() && (IsLetter(text[pos]) || IsNumberChar(text[pos]))) {
         if (!IsUpper(text[pos])) {
@@ -269,15 +269,23 @@ void ScanElements(std::string_view text, Composition& composition, const Element
         const std::size_t runEnd = NumberRunEnd(text, pos);
         const double count = runEnd > pos ? RunValue(text.substr(pos, runEnd - pos)) : 1.0;
         pos = runEnd;
-        AddElementCount(composition, elements, symbol, count);
+        const int position = ElementPosition(elements, symbol);
+        if (position < 0) {
+            parsed.unread.emplace_back(symbol);
+        } else {
+            parsed.counts[static_cast<std::size_t>(position)] += count;
+        }
+    }
+    if (pos < text.size()) {
+        parsed.unread.emplace_back(text.substr(pos));
     }
 }
 
-std::string RebuildFormulaText(const Composition& composition, const ElementTable& elements,
+std::string RebuildFormulaText(const ElementCounts& counts, const ElementTable& elements,
                                int decimalPlaces) {
     std::string text;
     for (int j = 0; j < elements.elementCount(); ++j) {
-        const double count = composition.counts[static_cast<std::size_t>(j)];
+        const double count = counts[static_cast<std::size_t>(j)];
         if (count == 0.0) {
             continue;
         }
@@ -292,16 +300,16 @@ std::string RebuildFormulaText(const Composition& composition, const ElementTabl
 
 }  // namespace
 
-int ParseFormula(Composition& composition, const ElementTable& elements, std::string& text,
-                 int ignoreCase) {
-    composition.formulaText.clear();
-    const int decimalPlaces = CountDecimalPlaces(text);
-    text = ExpandAbbreviations(text, elements.abbreviations);
-    std::string working = ignoreCase == 1 ? FoldLetterCase(text) : StripBrackets(text);
+ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase) {
+    ParsedFormula parsed;
+    parsed.expandedText = ExpandAbbreviations(text, elements.abbreviations);
+    std::string working =
+        ignoreCase ? FoldLetterCase(parsed.expandedText) : StripBrackets(parsed.expandedText);
     ExpandGroups(working);
-    ScanElements(working, composition, elements);
-    composition.formulaText = RebuildFormulaText(composition, elements, decimalPlaces);
-    return 0;
+    ScanElements(working, elements, parsed);
+    parsed.formulaText = RebuildFormulaText(parsed.counts, elements,
+                                            CountDecimalPlaces(parsed.expandedText));
+    return parsed;
 }
 
 }  // namespace carvex

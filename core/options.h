@@ -1,9 +1,25 @@
 #pragma once
 
+#include <algorithm>
+
+#include "core/limits.h"
+
 namespace carvex {
 
-// The six user options, kept in the settings file between runs. Flags count as on only when
-// they are 1; showBestThree is the number of candidates a search reports.
+// Which sentences a report holds for each candidate.
+enum class ReportStyle {
+    kAll = 1,       // the mol line and every journal's sentences
+    kAcs = 2,       // American Chemical Society
+    kPharm = 3,     // Pharmaceutical Society of Japan
+    kAcsPharm = 4,  // both of these
+    kChem = 5,      // Chemical Society of Japan
+    // A settings file may hold any number: one no style knows reports only the error line.
+    kErrorLineOnly = 0,
+};
+
+// The six user options, kept in the settings file between runs. The fields hold the values as
+// the file gives them and are written back unchanged; the program reads them through the typed
+// accessors (a flag is on only when it is 1).
 struct Options {
     int minimizeErrorSum = 0;
     int ignoreCase = 0;
@@ -11,6 +27,17 @@ struct Options {
     int waterOnAtStart = 0;
     int calcThirds = 1;
     int showBestThree = 3;
+
+    bool minimizesErrorSum() const { return minimizeErrorSum == 1; }
+    bool ignoresCase() const { return ignoreCase == 1; }
+    bool checksWaterAtStart() const { return waterOnAtStart == 1; }
+    bool triesThirds() const { return calcThirds == 1; }
+    // How many candidates a search keeps and reports: 0 to 3.
+    int keptCandidates() const { return std::clamp(showBestThree, 0, kMaxBestCandidates); }
+    ReportStyle style() const {
+        return reportStyle >= 1 && reportStyle <= 5 ? static_cast<ReportStyle>(reportStyle)
+                                                    : ReportStyle::kErrorLineOnly;
+    }
 };
 
 }  // namespace carvex

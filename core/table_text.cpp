@@ -241,7 +241,7 @@ TableEdit ReadTableText(TableKind kind, std::string_view text) {
 }
 
 void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, SolventTable& solvents,
-                    Composition& scratch, int ignoreCase) {
+                    bool ignoreCase) {
     switch (kind) {
         case TableKind::kElements:
             elements.elements = std::move(edit.elements);
@@ -252,7 +252,7 @@ void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, Solv
             break;
         case TableKind::kSolvents:
             solvents.solvents = std::move(edit.solvents);
-            ComputeSolventCounts(elements, solvents, scratch, ignoreCase);
+            ComputeSolventCounts(elements, solvents, ignoreCase);
             break;
     }
 }

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/composition.h"
 #include "core/element_table.h"
 #include "core/solvent_table.h"
 
@@ -49,7 +48,7 @@ TableEdit ReadTableText(TableKind kind, std::string_view text);
 // Replaces the table with the edit. Elements: nitrogenIndex and oxygenIndex follow the loader's
 // rule. Solvents: every solvent's counts are worked out again under `ignoreCase`.
 void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, SolventTable& solvents,
-                    Composition& scratch, int ignoreCase);
+                    bool ignoreCase);
 
 // False for an element list the program cannot analyse with: carbon (6) not first, hydrogen (1)
 // not second, or no nitrogen (7) or oxygen (8).

@@ -1,5 +1,5 @@
 // The settings reader: whatever it reads, writing it and reading again gives the same options.
-#include "app/settings_file.h"
+#include "core/settings_file.h"
 #include "fuzz/fuzz_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

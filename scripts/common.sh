@@ -4,6 +4,8 @@
 CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 CARVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The format check and the locale the number tests run under.
+CARVEX_CHECK_PACKAGES=(clang-format locales)
 # What the window needs on a desktop: a font with the Japanese menu texts.
 CARVEX_DESKTOP_PACKAGES=(fonts-noto-cjk)
 
@@ -36,6 +38,15 @@ carvex_ensure_packages() {
   carvex_say "installing ${missing[*]}"
   "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+# A German desktop writes 1,5: the tests check that numbers are read and written with a point
+# there too. Generates that locale when it is missing and we are root; else the test skips.
+carvex_ensure_test_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  if [[ $(id -u) == 0 ]] && command -v localedef >/dev/null 2>&1; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || carvex_say "could not make the de_DE.UTF-8 locale"
+  fi
 }
 
 # carvex_build DIR [cmake options...]: configures DIR once (again only when options change) and

@@ -1,8 +1,6 @@
 #include "ui/calculation_page.h"
 
-#include "analysis/analysis_run.h"
 #include "core/limits.h"
-#include "ui/text_box.h"
 #include "ui_calculation_page.h"
 
 namespace carvex {
@@ -19,7 +17,7 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, QW
     m_ui->waterRatioEdit->setText(QString::fromStdString(inputs.ratioText[2]));
     m_ui->weightEdit->setText(QString::fromStdString(inputs.weightText));
     showResults(state.resultText);
-    m_ui->waterCheck->setChecked(inputs.calculationWater == 1);
+    m_ui->waterCheck->setChecked(inputs.calculationWater);
     m_ui->unitCombo->addItem(QStringLiteral("g"));
     m_ui->unitCombo->addItem(QStringLiteral("mol"));
     m_ui->unitCombo->setCurrentIndex(kUnitGrams);
@@ -30,20 +28,19 @@ CalculationPage::~CalculationPage() = default;
 
 void CalculationPage::go() {
     Ui::CalculationPage& ui = *m_ui;
-    m_state.resultText = ReadCrLfText(*ui.resultEdit);
-    m_state.inputs.formulaInput = formulaText();
+    readSharedInputs();
     if (m_state.inputs.formulaInput.empty()) {
         return;  // nothing to calculate; the box stays as the user left it
     }
-    readSharedInputs();
     PageInputs& inputs = m_state.inputs;
     inputs.ratioText = {FieldText(*ui.solvent1RatioEdit, kMaxNumberFieldLength),
                         FieldText(*ui.solvent2RatioEdit, kMaxNumberFieldLength),
                         FieldText(*ui.waterRatioEdit, kMaxNumberFieldLength)};
     inputs.weightText = FieldText(*ui.weightEdit, kMaxNumberFieldLength);
     inputs.unitChoice = ui.unitCombo->currentIndex();
-    inputs.calculationWater = ui.waterCheck->isChecked() ? 1 : 0;
-    AnalysisRun(m_state, kModeCalculation, kOriginPage);
+    inputs.calculationWater = ui.waterCheck->isChecked();
+    // Also a refused formula shows the results as recorded.
+    static_cast<void>(analyse(AnalysisMode::kCalculation));
     showResults(m_state.resultText);
 }
 

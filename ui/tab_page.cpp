@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "analysis/analysis_run.h"
 #include "core/limits.h"
 #include "core/text_limits.h"
 #include "ui/text_box.h"
@@ -22,11 +23,31 @@ void TabPage::connectGo() {
     connect(controls().go, &QPushButton::clicked, this, &TabPage::go);
 }
 
-void TabPage::fillSolventLists(const std::vector<std::string>& names) {
+PageContents TabPage::contents() const {
+    const SharedControls& c = controls();
+    return {formulaText(), ReadCrLfText(*c.result), c.solvent1->currentIndex(),
+            c.solvent2->currentIndex(), c.water->isChecked()};
+}
+
+void TabPage::setContents(const PageContents& contents) {
+    const SharedControls& c = controls();
+    // Only what changes is set, so the cursor and the undo history of the rest stay.
+    if (formulaText() != contents.formula) {
+        c.formula->setText(QString::fromStdString(contents.formula));
+    }
+    if (ReadCrLfText(*c.result) != contents.result) {
+        ShowCrLfText(*c.result, contents.result);
+    }
+    c.solvent1->setCurrentIndex(contents.solvent1);
+    c.solvent2->setCurrentIndex(contents.solvent2);
+    c.water->setChecked(contents.water);
+}
+
+void TabPage::fillSolventLists(const SolventTable& solvents) {
     for (QComboBox* box : {controls().solvent1, controls().solvent2}) {
         box->clear();
-        for (const std::string& name : names) {
-            box->addItem(QString::fromStdString(name));
+        for (const Solvent& solvent : solvents.solvents) {
+            box->addItem(QString::fromStdString(solvent.name));
         }
         box->setCurrentIndex(0);
     }
@@ -47,9 +68,25 @@ std::string TabPage::FieldText(const QLineEdit& field, std::size_t limit) {
 }
 
 void TabPage::readSharedInputs() {
+    m_state.resultText = ReadCrLfText(*controls().result);
     m_state.inputs.formulaInput = formulaText();
     m_state.inputs.solvent1Choice = controls().solvent1->currentIndex();
     m_state.inputs.solvent2Choice = controls().solvent2->currentIndex();
+}
+
+Status TabPage::analyse(AnalysisMode mode) {
+    const AnalysisRequest request = ReadRequest(m_state.inputs, mode, RunOrigin::kPage);
+    RunOutcome outcome = AnalysisRun(request, m_state.elements, m_state.solvents, m_state.options,
+                                     m_state.searchLimits);
+    std::string reports;
+    for (const std::string& report : outcome.reports) {
+        reports += report;
+    }
+    if (!reports.empty()) {
+        PrependWithinLimit(m_state.resultText, reports, kMaxResultTextLength);
+        m_state.resultsUnsaved = true;
+    }
+    return std::move(outcome.status);
 }
 
 }  // namespace carvex

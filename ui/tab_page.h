@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <string>
-#include <vector>
 
+#include "analysis/analysis_request.h"
 #include "analysis/program_state.h"
+#include "core/status.h"
+#include "ui/page_contents.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,7 +18,7 @@ namespace carvex {
 
 class DialogService;
 
-// The controls both pages have, which the tab switch and a batch touch.
+// The controls both pages have.
 struct SharedControls {
     QLineEdit* formula = nullptr;
     QComboBox* solvent1 = nullptr;
@@ -34,8 +36,12 @@ class TabPage : public QWidget {
 
     virtual const SharedControls& controls() const = 0;
 
+    // What moves between the pages on a tab switch.
+    PageContents contents() const;
+    void setContents(const PageContents& contents);
+
     // Lists the solvents in both solvent boxes and chooses the first (no solvent).
-    void fillSolventLists(const std::vector<std::string>& names);
+    void fillSolventLists(const SolventTable& solvents);
     void showResults(const std::string& resultText);
     std::string formulaText() const;
 
@@ -47,7 +53,12 @@ class TabPage : public QWidget {
     void connectGo();
     // The field's text, cut to `limit` bytes without splitting a character.
     static std::string FieldText(const QLineEdit& field, std::size_t limit);
+    // Records the formula, the solvents and the result box (the user's own edits in it stay
+    // below the new results).
     void readSharedInputs();
+    // Runs the recorded inputs in this page's mode and puts the reports on top of the recorded
+    // results; why nothing was reported, when so.
+    Status analyse(AnalysisMode mode);
 
     ProgramState& m_state;
     DialogService& m_dialogs;

@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "analysis/analyze_composition.h"
 #include "analysis/solvent_search.h"
+#include "core/formula_parser.h"
 #include "core/number_text.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -15,147 +16,60 @@ namespace {
 constexpr int kMeOH = 1;
 constexpr int kMeCN = 2;
 
-// Found values of a mixture, written as the page would hold them.
-void SetFound(ProgramState& state, const char* formula, double meoh, double water) {
-    Composition c;
-    std::string text = formula;
-    AnalyzeComposition(c, state.elements, state.solvents, text, {}, 0, state.options, state.best);
-    c.slots[0].counts = state.solvents.solvents[kMeOH].counts;
-    ComputeComposition(c, state.elements, meoh, 0, water);
-    state.inputs.foundText = {FormatFixed(c.calcC, 17), FormatFixed(c.calcH, 17),
-                              FormatFixed(c.calcN, 17)};
-}
-
-std::size_t CountOf(const std::string& text, const std::string& piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-TEST(AnalysisRunTest, UntouchedRangeSearchesZeroToOneInSteps) {
+// Whole weights (C 12, H 1, N 14, O 16, Cl 35.5), solvents none, MeOH, MeCN, CHCl3, and the
+// inputs of one page.
+struct PageRun {
     ProgramState state = testing::WholeWeightState();
-    state.inputs.formulaInput = "CH4";
-    state.inputs.solvent1Choice = kMeOH;
+    PageInputs inputs;
+
+    // The found values of CH4 with `meoh` MeOH and `water` H2O, as the page would hold them.
+    void setFound(double meoh, double water) {
+        Composition c;
+        c.counts = ParseFormula("CH4", state.elements, false).counts;
+        c.slots[0].counts = state.solvents.solvents[kMeOH].counts;
+        ComputeComposition(c, state.elements, meoh, 0, water);
+        inputs.foundText = {FormatFixed(c.calcC, 17), FormatFixed(c.calcH, 17),
+                            FormatFixed(c.calcN, 17)};
+    }
+
+    AnalysisRequest request(AnalysisMode mode) const {
+        return ReadRequest(inputs, mode, RunOrigin::kPage);
+    }
+    AnalysisResult analyse(AnalysisMode mode = AnalysisMode::kEstimation) const {
+        return Analyse(request(mode), state.elements, state.solvents, state.options,
+                       state.searchLimits);
+    }
+    RunOutcome run(AnalysisMode mode = AnalysisMode::kEstimation) const {
+        return AnalysisRun(request(mode), state.elements, state.solvents, state.options,
+                           state.searchLimits);
+    }
+};
+
+std::string Joined(const std::vector<std::string>& reports) {
+    std::string text;
+    for (const std::string& report : reports) {
+        text += report;
+    }
+    return text;
+}
+
+TEST(AnalysisRunTest, UntouchedRangeFindsTheGridAmount) {
+    PageRun r;
+    r.inputs.formulaInput = "CH4";
+    r.inputs.solvent1Choice = kMeOH;
     const double grid = BuildAmountList({0, 1, 0.05}, false)[12];  // 0.6 by accumulation
-    SetFound(state, "CH4", grid, 0);
-    const AnalysisOutcome outcome = AnalysisRun(state, kModeEstimation, kOriginPage);
-    ASSERT_TRUE(outcome.result.ok()) << outcome.result.message;
-    EXPECT_EQ(state.composition.slots[0].amount, grid);
-    EXPECT_EQ(state.composition.solventsInUse, 1);
-    EXPECT_EQ(state.best.count, 1);  // the last recomputation searched the single candidate
-    EXPECT_EQ(CountOf(state.resultText, "0.00% error."), 1u);
-    EXPECT_EQ(state.resultText.rfind("mol: CH4 solv1:MeOH \r\nAnal. (CH4*0.60MeOH) C, H, N.", 0),
-              0u);
+    r.setFound(grid, 0);
+    const AnalysisResult result = r.analyse();
+    ASSERT_TRUE(result.status.ok()) << result.status.message();
+    ASSERT_EQ(result.candidates.size(), 3u);
+    EXPECT_EQ(result.candidates[0].slots[0].amount, grid);
+    EXPECT_EQ(result.candidates[0].largestError, 0);
+    const std::vector<std::string> reports = BuildReports(r.request(AnalysisMode::kEstimation),
+                                                          result, r.state.options);
+    EXPECT_EQ(reports[0].rfind("mol: CH4 solv1:MeOH \r\nAnal. (CH4*0.60MeOH) C, H, N.", 0), 0u);
 }
 
-TEST(AnalysisRunTest, EndBelowInitTriesInitOnly) {
-    ProgramState state = testing::WholeWeightState();
-    state.options.showBestThree = 3;
-    state.inputs.formulaInput = "CH4";
-    state.inputs.solvent1Choice = kMeOH;
-    state.inputs.rangeText[0] = {"0.5", "0.2", ""};
-    SetFound(state, "CH4", 0, 0);
-    ASSERT_TRUE(AnalysisRun(state, kModeEstimation, kOriginPage).result.ok());
-    EXPECT_EQ(state.composition.slots[0].amount, 0.5);
-    EXPECT_EQ(CountOf(state.resultText, "% error."), 1u);  // one candidate, one text
-}
-
-TEST(AnalysisRunTest, ZeroRangeWithAStepSearchesZeroToOneInThatStep) {
-    ProgramState state = testing::WholeWeightState();
-    state.options.calcThirds = 0;
-    state.inputs.formulaInput = "CH4";
-    state.inputs.solvent1Choice = kMeOH;
-    state.inputs.rangeText[0] = {"0", "0", "0.1"};
-    const double top = BuildAmountList({0, 1, 0.1}, false).back();
-    SetFound(state, "CH4", 3, 0);  // beyond the range: the largest amount is best
-    ASSERT_TRUE(AnalysisRun(state, kModeEstimation, kOriginPage).result.ok());
-    EXPECT_EQ(state.composition.slots[0].amount, top);
-    EXPECT_EQ(BuildAmountList({0, 1, 0.1}, false).size(), 11u);
-}
-
-TEST(AnalysisRunTest, SolventTwoAloneTakesSlotOneWithItsRange) {
-    ProgramState state = testing::WholeWeightState();
-    state.inputs.formulaInput = "CH4";
-    state.inputs.solvent2Choice = kMeOH;
-    state.inputs.rangeText[0] = {"0", "0.25", "0.25"};  // ignored: solvent 1 is none
-    state.inputs.rangeText[1] = {"1", "2", "0.5"};
-    SetFound(state, "CH4", 1.5, 0);
-    ASSERT_TRUE(AnalysisRun(state, kModeEstimation, kOriginPage).result.ok());
-    EXPECT_EQ(state.composition.solventsInUse, 1);
-    EXPECT_EQ(state.composition.slots[0].solventIndex, kMeOH);
-    EXPECT_EQ(state.composition.slots[0].amount, 1.5);
-    EXPECT_EQ(state.resultText.rfind("mol: CH4 solv1:MeOH \r\nAnal. (CH4*1.50MeOH) C, H, N.", 0),
-              0u);
-}
-
-TEST(AnalysisRunTest, SameSolventTwiceCountsOnceWithTheRatiosAdded) {
-    ProgramState state = testing::WholeWeightState();
-    state.inputs.formulaInput = "CH4";
-    state.inputs.solvent1Choice = kMeOH;
-    state.inputs.solvent2Choice = kMeOH;
-    state.inputs.ratioText = {"0.5", "0.25", ""};
-    ASSERT_TRUE(AnalysisRun(state, kModeCalculation, kOriginPage).result.ok());
-    // CH4 + 0.75 CH4O: C 21, H 7, O 12, MW 40.
-    EXPECT_EQ(state.resultText,
-              "mol: CH4 solv1:MeOH \r\nCH4*0.75MeOH C, 52.50 H, 17.50 N, 0.00  MW,   40.00.\r\n"
-              "\r\n");
-}
-
-TEST(AnalysisRunTest, UncheckedWaterBoxSwitchesWaterOffWhateverTheRange) {
-    for (const int origin : {kOriginPage, kOriginBatch}) {
-        ProgramState state = testing::WholeWeightState();
-        state.inputs.formulaInput = "CH4";
-        state.inputs.rangeText[2] = {"0", "2", "0.5"};
-        SetFound(state, "CH4", 0, 1);
-        ASSERT_TRUE(AnalysisRun(state, kModeEstimation, origin).result.ok());
-        EXPECT_FALSE(state.waterInUse);
-        EXPECT_EQ(state.composition.slots[2].amount, 0);
-    }
-}
-
-TEST(AnalysisRunTest, BatchSearchesWaterOnlyWhenTheRecordGivesARange) {
-    ProgramState state = testing::WholeWeightState();
-    state.inputs.estimationWater = 1;
-    state.inputs.formulaInput = "CH4";
-    SetFound(state, "CH4", 0, 1);
-    ASSERT_TRUE(AnalysisRun(state, kModeEstimation, kOriginBatch).result.ok());
-    EXPECT_FALSE(state.waterInUse);  // no water range in the record
-    state.inputs.formulaInput = "CH4";
-    ASSERT_TRUE(AnalysisRun(state, kModeEstimation, kOriginPage).result.ok());
-    EXPECT_TRUE(state.waterInUse);  // the page searches the default range
-    EXPECT_EQ(state.composition.slots[2].amount, BuildAmountList({0, 1, 0.05}, false)[20]);
-    state.inputs.formulaInput = "CH4";
-    state.inputs.rangeText[2] = {"0", "1", "0.5"};
-    ASSERT_TRUE(AnalysisRun(state, kModeEstimation, kOriginBatch).result.ok());
-    EXPECT_TRUE(state.waterInUse);
-    EXPECT_EQ(state.composition.slots[2].amount, 1);
-}
-
-TEST(AnalysisRunTest, CalculationWaterBoxDecidesWhetherTheRatioCounts) {
-    struct Case {
-        int box;
-        const char* ratio;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, "1", "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n"},
-        {1, "", "mol: CH4 solv:H2O \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n"},
-        {1, "1",
-         "mol: CH4 solv:H2O \r\nCH4*1.00H2O C, 35.29 H, 17.65 N, 0.00  MW,   34.00.\r\n\r\n"},
-    };
-    for (const Case& c : cases) {
-        ProgramState state = testing::WholeWeightState();
-        state.inputs.formulaInput = "CH4";
-        state.inputs.calculationWater = c.box;
-        state.inputs.ratioText[2] = c.ratio;
-        ASSERT_TRUE(AnalysisRun(state, kModeCalculation, kOriginPage).result.ok());
-        EXPECT_EQ(state.resultText, c.text);
-    }
-}
-
+#define HALF_MEOH "Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n\r\n"
 #define ONE_MEOH                                                                                \
     "Anal. (CH4*1.00MeOH) N. C: cacld, 50.00; found, 56.25, H: cacld, 16.67; found, 18.75.\r\n" \
     "6.25% error.\r\n\r\n"
@@ -163,122 +77,171 @@ TEST(AnalysisRunTest, CalculationWaterBoxDecidesWhetherTheRatioCounts) {
     "Anal. (CH4) N. C: cacld, 75.00; found, 56.25, H: cacld, 25.00; found, 18.75.\r\n" \
     "18.75% error.\r\n\r\n"
 
-TEST(AnalysisRunTest, BestThreeStandNewestFirstWithTheBestOnTop) {
-    ProgramState state = testing::WholeWeightState();
-    state.options.reportStyle = 2;
-    state.options.calcThirds = 0;
-    state.inputs.formulaInput = "CH4";
-    state.inputs.solvent1Choice = kMeOH;
-    state.inputs.rangeText[0] = {"0", "1", "0.5"};
-    SetFound(state, "CH4", 0.5, 0);
-    state.resultText = "earlier\r\n";
-    ASSERT_TRUE(AnalysisRun(state, kModeEstimation, kOriginPage).result.ok());
+TEST(AnalysisRunTest, ReportsTheKeptCandidatesBestFirst) {
+    PageRun r;
+    r.state.options.reportStyle = 2;
+    r.state.options.calcThirds = 0;
+    r.inputs.formulaInput = "CH4";
+    r.inputs.solvent1Choice = kMeOH;
+    r.inputs.rangeText[0] = {"0", "1", "0.5"};
+    r.setFound(0.5, 0);
     // CH4 + 0.5 MeOH (C 18, H 6, MW 32) is exact; with 1 MeOH (C 24, H 8, MW 48) C is off by
     // 6.25, with none (C 12, H 4, MW 16) by 18.75.
-    EXPECT_EQ(state.resultText,
-              "Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n\r\n" ONE_MEOH NO_MEOH
-              "earlier\r\n");
-    EXPECT_EQ(state.resultsUnsaved, 1);
-
-    ProgramState batch = testing::WholeWeightState();
-    batch.options = state.options;
-    batch.inputs = state.inputs;
-    batch.inputs.formulaInput = "CH4";
-    batch.composition.slots[0].solventIndex = kMeOH;
-    const AnalysisOutcome outcome = AnalysisRun(batch, kModeEstimation, kOriginBatch);
-    // A batch appends: worst first, best last, and the page's results stay as they were.
-    EXPECT_EQ(batch.batchText,
-              NO_MEOH ONE_MEOH "Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n\r\n");
-    EXPECT_EQ(outcome.text, batch.batchText);
-    EXPECT_EQ(batch.resultText, "");
-
-    state.options.showBestThree = 1;
-    state.resultText.clear();
-    state.inputs.formulaInput = "CH4";
-    ASSERT_TRUE(AnalysisRun(state, kModeEstimation, kOriginPage).result.ok());
-    EXPECT_EQ(state.resultText, "Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n\r\n");
+    EXPECT_EQ(Joined(r.run().reports), HALF_MEOH ONE_MEOH NO_MEOH);
+    r.state.options.showBestThree = 1;
+    EXPECT_EQ(Joined(r.run().reports), HALF_MEOH);
+    r.state.options.showBestThree = 0;
+    EXPECT_TRUE(r.run().reports.empty());
 }
 
-TEST(AnalysisRunTest, RunsThatReportNothingLeaveTheResultsAlone) {
-    struct Case {
-        const char* name;
-        const char* formula;
-        const char* found;
-        const char* step;
-        int mode;
-        int code;
-    };
-    const Case cases[] = {
-        {"AbsurdFoundValues", "CH4", "2000", "", kModeEstimation, 0},
-        {"NoCarbonNorHydrogen", "NaCl", "40", "", kModeEstimation, kFormulaRefused},
-        {"EmptyFormula", "", "40", "", kModeCalculation, kFormulaRefused},
-        {"NegativeStep", "CH4", "40", "-0.05", kModeEstimation, kSearchRefused},
-        {"UnknownMode", "CH4", "40", "", 7, kModeRefused},
-    };
-    for (const Case& c : cases) {
-        ProgramState state = testing::WholeWeightState();
-        state.resultText = "earlier";
-        state.inputs.formulaInput = c.formula;
-        state.inputs.foundText[0] = c.found;
-        state.inputs.solvent1Choice = kMeCN;
-        state.inputs.rangeText[0][2] = c.step;
-        const AnalysisOutcome outcome = AnalysisRun(state, c.mode, kOriginPage);
-        EXPECT_EQ(outcome.result.code, c.code) << c.name;
-        EXPECT_EQ(outcome.result.code == kSearchRefused || outcome.result.code == kModeRefused,
-                  !outcome.result.message.empty())
-            << c.name;
-        EXPECT_EQ(state.resultText, "earlier") << c.name;
-        EXPECT_EQ(outcome.text, "") << c.name;
-        EXPECT_EQ(state.resultsUnsaved, 0) << c.name;
+// Each kept candidate is reported with its own amounts: a grid value next to a third stays the
+// grid value, and the third is reported once.
+TEST(AnalysisRunTest, ACandidateNextToAThirdKeepsItsOwnAmount) {
+    PageRun r;
+    r.state.options = {0, 0, 2, 0, 1, 3};
+    r.inputs.formulaInput = "CH4";
+    r.inputs.foundText = {"60", "20", "0"};
+    r.inputs.solvent1Choice = kMeOH;
+    r.inputs.rangeText[0] = {"0", "1", "0.333333333333"};
+    const RunOutcome outcome = r.run();
+    ASSERT_EQ(outcome.reports.size(), 3u);
+    EXPECT_EQ(outcome.reports[0], "Anal. (CH4*1/3MeOH) C, H, N.\r\n0.00% error.\r\n\r\n");
+    EXPECT_EQ(outcome.reports[1], "Anal. (CH4*0.33MeOH) C, H, N.\r\n0.00% error.\r\n\r\n");
+    EXPECT_EQ(outcome.reports[2].rfind("Anal. (CH4*0.67MeOH) N.", 0), 0u) << outcome.reports[2];
+}
+
+// A candidate's figures are the evaluation at its amounts, whatever else the search tried.
+TEST(AnalysisRunTest, EveryCandidateIsTheEvaluationAtItsAmounts) {
+    PageRun r;
+    r.state.options.minimizeErrorSum = 1;
+    r.inputs.formulaInput = "C10H12N2O";
+    r.inputs.solvent1Choice = kMeCN;
+    r.inputs.solvent2Choice = kMeOH;
+    r.inputs.estimationWater = true;
+    r.inputs.foundText = {"61.3", "7.4", "14.9"};
+    const AnalysisResult result = r.analyse();
+    ASSERT_EQ(result.candidates.size(), 3u);
+    for (const Composition& candidate : result.candidates) {
+        Composition direct = candidate;
+        EvaluateCandidate(direct, r.state.elements, candidate.slots[0].amount,
+                          candidate.slots[1].amount, candidate.slots[2].amount, r.state.options);
+        EXPECT_EQ(direct.calcC, candidate.calcC);
+        EXPECT_EQ(direct.score, candidate.score);
+        EXPECT_EQ(direct.largestError, candidate.largestError);
+        EXPECT_EQ(candidate.slots[0].solventName, "MeCN");
+        EXPECT_EQ(candidate.slots[1].solventName, "MeOH");
+    }
+    EXPECT_LT(result.candidates[0].score, result.candidates[1].score);
+    EXPECT_LT(result.candidates[1].score, result.candidates[2].score);
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* formula;
+    const char* found;
+    const char* step;
+    AnalysisMode mode;
+    bool reported;
+    bool refused;
+    FailureKind kind;
+    const char* message;
+};
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, ReportsOnlyWhatItCanAndSaysWhyNot) {
+    const RefusalCase& c = GetParam();
+    PageRun r;
+    r.inputs.formulaInput = c.formula;
+    r.inputs.foundText[0] = c.found;
+    r.inputs.solvent1Choice = kMeCN;
+    r.inputs.rangeText[0][2] = c.step;
+    const RunOutcome outcome = r.run(c.mode);
+    EXPECT_EQ(!outcome.reports.empty(), c.reported);
+    ASSERT_EQ(!outcome.status.ok(), c.refused);
+    if (c.refused) {
+        EXPECT_EQ(outcome.status.kind(), c.kind);
+        EXPECT_EQ(outcome.status.message(), c.message);
     }
 }
 
-TEST(AnalysisRunTest, TheStatesSearchLimitsApply) {
-    ProgramState state = testing::WholeWeightState();
-    state.searchLimits.maxCandidates = 100;
-    state.inputs.formulaInput = "CH4";
-    state.inputs.solvent1Choice = kMeOH;
-    state.inputs.estimationWater = 1;  // 23 x 23 candidates with the default ranges
-    const AnalysisOutcome outcome = AnalysisRun(state, kModeEstimation, kOriginPage);
-    EXPECT_EQ(outcome.result.code, kSearchRefused);
-    EXPECT_EQ(outcome.result.message,
+constexpr auto kFormula = FailureKind::kFormula;
+constexpr auto kRange = FailureKind::kSearchRange;
+constexpr const char* kNoCH = "The formula holds neither carbon nor hydrogen.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"FoundValuesNoCandidateComesNear", "CH4", "2000", "",
+                    AnalysisMode::kEstimation, false, false, kFormula, ""},
+        RefusalCase{"NoCarbonNorHydrogen", "NaCl", "40", "", AnalysisMode::kEstimation, false,
+                    true, kFormula, kNoCH},
+        RefusalCase{"EmptyFormula", "", "40", "", AnalysisMode::kCalculation, false, true,
+                    kFormula, kNoCH},
+        RefusalCase{"NegativeStep", "CH4", "40", "-0.05", AnalysisMode::kEstimation, false, true,
+                    kRange, "The STEP of solvent 1 must be a number greater than 0."},
+        // A calculation searches nothing, so its ranges are never checked.
+        RefusalCase{"CalculationIgnoresTheRanges", "CH4", "40", "-0.05",
+                    AnalysisMode::kCalculation, true, false, kFormula, ""}),
+    testing::CaseName{});
+
+TEST(AnalysisRunTest, TheSearchLimitsApply) {
+    PageRun r;
+    r.state.searchLimits.maxCandidates = 100;
+    r.inputs.formulaInput = "CH4";
+    r.inputs.solvent1Choice = kMeOH;
+    r.inputs.estimationWater = true;  // 23 x 23 candidates with the default ranges
+    const RunOutcome outcome = r.run();
+    ASSERT_FALSE(outcome.status.ok());
+    EXPECT_EQ(outcome.status.kind(), FailureKind::kSearchRange);
+    EXPECT_EQ(outcome.status.message(),
               "The ranges give 529 combinations to try; at most 100 can be tried.");
 }
 
-TEST(AnalysisRunTest, MolLineShowsTheFormulaAsTyped) {
-    ProgramState state = testing::WholeWeightState();
-    state.inputs.formulaInput = "Me2";
-    ASSERT_TRUE(AnalysisRun(state, kModeCalculation, kOriginPage).result.ok());
-    EXPECT_EQ(state.resultText,
-              "mol: Me2 \r\nC2H6 C, 80.00 H, 20.00 N, 0.00  MW,   30.00.\r\n\r\n");
-    EXPECT_EQ(state.inputs.formulaInput, "(CH3)2");
+struct CalculationCase {
+    const char* name;
+    const char* formula;
+    int solvent1;
+    int solvent2;
+    std::array<std::string, 3> ratios;
+    bool waterBox;
+    const char* text;
+};
+
+class CalculationTest : public ::testing::TestWithParam<CalculationCase> {};
+
+TEST_P(CalculationTest, ReportsTheMixture) {
+    const CalculationCase& c = GetParam();
+    PageRun r;
+    r.inputs.formulaInput = c.formula;
+    r.inputs.solvent1Choice = c.solvent1;
+    r.inputs.solvent2Choice = c.solvent2;
+    r.inputs.ratioText = c.ratios;
+    r.inputs.calculationWater = c.waterBox;
+    const RunOutcome outcome = r.run(AnalysisMode::kCalculation);
+    ASSERT_TRUE(outcome.status.ok()) << outcome.status.message();
+    EXPECT_EQ(Joined(outcome.reports), c.text);
 }
 
-TEST(AnalysisRunTest, ResultTextKeepsTheNewTextAndLosesTheOldestEnd) {
-    ProgramState state = testing::WholeWeightState();
-    std::string old;
-    while (old.size() < 65530) {
-        old += "\xc3\xa9";  // é: two bytes that must never be split
-    }
-    state.resultText = old;
-    state.inputs.formulaInput = "CH4";
-    ASSERT_TRUE(AnalysisRun(state, kModeCalculation, kOriginPage).result.ok());
-    const std::string block = "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n";
-    ASSERT_EQ(state.resultText.rfind(block, 0), 0u);
-    EXPECT_LE(state.resultText.size(), 65535u);
-    EXPECT_GE(state.resultText.size(), 65534u);
-    EXPECT_EQ((state.resultText.size() - block.size()) % 2, 0u);
-}
-
-TEST(AnalysisRunTest, BatchTextStopsGrowingAtItsLimit) {
-    ProgramState state = testing::WholeWeightState();
-    state.batchText = std::string(65500, 'x');
-    state.inputs.formulaInput = "CH4";
-    ASSERT_TRUE(AnalysisRun(state, kModeCalculation, kOriginBatch).result.ok());
-    EXPECT_EQ(state.batchText.size(), 65535u);
-    EXPECT_EQ(state.batchText.substr(65500),
-              std::string("mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.").substr(0, 35));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalculationTest,
+    ::testing::Values(
+        // The mol line shows the formula as typed, the sentence the formula rebuilt.
+        CalculationCase{"MolLineShowsTheFormulaAsTyped", "Me2", 0, 0, {}, false,
+                        "mol: Me2 \r\nC2H6 C, 80.00 H, 20.00 N, 0.00  MW,   30.00.\r\n\r\n"},
+        // CH4 + 0.75 CH4O: C 21, H 7, O 12, MW 40.
+        CalculationCase{"SameSolventTwiceAddsTheRatios", "CH4", kMeOH, kMeOH, {"0.5", "0.25", ""},
+                        false,
+                        "mol: CH4 solv1:MeOH \r\nCH4*0.75MeOH C, 52.50 H, 17.50 N, 0.00  MW,   "
+                        "40.00.\r\n\r\n"},
+        CalculationCase{"UncheckedWaterIgnoresTheRatio", "CH4", 0, 0, {"", "", "1"}, false,
+                        "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n"},
+        CalculationCase{"CheckedWaterWithoutARatio", "CH4", 0, 0, {"", "", ""}, true,
+                        "mol: CH4 solv:H2O \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n"},
+        CalculationCase{"CheckedWater", "CH4", 0, 0, {"", "", "1"}, true,
+                        "mol: CH4 solv:H2O \r\nCH4*1.00H2O C, 35.29 H, 17.65 N, 0.00  MW,   "
+                        "34.00.\r\n\r\n"}),
+    testing::CaseName{});
 
 }  // namespace
 }  // namespace carvex

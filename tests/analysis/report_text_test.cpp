@@ -11,14 +11,13 @@
 namespace carvex {
 namespace {
 
-const std::vector<std::string> kNames = {"none", "CHCl3", "MeOH"};
-
 // The worked example: C10H12N2O with half a CHCl3 and a third of water.
 Composition Example() {
     Composition c;
     c.formulaText = "C10H12N2O";
     c.solventsInUse = 1;
     c.slots[0].solventIndex = 1;
+    c.slots[0].solventName = "CHCl3";
     c.slots[0].amount = 0.5;
     c.slots[2].amount = kOneThird;
     c.calcC = 60.12;
@@ -30,13 +29,15 @@ Composition Example() {
     return c;
 }
 
-ReportContext Context(int mode = kModeEstimation, int style = 1) {
+// `style` as the settings file holds it.
+ReportContext Context(AnalysisMode mode = AnalysisMode::kEstimation, int style = 1) {
     ReportContext context;
     context.mode = mode;
     context.typedFormula = "C10H12N2O";
     context.waterInUse = true;
-    context.solventNames = kNames;
-    context.reportStyle = style;
+    Options options;
+    options.reportStyle = style;
+    context.style = options.style();
     return context;
 }
 
@@ -52,14 +53,15 @@ TEST(ReportTextTest, MolLineListsTheSolventsInUseAndWater) {
     EXPECT_EQ(MolLine(c, Context()), "mol: C10H12N2O solv1:CHCl3 solv:H2O ");
     c.solventsInUse = 2;
     c.slots[1].solventIndex = 2;
+    c.slots[1].solventName = "MeOH";
     c.slots[1].amount = 0;  // listed even at amount 0
     ReportContext noWater = Context();
     noWater.waterInUse = false;
     EXPECT_EQ(MolLine(c, noWater), "mol: C10H12N2O solv1:CHCl3 solv2:MeOH ");
     // CALCULATION lists water when its box is checked, even with no water amount.
-    ReportContext calculation = Context(kModeCalculation);
+    ReportContext calculation = Context(AnalysisMode::kCalculation);
     calculation.waterInUse = false;
-    calculation.calculationWater = 1;
+    calculation.calculationWaterChecked = true;
     c.solventsInUse = 0;
     EXPECT_EQ(MolLine(c, calculation), "mol: C10H12N2O solv:H2O ");
 }
@@ -158,7 +160,7 @@ TEST_P(ReportStyleTest, AssemblesThePiecesOfTheStyle) {
     const StyleCase& s = GetParam();
     Composition c = Example();
     SetErrors(c, 0.62, 0.05, 0.6);
-    EXPECT_EQ(BuildReportText(c, Context(kModeEstimation, s.style)), s.block);
+    EXPECT_EQ(BuildReportText(c, Context(AnalysisMode::kEstimation, s.style)), s.block);
 }
 
 #define MOL "mol: C10H12N2O solv1:CHCl3 solv:H2O \r\n"
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReportStyleTest,
 struct CalculationCase {
     const char* name;
     const char* weight;
-    int unit;
+    bool inMoles;
     const char* block;
 };
 
@@ -196,9 +198,9 @@ TEST_P(CalculationTextTest, GivesFiguresWeightAndTheConversion) {
     const CalculationCase& k = GetParam();
     Composition c = Example();
     c.mixtureWeight = 300;
-    ReportContext context = Context(kModeCalculation, 4);  // the style plays no part
+    ReportContext context = Context(AnalysisMode::kCalculation, 4);  // the style plays no part
     context.weightText = k.weight;
-    context.unitChoice = k.unit;
+    context.weightInMoles = k.inMoles;
     EXPECT_EQ(BuildReportText(c, context), k.block);
 }
 
@@ -210,18 +212,20 @@ TEST_P(CalculationTextTest, GivesFiguresWeightAndTheConversion) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CalculationTextTest,
     ::testing::Values(
-        CalculationCase{"NoWeight", "", 0, CALC_HEAD "\r\n\r\n"},
-        CalculationCase{"ZeroWeight", "0", 0, CALC_HEAD "\r\n\r\n"},
-        CalculationCase{"NegativeWeight", "-5", 1, CALC_HEAD "\r\n\r\n"},
-        CalculationCase{"GramsToMoles", "12", 0, CALC_HEAD "\r\n12.00 g ==> 0.04 mol.\r\n\r\n"},
-        CalculationCase{"MolesToGrams", "2", 1, CALC_HEAD "\r\n2.00 mol ==> 600.00 g.\r\n\r\n"},
-        CalculationCase{"AnyOtherUnitIsMoles", " 0.5abc", 7,
+        CalculationCase{"NoWeight", "", false, CALC_HEAD "\r\n\r\n"},
+        CalculationCase{"ZeroWeight", "0", false, CALC_HEAD "\r\n\r\n"},
+        CalculationCase{"NegativeWeight", "-5", true, CALC_HEAD "\r\n\r\n"},
+        CalculationCase{"GramsToMoles", "12", false,
+                        CALC_HEAD "\r\n12.00 g ==> 0.04 mol.\r\n\r\n"},
+        CalculationCase{"MolesToGrams", "2", true,
+                        CALC_HEAD "\r\n2.00 mol ==> 600.00 g.\r\n\r\n"},
+        CalculationCase{"WeightTextReadAsANumber", " 0.5abc", true,
                         CALC_HEAD "\r\n0.50 mol ==> 150.00 g.\r\n\r\n"}),
     testing::CaseName{});
 
 TEST(ReportTextTest, WeightIsRightAlignedInSevenCharacters) {
     Composition c = Example();
-    ReportContext context = Context(kModeCalculation);
+    ReportContext context = Context(AnalysisMode::kCalculation);
     c.mixtureWeight = 46.0684;
     EXPECT_NE(CalculationText(c, "X", context).find("MW,   46.07."), std::string::npos);
     c.mixtureWeight = 12345.678;
@@ -231,9 +235,8 @@ TEST(ReportTextTest, WeightIsRightAlignedInSevenCharacters) {
 TEST(ReportTextTest, LongFormulasAndNamesAreNeverCut) {
     Composition c = Example();
     const std::string longName(31, 'S');
-    const std::vector<std::string> names = {"none", longName};
+    c.slots[0].solventName = longName;
     ReportContext context = Context();
-    context.solventNames = names;
     const std::string formula(255, 'C');
     context.typedFormula = formula;
     c.formulaText = formula;

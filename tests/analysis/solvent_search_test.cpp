@@ -6,9 +6,9 @@
 
 #include "core/formula_parser.h"
 #include "tests/support/reference_search.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
 
-#include "tests/support/case_name.h"
 namespace carvex {
 namespace {
 
@@ -22,13 +22,11 @@ struct SearchSetup {
     SolventTable solvents;
     Composition composition;
     Options options;
-    BestList best;
 
     SearchSetup(const char* formula, const char* solvent1, double c, double h, double n) {
         solvents = testing::MakeSolventTable(
             elements, {{"none", "00"}, {"S1", solvent1 ? solvent1 : "00"}, {"S2", "CH2[Cl]2"}});
-        std::string text = formula;
-        ParseFormula(composition, elements, text, 0);
+        composition.counts = ParseFormula(formula, elements, false).counts;
         composition.slots[0].solventIndex = 1;
         composition.solventsInUse = solvent1 ? 1 : 0;
         CopySolventCounts(composition, elements, solvents);
@@ -44,46 +42,30 @@ struct SearchSetup {
         composition.foundH = composition.calcH;
         composition.foundN = composition.calcN;
     }
+
+    SearchResult search(const SearchRanges& ranges) const {
+        return SearchSolventAmounts(composition, elements, ranges, options);
+    }
 };
 
 TEST(SearchSolventAmountsTest, FindsTheAmountsThatExplainTheFoundValues) {
     SearchSetup s("C10H12N2O", "CH[Cl]3", 0, 0, 0);
     s.findValuesOf(0.5, 0, kOneThird);
-    const OperationResult result = SearchSolventAmounts(
-        s.composition, s.elements, {kQuarters, kNone, kQuarters}, s.options, s.best);
-    ASSERT_TRUE(result.ok());
-    EXPECT_EQ(s.composition.slots[0].amount, 0.5);
-    EXPECT_EQ(s.composition.slots[1].amount, 0);
-    EXPECT_EQ(s.composition.slots[2].amount, kOneThird);
-    EXPECT_EQ(s.composition.score, 0);
-    EXPECT_EQ(s.composition.largestError, 0);
-    EXPECT_EQ(s.best.count, 3);
-    EXPECT_EQ(s.best.entries[0].score, 0);
-    EXPECT_EQ(s.best.entries[0].amounts, (std::array<double, 3>{0.5, 0, kOneThird}));
-    EXPECT_LT(s.best.entries[0].score, s.best.entries[1].score);
-    EXPECT_LT(s.best.entries[1].score, s.best.entries[2].score);
-}
-
-TEST(SearchSolventAmountsTest, LeavesTheBestCandidateEvaluatedWithRoundedErrors) {
-    SearchSetup s("C10H12N2O", "CH[Cl]3", 58.0, 6.0, 10.0);
-    ASSERT_TRUE(SearchSolventAmounts(s.composition, s.elements, {kDefault, kNone, kDefault},
-                                     s.options, s.best)
-                    .ok());
-    Composition again = s.composition;
-    EvaluateCandidate(again, s.elements, s.composition.slots[0].amount,
-                      s.composition.slots[1].amount, s.composition.slots[2].amount, s.options);
-    EXPECT_EQ(s.composition.calcC, again.calcC);
-    EXPECT_EQ(s.composition.errorC, again.errorC);
-    EXPECT_EQ(s.composition.largestError, again.largestError);
-    EXPECT_EQ(s.composition.score, s.best.entries[0].score);
+    const SearchResult result = s.search({kQuarters, kNone, kQuarters});
+    ASSERT_TRUE(result.status.ok());
+    const BestList& best = result.best;
+    EXPECT_EQ(best.count, 3);
+    EXPECT_EQ(best.entries[0].score, 0);
+    EXPECT_EQ(best.entries[0].amounts, (std::array<double, 3>{0.5, 0, kOneThird}));
+    EXPECT_LT(best.entries[0].score, best.entries[1].score);
+    EXPECT_LT(best.entries[1].score, best.entries[2].score);
 }
 
 TEST(EvaluateCandidateTest, RoundsErrorsHalfUpAfterTakingTheUnroundedScore) {
     // Whole weights: CH4 with no solvent is C 75 %, H 25 %, N 0 %.
     const ElementTable elements = testing::WholeWeightTable();
     Composition composition;
-    std::string text = "CH4";
-    ParseFormula(composition, elements, text, 0);
+    composition.counts = ParseFormula("CH4", elements, false).counts;
     struct Case {
         double foundC, foundH, foundN;
         double errorC, errorH, errorN, largest;
@@ -125,17 +107,14 @@ TEST(SearchSolventAmountsTest, OnEqualScoresTheFirstCandidateMetWins) {
     CopySolventCounts(s.composition, s.elements, s.solvents);
     s.findValuesOf(0.5, 0, 0);
     s.options.calcThirds = 0;
-    ASSERT_TRUE(
-        SearchSolventAmounts(s.composition, s.elements,
-                             {SolventRange{0, 0.5, 0.25}, SolventRange{0, 0.5, 0.25}, kNone},
-                             s.options, s.best)
-            .ok());
+    const SearchResult result =
+        s.search({SolventRange{0, 0.5, 0.25}, SolventRange{0, 0.5, 0.25}, kNone});
+    ASSERT_TRUE(result.status.ok());
     // (0, 0.5), (0.25, 0.25) and (0.5, 0) give the same mixture; (0, 0.5) is met first.
-    EXPECT_EQ(s.composition.slots[0].amount, 0);
-    EXPECT_EQ(s.composition.slots[1].amount, 0.5);
+    EXPECT_EQ(result.best.entries[0].amounts, (std::array<double, 3>{0, 0.5, 0}));
     // The tied candidates do not enter the list a second time.
-    for (int p = 1; p < s.best.count; ++p) {
-        EXPECT_NE(s.best.entries[p].score, s.best.entries[p - 1].score);
+    for (int p = 1; p < result.best.count; ++p) {
+        EXPECT_NE(result.best.entries[p].score, result.best.entries[p - 1].score);
     }
 }
 
@@ -146,14 +125,12 @@ TEST(SearchSolventAmountsTest, LargestErrorTiesKeepTheFirstCandidate) {
     s.findValuesOf(0, 0, 0);
     s.composition.foundN = 50;
     s.options.calcThirds = 0;
-    ASSERT_TRUE(SearchSolventAmounts(s.composition, s.elements,
-                                     {SolventRange{0, 1, 0.5}, kNone, SolventRange{0, 1, 0.5}},
-                                     s.options, s.best)
-                    .ok());
-    EXPECT_EQ(s.composition.slots[0].amount, 0);
-    EXPECT_EQ(s.composition.slots[2].amount, 0);
-    EXPECT_EQ(s.best.count, 1);
-    EXPECT_EQ(s.composition.score, 50);
+    const SearchResult result =
+        s.search({SolventRange{0, 1, 0.5}, kNone, SolventRange{0, 1, 0.5}});
+    ASSERT_TRUE(result.status.ok());
+    EXPECT_EQ(result.best.count, 1);
+    EXPECT_EQ(result.best.entries[0].amounts, (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(result.best.entries[0].score, 50);
 }
 
 struct BestListCase {
@@ -172,25 +149,15 @@ TEST_P(BestListSizeTest, KeepsAsManyCandidatesAsTheOptionSays) {
     const BestListCase& c = GetParam();
     SearchSetup s("C10H12N2O", "CH[Cl]3", 0, 0, 0);
     s.findValuesOf(0.25, 0, 0.5);
-    s.composition.slots[0].amount = 7;  // left over from an earlier search
     s.options.showBestThree = c.showBestThree;
-    for (BestEntry& entry : s.best.entries) {
-        entry = {1.0, {9, 9, 9}};
-    }
-    ASSERT_TRUE(SearchSolventAmounts(s.composition, s.elements, {kQuarters, kNone, kQuarters},
-                                     s.options, s.best)
-                    .ok());
-    EXPECT_EQ(s.best.count, c.expectedSize);
-    // The best candidate is found and stored whatever the list keeps.
-    EXPECT_EQ(s.composition.slots[0].amount, 0.25);
-    EXPECT_EQ(s.composition.slots[2].amount, 0.5);
+    const SearchResult result = s.search({kQuarters, kNone, kQuarters});
+    ASSERT_TRUE(result.status.ok());
+    EXPECT_EQ(result.best.count, c.expectedSize);
     for (int p = 0; p < kMaxBestCandidates; ++p) {
-        if (p < c.expectedSize) {
-            EXPECT_LT(s.best.entries[p].score, kEmptyScore);
-        } else {
-            EXPECT_EQ(s.best.entries[p].score, kEmptyScore);
-            EXPECT_EQ(s.best.entries[p].amounts[0], 9);  // amounts of empty entries stay
-        }
+        EXPECT_EQ(result.best.entries[p].score < kEmptyScore, p < c.expectedSize) << p;
+    }
+    if (c.expectedSize > 0) {
+        EXPECT_EQ(result.best.entries[0].amounts, (std::array<double, 3>{0.25, 0, 0.5}));
     }
 }
 
@@ -204,39 +171,26 @@ INSTANTIATE_TEST_SUITE_P(Table, BestListSizeTest,
 TEST(SearchSolventAmountsTest, TwoDistinctCandidatesLeaveTheThirdEntryEmpty) {
     SearchSetup s("CH4", "C6H6", 75, 25, 0);
     s.options.calcThirds = 0;
-    ASSERT_TRUE(SearchSolventAmounts(s.composition, s.elements,
-                                     {SolventRange{0, 1, 1}, kNone, kNone}, s.options, s.best)
-                    .ok());
-    EXPECT_EQ(s.best.count, 2);
-    EXPECT_EQ(s.best.entries[2].score, kEmptyScore);
+    const SearchResult result = s.search({SolventRange{0, 1, 1}, kNone, kNone});
+    ASSERT_TRUE(result.status.ok());
+    EXPECT_EQ(result.best.count, 2);
+    EXPECT_EQ(result.best.entries[2].score, kEmptyScore);
 }
 
 TEST(SearchSolventAmountsTest, AbsurdFoundValuesKeepNothing) {
     SearchSetup s("C10H12N2O", "CH[Cl]3", 2000, 6, 10);
-    s.composition.slots[0].amount = 0.7;
-    s.composition.slots[2].amount = 0.1;
-    ASSERT_TRUE(SearchSolventAmounts(s.composition, s.elements, {kDefault, kNone, kDefault},
-                                     s.options, s.best)
-                    .ok());
-    EXPECT_EQ(s.best.count, 0);
-    EXPECT_EQ(s.composition.slots[0].amount, 0.7);
-    EXPECT_EQ(s.composition.slots[2].amount, 0.1);
-    // The Composition holds the evaluation of the amounts the slots kept.
-    EXPECT_GE(s.composition.score, kEmptyScore);
+    const SearchResult result = s.search({kDefault, kNone, kDefault});
+    ASSERT_TRUE(result.status.ok());
+    EXPECT_EQ(result.best.count, 0);
 }
 
-TEST(SearchSolventAmountsTest, RefusesRangesTheLimitsRejectAndChangesNothing) {
+TEST(SearchSolventAmountsTest, RefusesRangesTheLimitsReject) {
     SearchSetup s("C10H12N2O", "CH[Cl]3", 58, 6, 10);
-    s.composition.slots[0].amount = 0.7;
-    s.best.entries[0] = {0.5, {1, 2, 3}};
-    s.best.count = 1;
-    const OperationResult result = SearchSolventAmounts(
-        s.composition, s.elements, {SolventRange{0, 1, -0.05}, kNone, kDefault}, s.options, s.best);
-    EXPECT_EQ(result.code, kSearchRefused);
-    EXPECT_FALSE(result.message.empty());
-    EXPECT_EQ(s.composition.slots[0].amount, 0.7);
-    EXPECT_EQ(s.best.entries[0].score, 0.5);
-    EXPECT_EQ(s.best.count, 1);
+    const SearchResult result = s.search({SolventRange{0, 1, -0.05}, kNone, kDefault});
+    ASSERT_FALSE(result.status.ok());
+    EXPECT_EQ(result.status.kind(), FailureKind::kSearchRange);
+    EXPECT_EQ(result.status.message(), "The STEP of solvent 1 must be a number greater than 0.");
+    EXPECT_EQ(result.best.count, 0);
 }
 
 // The fast search must give exactly what the plain evaluation of every candidate gives.
@@ -269,31 +223,14 @@ TEST(SearchSolventAmountsTest, MatchesThePlainSearchOnRandomCompounds) {
         const SearchRanges ranges = {SolventRange{0, 2, 0.1}, SolventRange{0, 0.5, 0.05},
                                      SolventRange{0, 1, 0.125}};
 
-        Composition plain = composition;
-        BestList plainBest;
-        testing::ReferenceSearch(plain, elements, ranges, options, plainBest);
-        Composition fast = composition;
-        BestList fastBest;
-        ASSERT_TRUE(SearchSolventAmounts(fast, elements, ranges, options, fastBest).ok());
-
-        for (int k = 0; k < 3; ++k) {
-            ASSERT_EQ(fast.slots[k].amount, plain.slots[k].amount) << "trial " << trial;
-        }
-        ASSERT_EQ(fast.calcC, plain.calcC);
-        ASSERT_EQ(fast.calcH, plain.calcH);
-        ASSERT_EQ(fast.calcN, plain.calcN);
-        ASSERT_EQ(fast.mixtureWeight, plain.mixtureWeight);
-        ASSERT_EQ(fast.score, plain.score);
-        ASSERT_EQ(fast.largestError, plain.largestError);
-        ASSERT_EQ(fast.errorC, plain.errorC);
-        ASSERT_EQ(fast.errorH, plain.errorH);
-        ASSERT_EQ(fast.errorN, plain.errorN);
-        ASSERT_EQ(fastBest.count, plainBest.count);
-        for (int p = 0; p < kMaxBestCandidates; ++p) {
-            ASSERT_EQ(fastBest.entries[p].score, plainBest.entries[p].score);
-            if (p < fastBest.count) {
-                ASSERT_EQ(fastBest.entries[p].amounts, plainBest.entries[p].amounts);
-            }
+        const BestList plain = testing::ReferenceSearch(composition, elements, ranges, options);
+        const SearchResult fast = SearchSolventAmounts(composition, elements, ranges, options);
+        ASSERT_TRUE(fast.status.ok());
+        ASSERT_EQ(fast.best.count, plain.count) << "trial " << trial;
+        for (int p = 0; p < plain.count; ++p) {
+            // Bit for bit: the scores decide every figure and every tie of the reports.
+            ASSERT_EQ(fast.best.entries[p].score, plain.entries[p].score) << "trial " << trial;
+            ASSERT_EQ(fast.best.entries[p].amounts, plain.entries[p].amounts) << "trial " << trial;
         }
     }
 }

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_run.h"
-#include "analysis/analyze_composition.h"
-#include "analysis/solvent_search.h"
 #include "tests/support/batch_fixture.h"
 #include "tests/support/test_tables.h"
 
@@ -63,12 +60,19 @@ TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
     run.batch("4\n0 CH4\n0 NaCl\n7 CH4\n1 CH4 75 25 0 MeOH 0 1 -1\n");
     ASSERT_EQ(run.events.size(), 4u);
     EXPECT_EQ(run.events[0].lineNumber, 2);
-    EXPECT_TRUE(run.events[0].result.ok());
+    EXPECT_TRUE(run.events[0].status.ok());
     EXPECT_EQ(run.events[0].text, kMethane);
-    EXPECT_EQ(run.events[1].result.code, kFormulaRefused);
-    EXPECT_EQ(run.events[1].text, "");
-    EXPECT_EQ(run.events[2].result.code, kModeRefused);
-    EXPECT_EQ(run.events[3].result.code, kSearchRefused);
+    const std::pair<FailureKind, const char*> refusals[] = {
+        {FailureKind::kFormula, "The formula holds neither carbon nor hydrogen."},
+        {FailureKind::kMode, "The mode must be 0 (calculation) or 1 (estimation)."},
+        {FailureKind::kSearchRange, "The STEP of solvent 1 must be a number greater than 0."}};
+    for (std::size_t i = 0; i < std::size(refusals); ++i) {
+        const BatchRecordEvent& event = run.events[i + 1];
+        ASSERT_FALSE(event.status.ok()) << event.lineNumber;
+        EXPECT_EQ(event.status.kind(), refusals[i].first);
+        EXPECT_EQ(event.status.message(), refusals[i].second);
+        EXPECT_EQ(event.text, "");
+    }
     EXPECT_EQ(run.events[3].lineNumber, 5);
     EXPECT_EQ(run.state.resultText, kMethane);
 }
@@ -78,14 +82,12 @@ TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
     // A second row named MeOH holding ethanol's formula tells the two rows apart.
     run.state.solvents = testing::MakeSolventTable(
         run.state.elements, {{"none", "00"}, {"MeOH", "CH4O"}, {"MeOH", "C2H6O"}});
-    run.state.solventNames = SolventNameList(run.state.solvents);
     run.batch("2\n0 CH4 MeOH 1 none 0 0\n0 CH4 meoh 1\n");
     // CH4 + C2H6O: C 36, H 10, O 16, MW 62. "meoh" matches no row: no solvent.
     EXPECT_EQ(
         run.state.resultText,
         "mol: CH4 solv1:MeOH \r\nCH4*1.00MeOH C, 58.06 H, 16.13 N, 0.00  MW,   62.00.\r\n\r\n" +
             kMethane);
-    EXPECT_EQ(run.state.composition.slots[0].solventIndex, 0);
 }
 
 TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFields) {
@@ -110,8 +112,9 @@ TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFiel
         BatchRun run;
         run.batch("3\n0 C2H6\n" + c.line + "\n\n");
         ASSERT_EQ(run.events.size(), 3u) << c.name;
-        EXPECT_EQ(run.events[1].result.code, kRecordRefused) << c.name;
-        EXPECT_EQ(run.events[1].result.message, c.message) << c.name;
+        ASSERT_FALSE(run.events[1].status.ok()) << c.name;
+        EXPECT_EQ(run.events[1].status.kind(), FailureKind::kRecord) << c.name;
+        EXPECT_EQ(run.events[1].status.message(), c.message) << c.name;
         // The empty line after it repeats the record before the refused one.
         EXPECT_EQ(run.state.resultText, kEthane + kEthane) << c.name;
     }
@@ -123,15 +126,15 @@ TEST(RunBatchTest, FieldsAtTheirLongestRun) {
     run.batch("2\n0 " + formula + "\n1 CH4 75.000000000000 25.000000000000 0 " +
               std::string(31, 'S') + "\n");
     ASSERT_EQ(run.events.size(), 2u);
-    EXPECT_NE(run.events[0].result.code, kRecordRefused);
-    EXPECT_TRUE(run.events[1].result.ok()) << run.events[1].result.message;
+    EXPECT_TRUE(run.events[0].status.ok()) << run.events[0].status.message();
+    EXPECT_TRUE(run.events[1].status.ok()) << run.events[1].status.message();
     // A line of exactly 1023 bytes with its line feed is accepted.
     BatchRun longest;
     const std::string line = "0 CH4" + std::string(1017, ' ');
     ASSERT_EQ(line.size() + 1, 1023u);
     longest.batch("1\n" + line + "\n");
     ASSERT_EQ(longest.events.size(), 1u);
-    EXPECT_TRUE(longest.events[0].result.ok()) << longest.events[0].result.message;
+    EXPECT_TRUE(longest.events[0].status.ok()) << longest.events[0].status.message();
 }
 
 // Found by fuzzing: a zero byte inside a record reached the report.
@@ -152,7 +155,6 @@ TEST(RunBatchTest, ASecondBatchStandsInFrontOfTheFirst) {
     run.batch("1\n0 CH4\n");
     run.batch("1\n0 C2H6\n");
     EXPECT_EQ(run.state.resultText, kEthane + kMethane);
-    EXPECT_EQ(run.state.batchText, kEthane + kMethane);
 }
 
 TEST(RunBatchTest, TextsBeyondTheLimitAreCutButEveryRecordRuns) {
@@ -168,23 +170,33 @@ TEST(RunBatchTest, TextsBeyondTheLimitAreCutButEveryRecordRuns) {
     EXPECT_EQ(run.state.resultText.rfind(kMethane + kMethane, 0), 0u);
 }
 
-TEST(RunBatchTest, RecordFieldsStayInThePageInputsAfterwards) {
+// Records are requests of their own: what the pages recorded stays for their next GO, and the
+// pages' weight, unit and Water boxes apply to the records.
+TEST(RunBatchTest, RecordsLeaveThePageInputsAsTheyWere) {
     BatchRun run;
-    run.batch("1\n1 CH4 75 25 0 MeOH 0 1 0.25\n");
-    EXPECT_EQ(run.state.inputs.formulaInput, "CH4");
-    EXPECT_EQ(run.state.inputs.foundText[0], "75");
-    EXPECT_EQ(run.state.inputs.rangeText[0][2], "0.25");
+    run.state.inputs.formulaInput = "C2H6";
+    run.state.inputs.weightText = "16";
+    run.state.inputs.calculationWater = true;
+    const PageInputs before = run.state.inputs;
+    run.batch("2\n1 CH4 75 25 0 MeOH 0 1 0.25\n0 CH4\n");
+    EXPECT_EQ(run.state.inputs.formulaInput, before.formulaInput);
+    EXPECT_EQ(run.state.inputs.foundText, before.foundText);
+    EXPECT_EQ(run.state.inputs.rangeText, before.rangeText);
+    EXPECT_EQ(run.events[1].text,
+              "mol: CH4 solv:H2O \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n"
+              "16.00 g ==> 1.00 mol.\r\n\r\n");
 }
 
 TEST(RunBatchFileTest, AFileThatCannotBeOpenedChangesNothing) {
     for (const char* name : {"no-such-batch.txt", ""}) {
         ProgramState state = testing::WholeWeightState();
         state.resultText = "old";
-        const OperationResult result = RunBatchFile(
+        const Status result = RunBatchFile(
             name[0] != '\0' ? testing::BatchDataDirectory() / name : testing::BatchDataDirectory(),
             state);
-        EXPECT_EQ(result.code, 1) << name;
-        EXPECT_FALSE(result.message.empty()) << name;
+        ASSERT_FALSE(result.ok()) << name;
+        EXPECT_EQ(result.kind(), FailureKind::kFile) << name;
+        EXPECT_FALSE(result.message().empty()) << name;
         EXPECT_EQ(state.resultText, "old") << name;
     }
 }

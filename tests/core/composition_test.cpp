@@ -11,8 +11,7 @@ namespace {
 
 Composition Parsed(const char* formula, const ElementTable& table) {
     Composition composition;
-    std::string text = formula;
-    ParseFormula(composition, table, text, 0);
+    composition.counts = ParseFormula(formula, table, false).counts;
     return composition;
 }
 
@@ -93,49 +92,6 @@ TEST(ComputeCompositionTest, WaterLowersCarbonAndNitrogenAndRaisesHydrogenMass) 
     EXPECT_NEAR(wet.mixtureWeight - dry.mixtureWeight, 2 * 1.008 + 15.999, 1e-9);
     EXPECT_NEAR(wet.calcH * wet.mixtureWeight / 100 - dry.calcH * dry.mixtureWeight / 100,
                 2 * 1.008, 1e-9);
-}
-
-TEST(ClearCompositionTest, ZeroesComputedFiguresAndKeepsInputs) {
-    Composition composition;
-    composition.counts[3] = 2;
-    composition.slots[1].counts[0] = 4;
-    composition.slots[2].counts[1] = 1;
-    composition.calcC = composition.calcH = composition.calcN = 1;
-    composition.largestError = composition.errorC = composition.errorH = composition.errorN = 1;
-    composition.score = 1;
-    composition.mixtureWeight = 123;
-    composition.formulaText = "CH4";
-    composition.slots[0].amount = 0.5;
-    composition.slots[0].solventIndex = 3;
-    composition.slots[0].solventName = "THF";
-    composition.foundC = 40;
-    composition.solventsInUse = 1;
-
-    EXPECT_EQ(ClearComposition(composition), 0);
-
-    Composition expected;
-    expected.mixtureWeight = 123;
-    expected.formulaText = "CH4";
-    expected.slots[0].amount = 0.5;
-    expected.slots[0].solventIndex = 3;
-    expected.slots[0].solventName = "THF";
-    expected.foundC = 40;
-    expected.solventsInUse = 1;
-    EXPECT_EQ(composition.counts, expected.counts);
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(composition.slots[k].counts, expected.slots[k].counts) << "slot " << k;
-        EXPECT_EQ(composition.slots[k].amount, expected.slots[k].amount);
-        EXPECT_EQ(composition.slots[k].solventIndex, expected.slots[k].solventIndex);
-        EXPECT_EQ(composition.slots[k].solventName, expected.slots[k].solventName);
-    }
-    EXPECT_EQ(composition.calcC + composition.calcH + composition.calcN, 0);
-    EXPECT_EQ(composition.largestError + composition.errorC + composition.errorH +
-                  composition.errorN + composition.score,
-              0);
-    EXPECT_EQ(composition.mixtureWeight, 123);
-    EXPECT_EQ(composition.formulaText, "CH4");
-    EXPECT_EQ(composition.foundC, 40);
-    EXPECT_EQ(composition.solventsInUse, 1);
 }
 
 TEST(CopySolventCountsTest, FillsOnlyTheSlotsInUse) {

@@ -13,17 +13,15 @@ namespace carvex {
 namespace {
 
 struct Loaded {
-    OperationResult result;
+    Status result;
     ElementTable elements;
     SolventTable solvents;
-    Composition scratch;
 };
 
-Loaded Load(const std::string& text, int ignoreCase = 0) {
+Loaded Load(const std::string& text, bool ignoreCase = false) {
     Loaded loaded;
     std::istringstream in(text);
-    loaded.result =
-        ReadDataStream(in, loaded.elements, loaded.solvents, loaded.scratch, ignoreCase);
+    loaded.result = ReadDataStream(in, loaded.elements, loaded.solvents, ignoreCase);
     return loaded;
 }
 
@@ -43,7 +41,7 @@ const std::string kSmallFile =
 
 TEST(ReadDataFileTest, LoadsTablesAndWorksOutSolventCounts) {
     const Loaded loaded = Load(kSmallFile);
-    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
+    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message();
     ASSERT_EQ(loaded.elements.elements.size(), 4u);
     EXPECT_EQ(loaded.elements.elements[2].symbol, "N");
     EXPECT_EQ(loaded.elements.elements[2].atomicNumber, 7);
@@ -61,7 +59,6 @@ TEST(ReadDataFileTest, LoadsTablesAndWorksOutSolventCounts) {
     EXPECT_EQ(loaded.solvents.solvents[1].counts[3], 1);
     EXPECT_EQ(loaded.solvents.solvents[2].counts[2], 1);
     EXPECT_EQ(loaded.solvents.solvents[0].counts, ElementCounts{});
-    EXPECT_EQ(loaded.scratch.counts, ElementCounts{});
 }
 
 TEST(ReadDataFileTest, LineStructureDoesNotMatter) {
@@ -90,7 +87,7 @@ TEST(ReadDataFileTest, LineStructureDoesNotMatter) {
 TEST(ReadDataFileTest, AZeroByteSeparatesTokens) {
     using namespace std::string_literals;
     const Loaded loaded = Load("2 C 6 12 H\0 1 1 0 1 Me\0OH CH4O"s);
-    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
+    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message();
     EXPECT_EQ(loaded.elements.elements[1].symbol, "H");
     ASSERT_EQ(loaded.solvents.solvents.size(), 1u);
     EXPECT_EQ(loaded.solvents.solvents[0].name, "Me");
@@ -108,7 +105,7 @@ TEST(ReadDataFileTest, TablesAtCapacityLoad) {
     const std::string text = "30\n" + Repeat("C 6 12.011\n", 30) + "30\n" + Repeat("Ab C2\n", 30) +
                              "32\n" + Repeat("S CH4\n", 32);
     const Loaded loaded = Load(text);
-    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
+    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message();
     EXPECT_EQ(loaded.elements.elements.size(), 30u);
     EXPECT_EQ(loaded.elements.abbreviations.size(), 30u);
     EXPECT_EQ(loaded.solvents.solvents.size(), 32u);
@@ -132,17 +129,15 @@ TEST_P(ReadDataFileFailureTest, FailsWithItsMessageAndLeavesTheTablesAlone) {
     elements.nitrogenIndex = 2;
     const ElementTable before = elements;
     SolventTable solvents = testing::MakeSolventTable(elements, {{"none", "00"}, {"THF", "C4H8O"}});
-    Composition scratch;
     std::istringstream in(c.text);
-    const OperationResult result = ReadDataStream(in, elements, solvents, scratch, 0);
-    EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.message, c.message);
+    const Status result = ReadDataStream(in, elements, solvents, false);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.message(), c.message);
     EXPECT_EQ(elements.elements.size(), before.elements.size());
     EXPECT_EQ(elements.abbreviations.size(), before.abbreviations.size());
     EXPECT_EQ(elements.nitrogenIndex, 2);
     ASSERT_EQ(solvents.solvents.size(), 2u);
     EXPECT_EQ(solvents.solvents[1].name, "THF");
-    EXPECT_EQ(scratch.counts, ElementCounts{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +183,7 @@ TEST(ReadDataFileTest, FieldsAtTheirLongestLoad) {
     const std::string text = "2 Cl 17 35.45 H 1 1 1 Abcdef " + std::string(255, 'C') + " 1 " +
                              std::string(31, 'S') + " " + std::string(255, 'H');
     const Loaded loaded = Load(text);
-    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message;
+    ASSERT_TRUE(loaded.result.ok()) << loaded.result.message();
     EXPECT_EQ(loaded.elements.abbreviations[0].formula.size(), 255u);
     EXPECT_EQ(loaded.solvents.solvents[0].name.size(), 31u);
     EXPECT_EQ(loaded.solvents.solvents[0].counts[1], 255);
@@ -218,8 +213,8 @@ TEST(ReadDataFileTest, UnknownSymbolsInASolventCountNothing) {
 
 TEST(ReadDataFileTest, SolventFormulasFollowTheLetterCaseOption) {
     const std::string text = "3 C 6 12 H 1 1 Cl 17 35.45 0 2 CHCl3 CHCl3 CH2Cl2 CH2[Cl]2";
-    const Loaded off = Load(text, 0);
-    const Loaded on = Load(text, 1);
+    const Loaded off = Load(text, false);
+    const Loaded on = Load(text, true);
     EXPECT_EQ(off.solvents.solvents[0].counts[2], 3);
     EXPECT_EQ(on.solvents.solvents[0].counts[2], 0);  // CHCL3: C, H, C and an unknown L
     EXPECT_EQ(on.solvents.solvents[0].counts[0], 2);
@@ -229,54 +224,20 @@ TEST(ReadDataFileTest, SolventFormulasFollowTheLetterCaseOption) {
 TEST(ReadDataFileTest, MissingFileIsAnIoError) {
     ElementTable elements;
     SolventTable solvents;
-    Composition scratch;
-    const OperationResult result =
+    const Status result =
         ReadDataFile(std::filesystem::path(CARVEX_TEST_DATA_DIR) / "no-such-file.dat", elements,
-                     solvents, scratch, 0);
-    EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.message, kDataFileIoError);
+                     solvents, false);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.message(), kDataFileIoError);
 }
 
 TEST(ReadDataFileTest, DirectoryIsAnIoError) {
     ElementTable elements;
     SolventTable solvents;
-    Composition scratch;
-    const OperationResult result =
-        ReadDataFile(CARVEX_TEST_DATA_DIR, elements, solvents, scratch, 0);
-    EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.message, kDataFileIoError);
-}
-
-TEST(LoadReferenceDataTest, ClearsTheMainComposition) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "carvex-load-test.dat";
-    std::ofstream(path, std::ios::binary) << kSmallFile;
-    Composition main;
-    main.counts[0] = 5;
-    main.calcC = 50;
-    main.slots[0].counts[1] = 2;
-    ElementTable elements;
-    SolventTable solvents;
-    Composition scratch;
-    const OperationResult result = LoadReferenceData(path, main, elements, solvents, scratch, 0);
-    ASSERT_TRUE(result.ok());
-    EXPECT_EQ(main.counts, ElementCounts{});
-    EXPECT_EQ(main.calcC, 0);
-    EXPECT_EQ(main.slots[0].counts, ElementCounts{});
-    EXPECT_EQ(scratch.counts, ElementCounts{});
-    std::filesystem::remove(path);
-}
-
-TEST(LoadReferenceDataTest, FailureLeavesTheMainCompositionAlone) {
-    Composition main;
-    main.calcC = 50;
-    ElementTable elements;
-    SolventTable solvents;
-    Composition scratch;
-    const OperationResult result =
-        LoadReferenceData(std::filesystem::path(CARVEX_TEST_DATA_DIR) / "missing.dat", main,
-                          elements, solvents, scratch, 0);
-    EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(main.calcC, 50);
+    const Status result =
+        ReadDataFile(CARVEX_TEST_DATA_DIR, elements, solvents, false);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.message(), kDataFileIoError);
 }
 
 }  // namespace

@@ -87,12 +87,11 @@ TEST(WriteDataFileTest, RoundTripGivesTheSameTablesWithWeightsToSixDecimals) {
     elements.elements[1].atomicWeight = 1.00794123456;
     const SolventTable solvents = testing::MakeSolventTable(
         elements, {{"none", "00"}, {"CH2Cl2", "CH2[Cl]2"}, {"Et2O", "Et2O"}});
-    ASSERT_EQ(WriteDataFile(path, elements, solvents), 0);
+    ASSERT_TRUE(WriteDataFile(path, elements, solvents).ok());
 
     ElementTable readElements;
     SolventTable readSolvents;
-    Composition scratch;
-    ASSERT_TRUE(ReadDataFile(path, readElements, readSolvents, scratch, 0).ok());
+    ASSERT_TRUE(ReadDataFile(path, readElements, readSolvents, false).ok());
     ASSERT_EQ(readElements.elements.size(), elements.elements.size());
     for (std::size_t i = 0; i < elements.elements.size(); ++i) {
         EXPECT_EQ(readElements.elements[i].symbol, elements.elements[i].symbol);
@@ -114,7 +113,7 @@ TEST(WriteDataFileTest, RoundTripGivesTheSameTablesWithWeightsToSixDecimals) {
 
     // Writing what was read gives the same bytes but for the time stamp.
     const std::string first = ReadBytes(path);
-    ASSERT_EQ(WriteDataFile(path, readElements, readSolvents), 0);
+    ASSERT_TRUE(WriteDataFile(path, readElements, readSolvents).ok());
     const std::string second = ReadBytes(path);
     EXPECT_EQ(first.substr(0, first.find("modified")), second.substr(0, second.find("modified")));
     EXPECT_FALSE(fs::exists(directory.path() / "cvx.dat.partial"));
@@ -126,9 +125,8 @@ TEST(WriteDataFileTest, TheLargestWeightReadsBackAsWritten) {
     const std::string first = FormatDataFile(elements, {}, Stamp(2026, 1, 1, 4, 0, 0, 0));
     ElementTable read;
     SolventTable solvents;
-    Composition scratch;
     std::istringstream in(first);
-    ASSERT_TRUE(ReadDataStream(in, read, solvents, scratch, 0).ok());
+    ASSERT_TRUE(ReadDataStream(in, read, solvents, false).ok());
     EXPECT_EQ(FormatDataFile(read, {}, Stamp(2026, 1, 1, 4, 0, 0, 0)), first);
 }
 
@@ -136,7 +134,7 @@ TEST(WriteDataFileTest, ReplacesAnExistingFileWhole) {
     ScratchDirectory directory;
     const fs::path path = directory.path() / "cvx.dat";
     std::ofstream(path, std::ios::binary) << std::string(100000, 'x');
-    ASSERT_EQ(WriteDataFile(path, testing::WholeWeightTable(), {}), 0);
+    ASSERT_TRUE(WriteDataFile(path, testing::WholeWeightTable(), {}).ok());
     const std::string written = ReadBytes(path);
     EXPECT_EQ(written.rfind("4\r\nC\t6\t12.000000\r\n", 0), 0u);
     EXPECT_EQ(written.find('x'), std::string::npos);
@@ -148,7 +146,7 @@ TEST(WriteDataFileTest, KeepsThePermissionsOfTheFileItReplaces) {
     std::ofstream(path, std::ios::binary) << "old";
     const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(path, mode);
-    ASSERT_EQ(WriteDataFile(path, testing::WholeWeightTable(), {}), 0);
+    ASSERT_TRUE(WriteDataFile(path, testing::WholeWeightTable(), {}).ok());
     EXPECT_EQ(fs::status(path).permissions(), mode);
 }
 
@@ -157,15 +155,18 @@ TEST(WriteDataFileTest, ReadOnlyFileIsLeftIntactAndReported) {
     const fs::path path = directory.path() / "cvx.dat";
     std::ofstream(path, std::ios::binary) << "old contents";
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(WriteDataFile(path, testing::WholeWeightTable(), {}), 1);
+    EXPECT_FALSE(WriteDataFile(path, testing::WholeWeightTable(), {}).ok());
     EXPECT_EQ(ReadBytes(path), "old contents");
     EXPECT_FALSE(fs::exists(directory.path() / "cvx.dat.partial"));
 }
 
 TEST(WriteDataFileTest, MissingDirectoryIsReported) {
     ScratchDirectory directory;
-    EXPECT_EQ(WriteDataFile(directory.path() / "gone" / "cvx.dat", testing::WholeWeightTable(), {}),
-              1);
+    const Status written =
+        WriteDataFile(directory.path() / "gone" / "cvx.dat", testing::WholeWeightTable(), {});
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.kind(), FailureKind::kFile);
+    EXPECT_NE(written.message().find("cvx.dat"), std::string::npos) << written.message();
 }
 
 }  // namespace

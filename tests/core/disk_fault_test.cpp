@@ -14,8 +14,8 @@
 #include <fstream>
 #include <thread>
 
-#include "app/result_log.h"
-#include "app/settings_file.h"
+#include "core/result_log.h"
+#include "core/settings_file.h"
 #include "core/atomic_file.h"
 #include "core/data_file.h"
 #include "tests/support/batch_fixture.h"
@@ -56,10 +56,10 @@ struct Writer {
 const Writer kWriters[] = {
     {"data file",
      [](const fs::path& path) {
-         return WriteDataFile(path, testing::WholeWeightTable(), SolventTable{}) == 0;
+         return WriteDataFile(path, testing::WholeWeightTable(), SolventTable{}).ok();
      }},
-    {"settings file", [](const fs::path& path) { return WriteSettingsFile(path, Options{}); }},
-    {"result log", [](const fs::path& path) { return WriteResultLog(path, "mol: CH4 \r\n"); }},
+    {"settings file", [](const fs::path& path) { return WriteSettingsFile(path, Options{}).ok(); }},
+    {"result log", [](const fs::path& path) { return WriteResultLog(path, "mol: CH4 \r\n").ok(); }},
 };
 
 TEST_F(DiskFaultTest, AReadOnlyFileIsKeptAndTheFailureReported) {
@@ -140,7 +140,7 @@ TEST_F(DiskFaultTest, AWriteKilledMidwayLeavesTheOldOrTheNewFile) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            WriteFileAtomically(path, newBytes);
+            static_cast<void>(WriteFileAtomically(path, newBytes));
             _exit(0);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds));
@@ -159,13 +159,12 @@ TEST_F(DiskFaultTest, AWriteKilledMidwayLeavesTheOldOrTheNewFile) {
 TEST_F(DiskFaultTest, ADataFileThatVanishedIsWrittenAnew) {
     // The file is gone between start and an editor's OK: the tables are written to a new file.
     const fs::path path = m_directory / "cvx.dat";
-    ASSERT_EQ(WriteDataFile(path, testing::WholeWeightTable(), {}), 0);
+    ASSERT_TRUE(WriteDataFile(path, testing::WholeWeightTable(), {}).ok());
     fs::remove(path);
-    ASSERT_EQ(WriteDataFile(path, testing::WholeWeightTable(), {}), 0);
+    ASSERT_TRUE(WriteDataFile(path, testing::WholeWeightTable(), {}).ok());
     ElementTable elements;
     SolventTable solvents;
-    Composition scratch;
-    EXPECT_TRUE(ReadDataFile(path, elements, solvents, scratch, 0).ok());
+    EXPECT_TRUE(ReadDataFile(path, elements, solvents, false).ok());
     EXPECT_EQ(elements.elements.size(), 4u);
 }
 

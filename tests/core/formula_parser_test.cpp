@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
@@ -15,7 +16,7 @@ namespace {
 
 using Counts = std::map<std::string, double>;
 
-Counts CountsBySymbol(const Composition& composition, const ElementTable& table) {
+Counts CountsBySymbol(const ParsedFormula& composition, const ElementTable& table) {
     Counts counts;
     for (int j = 0; j < table.elementCount(); ++j) {
         if (composition.counts[static_cast<std::size_t>(j)] != 0.0) {
@@ -32,7 +33,7 @@ struct ParseCase {
     int ignoreCase;
     Counts counts;
     const char* formulaText;   // nullptr: not checked
-    const char* expandedText;  // the caller's buffer afterwards; nullptr: not checked
+    const char* expandedText;  // the text after abbreviation substitution; nullptr: not checked
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
@@ -44,16 +45,13 @@ class ParseFormulaTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseFormulaTest, CountsAndRebuildsTheFormula) {
     const ParseCase& c = GetParam();
     const ElementTable table = testing::SmallElementTable();
-    Composition composition;
-    composition.formulaText = "stale";
-    std::string text = c.formula;
-    EXPECT_EQ(ParseFormula(composition, table, text, c.ignoreCase), 0);
-    EXPECT_EQ(CountsBySymbol(composition, table), c.counts) << c.formula;
+    const ParsedFormula parsed = ParseFormula(c.formula, table, c.ignoreCase == 1);
+    EXPECT_EQ(CountsBySymbol(parsed, table), c.counts) << c.formula;
     if (c.formulaText != nullptr) {
-        EXPECT_EQ(composition.formulaText, c.formulaText) << c.formula;
+        EXPECT_EQ(parsed.formulaText, c.formulaText) << c.formula;
     }
     if (c.expandedText != nullptr) {
-        EXPECT_EQ(text, c.expandedText) << c.formula;
+        EXPECT_EQ(parsed.expandedText, c.expandedText) << c.formula;
     }
 }
 
@@ -170,24 +168,33 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"BracketedPairLastInText", "C[na", 1, {{"C", 1}, {"Na", 1}}, "CNa", nullptr}),
     testing::CaseName{});
 
-TEST(ParseFormulaTest, AddsToCountsAlreadyHeldAndListsThemInTheText) {
-    const ElementTable table = testing::SmallElementTable();
-    Composition composition;
-    std::string first = "C2H6";
-    ParseFormula(composition, table, first, 0);
-    std::string second = "XeNa";
-    ParseFormula(composition, table, second, 0);
-    EXPECT_EQ(CountsBySymbol(composition, table), (Counts{{"C", 2}, {"H", 6}, {"Na", 1}}));
-    EXPECT_EQ(composition.formulaText, "C2H6Na");
+struct UnreadCase {
+    const char* name;
+    const char* formula;
+    std::vector<std::string> unread;
+};
+
+class ParseFormulaUnreadTest : public ::testing::TestWithParam<UnreadCase> {};
+
+// Whatever counted nothing is named, so the caller can tell the user.
+TEST_P(ParseFormulaUnreadTest, NamesWhatCountedNothing) {
+    const UnreadCase& c = GetParam();
+    EXPECT_EQ(ParseFormula(c.formula, testing::SmallElementTable(), false).unread, c.unread);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseFormulaUnreadTest,
+    ::testing::Values(UnreadCase{"AllRead", "C2H6Na", {}},
+                      UnreadCase{"UnknownSymbols", "Cp2ZrCl2Xe", {"Cp", "Zr", "Xe"}},
+                      UnreadCase{"RestAfterABlank", "C6H5 CH3", {" CH3"}},
+                      UnreadCase{"RestAfterADot", "C2H6*HCl", {"*HCl"}}),
+    testing::CaseName{});
 
 TEST(ParseFormulaTest, AbbreviationsInsideAnAbbreviationStayAsWritten) {
     ElementTable table = testing::SmallElementTable();
     table.abbreviations.push_back({"Bn", "PhCH2"});
-    Composition composition;
-    std::string text = "Bn";
-    ParseFormula(composition, table, text, 0);
-    EXPECT_EQ(text, "PhCH2");
+    const ParsedFormula composition = ParseFormula("Bn", table, false);
+    EXPECT_EQ(composition.expandedText, "PhCH2");
     // "Ph" is then read as a two-letter symbol that the table does not hold.
     EXPECT_EQ(CountsBySymbol(composition, table), (Counts{{"C", 1}, {"H", 2}}));
 }
@@ -195,38 +202,31 @@ TEST(ParseFormulaTest, AbbreviationsInsideAnAbbreviationStayAsWritten) {
 TEST(ParseFormulaTest, FirstAbbreviationInTableOrderWins) {
     ElementTable table = testing::SmallElementTable();
     table.abbreviations.insert(table.abbreviations.begin(), {"Mes", "C9H11"});
-    Composition composition;
-    std::string text = "MesMe";
-    ParseFormula(composition, table, text, 0);
-    EXPECT_EQ(text, "C9H11CH3");
+    EXPECT_EQ(ParseFormula("MesMe", table, false).expandedText, "C9H11CH3");
 }
 
 // Texts no chemist types but a file or a paste can hold: the parser must end, quickly, without
 // touching memory it does not own, and without losing atoms of a text that grows.
 TEST(ParseFormulaTest, DeeplyNestedParenthesesEnd) {
     const ElementTable table = testing::SmallElementTable();
-    Composition composition;
-    std::string text = std::string(10000, '(') + "CH4" + std::string(10000, ')');
-    ParseFormula(composition, table, text, 0);
-    EXPECT_EQ(CountsBySymbol(composition, table), (Counts{{"C", 1}, {"H", 4}}));
+    const ParsedFormula nested = ParseFormula(
+        std::string(10000, '(') + "CH4" + std::string(10000, ')'), table, false);
+    EXPECT_EQ(CountsBySymbol(nested, table), (Counts{{"C", 1}, {"H", 4}}));
 
-    Composition opened;
-    std::string onlyOpen(255, '(');
-    ParseFormula(opened, table, onlyOpen, 0);
+    const ParsedFormula opened = ParseFormula(std::string(255, '('), table, false);
     EXPECT_TRUE(CountsBySymbol(opened, table).empty());
 }
 
 TEST(ParseFormulaTest, TextGrowingPast255BytesKeepsEveryAtom) {
     ElementTable table = testing::SmallElementTable();
     table.abbreviations.push_back({"Big", std::string(120, 'C') + "H"});
-    Composition composition;
     std::string text;
     for (int i = 0; i < 50; ++i) {
         text += "Big";
     }
-    ParseFormula(composition, table, text, 0);
+    const ParsedFormula composition = ParseFormula(text, table, false);
     EXPECT_EQ(CountsBySymbol(composition, table), (Counts{{"C", 6000}, {"H", 50}}));
-    EXPECT_EQ(text.size(), 50u * 121u);
+    EXPECT_EQ(composition.expandedText.size(), 50u * 121u);
 }
 
 TEST(ParseFormulaTest, NestingThatWouldTakeMinutesCountsNothingInstead) {
@@ -248,8 +248,7 @@ TEST(ParseFormulaTest, NestingThatWouldTakeMinutesCountsNothingInstead) {
             text += name;
         }
     }
-    Composition composition;
-    ParseFormula(composition, table, text, 0);
+    const ParsedFormula composition = ParseFormula(text, table, false);
     EXPECT_TRUE(CountsBySymbol(composition, table).empty());
     EXPECT_EQ(composition.formulaText, "");
 }
@@ -268,10 +267,8 @@ TEST(ParseFormulaTest, RandomTextsParseWithoutHarm) {
         for (int i = length(random); i > 0; --i) {
             text += alphabet[pick(random)];
         }
-        for (const int ignoreCase : {0, 1}) {
-            Composition composition;
-            std::string buffer = text;
-            ParseFormula(composition, table, buffer, ignoreCase);
+        for (const bool ignoreCase : {false, true}) {
+            const ParsedFormula composition = ParseFormula(text, table, ignoreCase);
             for (int j = 0; j < table.elementCount(); ++j) {
                 const double count = composition.counts[static_cast<std::size_t>(j)];
                 ASSERT_FALSE(std::isnan(count)) << text;
@@ -283,9 +280,8 @@ TEST(ParseFormulaTest, RandomTextsParseWithoutHarm) {
 
 TEST(ParseFormulaTest, MultipliersBeyondTheDoubleRangeStayDefined) {
     const ElementTable table = testing::SmallElementTable();
-    Composition composition;
-    std::string text = "((H)" + std::string(400, '9') + ")" + std::string(400, '9') + "C";
-    ParseFormula(composition, table, text, 0);
+    const ParsedFormula composition = ParseFormula(
+        "((H)" + std::string(400, '9') + ")" + std::string(400, '9') + "C", table, false);
     EXPECT_GT(composition.counts[1], 1e300);
     EXPECT_EQ(composition.counts[0], 1.0);
 }

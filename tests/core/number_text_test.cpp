@@ -47,12 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseNumberTest, IgnoresTheUserLocale) {
     // A German desktop writes 1,5; data files and fields always use the point.
-    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    EXPECT_EQ(ParseNumber("1.5"), 1.5);
-    EXPECT_EQ(FormatFixed(1.5, 2), "1.50");
-    if (german != nullptr) {
-        std::setlocale(LC_NUMERIC, "C");
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed here "
+                        "(as root: localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
     }
+    EXPECT_EQ(ParseNumber("1.5"), 1.5);
+    EXPECT_EQ(ParseNumber("1,5"), 1.0);
+    EXPECT_EQ(FormatFixed(1.5, 2), "1.50");
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 struct IntegerCase {

@@ -11,16 +11,15 @@ namespace carvex {
 namespace {
 
 struct Shipped {
-    OperationResult result;
+    Status result;
     ElementTable elements;
     SolventTable solvents;
 };
 
-Shipped LoadShipped(int ignoreCase) {
+Shipped LoadShipped(bool ignoreCase) {
     Shipped shipped;
-    Composition scratch;
-    shipped.result = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, shipped.elements, shipped.solvents,
-                                  scratch, ignoreCase);
+    shipped.result =
+        ReadDataFile(CARVEX_SHIPPED_DATA_FILE, shipped.elements, shipped.solvents, ignoreCase);
     return shipped;
 }
 
@@ -36,8 +35,8 @@ bool IsAlphanumeric(const std::string& text, bool bracketsAllowed) {
 }
 
 TEST(ShippedDataTest, LoadsWithCarbonAndHydrogenFirstAndNitrogenAndOxygenPresent) {
-    const Shipped shipped = LoadShipped(0);
-    ASSERT_TRUE(shipped.result.ok()) << shipped.result.message;
+    const Shipped shipped = LoadShipped(false);
+    ASSERT_TRUE(shipped.result.ok()) << shipped.result.message();
     const auto& elements = shipped.elements.elements;
     ASSERT_EQ(elements.size(), static_cast<std::size_t>(kMaxElements));
     EXPECT_EQ(elements[0].symbol, "C");
@@ -50,7 +49,7 @@ TEST(ShippedDataTest, LoadsWithCarbonAndHydrogenFirstAndNitrogenAndOxygenPresent
 }
 
 TEST(ShippedDataTest, HoldsTheCurrentStandardAtomicWeights) {
-    const Shipped shipped = LoadShipped(0);
+    const Shipped shipped = LoadShipped(false);
     ASSERT_TRUE(shipped.result.ok());
     const std::set<std::pair<std::string, double>> expected = {
         {"H", 1.008},     {"C", 12.011},     {"N", 14.007},     {"O", 15.999},    {"S", 32.06},
@@ -68,7 +67,7 @@ TEST(ShippedDataTest, HoldsTheCurrentStandardAtomicWeights) {
 }
 
 TEST(ShippedDataTest, NamesAndFormulasFollowTheEditorRules) {
-    const Shipped shipped = LoadShipped(0);
+    const Shipped shipped = LoadShipped(false);
     ASSERT_TRUE(shipped.result.ok());
     std::set<std::string> symbols;
     for (const Element& element : shipped.elements.elements) {
@@ -97,8 +96,8 @@ TEST(ShippedDataTest, NamesAndFormulasFollowTheEditorRules) {
 }
 
 TEST(ShippedDataTest, SolventCountsAreTheSameWithEitherLetterCaseSetting) {
-    const Shipped off = LoadShipped(0);
-    const Shipped on = LoadShipped(1);
+    const Shipped off = LoadShipped(false);
+    const Shipped on = LoadShipped(true);
     ASSERT_TRUE(off.result.ok());
     ASSERT_TRUE(on.result.ok());
     ASSERT_EQ(off.solvents.solvents.size(), on.solvents.solvents.size());
@@ -109,22 +108,18 @@ TEST(ShippedDataTest, SolventCountsAreTheSameWithEitherLetterCaseSetting) {
 }
 
 TEST(ShippedDataTest, AbbreviationsMeanTheSameWithEitherLetterCaseSetting) {
-    const Shipped shipped = LoadShipped(0);
+    const Shipped shipped = LoadShipped(false);
     ASSERT_TRUE(shipped.result.ok());
     for (const Abbreviation& abbreviation : shipped.elements.abbreviations) {
-        Composition off;
-        Composition on;
-        std::string offText = abbreviation.name;
-        std::string onText = abbreviation.name;
-        ParseFormula(off, shipped.elements, offText, 0);
-        ParseFormula(on, shipped.elements, onText, 1);
+        const ParsedFormula off = ParseFormula(abbreviation.name, shipped.elements, false);
+        const ParsedFormula on = ParseFormula(abbreviation.name, shipped.elements, true);
         EXPECT_EQ(off.counts, on.counts) << abbreviation.name;
         EXPECT_NE(off.counts, ElementCounts{}) << abbreviation.name;
     }
 }
 
 TEST(ShippedDataTest, CommonSolventsHaveTheirFormulas) {
-    const Shipped shipped = LoadShipped(0);
+    const Shipped shipped = LoadShipped(false);
     ASSERT_TRUE(shipped.result.ok());
     const auto find = [&](const std::string& name) -> const Solvent* {
         for (const Solvent& solvent : shipped.solvents.solvents) {

@@ -130,13 +130,12 @@ TEST(TableTextTest, ShowsTheTablesInTheirFormats) {
 TEST(TableTextTest, TheShippedTablesComeBackUnchanged) {
     ElementTable elements;
     SolventTable solvents;
-    Composition scratch;
-    ASSERT_TRUE(ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, scratch, 0).ok());
+    ASSERT_TRUE(ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok());
     for (const TableKind kind : {kE, kA, kS}) {
         ElementTable editedElements = elements;
         SolventTable editedSolvents = solvents;
         ApplyTableEdit(kind, ReadTableText(kind, TableText(kind, elements, solvents)),
-                       editedElements, editedSolvents, scratch, 0);
+                       editedElements, editedSolvents, false);
         EXPECT_EQ(TableText(kind, editedElements, editedSolvents),
                   TableText(kind, elements, solvents));
         EXPECT_EQ(editedElements.nitrogenIndex, elements.nitrogenIndex);
@@ -149,18 +148,16 @@ TEST(TableTextTest, TheShippedTablesComeBackUnchanged) {
 TEST(ApplyTableEditTest, ElementsKeepTheIndexRuleAndSolventsGetNewCounts) {
     ElementTable elements = testing::WholeWeightTable();  // C H N O: N at 2, O at 3
     SolventTable solvents = testing::MakeSolventTable(elements, {{"none", "00"}});
-    Composition scratch;
     ApplyTableEdit(kE, ReadTableText(kE, "C 6 12\r\nH 1 1\r\nO 8 16\r\n"), elements, solvents,
-                   scratch, 0);
+                   false);
     EXPECT_EQ(elements.oxygenIndex, 2);
     EXPECT_EQ(elements.nitrogenIndex, 2);  // no nitrogen any more: the index keeps its value
-    ApplyTableEdit(kS, ReadTableText(kS, "none 00\r\nMeOH CH4O\r\n"), elements, solvents, scratch,
-                   0);
+    ApplyTableEdit(kS, ReadTableText(kS, "none 00\r\nMeOH CH4O\r\n"), elements, solvents,
+                   false);
     ASSERT_EQ(solvents.solvents.size(), 2u);
     EXPECT_EQ(solvents.solvents[1].counts[0], 1);
     EXPECT_EQ(solvents.solvents[1].counts[1], 4);
     EXPECT_EQ(solvents.solvents[1].counts[2], 1);  // O is element 2 now
-    EXPECT_EQ(scratch.counts, ElementCounts{});
 }
 
 TEST(ElementListIsUsableTest, NeedsCarbonAndHydrogenFirstAndNitrogenAndOxygen) {

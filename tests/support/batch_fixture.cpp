@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "core/data_file.h"
 
@@ -14,9 +15,11 @@ std::filesystem::path BatchDataDirectory() {
 ProgramState LoadWholeWeightBatchState(const Options& options) {
     ProgramState state;
     state.options = options;
-    LoadReferenceData(BatchDataDirectory() / "whole-weights.dat", state.composition, state.elements,
-                      state.solvents, state.scratch, options.ignoreCase);
-    state.solventNames = SolventNameList(state.solvents);
+    const Status loaded = ReadDataFile(BatchDataDirectory() / "whole-weights.dat", state.elements,
+                                       state.solvents, options.ignoresCase());
+    if (!loaded.ok()) {
+        throw std::runtime_error("whole-weights.dat: " + loaded.message());
+    }
     return state;
 }
 

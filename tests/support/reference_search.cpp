@@ -1,53 +1,57 @@
 #include "tests/support/reference_search.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "analysis/solvent_search.h"
 
 namespace carvex::testing {
+namespace {
 
-long long ReferenceSearch(Composition& composition, const ElementTable& elements,
-                          const SearchRanges& ranges, const Options& options, BestList& best) {
-    const int size = BestListSize(options.showBestThree);
-    for (BestEntry& entry : best.entries) {
-        entry.score = kEmptyScore;
+std::vector<double> Amounts(const SolventRange& range, bool thirds) {
+    std::vector<double> amounts;
+    const double limit = range.end + 0.0000000001;
+    for (double value = range.init; value <= limit && value + range.step > value;
+         value += range.step) {
+        amounts.push_back(value);
     }
-    double bestScore = kEmptyScore;
-    const bool thirds = options.calcThirds == 1;
-    const AmountList l1 = BuildAmountList(ranges[0], thirds);
-    const AmountList l2 = BuildAmountList(ranges[1], thirds);
-    const AmountList lw = BuildAmountList(ranges[2], thirds);
-    long long tried = 0;
-    for (const double a1 : l1) {
-        for (const double a2 : l2) {
-            for (const double aw : lw) {
-                ++tried;
-                EvaluateCandidate(composition, elements, a1, a2, aw, options);
-                const double score = composition.score;
-                if (score < bestScore) {
-                    composition.slots[0].amount = a1;
-                    composition.slots[1].amount = a2;
-                    composition.slots[2].amount = aw;
-                    bestScore = score;
-                }
-                for (int p = 0; p < size; ++p) {
-                    const double lower = p == 0 ? kBestListFloor : best.entries[p - 1].score;
-                    if (lower < score && score < best.entries[p].score) {
-                        for (int q = size - 1; q > p; --q) {
-                            best.entries[q] = best.entries[q - 1];
-                        }
-                        best.entries[p] = {score, {a1, a2, aw}};
-                        break;
-                    }
+    for (const double third : {1.0 / 3.0, 2.0 / 3.0}) {
+        if (thirds && range.init < third && third < limit) {
+            amounts.push_back(third);
+        }
+    }
+    return amounts;
+}
+
+}  // namespace
+
+BestList ReferenceSearch(const Composition& composition, const ElementTable& elements,
+                         const SearchRanges& ranges, const Options& options) {
+    std::vector<BestEntry> tried;
+    Composition work = composition;
+    for (const double a1 : Amounts(ranges[0], options.triesThirds())) {
+        for (const double a2 : Amounts(ranges[1], options.triesThirds())) {
+            for (const double aw : Amounts(ranges[2], options.triesThirds())) {
+                EvaluateCandidate(work, elements, a1, a2, aw, options);
+                if (work.score < kEmptyScore) {
+                    tried.push_back({work.score, {a1, a2, aw}});
                 }
             }
         }
     }
-    best.count = 0;
-    for (const BestEntry& entry : best.entries) {
-        best.count += entry.score < kEmptyScore ? 1 : 0;
+    std::stable_sort(tried.begin(), tried.end(),
+                     [](const BestEntry& a, const BestEntry& b) { return a.score < b.score; });
+    BestList best;
+    for (const BestEntry& entry : tried) {
+        if (best.count == options.keptCandidates()) {
+            break;
+        }
+        if (best.count == 0 ||
+            entry.score != best.entries[static_cast<std::size_t>(best.count - 1)].score) {
+            best.entries[static_cast<std::size_t>(best.count++)] = entry;
+        }
     }
-    EvaluateCandidate(composition, elements, composition.slots[0].amount,
-                      composition.slots[1].amount, composition.slots[2].amount, options);
-    return tried;
+    return best;
 }
 
 }  // namespace carvex::testing

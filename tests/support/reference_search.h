@@ -8,10 +8,11 @@
 
 namespace carvex::testing {
 
-// The search done the plain way: every candidate through EvaluateCandidate (ComputeComposition
-// and rounding), as the product's fast search must reproduce exactly. No limits are applied.
-// Returns the number of candidates evaluated.
-long long ReferenceSearch(Composition& composition, const ElementTable& elements,
-                          const SearchRanges& ranges, const Options& options, BestList& best);
+// The search read literally, for comparison with the product's: every amount of each list
+// (init, init + step, ... while within end + 1e-10, then the thirds strictly inside), every
+// combination scored through EvaluateCandidate, then the candidates ordered by score, of equal
+// scores the first met, as many distinct scores as the options keep. No limits are applied.
+BestList ReferenceSearch(const Composition& composition, const ElementTable& elements,
+                         const SearchRanges& ranges, const Options& options);
 
 }  // namespace carvex::testing

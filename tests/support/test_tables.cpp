@@ -1,6 +1,5 @@
 #include "tests/support/test_tables.h"
 
-#include "core/composition.h"
 #include "core/data_file.h"
 
 namespace carvex::testing {
@@ -24,7 +23,7 @@ ElementTable WholeWeightTable() {
 
 SolventTable MakeSolventTable(const ElementTable& elements,
                               const std::vector<std::pair<std::string, std::string>>& rows,
-                              int ignoreCase) {
+                              bool ignoreCase) {
     SolventTable table;
     for (const auto& [name, formula] : rows) {
         Solvent solvent;
@@ -32,8 +31,7 @@ SolventTable MakeSolventTable(const ElementTable& elements,
         solvent.formula = formula;
         table.solvents.push_back(solvent);
     }
-    Composition scratch;
-    ComputeSolventCounts(elements, table, scratch, ignoreCase);
+    ComputeSolventCounts(elements, table, ignoreCase);
     return table;
 }
 
@@ -45,7 +43,6 @@ ProgramState WholeWeightState() {
     state.solvents = MakeSolventTable(
         state.elements,
         {{"none", "00"}, {"MeOH", "CH4O"}, {"MeCN", "C2H3N"}, {"CHCl3", "CH[Cl]3"}});
-    state.solventNames = SolventNameList(state.solvents);
     return state;
 }
 

@@ -18,10 +18,10 @@ ElementTable WholeWeightTable();
 // Solvent rows of (name, formula) with their counts worked out against `elements`.
 SolventTable MakeSolventTable(const ElementTable& elements,
                               const std::vector<std::pair<std::string, std::string>>& rows,
-                              int ignoreCase = 0);
+                              bool ignoreCase = false);
 
 // Whole weights (C 12, H 1, N 14, O 16, Cl 35.5) and the solvents none, MeOH, MeCN, CHCl3, with
-// their names listed for the reports: every figure of a report can be checked by hand.
+// every figure of a report can be checked by hand.
 ProgramState WholeWeightState();
 
 }  // namespace carvex::testing

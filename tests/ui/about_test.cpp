@@ -84,7 +84,7 @@ VersionCheck Local(const QString& address, int timeout = 5000) {
 QString AboutFromMenu(GuiFixture& gui, const QString& address, int timeout = 5000) {
     gui.window().setVersionCheck(Local(address, timeout));
     gui.dialogs.abouts.clear();
-    gui.window().runCommand(kAbout);
+    gui.window().runCommand(Command::kAbout);
     return gui.dialogs.abouts.value(0);
 }
 
@@ -203,11 +203,9 @@ void AboutTest::aClickAnywhereOnTheLinkOpensTheHomePage() {
     QVERIFY(box.isVisible());
 }
 
-int RunAboutTests(int argc, char** argv) {
-    AboutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
 
 }  // namespace carvex::testing
 
 #include "about_test.moc"
+
+CARVEX_GUI_TEST_MAIN(carvex::testing::AboutTest)

@@ -62,6 +62,32 @@ int FakeDialogs::runModal(QDialog& dialog) {
     return dialog.result();
 }
 
+QStringList FakeDialogs::takeErrors() {
+    QStringList taken;
+    taken.swap(errors);
+    return taken;
+}
+
+QStringList FakeDialogs::leftOver() const {
+    QStringList reasons;
+    for (const QString& dialog : unexpected) {
+        reasons << "unexpected " + dialog;
+    }
+    for (const QString& error : errors) {
+        reasons << "error shown and not checked: " + error;
+    }
+    for (const QString& file : files) {
+        reasons << "file answer never asked for: " + file;
+    }
+    if (!answers.empty()) {
+        reasons << QString::number(answers.size()) + " Yes/No answers never asked for";
+    }
+    if (!modal.empty()) {
+        reasons << QString::number(modal.size()) + " planned dialogs never opened";
+    }
+    return reasons;
+}
+
 GuiFixture::GuiFixture(const char* settings, const std::string& dataFile) {
     const std::filesystem::path data =
         dataFile.empty()
@@ -72,6 +98,13 @@ GuiFixture::GuiFixture(const char* settings, const std::string& dataFile) {
         WriteBytes(directory() / "cvx.tmp", settings);
     }
     m_program = std::make_unique<CarvexProgram>(directory(), dialogs);
+}
+
+GuiFixture::~GuiFixture() {
+    m_program.reset();  // closing may still ask or show something
+    for (const QString& reason : dialogs.leftOver()) {
+        QTest::qFail(reason.toUtf8().constData(), __FILE__, __LINE__);
+    }
 }
 
 bool GuiFixture::start() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QApplication>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -21,7 +23,7 @@ class FakeDialogs : public DialogService {
   public:
     std::deque<QString> files;  // answers to file dialogs; empty text = Cancel
     std::deque<bool> answers;   // answers to Yes/No questions
-    QStringList errors;         // "caption|text" of every error shown
+    QStringList errors;         // "caption|text" of every error shown and not yet taken
     QStringList questions;      // "caption|text" of every question asked
     QStringList browsed;        // addresses opened in the browser
     QStringList abouts;         // texts of the about boxes shown
@@ -36,6 +38,12 @@ class FakeDialogs : public DialogService {
     void openInBrowser(const QString& address) override;
     void showAbout(QWidget* owner, const QString& text, const QString& homePage) override;
     int runModal(QDialog& dialog) override;
+
+    // The errors shown since the last call; a test checks them through here.
+    QStringList takeErrors();
+    // Why the test must fail: a dialog nobody expected, an error nobody checked, or an answer
+    // nobody asked for. Empty when all is as the test planned.
+    QStringList leftOver() const;
 };
 
 // A program directory of its own (a copy of a data file, no settings file unless given) and the
@@ -45,6 +53,8 @@ class GuiFixture {
     // The data file is the whole-weights one of the test data (C 12, H 1, N 14, O 16, Cl 35.5;
     // solvents none, MeOH, MeCN, CHCl3) unless another is named.
     explicit GuiFixture(const char* settings = nullptr, const std::string& dataFile = {});
+    // Fails the running test for whatever the dialogs were left with.
+    ~GuiFixture();
 
     bool start();
     MainWindow& window() { return *m_program->window(); }
@@ -64,3 +74,14 @@ std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace carvex::testing
+
+// One program per test class, on the offscreen platform unless the environment names another.
+#define CARVEX_GUI_TEST_MAIN(TestClass)                        \
+    int main(int argc, char** argv) {                          \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");           \
+        }                                                      \
+        QApplication application(argc, argv);                  \
+        TestClass test;                                        \
+        return QTest::qExec(&test, argc, argv);                \
+    }

@@ -118,17 +118,17 @@ void MainWindowTest::optionItemsToggleTheirOptions() {
     Options& options = gui.state().options;
     // From "2 0 1 0 1 2": a flag that is not 0 becomes 0; showBestThree that is not 1 becomes 1.
     struct Item {
-        int id;
+        Command id;
         int* option;
         int first;
         bool checkedAfterFirst;
         int second;
     };
-    const Item items[] = {{kCalcThirds, &options.calcThirds, 0, false, 1},
-                          {kMinimizeErrorSum, &options.minimizeErrorSum, 0, false, 1},
-                          {kIgnoreCase, &options.ignoreCase, 1, true, 0},
-                          {kWaterOnAtStart, &options.waterOnAtStart, 1, true, 0},
-                          {kShowBestThree, &options.showBestThree, 1, false, 3}};
+    const Item items[] = {{Command::kCalcThirds, &options.calcThirds, 0, false, 1},
+                          {Command::kMinimizeErrorSum, &options.minimizeErrorSum, 0, false, 1},
+                          {Command::kIgnoreCase, &options.ignoreCase, 1, true, 0},
+                          {Command::kWaterOnAtStart, &options.waterOnAtStart, 1, true, 0},
+                          {Command::kShowBestThree, &options.showBestThree, 1, false, 3}};
     for (const Item& item : items) {
         window.action(item.id)->trigger();
         QCOMPARE(*item.option, item.first);
@@ -143,15 +143,21 @@ void MainWindowTest::optionItemsToggleTheirOptions() {
 void MainWindowTest::styleItemsAreExclusive() {
     GuiFixture gui;
     QVERIFY(gui.start());
-    for (const int id : {kStyleAcsPharm, kStyleChem, kStyleAcs, kStylePharm, kStyleAll}) {
-        gui.window().action(id)->trigger();
-        QCOMPARE(gui.state().options.reportStyle, id - 1260);
+    // The settings file keeps the number of the style.
+    const std::pair<ReportStyle, int> styles[] = {{ReportStyle::kAcsPharm, 4},
+                                                  {ReportStyle::kChem, 5},
+                                                  {ReportStyle::kAcs, 2},
+                                                  {ReportStyle::kPharm, 3},
+                                                  {ReportStyle::kAll, 1}};
+    for (const auto& [style, number] : styles) {
+        gui.window().styleAction(style)->trigger();
+        QCOMPARE(gui.state().options.reportStyle, number);
         int checked = 0;
-        for (int other = kStyleAll; other <= kStyleChem; ++other) {
-            checked += gui.window().action(other)->isChecked() ? 1 : 0;
+        for (const auto& other : styles) {
+            checked += gui.window().styleAction(other.first)->isChecked() ? 1 : 0;
         }
         QCOMPARE(checked, 1);
-        QVERIFY(gui.window().action(id)->isChecked());
+        QVERIFY(gui.window().styleAction(style)->isChecked());
     }
 }
 
@@ -160,7 +166,7 @@ void MainWindowTest::saveCancelledClearsTheUnsavedFlag() {
     QVERIFY(gui.start());
     gui.state().resultsUnsaved = 1;
     gui.dialogs.files.push_back(QString());
-    gui.window().action(kSaveResults)->trigger();
+    gui.window().action(Command::kSaveResults)->trigger();
     QCOMPARE(gui.state().resultsUnsaved, 0);
     const FileDialogRequest& request = gui.dialogs.fileRequests.front();
     QCOMPARE(request.title, QStringLiteral("Carvex3 Result"));
@@ -177,7 +183,7 @@ void MainWindowTest::saveAddsTheExtensionAndWritesTextAndZero() {
     QVERIFY(gui.start());
     gui.state().resultText = "mol: CH4 \r\n";
     gui.dialogs.files.push_back(QString::fromStdString(gui.file("results").string()));
-    QCOMPARE(gui.window().saveResultLog(), 0);
+    QVERIFY(gui.window().saveResultLog());
     QCOMPARE(ReadBytes(gui.file("results.txt")), std::string("mol: CH4 \r\n\0", 12));
 }
 
@@ -186,7 +192,7 @@ void MainWindowTest::saveOverALongerFileLeavesNoOldByte() {
     QVERIFY(gui.start());
     WriteBytes(gui.file("log.txt"), std::string(5000, 'x'));
     gui.dialogs.files.push_back(QString::fromStdString(gui.file("log.txt").string()));
-    QCOMPARE(gui.window().saveResultLog(), 0);
+    QVERIFY(gui.window().saveResultLog());
     QCOMPARE(ReadBytes(gui.file("log.txt")), std::string(1, '\0'));
 }
 
@@ -199,9 +205,9 @@ void MainWindowTest::saveThatFailsSaysSo() {
     std::filesystem::permissions(gui.file("locked.txt"), std::filesystem::perms::owner_read);
     gui.dialogs.files.push_back(QString::fromStdString((gui.file("gone") / "log.txt").string()));
     gui.dialogs.files.push_back(QString::fromStdString(gui.file("locked.txt").string()));
-    QCOMPARE(gui.window().saveResultLog(), 1);
-    QCOMPARE(gui.window().saveResultLog(), 1);
-    QCOMPARE(gui.dialogs.errors,
+    QVERIFY(!gui.window().saveResultLog());
+    QVERIFY(!gui.window().saveResultLog());
+    QCOMPARE(gui.dialogs.takeErrors(),
              (QStringList{"ERROR|Error CloseHandle", "ERROR|Error CloseHandle"}));
     QCOMPARE(ReadBytes(gui.file("locked.txt")), std::string("kept"));
 }
@@ -246,14 +252,14 @@ void MainWindowTest::closeKeepsTheWindowWhenTheSaveFails() {
     gui.dialogs.files.push_back(QString::fromStdString((gui.file("gone") / "out.txt").string()));
     QVERIFY(!gui.window().close());
     QVERIFY(gui.window().isVisible());
-    QCOMPARE(gui.dialogs.errors, QStringList{"ERROR|Error CloseHandle"});
+    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"ERROR|Error CloseHandle"});
 }
 
 void MainWindowTest::batchFromTheMenuFillsBothResultBoxes() {
     GuiFixture gui;
     QVERIFY(gui.start());
     gui.dialogs.files.push_back(QString::fromStdString(WriteBatch(gui).string()));
-    gui.window().action(kBatchCalculation)->trigger();
+    gui.window().action(Command::kBatchCalculation)->trigger();
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
     QCOMPARE(Calculation(gui).controls().result->toPlainText(), kMethane);
     const FileDialogRequest& request = gui.dialogs.fileRequests.front();
@@ -270,7 +276,7 @@ void MainWindowTest::batchCancelledStillRefreshesTheBoxes() {
     gui.state().resultText = "kept\r\n";
     Estimation(gui).controls().result->setPlainText("typed since");
     gui.dialogs.files.push_back(QString());
-    gui.window().action(kBatchCalculation)->trigger();
+    gui.window().action(Command::kBatchCalculation)->trigger();
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), QStringLiteral("kept\n"));
     QCOMPARE(Calculation(gui).controls().result->toPlainText(), QStringLiteral("kept\n"));
 }
@@ -298,16 +304,16 @@ void MainWindowTest::editCommandsActOnTheFocusedField() {
     formula->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), formula);
     formula->setSelection(4, 2);
-    gui.window().runCommand(kCopy);
-    gui.window().runCommand(kDelete);
+    gui.window().runCommand(Command::kCopy);
+    gui.window().runCommand(Command::kDelete);
     QCOMPARE(formula->text(), QStringLiteral("C6H6"));
     formula->setCursorPosition(0);
-    gui.window().runCommand(kPaste);
+    gui.window().runCommand(Command::kPaste);
     QCOMPARE(formula->text(), QStringLiteral("NaC6H6"));
-    gui.window().runCommand(kUndo);
+    gui.window().runCommand(Command::kUndo);
     QCOMPARE(formula->text(), QStringLiteral("C6H6"));
     // Delete without a selection deletes nothing, as Ctrl+D never does.
-    gui.window().runCommand(kDelete);
+    gui.window().runCommand(Command::kDelete);
     QCOMPARE(formula->text(), QStringLiteral("C6H6"));
     QTest::keyClick(formula, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(formula->text(), QStringLiteral("C6H6"));
@@ -316,15 +322,13 @@ void MainWindowTest::editCommandsActOnTheFocusedField() {
 void MainWindowTest::onlineHelpOpensTheHelpPage() {
     GuiFixture gui;
     QVERIFY(gui.start());
-    gui.window().action(kOnlineHelp)->trigger();
+    gui.window().action(Command::kOnlineHelp)->trigger();
     QCOMPARE(gui.dialogs.browsed, QStringList{QString::fromLatin1(kOnlineHelpAddress)});
 }
 
-int RunMainWindowTests(int argc, char** argv) {
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
 
 }  // namespace carvex::testing
 
 #include "main_window_test.moc"
+
+CARVEX_GUI_TEST_MAIN(carvex::testing::MainWindowTest)

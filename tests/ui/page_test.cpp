@@ -181,7 +181,7 @@ void PageTest::aRefusedSearchShowsItsMessageAndAddsNothing() {
     page.solvent1Combo->setCurrentIndex(1);
     Type(page.solvent1StepEdit, "-0.05");
     QTest::mouseClick(page.goButton, Qt::LeftButton);
-    QCOMPARE(gui.dialogs.errors,
+    QCOMPARE(gui.dialogs.takeErrors(),
              QStringList{"Carvex 3|The STEP of solvent 1 must be a number greater than 0."});
     QCOMPARE(page.resultEdit->toPlainText(), QStringLiteral("before"));
     QCOMPARE(gui.state().resultsUnsaved, 0);
@@ -211,11 +211,9 @@ void PageTest::solventListsHoldTheTable() {
     QCOMPARE(gui.window().calculationPage().form().unitCombo->currentText(), QStringLiteral("g"));
 }
 
-int RunPageTests(int argc, char** argv) {
-    PageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
 
 }  // namespace carvex::testing
 
 #include "page_test.moc"
+
+CARVEX_GUI_TEST_MAIN(carvex::testing::PageTest)

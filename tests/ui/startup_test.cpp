@@ -30,15 +30,23 @@ class StartupTest : public QObject {
 
 namespace {
 
-constexpr int kChecked[] = {kCalcThirds,    kMinimizeErrorSum, kIgnoreCase, kWaterOnAtStart,
-                            kShowBestThree, kStyleAll,         kStyleAcs,   kStylePharm,
-                            kStyleAcsPharm, kStyleChem};
-
-QList<int> CheckedItems(MainWindow& window) {
-    QList<int> checked;
-    for (const int id : kChecked) {
-        if (window.action(id)->isChecked()) {
-            checked << id;
+// The checkable items of the menu, by a short name.
+QStringList CheckedItems(MainWindow& window) {
+    const std::pair<const char*, QAction*> items[] = {
+        {"thirds", window.action(Command::kCalcThirds)},
+        {"sum", window.action(Command::kMinimizeErrorSum)},
+        {"case", window.action(Command::kIgnoreCase)},
+        {"water", window.action(Command::kWaterOnAtStart)},
+        {"three", window.action(Command::kShowBestThree)},
+        {"all", window.styleAction(ReportStyle::kAll)},
+        {"acs", window.styleAction(ReportStyle::kAcs)},
+        {"pharm", window.styleAction(ReportStyle::kPharm)},
+        {"acs+pharm", window.styleAction(ReportStyle::kAcsPharm)},
+        {"chem", window.styleAction(ReportStyle::kChem)}};
+    QStringList checked;
+    for (const auto& [name, action] : items) {
+        if (action->isChecked()) {
+            checked << name;
         }
     }
     return checked;
@@ -58,29 +66,24 @@ void StartProgram(QProcess& process, const QString& runtime) {
 
 void StartupTest::menuChecksFollowTheSettings_data() {
     QTest::addColumn<QString>("settings");
-    QTest::addColumn<QList<int>>("checked");
-    QTest::newRow("no settings file")
-        << QString() << QList<int>{kCalcThirds, kShowBestThree, kStyleAll};
-    QTest::newRow("three values") << "1 1 2"
-                                  << QList<int>{kCalcThirds, kMinimizeErrorSum, kIgnoreCase,
-                                                kShowBestThree, kStyleAcs};
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("no settings file") << QString() << QStringList{"thirds", "three", "all"};
+    QTest::newRow("three values") << "1 1 2" << QStringList{"thirds", "sum", "case", "three", "acs"};
     QTest::newRow("style 0 marks the chemical society")
-        << "0 0 0 0 1 3" << QList<int>{kCalcThirds, kShowBestThree, kStyleChem};
-    QTest::newRow("style 9 and best 2") << "0 0 9 0 0 2" << QList<int>{kShowBestThree, kStyleChem};
+        << "0 0 0 0 1 3" << QStringList{"thirds", "three", "chem"};
+    QTest::newRow("style 9 and best 2") << "0 0 9 0 0 2" << QStringList{"three", "chem"};
     QTest::newRow("all on") << "1 1 4 1 1 3"
-                            << QList<int>{kCalcThirds,     kMinimizeErrorSum, kIgnoreCase,
-                                          kWaterOnAtStart, kShowBestThree,    kStyleAcsPharm};
-    QTest::newRow("flags other than 1 are off") << "2 -1 5 7 2 1" << QList<int>{kStyleChem};
+                            << QStringList{"thirds", "sum", "case", "water", "three", "acs+pharm"};
+    QTest::newRow("flags other than 1 are off") << "2 -1 5 7 2 1" << QStringList{"chem"};
 }
 
 void StartupTest::menuChecksFollowTheSettings() {
     QFETCH(QString, settings);
-    QFETCH(QList<int>, checked);
+    QFETCH(QStringList, checked);
     const std::string text = settings.toStdString();
     GuiFixture gui(settings.isNull() ? nullptr : text.c_str());
     QVERIFY(gui.start());
     QCOMPARE(CheckedItems(gui.window()), checked);
-    QVERIFY(gui.dialogs.unexpected.isEmpty());
 }
 
 void StartupTest::optionsAreWrittenBackUnchanged() {
@@ -94,8 +97,8 @@ void StartupTest::optionsAreWrittenBackUnchanged() {
     odd.program().shutDown();
     QCOMPARE(ReadBytes(odd.file("cvx.tmp")), std::string("0 0 9 0 1 2\n"));
     // The value 2 stays until the item is used; then it becomes 1.
-    odd.window().runCommand(kShowBestThree);
-    QVERIFY(!odd.window().action(kShowBestThree)->isChecked());
+    odd.window().runCommand(Command::kShowBestThree);
+    QVERIFY(!odd.window().action(Command::kShowBestThree)->isChecked());
     odd.program().shutDown();
     QCOMPARE(ReadBytes(odd.file("cvx.tmp")), std::string("0 0 9 0 1 1\n"));
 }
@@ -118,7 +121,7 @@ void StartupTest::aDataFileOverItsLimitsEndsWithItsMessage() {
     WriteBytes(tooMany, text + "0 0\n");
     GuiFixture gui("1 1 1 1 1 1", tooMany);
     QVERIFY(!gui.start());
-    QCOMPARE(gui.dialogs.errors, QStringList{"Error!!|Too much elements: MAX 30\n"});
+    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"Error!!|Too much elements: MAX 30\n"});
     QVERIFY(gui.program().window() == nullptr);
     QCOMPARE(ReadBytes(gui.file("cvx.tmp")), std::string("1 1 1 1 1 1"));
 }
@@ -171,11 +174,9 @@ void StartupTest::aSecondStartOfTheProgramEndsSilently() {
     first.waitForFinished();
 }
 
-int RunStartupTests(int argc, char** argv) {
-    StartupTest test;
-    return QTest::qExec(&test, argc, argv);
-}
 
 }  // namespace carvex::testing
 
 #include "startup_test.moc"
+
+CARVEX_GUI_TEST_MAIN(carvex::testing::StartupTest)

@@ -58,8 +58,9 @@ struct Tables {
 
 Tables ReadBack(const std::filesystem::path& path) {
     Tables tables;
-    Composition scratch;
-    ReadDataFile(path, tables.elements, tables.solvents, scratch, 0);
+    if (!ReadDataFile(path, tables.elements, tables.solvents, false).ok()) {
+        QTest::qFail("the data file written does not load", __FILE__, __LINE__);
+    }
     return tables;
 }
 
@@ -69,11 +70,11 @@ void TableEditorTest::okWithoutChangesWritesTheSameTables_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("elements") << int(kEditElements) << int(TableKind::kElements)
+    QTest::newRow("elements") << int(Command::kEditElements) << int(TableKind::kElements)
                               << QString::fromUtf8("元素の編集");
-    QTest::newRow("abbreviations") << int(kEditAbbreviations) << int(TableKind::kAbbreviations)
+    QTest::newRow("abbreviations") << int(Command::kEditAbbreviations) << int(TableKind::kAbbreviations)
                                    << QString::fromUtf8("略号の編集");
-    QTest::newRow("solvents") << int(kEditSolvents) << int(TableKind::kSolvents)
+    QTest::newRow("solvents") << int(Command::kEditSolvents) << int(TableKind::kSolvents)
                               << QString::fromUtf8("溶媒の編集");
 }
 
@@ -95,14 +96,14 @@ void TableEditorTest::okWithoutChangesWritesTheSameTables() {
                  QString::fromUtf8("TABの入力はCtrlキー + Tabキーで"));
         Edit(nullptr)(dialog);
     });
-    gui.window().action(command)->trigger();
+    gui.window().action(static_cast<Command>(command))->trigger();
     QCOMPARE(shownCaption, caption);
     QCOMPARE(shownText.toStdString(), WithLineFeeds(before));
     const Tables written = ReadBack(gui.file("cvx.dat"));
     QCOMPARE(TableText(tableKind, written.elements, written.solvents), before);
     QCOMPARE(TableText(TableKind::kElements, written.elements, written.solvents),
              TableText(TableKind::kElements, gui.state().elements, gui.state().solvents));
-    QVERIFY(gui.dialogs.errors.isEmpty());
+    QVERIFY(gui.dialogs.takeErrors().isEmpty());
     QVERIFY(gui.dialogs.unexpected.isEmpty());
 }
 
@@ -111,7 +112,7 @@ void TableEditorTest::shortLinesCountTheirLineEnd() {
     QVERIFY(gui.start());
     // "H 1 1" is kept in the middle (it ends with a carriage return there).
     gui.dialogs.modal.push_back(Edit("C 6 12\nH 1 1\nN 7 14\nO 8 16"));
-    gui.window().runCommand(kEditElements);
+    gui.window().runCommand(Command::kEditElements);
     QCOMPARE(gui.state().elements.elements.size(), std::size_t{4});
     QCOMPARE(gui.state().elements.elements[1].symbol, std::string("H"));
     QVERIFY(gui.dialogs.questions.isEmpty());
@@ -128,7 +129,7 @@ void TableEditorTest::anUnusableElementListIsQuestioned() {
         stayedOpen = dialog.isVisible();
         QTest::mouseClick(Editor(dialog).form().okButton, Qt::LeftButton);
     });
-    gui.window().runCommand(kEditElements);
+    gui.window().runCommand(Command::kEditElements);
     QVERIFY(stayedOpen);
     QCOMPARE(gui.dialogs.questions.size(), 2);
     QCOMPARE(gui.state().elements.elements.size(), std::size_t{1});
@@ -143,8 +144,8 @@ void TableEditorTest::theCapacityMessageComesOnce() {
         text += "Xx 99 1.5\n";
     }
     gui.dialogs.modal.push_back(Edit(text.c_str()));
-    gui.window().runCommand(kEditElements);
-    QCOMPARE(gui.dialogs.errors, QStringList{"Error!!|Too much elements: MAX 30\n"});
+    gui.window().runCommand(Command::kEditElements);
+    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"Error!!|Too much elements: MAX 30\n"});
     QCOMPARE(gui.state().elements.elements.size(), std::size_t{30});
 }
 
@@ -152,7 +153,7 @@ void TableEditorTest::anEmptiedTableIsStoredAndWritten() {
     GuiFixture gui;
     QVERIFY(gui.start());
     gui.dialogs.modal.push_back(Edit(""));
-    gui.window().runCommand(kEditAbbreviations);
+    gui.window().runCommand(Command::kEditAbbreviations);
     QVERIFY(gui.state().elements.abbreviations.empty());
     const Tables written = ReadBack(gui.file("cvx.dat"));
     QVERIFY(written.elements.abbreviations.empty());
@@ -168,8 +169,8 @@ void TableEditorTest::cancelAndEscapeChangeNothing() {
         Editor(dialog).form().tableText->setPlainText("none 00");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    gui.window().runCommand(kEditElements);
-    gui.window().runCommand(kEditSolvents);
+    gui.window().runCommand(Command::kEditElements);
+    gui.window().runCommand(Command::kEditSolvents);
     QCOMPARE(gui.state().elements.elements.size(), std::size_t{5});
     QCOMPARE(gui.state().solvents.solvents.size(), std::size_t{4});
     QCOMPARE(ReadBytes(gui.file("cvx.dat")), file);
@@ -180,7 +181,7 @@ void TableEditorTest::solventEditRefreshesBothPagesAndTheCounts() {
     QVERIFY(gui.start());
     gui.window().estimationPage().controls().solvent1->setCurrentIndex(2);
     gui.dialogs.modal.push_back(Edit("none 00\nXs C2H6O\nYs C[Cl]4\n"));
-    gui.window().runCommand(kEditSolvents);
+    gui.window().runCommand(Command::kEditSolvents);
     for (TabPage* page : {static_cast<TabPage*>(&gui.window().estimationPage()),
                           static_cast<TabPage*>(&gui.window().calculationPage())}) {
         for (QComboBox* box : {page->controls().solvent1, page->controls().solvent2}) {
@@ -208,9 +209,10 @@ void TableEditorTest::aReadOnlyDataFileIsReported() {
     const std::string file = ReadBytes(gui.file("cvx.dat"));
     std::filesystem::permissions(gui.file("cvx.dat"), std::filesystem::perms::owner_read);
     gui.dialogs.modal.push_back(Edit("Me CH3\nEt C2H5\n"));
-    gui.window().runCommand(kEditAbbreviations);
-    QCOMPARE(gui.dialogs.errors.size(), 1);
-    QVERIFY(gui.dialogs.errors.first().startsWith("Error!!|cvx.dat could not be written."));
+    gui.window().runCommand(Command::kEditAbbreviations);
+    const QStringList errors = gui.dialogs.takeErrors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors.first().startsWith("Error!!|cvx.dat could not be written."));
     QCOMPARE(gui.state().elements.abbreviations.size(), std::size_t{2});  // the edit holds
     QCOMPARE(ReadBytes(gui.file("cvx.dat")), file);
     std::filesystem::permissions(gui.file("cvx.dat"), std::filesystem::perms::owner_all);
@@ -233,11 +235,9 @@ void TableEditorTest::tabLeavesTheTextAndCtrlTabTypesATab() {
     QVERIFY(QApplication::focusWidget() != text);
 }
 
-int RunTableEditorTests(int argc, char** argv) {
-    TableEditorTest test;
-    return QTest::qExec(&test, argc, argv);
-}
 
 }  // namespace carvex::testing
 
 #include "table_editor_test.moc"
+
+CARVEX_GUI_TEST_MAIN(carvex::testing::TableEditorTest)

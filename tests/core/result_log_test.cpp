@@ -1,11 +1,11 @@
-#include "app/result_log.h"
+#include "core/result_log.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings_file.h"
+#include "core/settings_file.h"
 #include "tests/support/batch_fixture.h"
 
 namespace carvex {
@@ -21,24 +21,24 @@ fs::path Scratch(const char* name) {
 
 TEST(ResultLogTest, HoldsTheTextAndOneZeroByte) {
     const fs::path path = Scratch("empty.txt");
-    ASSERT_TRUE(WriteResultLog(path, ""));
+    ASSERT_TRUE(WriteResultLog(path, "").ok());
     EXPECT_EQ(testing::ReadFileBytes(path), std::string(1, '\0'));
 
     const std::string text = "mol: CH4 \r\nCH4 C, 75.00\r\n\r\n";
-    ASSERT_TRUE(WriteResultLog(path, text));
+    ASSERT_TRUE(WriteResultLog(path, text).ok());
     EXPECT_EQ(testing::ReadFileBytes(path), text + std::string(1, '\0'));
 }
 
 TEST(ResultLogTest, ReplacesALongerFileWhole) {
     const fs::path path = Scratch("longer.txt");
     std::ofstream(path, std::ios::binary) << std::string(100000, 'x');
-    ASSERT_TRUE(WriteResultLog(path, "new"));
+    ASSERT_TRUE(WriteResultLog(path, "new").ok());
     EXPECT_EQ(testing::ReadFileBytes(path), std::string("new\0", 4));
 }
 
 TEST(ResultLogTest, AFullResultTextGivesAFileOf65536Bytes) {
     const fs::path path = Scratch("full.txt");
-    ASSERT_TRUE(WriteResultLog(path, std::string(65535, 'r')));
+    ASSERT_TRUE(WriteResultLog(path, std::string(65535, 'r')).ok());
     EXPECT_EQ(fs::file_size(path), 65536u);
 }
 
@@ -47,7 +47,7 @@ TEST(ResultLogTest, AReadOnlyFileIsReportedAndKept) {
     fs::remove(path);
     std::ofstream(path, std::ios::binary) << "kept";
     fs::permissions(path, fs::perms::owner_read);
-    EXPECT_FALSE(WriteResultLog(path, "new"));
+    EXPECT_FALSE(WriteResultLog(path, "new").ok());
     EXPECT_EQ(testing::ReadFileBytes(path), "kept");
     fs::permissions(path, fs::perms::owner_all);
 }
@@ -57,7 +57,7 @@ TEST(SettingsFileTest, WritesTheSixValuesOnOneLine) {
     EXPECT_EQ(FormatSettings({1, 1, 9, 1, 0, 2}), "1 1 9 1 0 2\n");
     EXPECT_EQ(FormatSettings({-1, 0, 0, 0, 0, 0}), "-1 0 0 0 0 0\n");
     const fs::path path = Scratch("cvx.tmp");
-    ASSERT_TRUE(WriteSettingsFile(path, {1, 0, 4, 1, 1, 1}));
+    ASSERT_TRUE(WriteSettingsFile(path, {1, 0, 4, 1, 1, 1}).ok());
     EXPECT_EQ(testing::ReadFileBytes(path), "1 0 4 1 1 1\n");
     const Options back = ReadSettingsFile(path);
     EXPECT_EQ(back.reportStyle, 4);

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/status.h"
+
 namespace carvex {
 
 // Writes the results as they stand, followed by one zero byte, replacing the file whole (through
-// a temporary file and a rename); false when it could not be written, and the old file is intact.
-bool WriteResultLog(const std::filesystem::path& path, std::string_view resultText);
+// a temporary file and a rename); on failure the old file is intact.
+Status WriteResultLog(const std::filesystem::path& path, std::string_view resultText);
 
 }  // namespace carvex

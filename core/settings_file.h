@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/options.h"
+#include "core/status.h"
 
 namespace carvex {
 
@@ -19,8 +20,8 @@ Options ReadSettingsFile(const std::filesystem::path& path);
 // "%d %d %d %d %d %d\n": the six values as they are, without range checks.
 std::string FormatSettings(const Options& options);
 
-// Replaces the settings file (through a temporary file and a rename); false when it could not be
-// written, which costs the user only this run's options.
-bool WriteSettingsFile(const std::filesystem::path& path, const Options& options);
+// Replaces the settings file (through a temporary file and a rename); a failure costs the user
+// only this run's options.
+Status WriteSettingsFile(const std::filesystem::path& path, const Options& options);
 
 }  // namespace carvex

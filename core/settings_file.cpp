@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "core/settings_file.h"
 
 #include <array>
 #include <fstream>
@@ -57,7 +57,7 @@ std::string FormatSettings(const Options& options) {
     return text + "\n";
 }
 
-bool WriteSettingsFile(const std::filesystem::path& path, const Options& options) {
+Status WriteSettingsFile(const std::filesystem::path& path, const Options& options) {
     return WriteFileAtomically(path, FormatSettings(options));
 }
 

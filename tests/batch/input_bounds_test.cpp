@@ -7,7 +7,6 @@
 
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
-#include "core/formula_parser.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -26,10 +25,9 @@ TEST(InputBoundsTest, ADataFileOfFiftyMegabytesOfWhiteSpaceIsAnIoError) {
     }
     ElementTable elements;
     SolventTable solvents;
-    Composition scratch;
-    const OperationResult result = ReadDataFile(path, elements, solvents, scratch, 0);
-    EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.message, kDataFileIoError);
+    const Status result = ReadDataFile(path, elements, solvents, false);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.message(), kDataFileIoError);
     fs::remove(path);
 }
 
@@ -39,18 +37,10 @@ TEST(InputBoundsTest, AOneMegabyteBatchLineIsRefusedAndTheNextRecordRuns) {
     std::vector<BatchRecordEvent> events;
     RunBatchStream(in, state, [&](const BatchRecordEvent& e) { events.push_back(e); });
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].result.code, kRecordRefused);
-    EXPECT_EQ(events[0].result.message, "The line is longer than 1023 characters.");
-    EXPECT_TRUE(events[1].result.ok());
-}
-
-TEST(InputBoundsTest, AFormulaOf255OpeningParenthesesCountsNothing) {
-    const ElementTable elements = testing::SmallElementTable();
-    Composition composition;
-    std::string text(255, '(');
-    ParseFormula(composition, elements, text, 0);
-    EXPECT_EQ(composition.counts, ElementCounts{});
-    EXPECT_EQ(composition.formulaText, "");
+    ASSERT_FALSE(events[0].status.ok());
+    EXPECT_EQ(events[0].status.kind(), FailureKind::kRecord);
+    EXPECT_EQ(events[0].status.message(), "The line is longer than 1023 characters.");
+    EXPECT_TRUE(events[1].status.ok());
 }
 
 }  // namespace

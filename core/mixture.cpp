@@ -1,4 +1,4 @@
-#include "analysis/mixture_evaluator.h"
+#include "core/mixture.h"
 
 namespace carvex {
 namespace {
@@ -10,29 +10,33 @@ double CountAt(const ElementCounts& counts, int j) {
 
 }  // namespace
 
-MixtureEvaluator::MixtureEvaluator(const Composition& composition, const ElementTable& elements) {
-    const ElementCounts& n = composition.counts;
-    const ElementCounts& s1 = composition.slots[kSolvent1Slot].counts;
-    const ElementCounts& s2 = composition.slots[kSolvent2Slot].counts;
+double SumOfMasses(const ElementCounts& counts, const ElementTable& elements) {
+    double sum = 0.0;
+    for (int j = 0; j < elements.elementCount(); ++j) {
+        sum += counts[static_cast<std::size_t>(j)] * elements.weightAt(j);
+    }
+    return sum;
+}
+
+MixtureEvaluator::MixtureEvaluator(const ElementCounts& compound, const ElementCounts& solvent1,
+                                   const ElementCounts& solvent2, const ElementTable& elements) {
     const int iN = elements.nitrogenIndex;
     const double wC = elements.weightAt(0);
     const double wH = elements.weightAt(1);
     const double wN = elements.weightAt(iN);
 
-    // Each product below is a left part of a product in ComputeComposition (s1[0] × w[0] of
-    // s1[0] × w[0] × a1), so multiplying by the amount later gives the same bits.
-    m_compoundMass = SumOfMasses(n, elements);
-    m_compoundCarbon = n[0] * wC;
-    m_compoundHydrogen = n[1] * wH;
-    m_compoundNitrogen = CountAt(n, iN) * wN;
-    m_solvent1Carbon = s1[0] * wC;
-    m_solvent1Hydrogen = s1[1] * wH;
-    m_solvent1Nitrogen = CountAt(s1, iN) * wN;
-    m_solvent1Mass = SumOfMasses(s1, elements);
-    m_solvent2Carbon = s2[0] * wC;
-    m_solvent2Hydrogen = s2[1] * wH;
-    m_solvent2Nitrogen = CountAt(s2, iN) * wN;
-    m_solvent2Mass = SumOfMasses(s2, elements);
+    m_compoundMass = SumOfMasses(compound, elements);
+    m_compoundCarbon = compound[0] * wC;
+    m_compoundHydrogen = compound[1] * wH;
+    m_compoundNitrogen = CountAt(compound, iN) * wN;
+    m_solvent1Carbon = solvent1[0] * wC;
+    m_solvent1Hydrogen = solvent1[1] * wH;
+    m_solvent1Nitrogen = CountAt(solvent1, iN) * wN;
+    m_solvent1Mass = SumOfMasses(solvent1, elements);
+    m_solvent2Carbon = solvent2[0] * wC;
+    m_solvent2Hydrogen = solvent2[1] * wH;
+    m_solvent2Nitrogen = CountAt(solvent2, iN) * wN;
+    m_solvent2Mass = SumOfMasses(solvent2, elements);
     m_waterHydrogenPerMole = 2.0 * wH;
     m_oxygenWeight = elements.weightAt(elements.oxygenIndex);
 }

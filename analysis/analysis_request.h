@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "analysis/page_inputs.h"
+#include "analysis/solvent_range.h"
+
+namespace carvex {
+
+enum class AnalysisMode {
+    kCalculation,  // the mixture for given amounts
+    kEstimation,   // the amounts that best explain the found values
+};
+
+// Where a run's inputs come from: a GO press, or a batch record, whose water takes part only
+// when the record gives it a range.
+enum class RunOrigin { kPage, kBatch };
+
+// One analysis, every text read as a number and every choice settled.
+struct AnalysisRequest {
+    AnalysisMode mode = AnalysisMode::kEstimation;
+    std::string formula;  // as typed
+    // Rows of the SolventTable for solvent 1 and 2; solventsInUse says how many take part (a
+    // solvent chosen twice counts once, an empty solvent 1 takes solvent 2's place).
+    std::array<int, 2> solventRows{};
+    int solventsInUse = 0;
+    bool waterInUse = false;
+    // CALCULATION: the amounts of solvent 1, solvent 2 and water per mole of compound.
+    std::array<double, 3> amounts{};
+    // ESTIMATION: the found C, H and N and the searched ranges; a component that takes no part
+    // searches the single amount 0.
+    std::array<double, 3> found{};
+    SearchRanges ranges{};
+    // What the report texts read besides the figures.
+    bool calculationWaterChecked = false;
+    std::string weightText;  // CALCULATION: a weight to convert
+    bool weightInMoles = false;
+};
+
+// Converts the texts of the inputs with their defaults (an untouched range searches 0 to 1 in
+// steps of 0.05) and settles which solvents and whether water take part.
+AnalysisRequest ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigin origin);
+
+}  // namespace carvex

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace carvex {
+
+// Why an operation produced nothing.
+enum class FailureKind {
+    kFile,         // a file could not be opened, read or written
+    kDataFile,     // the reference data file is damaged or over capacity
+    kFormula,      // the formula holds neither carbon nor hydrogen
+    kSearchRange,  // the search ranges are beyond what a search can finish
+    kMode,         // a record's mode is neither estimation nor calculation
+    kRecord,       // a batch line or field is longer than the format allows
+};
+
+// Done, or failed with the message the program shows for it.
+class [[nodiscard]] Status {
+  public:
+    Status() = default;
+    Status(FailureKind kind, std::string message) : m_failure(Failure{kind, std::move(message)}) {}
+
+    bool ok() const { return !m_failure; }
+    // Only for a failed status.
+    FailureKind kind() const { return m_failure->kind; }
+    const std::string& message() const { return m_failure->message; }
+
+  private:
+    struct Failure {
+        FailureKind kind;
+        std::string message;
+    };
+    std::optional<Failure> m_failure;
+};
+
+}  // namespace carvex

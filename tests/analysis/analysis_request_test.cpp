@@ -1,0 +1,158 @@
+#include "analysis/analysis_request.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/case_name.h"
+
+namespace carvex {
+
+void PrintTo(const SolventRange& r, std::ostream* os) {
+    *os << "{" << r.init << ", " << r.end << ", " << r.step << "}";
+}
+
+namespace {
+
+constexpr SolventRange kNoComponent{0, 0, 1};
+constexpr SolventRange kDefaultRange{0, 1, 0.05};
+
+struct RangeCase {
+    const char* name;
+    std::array<std::string, 3> texts;  // INIT, END, STEP of solvent 1
+    SolventRange expected;
+};
+
+class RangeDefaultsTest : public ::testing::TestWithParam<RangeCase> {};
+
+// The defaults apply one after the other: an untouched range searches 0 to 1, an END below INIT
+// tries INIT alone, a missing STEP is 0.05.
+TEST_P(RangeDefaultsTest, ReadsTheRangeWithItsDefaults) {
+    const RangeCase& c = GetParam();
+    PageInputs inputs;
+    inputs.formulaInput = "CH4";
+    inputs.solvent1Choice = 1;
+    inputs.rangeText[0] = c.texts;
+    const AnalysisRequest request = ReadRequest(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
+    EXPECT_EQ(request.ranges[0], c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RangeDefaultsTest,
+    ::testing::Values(RangeCase{"Untouched", {"", "", ""}, kDefaultRange},
+                      RangeCase{"ZeroToZeroWithAStep", {"0", "0", "0.1"}, {0, 1, 0.1}},
+                      RangeCase{"EndBelowInit", {"0.5", "0.2", ""}, {0.5, 0.5, 0.05}},
+                      RangeCase{"Given", {"0.25", "2", "0.25"}, {0.25, 2, 0.25}},
+                      RangeCase{"TextsThatAreNoNumbers", {"x", "y", "z"}, kDefaultRange},
+                      RangeCase{"NegativeStepStays", {"0", "1", "-0.05"}, {0, 1, -0.05}}),
+    testing::CaseName{});
+
+struct SolventCase {
+    const char* name;
+    int choice1;
+    int choice2;
+    std::array<int, 2> rows;
+    int inUse;
+    double amount1;  // CALCULATION: the ratio solvent 1 ends with (ratios 0.5 and 0.25 given)
+};
+
+class SettleSolventsTest : public ::testing::TestWithParam<SolventCase> {};
+
+TEST_P(SettleSolventsTest, SettlesWhichSolventsTakePart) {
+    const SolventCase& c = GetParam();
+    PageInputs inputs;
+    inputs.solvent1Choice = c.choice1;
+    inputs.solvent2Choice = c.choice2;
+    inputs.ratioText = {"0.5", "0.25", ""};
+    inputs.rangeText[0] = {"0", "0.5", "0.25"};
+    inputs.rangeText[1] = {"1", "2", "0.5"};
+    const AnalysisRequest calculation =
+        ReadRequest(inputs, AnalysisMode::kCalculation, RunOrigin::kPage);
+    EXPECT_EQ(calculation.solventRows, c.rows);
+    EXPECT_EQ(calculation.solventsInUse, c.inUse);
+    EXPECT_EQ(calculation.amounts[0], c.amount1);
+
+    const AnalysisRequest estimation =
+        ReadRequest(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
+    EXPECT_EQ(estimation.solventsInUse, c.inUse);
+    // The first solvent searches the range of the solvent it stands for; one not taking part
+    // searches the single amount 0.
+    const SolventRange first = c.choice1 != 0 ? SolventRange{0, 0.5, 0.25}
+                                              : SolventRange{1, 2, 0.5};
+    EXPECT_EQ(estimation.ranges[0], c.inUse >= 1 ? first : kNoComponent);
+    if (c.inUse >= 1) {
+        const SolventRange second = c.inUse == 2 ? SolventRange{1, 2, 0.5} : kNoComponent;
+        EXPECT_EQ(estimation.ranges[1], second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettleSolventsTest,
+    ::testing::Values(SolventCase{"None", 0, 0, {0, 0}, 0, 0.75},
+                      SolventCase{"FirstOnly", 1, 0, {1, 0}, 1, 0.5},
+                      SolventCase{"Both", 1, 2, {1, 2}, 2, 0.5},
+                      SolventCase{"SecondTakesTheFirstPlace", 0, 2, {2, 2}, 1, 0.25},
+                      SolventCase{"SameTwiceCountsOnceWithTheRatiosAdded", 2, 2, {2, 0}, 1, 0.75}),
+    testing::CaseName{});
+
+struct WaterCase {
+    const char* name;
+    AnalysisMode mode;
+    RunOrigin origin;
+    bool box;
+    std::array<std::string, 3> range;  // the water range (ESTIMATION) or ratio (CALCULATION)
+    bool inUse;
+    SolventRange searched;
+};
+
+class WaterTest : public ::testing::TestWithParam<WaterCase> {};
+
+TEST_P(WaterTest, WaterTakesPartAsTheBoxAndTheRecordSay) {
+    const WaterCase& c = GetParam();
+    PageInputs inputs;
+    inputs.estimationWater = c.box;
+    inputs.calculationWater = c.box;
+    inputs.rangeText[2] = c.range;
+    inputs.ratioText[2] = c.range[0];
+    const AnalysisRequest request = ReadRequest(inputs, c.mode, c.origin);
+    EXPECT_EQ(request.waterInUse, c.inUse);
+    if (c.mode == AnalysisMode::kEstimation) {
+        EXPECT_EQ(request.ranges[2], c.searched);
+    } else {
+        EXPECT_EQ(request.amounts[2], c.inUse ? 1.0 : 0.0);
+    }
+}
+
+constexpr auto kE = AnalysisMode::kEstimation;
+constexpr auto kC = AnalysisMode::kCalculation;
+constexpr auto kPage = RunOrigin::kPage;
+constexpr auto kBatch = RunOrigin::kBatch;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WaterTest,
+    ::testing::Values(
+        WaterCase{"UncheckedPage", kE, kPage, false, {"0", "2", "0.5"}, false, kNoComponent},
+        WaterCase{"UncheckedBatch", kE, kBatch, false, {"0", "2", "0.5"}, false, kNoComponent},
+        WaterCase{"PageSearchesTheDefault", kE, kPage, true, {"", "", ""}, true, kDefaultRange},
+        WaterCase{"BatchWithoutARange", kE, kBatch, true, {"", "", ""}, false, kNoComponent},
+        WaterCase{"BatchWithARange", kE, kBatch, true, {"0", "1", "0.5"}, true, {0, 1, 0.5}},
+        WaterCase{"CalculationUnchecked", kC, kPage, false, {"1", "", ""}, false, {}},
+        WaterCase{"CalculationCheckedNoRatio", kC, kPage, true, {"", "", ""}, false, {}},
+        WaterCase{"CalculationChecked", kC, kPage, true, {"1", "", ""}, true, {}}),
+    testing::CaseName{});
+
+TEST(ReadRequestTest, ReadsTheFoundValuesAndKeepsTheTextsTheReportsQuote) {
+    PageInputs inputs;
+    inputs.formulaInput = "Me2";
+    inputs.foundText = {"40.5", " 6", "1e1"};
+    inputs.weightText = "2.5";
+    inputs.unitChoice = 1;
+    inputs.calculationWater = true;
+    const AnalysisRequest request = ReadRequest(inputs, AnalysisMode::kEstimation, kPage);
+    EXPECT_EQ(request.formula, "Me2");
+    EXPECT_EQ(request.found, (std::array<double, 3>{40.5, 6, 10}));
+    EXPECT_EQ(request.weightText, "2.5");
+    EXPECT_TRUE(request.weightInMoles);
+    EXPECT_TRUE(request.calculationWaterChecked);
+}
+
+}  // namespace
+}  // namespace carvex

@@ -1,0 +1,69 @@
+#include "core/mixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/composition.h"
+#include "tests/support/test_tables.h"
+
+namespace carvex {
+namespace {
+
+// The percentages as a chemist writes them, each sum in the order written:
+//   C % = (n(C) w(C) + s1(C) w(C) a1 + s2(C) w(C) a2) / M × 100, likewise H (with 2 w(H) aw) and
+//   N, and M = Σ n w + Σ s1 w · a1 + Σ s2 w · a2 + 2 w(H) aw + w(O) aw.
+MixturePercentages Written(const Composition& c, const ElementTable& elements, double a1,
+                           double a2, double aw) {
+    const auto& n = c.counts;
+    const auto& s1 = c.slots[0].counts;
+    const auto& s2 = c.slots[1].counts;
+    const std::size_t iN = static_cast<std::size_t>(elements.nitrogenIndex);
+    const double wC = elements.weightAt(0);
+    const double wH = elements.weightAt(1);
+    const double wN = elements.weightAt(elements.nitrogenIndex);
+    const double wO = elements.weightAt(elements.oxygenIndex);
+    const double carbon = n[0] * wC + s1[0] * wC * a1 + s2[0] * wC * a2;
+    const double hydrogen = n[1] * wH + s1[1] * wH * a1 + s2[1] * wH * a2 + 2.0 * wH * aw;
+    const double nitrogen = n[iN] * wN + s1[iN] * wN * a1 + s2[iN] * wN * a2;
+    const double total = SumOfMasses(n, elements) + SumOfMasses(s1, elements) * a1 +
+                         SumOfMasses(s2, elements) * a2 + 2.0 * wH * aw + wO * aw;
+    return {carbon / total * 100.0, hydrogen / total * 100.0, nitrogen / total * 100.0, total};
+}
+
+// Reports depend on ties at the second decimal, so the computation must give exactly the bits
+// of the formula as written, with nitrogen and oxygen anywhere in the element list.
+TEST(MixtureTest, GivesTheWrittenFormulaBitForBitOnRandomMixtures) {
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> count(0, 60);
+    std::uniform_real_distribution<double> amount(0, 5);
+    std::uniform_int_distribution<int> coin(0, 1);
+    ElementTable elements = testing::SmallElementTable();
+    for (int trial = 0; trial < 20000; ++trial) {
+        if (trial % 1000 == 0) {
+            // Move nitrogen and oxygen to other positions now and then.
+            std::swap(elements.elements[2], elements.elements[2 + trial / 1000 % 6]);
+            UpdateSpecialIndexes(elements);
+        }
+        Composition composition;
+        for (std::size_t j = 0; j < elements.elements.size(); ++j) {
+            composition.counts[j] = coin(random) ? count(random) : 0;
+            composition.slots[0].counts[j] = coin(random) ? count(random) / 10 : 0;
+            composition.slots[1].counts[j] = coin(random) ? count(random) / 10 : 0;
+        }
+        composition.counts[0] += 1;
+        const double a1 = coin(random) ? amount(random) : 0;
+        const double a2 = coin(random) ? amount(random) : 0;
+        const double aw = coin(random) ? amount(random) : 0;
+
+        const MixturePercentages expected = Written(composition, elements, a1, a2, aw);
+        ComputeComposition(composition, elements, a1, a2, aw);
+        ASSERT_EQ(composition.calcC, expected.calcC) << "trial " << trial;
+        ASSERT_EQ(composition.calcH, expected.calcH) << "trial " << trial;
+        ASSERT_EQ(composition.calcN, expected.calcN) << "trial " << trial;
+        ASSERT_EQ(composition.mixtureWeight, expected.mixtureWeight) << "trial " << trial;
+    }
+}
+
+}  // namespace
+}  // namespace carvex
