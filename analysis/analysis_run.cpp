@@ -61,15 +61,15 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
         const BestEntry& entry = search.best.entries[static_cast<std::size_t>(k)];
         Composition candidate = compound;
         SetAmounts(candidate, entry.amounts);
-        EvaluateCandidate(candidate, elements, entry.amounts[0], entry.amounts[1],
-                          entry.amounts[2], options);
+        EvaluateCandidate(candidate, elements, entry.amounts[0], entry.amounts[1], entry.amounts[2],
+                          options);
         result.candidates.push_back(std::move(candidate));
     }
     return result;
 }
 
-std::vector<std::string> BuildReports(const AnalysisRequest& request,
-                                      const AnalysisResult& result, const Options& options) {
+std::vector<std::string> BuildReports(const AnalysisRequest& request, const AnalysisResult& result,
+                                      const Options& options) {
     ReportContext context;
     context.mode = request.mode;
     context.typedFormula = request.formula;

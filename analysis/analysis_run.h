@@ -28,8 +28,8 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
                        const SearchLimits& limits = {});
 
 // The report block of each kept candidate, best first, in the options' style.
-std::vector<std::string> BuildReports(const AnalysisRequest& request,
-                                      const AnalysisResult& result, const Options& options);
+std::vector<std::string> BuildReports(const AnalysisRequest& request, const AnalysisResult& result,
+                                      const Options& options);
 
 // The outcome of one GO press or batch record: why nothing was reported, or the reports.
 struct RunOutcome {

@@ -24,7 +24,7 @@ struct PageInputs {
     std::string weightText;
     int solvent1Choice = 0;
     int solvent2Choice = 0;
-    int unitChoice = kUnitGrams;  // 0 "g", anything else "mol"
+    int unitChoice = kUnitGrams;   // 0 "g", anything else "mol"
     bool estimationWater = false;  // the page's Water box as last recorded
     bool calculationWater = false;
 };

@@ -16,8 +16,8 @@ struct ProgramState {
     ElementTable elements;
     SolventTable solvents;  // row 0 stands for no solvent; the names fill the lists
     Options options;
-    PageInputs inputs;        // what the pages last recorded
-    std::string resultText;   // every result since start, newest first
+    PageInputs inputs;       // what the pages last recorded
+    std::string resultText;  // every result since start, newest first
     bool resultsUnsaved = false;
     SearchLimits searchLimits;  // the product's bounds unless a harness lowers them
 };

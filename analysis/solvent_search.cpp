@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/mixture.h"
 #include "analysis/search_limits.h"
+#include "core/mixture.h"
 
 namespace carvex {
 namespace {
@@ -38,8 +38,8 @@ void OfferToBestList(BestList& best, int size, double score, double a1, double a
 
 }  // namespace
 
-void EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1,
-                       double a2, double aw, const Options& options) {
+void EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
+                       double aw, const Options& options) {
     ComputeComposition(composition, elements, a1, a2, aw);
     const CandidateErrors errors =
         ScoreCandidate(composition.calcC, composition.calcH, composition.calcN, composition.foundC,

@@ -44,8 +44,8 @@ inline CandidateErrors ScoreCandidate(double calcC, double calcH, double calcN, 
 // against the found values, the largest error, and the score (sum of the errors when the
 // options minimise it, else the largest). The score stays unrounded; the errors are rounded
 // half up to two decimals. The slot amounts are not changed.
-void EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1,
-                       double a2, double aw, const Options& options);
+void EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
+                       double aw, const Options& options);
 
 // What a search kept: the best candidates, best first (as many as the options keep), or why the
 // ranges were refused.

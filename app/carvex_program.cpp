@@ -2,8 +2,8 @@
 
 #include <QCursor>
 
-#include "core/settings_file.h"
 #include "core/data_file.h"
+#include "core/settings_file.h"
 #include "ui/dialog_service.h"
 
 namespace carvex {

@@ -66,11 +66,11 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
     QMenu& display = *options.addMenu(QString::fromUtf8("表示"));
     auto* styles = new QActionGroup(&display);
     styles->setExclusive(true);
-    for (const StyleItem& item : {StyleItem{ReportStyle::kAll, "すべて"},
-                                  StyleItem{ReportStyle::kAcsPharm, "ACS方式+日本薬学会方式"},
-                                  StyleItem{ReportStyle::kAcs, "ACS方式"},
-                                  StyleItem{ReportStyle::kPharm, "日本薬学会方式"},
-                                  StyleItem{ReportStyle::kChem, "日本化学会方式"}}) {
+    for (const StyleItem& item :
+         {StyleItem{ReportStyle::kAll, "すべて"},
+          StyleItem{ReportStyle::kAcsPharm, "ACS方式+日本薬学会方式"},
+          StyleItem{ReportStyle::kAcs, "ACS方式"}, StyleItem{ReportStyle::kPharm, "日本薬学会方式"},
+          StyleItem{ReportStyle::kChem, "日本化学会方式"}}) {
         QAction* action = display.addAction(QString::fromUtf8(item.text));
         action->setData(kStyleDataBase + static_cast<int>(item.style));
         action->setCheckable(true);

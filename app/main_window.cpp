@@ -87,8 +87,8 @@ void MainWindow::setMenuChecks() {
     action(Command::kCalcThirds)->setChecked(o.triesThirds());
     action(Command::kShowBestThree)->setChecked(o.showBestThree != 1);
     // A number no style knows checks the last item.
-    const ReportStyle style = o.style() == ReportStyle::kErrorLineOnly ? ReportStyle::kChem
-                                                                       : o.style();
+    const ReportStyle style =
+        o.style() == ReportStyle::kErrorLineOnly ? ReportStyle::kChem : o.style();
     styleAction(style)->setChecked(true);
 }
 
@@ -288,7 +288,8 @@ void MainWindow::onTabChanged(int index) {
     TabPage& shown = toCalculation ? static_cast<TabPage&>(*m_calculation) : *m_estimation;
     PageInputs& inputs = m_state.inputs;
     const bool leftRecordedWater = toCalculation ? inputs.estimationWater : inputs.calculationWater;
-    const SwitchedPages switched = SwitchPages(left.contents(), shown.contents(), leftRecordedWater);
+    const SwitchedPages switched =
+        SwitchPages(left.contents(), shown.contents(), leftRecordedWater);
     left.setContents(switched.left);
     shown.setContents(switched.shown);
     inputs.estimationWater = switched.recordedWater;

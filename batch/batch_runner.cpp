@@ -141,7 +141,8 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state) {
         event.status = {FailureKind::kMode, "The mode must be 0 (calculation) or 1 (estimation)."};
         return event;
     }
-    const AnalysisMode analysisMode = mode == 1 ? AnalysisMode::kEstimation : AnalysisMode::kCalculation;
+    const AnalysisMode analysisMode =
+        mode == 1 ? AnalysisMode::kEstimation : AnalysisMode::kCalculation;
     const AnalysisRequest request =
         ReadRequest(RecordInputs(fields, state.inputs, state.solvents, mode == 1), analysisMode,
                     RunOrigin::kBatch);
@@ -204,7 +205,7 @@ void RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& 
 }
 
 Status RunBatchFile(const std::filesystem::path& path, ProgramState& state,
-                             const BatchListener& listener) {
+                    const BatchListener& listener) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         return {FailureKind::kFile, std::strerror(EISDIR)};

@@ -31,7 +31,7 @@ using BatchListener = std::function<void(const BatchRecordEvent&)>;
 // hears of every record. A file that cannot be opened fails with the reason; nothing is changed
 // then.
 Status RunBatchFile(const std::filesystem::path& path, ProgramState& state,
-                             const BatchListener& listener = {});
+                    const BatchListener& listener = {});
 void RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener = {});
 
 }  // namespace carvex

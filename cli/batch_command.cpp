@@ -103,8 +103,8 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                     std::ostream& err) {
     ProgramState state;
     state.options = ReadSettingsFile(command.settingsFile);
-    const Status loaded = ReadDataFile(command.dataFile, state.elements, state.solvents,
-                                       state.options.ignoresCase());
+    const Status loaded =
+        ReadDataFile(command.dataFile, state.elements, state.solvents, state.options.ignoresCase());
     if (!loaded.ok()) {
         std::string message = loaded.message();
         if (!message.empty() && message.back() == '\n') {
@@ -124,8 +124,8 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
         const auto listener = [&](const BatchRecordEvent& event) {
             out << WithLineFeeds(event.text);
             if (!event.status.ok()) {
-                err << kProgram << file << ":" << event.lineNumber << ": "
-                    << event.status.message() << "\n";
+                err << kProgram << file << ":" << event.lineNumber << ": " << event.status.message()
+                    << "\n";
             } else if (event.text.empty()) {
                 // The window shows nothing for such a record; a script deserves to hear why.
                 err << kProgram << file << ":" << event.lineNumber << ": "

@@ -5,7 +5,7 @@
 namespace carvex {
 
 void CopySolventCounts(Composition& composition, const ElementTable& elements,
-                      const SolventTable& solvents) {
+                       const SolventTable& solvents) {
     const int slotsToFill = composition.solventsInUse < 2 ? composition.solventsInUse : 2;
     for (int k = 0; k < slotsToFill; ++k) {
         SolventSlot& slot = composition.slots[static_cast<std::size_t>(k)];

@@ -44,7 +44,7 @@ struct Composition {
 
 // Copies the element counts of the chosen solvents into the first solventsInUse slots.
 void CopySolventCounts(Composition& composition, const ElementTable& elements,
-                      const SolventTable& solvents);
+                       const SolventTable& solvents);
 
 // Percentages of C, H and N and the mixture weight for a1 moles of solvent 1, a2 of solvent 2
 // and aw of water per mole of compound (MixtureEvaluator). Allocates nothing.

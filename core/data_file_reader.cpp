@@ -113,7 +113,7 @@ bool ReadNamedFormulas(TokenReader& tokens, int count, std::size_t maxNameLength
 // One list of the file: its count, the capacity test, then the records. Nothing on success.
 template <class ReadRecords>
 std::optional<Status> ReadList(TokenReader& tokens, int capacity, const char* tooMany,
-                                        ReadRecords readRecords) {
+                               ReadRecords readRecords) {
     const CountRead count = ReadCount(tokens);
     if (!count.ok) {
         return IoError();

@@ -307,8 +307,8 @@ ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, 
         ignoreCase ? FoldLetterCase(parsed.expandedText) : StripBrackets(parsed.expandedText);
     ExpandGroups(working);
     ScanElements(working, elements, parsed);
-    parsed.formulaText = RebuildFormulaText(parsed.counts, elements,
-                                            CountDecimalPlaces(parsed.expandedText));
+    parsed.formulaText =
+        RebuildFormulaText(parsed.counts, elements, CountDecimalPlaces(parsed.expandedText));
     return parsed;
 }
 

@@ -23,8 +23,7 @@ constexpr std::size_t kFieldRoom = 255;
 
 // A zero byte separates tokens too, so no name or formula ever holds one.
 bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' ||
-           c == '\0';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\0';
 }
 
 // Reads the fields of one line in order, as a C scanner would.

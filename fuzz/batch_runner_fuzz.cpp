@@ -11,17 +11,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::uint8_t flags = data[0];
-    ProgramState state = fuzz::SmallProgramState(flags & 1);
+    ProgramState state = fuzz::SmallProgramState((flags & 1) != 0);
     state.options.calcThirds = (flags >> 1) & 1;
     state.options.minimizeErrorSum = (flags >> 2) & 1;
     state.options.showBestThree = (flags >> 3) & 3;
-    state.inputs.estimationWater = (flags >> 5) & 1;
-    state.inputs.calculationWater = (flags >> 6) & 1;
+    state.inputs.estimationWater = ((flags >> 5) & 1) != 0;
+    state.inputs.calculationWater = ((flags >> 6) & 1) != 0;
     state.inputs.weightText = (flags >> 7) ? "12.5" : "";
     state.resultText = "earlier\r\n";
     std::istringstream in(std::string(fuzz::Text(data + 1, size - 1)));
     RunBatchStream(in, state);
-    fuzz::Check(state.resultText.size() <= kMaxResultTextLength, "results stay within 65,535 bytes");
+    fuzz::Check(state.resultText.size() <= kMaxResultTextLength,
+                "results stay within 65,535 bytes");
     fuzz::Check(state.resultText.ends_with("earlier\r\n") ||
                     state.resultText.size() == kMaxResultTextLength,
                 "earlier results stay behind the batch");

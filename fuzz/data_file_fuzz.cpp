@@ -18,14 +18,12 @@ std::tm Stamp() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace carvex;
-    const int ignoreCase = size > 0 ? data[0] & 1 : 0;
+    const bool ignoreCase = size > 0 && (data[0] & 1) != 0;
     std::istringstream in(std::string(fuzz::Text(data, size)));
     ElementTable elements;
     elements.elements = {{"X", 6, 1.0}};
     SolventTable solvents;
-    Composition scratch;
-    const OperationResult first = ReadDataStream(in, elements, solvents, scratch, ignoreCase);
-    fuzz::Check(scratch.counts == ElementCounts{}, "the scratch counts end at zero");
+    const Status first = ReadDataStream(in, elements, solvents, ignoreCase);
     if (!first.ok()) {
         fuzz::Check(elements.elements.size() == 1 && elements.elements[0].symbol == "X",
                     "a failed load leaves the tables alone");
@@ -35,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream again(written);
     ElementTable elements2;
     SolventTable solvents2;
-    fuzz::Check(ReadDataStream(again, elements2, solvents2, scratch, ignoreCase).ok(),
+    fuzz::Check(ReadDataStream(again, elements2, solvents2, ignoreCase).ok(),
                 "a written file loads");
     fuzz::Check(FormatDataFile(elements2, solvents2, Stamp()) == written,
                 "the round trip gives the same tables");

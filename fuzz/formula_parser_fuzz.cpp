@@ -6,12 +6,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace carvex;
-    static const ProgramState state = fuzz::SmallProgramState(0);
-    for (const int ignoreCase : {0, 1}) {
-        Composition composition;
-        std::string text(fuzz::Text(data, size));
-        ParseFormula(composition, state.elements, text, ignoreCase);
-        for (const double count : composition.counts) {
+    static const ProgramState state = fuzz::SmallProgramState(false);
+    for (const bool ignoreCase : {false, true}) {
+        const ParsedFormula parsed =
+            ParseFormula(fuzz::Text(data, size), state.elements, ignoreCase);
+        for (const double count : parsed.counts) {
             fuzz::Check(!(count < 0.0), "counts are never negative");
         }
     }

@@ -7,12 +7,12 @@
 
 namespace carvex::fuzz {
 
-ProgramState SmallProgramState(int ignoreCase) {
+ProgramState SmallProgramState(bool ignoreCase) {
     ProgramState state;
-    state.options.ignoreCase = ignoreCase;
-    state.elements.elements = {{"C", 6, 12.011},      {"H", 1, 1.008},      {"N", 7, 14.007},
-                               {"O", 8, 15.999},      {"Cl", 17, 35.45},    {"Na", 11, 22.989769},
-                               {"P", 15, 30.973762},  {"Pd", 46, 106.42},   {"Si", 14, 28.085}};
+    state.options.ignoreCase = ignoreCase ? 1 : 0;
+    state.elements.elements = {{"C", 6, 12.011},     {"H", 1, 1.008},    {"N", 7, 14.007},
+                               {"O", 8, 15.999},     {"Cl", 17, 35.45},  {"Na", 11, 22.989769},
+                               {"P", 15, 30.973762}, {"Pd", 46, 106.42}, {"Si", 14, 28.085}};
     state.elements.abbreviations = {
         {"Me", "CH3"}, {"Et", "C2H5"}, {"Ph", "C6H5"}, {"TMS", "C3H9[Si]"}};
     UpdateSpecialIndexes(state.elements);
@@ -23,8 +23,7 @@ ProgramState SmallProgramState(int ignoreCase) {
         solvent.formula = formula;
         state.solvents.solvents.push_back(solvent);
     }
-    ComputeSolventCounts(state.elements, state.solvents, state.scratch, ignoreCase);
-    state.solventNames = SolventNameList(state.solvents);
+    ComputeSolventCounts(state.elements, state.solvents, ignoreCase);
     // Small grids: a run stays fast whatever ranges the input asks for.
     state.searchLimits.maxAmountsPerComponent = 200;
     state.searchLimits.maxCandidates = 5000;

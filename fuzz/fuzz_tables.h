@@ -10,7 +10,7 @@ namespace carvex::fuzz {
 
 // C, H, N, O, Cl, Na, P, Pd with the abbreviations Me, Et, Ph, TMS and a few solvents: small,
 // so a fuzzer spends its time on the input, not on the tables.
-ProgramState SmallProgramState(int ignoreCase);
+ProgramState SmallProgramState(bool ignoreCase);
 
 // The fuzzer's bytes as text.
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {

@@ -2,7 +2,6 @@
 // report style; every block ends in an empty line and names no solvent outside the table.
 #include <sstream>
 
-#include "analysis/analysis_run.h"
 #include "batch/batch_runner.h"
 #include "fuzz/fuzz_tables.h"
 
@@ -13,10 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // one record line
     }
     for (int style = 0; style <= 6; ++style) {
-        ProgramState state = fuzz::SmallProgramState(0);
+        ProgramState state = fuzz::SmallProgramState(false);
         state.options.reportStyle = style;
-        state.inputs.estimationWater = 1;
-        state.inputs.calculationWater = 1;
+        state.inputs.estimationWater = true;
+        state.inputs.calculationWater = true;
         state.inputs.weightText = "2";
         state.inputs.unitChoice = style & 1;
         std::istringstream in("1\n" + line + "\n");

@@ -49,6 +49,18 @@ carvex_ensure_test_locale() {
   fi
 }
 
+# Fails with clang-format's own messages when a source file is not formatted as .clang-format says.
+carvex_check_format() {
+  local files
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    files=$(git ls-files '*.cpp' '*.h')
+  else
+    files=$(find core analysis batch cli ui app tests bench fuzz -name '*.cpp' -o -name '*.h')
+  fi
+  # shellcheck disable=SC2086
+  clang-format --dry-run --Werror $files
+}
+
 # carvex_build DIR [cmake options...]: configures DIR once (again only when options change) and
 # builds it with both cores.
 carvex_build() {

@@ -31,7 +31,8 @@ TEST_P(RangeDefaultsTest, ReadsTheRangeWithItsDefaults) {
     inputs.formulaInput = "CH4";
     inputs.solvent1Choice = 1;
     inputs.rangeText[0] = c.texts;
-    const AnalysisRequest request = ReadRequest(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
+    const AnalysisRequest request =
+        ReadRequest(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
     EXPECT_EQ(request.ranges[0], c.expected);
 }
 
@@ -75,8 +76,8 @@ TEST_P(SettleSolventsTest, SettlesWhichSolventsTakePart) {
     EXPECT_EQ(estimation.solventsInUse, c.inUse);
     // The first solvent searches the range of the solvent it stands for; one not taking part
     // searches the single amount 0.
-    const SolventRange first = c.choice1 != 0 ? SolventRange{0, 0.5, 0.25}
-                                              : SolventRange{1, 2, 0.5};
+    const SolventRange first =
+        c.choice1 != 0 ? SolventRange{0, 0.5, 0.25} : SolventRange{1, 2, 0.5};
     EXPECT_EQ(estimation.ranges[0], c.inUse >= 1 ? first : kNoComponent);
     if (c.inUse >= 1) {
         const SolventRange second = c.inUse == 2 ? SolventRange{1, 2, 0.5} : kNoComponent;

@@ -64,8 +64,8 @@ TEST(AnalysisRunTest, UntouchedRangeFindsTheGridAmount) {
     ASSERT_EQ(result.candidates.size(), 3u);
     EXPECT_EQ(result.candidates[0].slots[0].amount, grid);
     EXPECT_EQ(result.candidates[0].largestError, 0);
-    const std::vector<std::string> reports = BuildReports(r.request(AnalysisMode::kEstimation),
-                                                          result, r.state.options);
+    const std::vector<std::string> reports =
+        BuildReports(r.request(AnalysisMode::kEstimation), result, r.state.options);
     EXPECT_EQ(reports[0].rfind("mol: CH4 solv1:MeOH \r\nAnal. (CH4*0.60MeOH) C, H, N.", 0), 0u);
 }
 
@@ -171,18 +171,18 @@ constexpr const char* kNoCH = "The formula holds neither carbon nor hydrogen.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusalTest,
-    ::testing::Values(
-        RefusalCase{"FoundValuesNoCandidateComesNear", "CH4", "2000", "",
-                    AnalysisMode::kEstimation, false, false, kFormula, ""},
-        RefusalCase{"NoCarbonNorHydrogen", "NaCl", "40", "", AnalysisMode::kEstimation, false,
-                    true, kFormula, kNoCH},
-        RefusalCase{"EmptyFormula", "", "40", "", AnalysisMode::kCalculation, false, true,
-                    kFormula, kNoCH},
-        RefusalCase{"NegativeStep", "CH4", "40", "-0.05", AnalysisMode::kEstimation, false, true,
-                    kRange, "The STEP of solvent 1 must be a number greater than 0."},
-        // A calculation searches nothing, so its ranges are never checked.
-        RefusalCase{"CalculationIgnoresTheRanges", "CH4", "40", "-0.05",
-                    AnalysisMode::kCalculation, true, false, kFormula, ""}),
+    ::testing::Values(RefusalCase{"FoundValuesNoCandidateComesNear", "CH4", "2000", "",
+                                  AnalysisMode::kEstimation, false, false, kFormula, ""},
+                      RefusalCase{"NoCarbonNorHydrogen", "NaCl", "40", "",
+                                  AnalysisMode::kEstimation, false, true, kFormula, kNoCH},
+                      RefusalCase{"EmptyFormula", "", "40", "", AnalysisMode::kCalculation, false,
+                                  true, kFormula, kNoCH},
+                      RefusalCase{"NegativeStep", "CH4", "40", "-0.05", AnalysisMode::kEstimation,
+                                  false, true, kRange,
+                                  "The STEP of solvent 1 must be a number greater than 0."},
+                      // A calculation searches nothing, so its ranges are never checked.
+                      RefusalCase{"CalculationIgnoresTheRanges", "CH4", "40", "-0.05",
+                                  AnalysisMode::kCalculation, true, false, kFormula, ""}),
     testing::CaseName{});
 
 TEST(AnalysisRunTest, TheSearchLimitsApply) {
@@ -227,18 +227,43 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CalculationTest,
     ::testing::Values(
         // The mol line shows the formula as typed, the sentence the formula rebuilt.
-        CalculationCase{"MolLineShowsTheFormulaAsTyped", "Me2", 0, 0, {}, false,
+        CalculationCase{"MolLineShowsTheFormulaAsTyped",
+                        "Me2",
+                        0,
+                        0,
+                        {},
+                        false,
                         "mol: Me2 \r\nC2H6 C, 80.00 H, 20.00 N, 0.00  MW,   30.00.\r\n\r\n"},
         // CH4 + 0.75 CH4O: C 21, H 7, O 12, MW 40.
-        CalculationCase{"SameSolventTwiceAddsTheRatios", "CH4", kMeOH, kMeOH, {"0.5", "0.25", ""},
+        CalculationCase{"SameSolventTwiceAddsTheRatios",
+                        "CH4",
+                        kMeOH,
+                        kMeOH,
+                        {"0.5", "0.25", ""},
                         false,
                         "mol: CH4 solv1:MeOH \r\nCH4*0.75MeOH C, 52.50 H, 17.50 N, 0.00  MW,   "
                         "40.00.\r\n\r\n"},
-        CalculationCase{"UncheckedWaterIgnoresTheRatio", "CH4", 0, 0, {"", "", "1"}, false,
+        CalculationCase{"UncheckedWaterIgnoresTheRatio",
+                        "CH4",
+                        0,
+                        0,
+                        {"", "", "1"},
+                        false,
                         "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n"},
-        CalculationCase{"CheckedWaterWithoutARatio", "CH4", 0, 0, {"", "", ""}, true,
-                        "mol: CH4 solv:H2O \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n"},
-        CalculationCase{"CheckedWater", "CH4", 0, 0, {"", "", "1"}, true,
+        CalculationCase{
+            "CheckedWaterWithoutARatio",
+            "CH4",
+            0,
+            0,
+            {"", "", ""},
+            true,
+            "mol: CH4 solv:H2O \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n"},
+        CalculationCase{"CheckedWater",
+                        "CH4",
+                        0,
+                        0,
+                        {"", "", "1"},
+                        true,
                         "mol: CH4 solv:H2O \r\nCH4*1.00H2O C, 35.29 H, 17.65 N, 0.00  MW,   "
                         "34.00.\r\n\r\n"}),
     testing::CaseName{});

@@ -215,10 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalculationCase{"NoWeight", "", false, CALC_HEAD "\r\n\r\n"},
         CalculationCase{"ZeroWeight", "0", false, CALC_HEAD "\r\n\r\n"},
         CalculationCase{"NegativeWeight", "-5", true, CALC_HEAD "\r\n\r\n"},
-        CalculationCase{"GramsToMoles", "12", false,
-                        CALC_HEAD "\r\n12.00 g ==> 0.04 mol.\r\n\r\n"},
-        CalculationCase{"MolesToGrams", "2", true,
-                        CALC_HEAD "\r\n2.00 mol ==> 600.00 g.\r\n\r\n"},
+        CalculationCase{"GramsToMoles", "12", false, CALC_HEAD "\r\n12.00 g ==> 0.04 mol.\r\n\r\n"},
+        CalculationCase{"MolesToGrams", "2", true, CALC_HEAD "\r\n2.00 mol ==> 600.00 g.\r\n\r\n"},
         CalculationCase{"WeightTextReadAsANumber", " 0.5abc", true,
                         CALC_HEAD "\r\n0.50 mol ==> 150.00 g.\r\n\r\n"}),
     testing::CaseName{});

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "core/formula_parser.h"
-#include "tests/support/reference_search.h"
 #include "tests/support/case_name.h"
+#include "tests/support/reference_search.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -125,8 +125,7 @@ TEST(SearchSolventAmountsTest, LargestErrorTiesKeepTheFirstCandidate) {
     s.findValuesOf(0, 0, 0);
     s.composition.foundN = 50;
     s.options.calcThirds = 0;
-    const SearchResult result =
-        s.search({SolventRange{0, 1, 0.5}, kNone, SolventRange{0, 1, 0.5}});
+    const SearchResult result = s.search({SolventRange{0, 1, 0.5}, kNone, SolventRange{0, 1, 0.5}});
     ASSERT_TRUE(result.status.ok());
     EXPECT_EQ(result.best.count, 1);
     EXPECT_EQ(result.best.entries[0].amounts, (std::array<double, 3>{0, 0, 0}));

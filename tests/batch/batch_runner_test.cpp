@@ -144,8 +144,9 @@ TEST(RunBatchTest, AZeroByteSeparatesFieldsAndNeverReachesAReport) {
     run.batch("2\n0 CH4\0junk\n"s + "0\0C2H6\n"s);
     EXPECT_EQ(run.state.resultText, kMethane + kEthane);
     BatchRun fuzzed;
-    fuzzed.batch("1\n" + testing::ReadFileBytes(std::filesystem::path(CARVEX_TEST_DATA_DIR) /
-                                                 "fuzz" / "report-zero-byte") +
+    fuzzed.batch("1\n" +
+                 testing::ReadFileBytes(std::filesystem::path(CARVEX_TEST_DATA_DIR) / "fuzz" /
+                                        "report-zero-byte") +
                  "\n");
     EXPECT_EQ(fuzzed.state.resultText.find('\0'), std::string::npos);
 }

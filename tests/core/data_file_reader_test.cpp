@@ -234,8 +234,7 @@ TEST(ReadDataFileTest, MissingFileIsAnIoError) {
 TEST(ReadDataFileTest, DirectoryIsAnIoError) {
     ElementTable elements;
     SolventTable solvents;
-    const Status result =
-        ReadDataFile(CARVEX_TEST_DATA_DIR, elements, solvents, false);
+    const Status result = ReadDataFile(CARVEX_TEST_DATA_DIR, elements, solvents, false);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.message(), kDataFileIoError);
 }

@@ -14,10 +14,10 @@
 #include <fstream>
 #include <thread>
 
-#include "core/result_log.h"
-#include "core/settings_file.h"
 #include "core/atomic_file.h"
 #include "core/data_file.h"
+#include "core/result_log.h"
+#include "core/settings_file.h"
 #include "tests/support/batch_fixture.h"
 #include "tests/support/test_tables.h"
 
@@ -27,11 +27,12 @@ namespace {
 namespace fs = std::filesystem;
 
 class DiskFaultTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        m_directory = fs::path(::testing::TempDir()) /
-                      ("carvex-disk-" +
-                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_directory =
+            fs::path(::testing::TempDir()) /
+            ("carvex-disk-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_directory);
         fs::create_directories(m_directory);
     }

@@ -182,13 +182,13 @@ TEST_P(ParseFormulaUnreadTest, NamesWhatCountedNothing) {
     EXPECT_EQ(ParseFormula(c.formula, testing::SmallElementTable(), false).unread, c.unread);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ParseFormulaUnreadTest,
-    ::testing::Values(UnreadCase{"AllRead", "C2H6Na", {}},
-                      UnreadCase{"UnknownSymbols", "Cp2ZrCl2Xe", {"Cp", "Zr", "Xe"}},
-                      UnreadCase{"RestAfterABlank", "C6H5 CH3", {" CH3"}},
-                      UnreadCase{"RestAfterADot", "C2H6*HCl", {"*HCl"}}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, ParseFormulaUnreadTest,
+                         ::testing::Values(UnreadCase{"AllRead", "C2H6Na", {}},
+                                           UnreadCase{
+                                               "UnknownSymbols", "Cp2ZrCl2Xe", {"Cp", "Zr", "Xe"}},
+                                           UnreadCase{"RestAfterABlank", "C6H5 CH3", {" CH3"}},
+                                           UnreadCase{"RestAfterADot", "C2H6*HCl", {"*HCl"}}),
+                         testing::CaseName{});
 
 TEST(ParseFormulaTest, AbbreviationsInsideAnAbbreviationStayAsWritten) {
     ElementTable table = testing::SmallElementTable();
@@ -209,8 +209,8 @@ TEST(ParseFormulaTest, FirstAbbreviationInTableOrderWins) {
 // touching memory it does not own, and without losing atoms of a text that grows.
 TEST(ParseFormulaTest, DeeplyNestedParenthesesEnd) {
     const ElementTable table = testing::SmallElementTable();
-    const ParsedFormula nested = ParseFormula(
-        std::string(10000, '(') + "CH4" + std::string(10000, ')'), table, false);
+    const ParsedFormula nested =
+        ParseFormula(std::string(10000, '(') + "CH4" + std::string(10000, ')'), table, false);
     EXPECT_EQ(CountsBySymbol(nested, table), (Counts{{"C", 1}, {"H", 4}}));
 
     const ParsedFormula opened = ParseFormula(std::string(255, '('), table, false);

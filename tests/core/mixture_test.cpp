@@ -13,8 +13,8 @@ namespace {
 // The percentages as a chemist writes them, each sum in the order written:
 //   C % = (n(C) w(C) + s1(C) w(C) a1 + s2(C) w(C) a2) / M × 100, likewise H (with 2 w(H) aw) and
 //   N, and M = Σ n w + Σ s1 w · a1 + Σ s2 w · a2 + 2 w(H) aw + w(O) aw.
-MixturePercentages Written(const Composition& c, const ElementTable& elements, double a1,
-                           double a2, double aw) {
+MixturePercentages Written(const Composition& c, const ElementTable& elements, double a1, double a2,
+                           double aw) {
     const auto& n = c.counts;
     const auto& s1 = c.slots[0].counts;
     const auto& s2 = c.slots[1].counts;

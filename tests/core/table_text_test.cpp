@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"WeightAboveZero", kE, "Xx 5 0\r\nYy 5 -1\r\nZz 5 0.1\r\n", {"Zz"}},
         LineCase{"SymbolLongerThanTwoDropped", kE, "Abc 5 1.5\r\n", {}},
         // It would show as 0.000000 and vanish at the next OK.
-        LineCase{"WeightThatShowsAsZeroDropped", kE, "Xx 5 0.0000004\r\nYy 5 0.0000006\r\n",
-                 {"Yy"}},
+        LineCase{
+            "WeightThatShowsAsZeroDropped", kE, "Xx 5 0.0000004\r\nYy 5 0.0000006\r\n", {"Yy"}},
         // Its line would pass the room when shown: 301 digits.
         LineCase{"WeightTooLongToShowDropped", kE, "Xx 5 1e300\r\nYy 5 1e200\r\n", {"Yy"}},
         LineCase{"WhateverFollowsIsIgnored", kE, "C 6 12.011 carbon\r\n", {"C"}},
@@ -152,8 +152,7 @@ TEST(ApplyTableEditTest, ElementsKeepTheIndexRuleAndSolventsGetNewCounts) {
                    false);
     EXPECT_EQ(elements.oxygenIndex, 2);
     EXPECT_EQ(elements.nitrogenIndex, 2);  // no nitrogen any more: the index keeps its value
-    ApplyTableEdit(kS, ReadTableText(kS, "none 00\r\nMeOH CH4O\r\n"), elements, solvents,
-                   false);
+    ApplyTableEdit(kS, ReadTableText(kS, "none 00\r\nMeOH CH4O\r\n"), elements, solvents, false);
     ASSERT_EQ(solvents.solvents.size(), 2u);
     EXPECT_EQ(solvents.solvents[1].counts[0], 1);
     EXPECT_EQ(solvents.solvents[1].counts[1], 4);

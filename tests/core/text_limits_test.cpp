@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"OldEndLost", "old", "new", 4, "newo", "oldn"},
                       LimitCase{"NewTextAlone", "old", "new", 3, "new", "old"},
                       LimitCase{"TwoByteCharacterNotSplit", "\xc3\xa9\xc3\xa9", "ab", 5,
-                                "ab\xc3\xa9", "\xc3\xa9\xc3\xa9" "a"},
+                                "ab\xc3\xa9",
+                                "\xc3\xa9\xc3\xa9"
+                                "a"},
                       LimitCase{"ThreeByteCharacterNotSplit", "x", "\xe6\xbc\xa2\xe6\xbc\xa2", 5,
                                 "\xe6\xbc\xa2x", "x\xe6\xbc\xa2"},
                       LimitCase{"TargetOverTheLimit", "old", "", 2, "ol", "old"}),

@@ -100,9 +100,9 @@ void AboutTest::answersBecomeTheLatestVersionSentence_data() {
     QTest::newRow("empty answer") << ok("") << QString::fromUtf8("\n最新バージョンはです。");
     QTest::newRow("404 body as received") << VersionServer::Response("404 Not Found", "Not Found")
                                           << QString::fromUtf8("\n最新バージョンはNot Foundです。");
-    QTest::newRow("version text of 1 MB") << ok(QByteArray(1 << 20, '8'))
-                                          << QString::fromUtf8("\n最新バージョンは") + QString(31, '8') +
-                                                 QString::fromUtf8("です。");
+    QTest::newRow("version text of 1 MB")
+        << ok(QByteArray(1 << 20, '8'))
+        << QString::fromUtf8("\n最新バージョンは") + QString(31, '8') + QString::fromUtf8("です。");
     QTest::newRow("long body") << ok(QByteArray(5000, '7'))
                                << QString::fromUtf8("\n最新バージョンは") + QString(31, '7') +
                                       QString::fromUtf8("です。");
@@ -202,7 +202,6 @@ void AboutTest::aClickAnywhereOnTheLinkOpensTheHomePage() {
     QCOMPARE(dialogs.browsed, QStringList{QString::fromLatin1(kHomePageAddress)});
     QVERIFY(box.isVisible());
 }
-
 
 }  // namespace carvex::testing
 

@@ -76,12 +76,12 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 }  // namespace carvex::testing
 
 // One program per test class, on the offscreen platform unless the environment names another.
-#define CARVEX_GUI_TEST_MAIN(TestClass)                        \
-    int main(int argc, char** argv) {                          \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {  \
-            qputenv("QT_QPA_PLATFORM", "offscreen");           \
-        }                                                      \
-        QApplication application(argc, argv);                  \
-        TestClass test;                                        \
-        return QTest::qExec(&test, argc, argv);                \
+#define CARVEX_GUI_TEST_MAIN(TestClass)                       \
+    int main(int argc, char** argv) {                         \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
+            qputenv("QT_QPA_PLATFORM", "offscreen");          \
+        }                                                     \
+        QApplication application(argc, argv);                 \
+        TestClass test;                                       \
+        return QTest::qExec(&test, argc, argv);               \
     }

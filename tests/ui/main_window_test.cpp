@@ -326,7 +326,6 @@ void MainWindowTest::onlineHelpOpensTheHelpPage() {
     QCOMPARE(gui.dialogs.browsed, QStringList{QString::fromLatin1(kOnlineHelpAddress)});
 }
 
-
 }  // namespace carvex::testing
 
 #include "main_window_test.moc"

@@ -211,7 +211,6 @@ void PageTest::solventListsHoldTheTable() {
     QCOMPARE(gui.window().calculationPage().form().unitCombo->currentText(), QStringLiteral("g"));
 }
 
-
 }  // namespace carvex::testing
 
 #include "page_test.moc"

@@ -68,7 +68,8 @@ void StartupTest::menuChecksFollowTheSettings_data() {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QStringList>("checked");
     QTest::newRow("no settings file") << QString() << QStringList{"thirds", "three", "all"};
-    QTest::newRow("three values") << "1 1 2" << QStringList{"thirds", "sum", "case", "three", "acs"};
+    QTest::newRow("three values") << "1 1 2"
+                                  << QStringList{"thirds", "sum", "case", "three", "acs"};
     QTest::newRow("style 0 marks the chemical society")
         << "0 0 0 0 1 3" << QStringList{"thirds", "three", "chem"};
     QTest::newRow("style 9 and best 2") << "0 0 9 0 0 2" << QStringList{"three", "chem"};
@@ -173,7 +174,6 @@ void StartupTest::aSecondStartOfTheProgramEndsSilently() {
     first.kill();
     first.waitForFinished();
 }
-
 
 }  // namespace carvex::testing
 

@@ -72,8 +72,9 @@ void TableEditorTest::okWithoutChangesWritesTheSameTables_data() {
     QTest::addColumn<QString>("caption");
     QTest::newRow("elements") << int(Command::kEditElements) << int(TableKind::kElements)
                               << QString::fromUtf8("元素の編集");
-    QTest::newRow("abbreviations") << int(Command::kEditAbbreviations) << int(TableKind::kAbbreviations)
-                                   << QString::fromUtf8("略号の編集");
+    QTest::newRow("abbreviations")
+        << int(Command::kEditAbbreviations) << int(TableKind::kAbbreviations)
+        << QString::fromUtf8("略号の編集");
     QTest::newRow("solvents") << int(Command::kEditSolvents) << int(TableKind::kSolvents)
                               << QString::fromUtf8("溶媒の編集");
 }
@@ -234,7 +235,6 @@ void TableEditorTest::tabLeavesTheTextAndCtrlTabTypesATab() {
     QTest::keyClick(text, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != text);
 }
-
 
 }  // namespace carvex::testing
 
