@@ -22,8 +22,8 @@ AmountList BuildAmountList(const SolventRange& range, bool calcThirds) {
             : 0;
     AmountList amounts;
     amounts.reserve(gridRoom + 2);
-    // Accumulated by repeated addition, not init + k × step: the grid values are those the
-    // search has always tried, rounding included.
+    // Accumulated by repeated addition, not init + k × step: the grid values, rounding included,
+    // are what saved results and published figures were computed from.
     for (double value = range.init; value <= limit && amounts.size() < gridRoom;) {
         amounts.push_back(value);
         const double next = value + range.step;

@@ -7,7 +7,7 @@
 namespace carvex {
 
 inline constexpr const char* kProgramVersion = "3.4.1";
-// The about text has always fit in 256 bytes.
+// The about box holds at most this many bytes of text.
 inline constexpr std::size_t kMaxAboutTextLength = 255;
 // The latest-version text the box shows is at most this long.
 inline constexpr std::size_t kMaxLatestVersionLength = 31;

@@ -36,9 +36,11 @@ std::optional<bool> Flag(const std::string& value) {
 
 }  // namespace
 
-std::optional<BatchCommand> ParseBatchCommand(const std::vector<std::string>& arguments,
-                                              const std::filesystem::path& programDirectory,
-                                              std::string& error) {
+ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
+                                const std::filesystem::path& programDirectory) {
+    const auto refuse = [](std::string reason) {
+        return ParsedCommand{{FailureKind::kUsage, std::move(reason)}, {}};
+    };
     BatchCommand command;
     command.dataFile = programDirectory / "cvx.dat";
     command.settingsFile = programDirectory / "cvx.tmp";
@@ -65,38 +67,32 @@ std::optional<BatchCommand> ParseBatchCommand(const std::vector<std::string>& ar
         } else if (auto estimation = OptionValue(arguments, i, "--estimation-water", missing)) {
             command.estimationWater = Flag(*estimation);
             if (!command.estimationWater) {
-                error = "--estimation-water takes 0 or 1";
-                return std::nullopt;
+                return refuse("--estimation-water takes 0 or 1");
             }
         } else if (auto calculation = OptionValue(arguments, i, "--calculation-water", missing)) {
             const std::optional<bool> flag = Flag(*calculation);
             if (!flag) {
-                error = "--calculation-water takes 0 or 1";
-                return std::nullopt;
+                return refuse("--calculation-water takes 0 or 1");
             }
             command.calculationWater = *flag;
         } else if (auto weight = OptionValue(arguments, i, "--weight", missing)) {
             command.weight = *weight;
         } else if (auto unit = OptionValue(arguments, i, "--unit", missing)) {
             if (*unit != "g" && *unit != "mol") {
-                error = "--unit takes g or mol";
-                return std::nullopt;
+                return refuse("--unit takes g or mol");
             }
             command.weightInMoles = *unit == "mol";
         } else {
-            error = missing ? argument + " needs a value" : "unknown option " + argument;
-            return std::nullopt;
+            return refuse(missing ? argument + " needs a value" : "unknown option " + argument);
         }
         if (missing) {
-            error = argument + " needs a value";
-            return std::nullopt;
+            return refuse(argument + " needs a value");
         }
     }
     if (command.files.empty() && !command.help) {
-        error = "no batch file given";
-        return std::nullopt;
+        return refuse("no batch file given");
     }
-    return command;
+    return {{}, std::move(command)};
 }
 
 int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, std::ostream& out,

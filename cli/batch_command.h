@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/status.h"
+
 namespace carvex {
 
 // What the command line of carvex-batch asks for.
@@ -28,11 +30,15 @@ inline constexpr const char* kBatchUsage =
     "The reference data and the options are read from cvx.dat and cvx.tmp beside the program\n"
     "unless --data and --settings name other files.\n";
 
-// Reads the arguments (without the program name). Nothing when they are not a valid command;
-// `error` then says why.
-std::optional<BatchCommand> ParseBatchCommand(const std::vector<std::string>& arguments,
-                                              const std::filesystem::path& programDirectory,
-                                              std::string& error);
+// The command the arguments ask for, or why they are not one (FailureKind::kUsage).
+struct ParsedCommand {
+    Status status;
+    BatchCommand command;
+};
+
+// Reads the arguments (without the program name).
+ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
+                                const std::filesystem::path& programDirectory);
 
 // Runs the command; returns the exit code. Results go to `out` with LF line ends, warnings and
 // errors to `err`.

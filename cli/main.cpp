@@ -9,16 +9,15 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    std::string error;
-    const auto command = carvex::ParseBatchCommand(
-        arguments, carvex::ProgramDirectory(argc > 0 ? argv[0] : nullptr), error);
-    if (!command) {
-        std::cerr << "carvex-batch: " << error << "\n" << carvex::kBatchUsage;
+    const carvex::ParsedCommand parsed = carvex::ParseBatchCommand(
+        arguments, carvex::ProgramDirectory(argc > 0 ? argv[0] : nullptr));
+    if (!parsed.status.ok()) {
+        std::cerr << "carvex-batch: " << parsed.status.message() << "\n" << carvex::kBatchUsage;
         return 2;
     }
-    if (command->help) {
+    if (parsed.command.help) {
         std::cout << carvex::kBatchUsage;
         return 0;
     }
-    return carvex::RunBatchCommand(*command, std::cin, std::cout, std::cerr);
+    return carvex::RunBatchCommand(parsed.command, std::cin, std::cout, std::cerr);
 }

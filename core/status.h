@@ -14,6 +14,7 @@ enum class FailureKind {
     kSearchRange,  // the search ranges are beyond what a search can finish
     kMode,         // a record's mode is neither estimation nor calculation
     kRecord,       // a batch line or field is longer than the format allows
+    kUsage,        // a command line the program does not understand
 };
 
 // Done, or failed with the message the program shows for it.

@@ -32,7 +32,7 @@ class LinkLabel : public QWidget {
     DialogService* m_dialogs = nullptr;
 };
 
-// "MYSUPPORT": the version, our notice, the latest version when the check answered, and the home
+// The about box: the version, our notice, the latest version when the check answered, and the home
 // page. OK and Enter close it; Esc does not, and it has no close button.
 class AboutBox : public QDialog {
     Q_OBJECT

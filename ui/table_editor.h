@@ -16,7 +16,7 @@ namespace carvex {
 
 class DialogService;
 
-// "MYEDIT": one reference table as text, one entry a line. OK reads the text back by the
+// A table editor: one reference table as text, one entry a line. OK reads the text back by the
 // table's rules (the capacity message once, and for the element list a warning when the program
 // could not analyse with it); CANCEL and Esc change nothing. Tab leaves the text, Ctrl+Tab types
 // a tab character.

@@ -11,8 +11,8 @@
 namespace carvex {
 namespace {
 
-// The worked example: C10H12N2O with half a CHCl3 and a third of water.
-Composition Example() {
+// C10H12N2O with half a CHCl3 and a third of water, its figures set by hand.
+Composition HydrateWithChloroform() {
     Composition c;
     c.formulaText = "C10H12N2O";
     c.solventsInUse = 1;
@@ -49,7 +49,7 @@ void SetErrors(Composition& c, double errorC, double errorH, double errorN) {
 }
 
 TEST(ReportTextTest, MolLineListsTheSolventsInUseAndWater) {
-    Composition c = Example();
+    Composition c = HydrateWithChloroform();
     EXPECT_EQ(MolLine(c, Context()), "mol: C10H12N2O solv1:CHCl3 solv:H2O ");
     c.solventsInUse = 2;
     c.slots[1].solventIndex = 2;
@@ -78,7 +78,7 @@ class FormulaSuffixTest : public ::testing::TestWithParam<SuffixCase> {};
 
 TEST_P(FormulaSuffixTest, WritesThirdsAsFractionsAndOtherAmountsWithTwoDecimals) {
     const SuffixCase& s = GetParam();
-    Composition c = Example();
+    Composition c = HydrateWithChloroform();
     c.slots[0].amount = s.solvent;
     c.slots[2].amount = s.water;
     ReportContext context = Context();
@@ -88,7 +88,8 @@ TEST_P(FormulaSuffixTest, WritesThirdsAsFractionsAndOtherAmountsWithTwoDecimals)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormulaSuffixTest,
-    ::testing::Values(SuffixCase{"WorkedExample", 0.5, kOneThird, true, "*0.50CHCl3*1/3H2O"},
+    ::testing::Values(SuffixCase{"SolventAndThirdOfWater", 0.5, kOneThird, true,
+                                 "*0.50CHCl3*1/3H2O"},
                       SuffixCase{"TwoThirds", kTwoThirds, kTwoThirds, true, "*2/3CHCl3*2/3H2O"},
                       SuffixCase{"NearlyAThird", 0.33, 0.3333333, true, "*0.33CHCl3*0.33H2O"},
                       SuffixCase{"ZeroAmountsAddNothing", 0, 0, true, ""},
@@ -107,7 +108,7 @@ class AcsTextTest : public ::testing::TestWithParam<AcsCase> {};
 
 TEST_P(AcsTextTest, ListsPassingElementsThenFailingOnes) {
     const AcsCase& a = GetParam();
-    Composition c = Example();
+    Composition c = HydrateWithChloroform();
     SetErrors(c, a.errorC, a.errorH, a.errorN);
     EXPECT_EQ(AcsText(c, "C10H12N2O*0.50CHCl3*1/3H2O"), a.text);
 }
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST(ReportTextTest, PharmAndChemTextsCarryBothSetsOfFigures) {
-    Composition c = Example();
+    Composition c = HydrateWithChloroform();
     c.calcC = 59.125;  // exact tie: rounds up
     c.foundH = 2.675;  // 2.67499999999999982...: rounds down
     EXPECT_EQ(PharmText(c, "C10H12N2O*0.50CHCl3"),
@@ -158,7 +159,7 @@ class ReportStyleTest : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(ReportStyleTest, AssemblesThePiecesOfTheStyle) {
     const StyleCase& s = GetParam();
-    Composition c = Example();
+    Composition c = HydrateWithChloroform();
     SetErrors(c, 0.62, 0.05, 0.6);
     EXPECT_EQ(BuildReportText(c, Context(AnalysisMode::kEstimation, s.style)), s.block);
 }
@@ -196,7 +197,7 @@ class CalculationTextTest : public ::testing::TestWithParam<CalculationCase> {};
 
 TEST_P(CalculationTextTest, GivesFiguresWeightAndTheConversion) {
     const CalculationCase& k = GetParam();
-    Composition c = Example();
+    Composition c = HydrateWithChloroform();
     c.mixtureWeight = 300;
     ReportContext context = Context(AnalysisMode::kCalculation, 4);  // the style plays no part
     context.weightText = k.weight;
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST(ReportTextTest, WeightIsRightAlignedInSevenCharacters) {
-    Composition c = Example();
+    Composition c = HydrateWithChloroform();
     ReportContext context = Context(AnalysisMode::kCalculation);
     c.mixtureWeight = 46.0684;
     EXPECT_NE(CalculationText(c, "X", context).find("MW,   46.07."), std::string::npos);
@@ -231,7 +232,7 @@ TEST(ReportTextTest, WeightIsRightAlignedInSevenCharacters) {
 }
 
 TEST(ReportTextTest, LongFormulasAndNamesAreNeverCut) {
-    Composition c = Example();
+    Composition c = HydrateWithChloroform();
     const std::string longName(31, 'S');
     c.slots[0].solventName = longName;
     ReportContext context = Context();

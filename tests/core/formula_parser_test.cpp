@@ -56,7 +56,7 @@ TEST_P(ParseFormulaTest, CountsAndRebuildsTheFormula) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ParseFormulaTest,
+    Formulas, ParseFormulaTest,
     ::testing::Values(
         ParseCase{"Glucose", "C6H12O6", 0, {{"C", 6}, {"H", 12}, {"O", 6}}, "C6H12O6", "C6H12O6"},
         ParseCase{

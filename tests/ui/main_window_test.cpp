@@ -88,9 +88,9 @@ void MainWindowTest::tabSwitchMovesFormulaResultsSolventsAndWater() {
     QVERIFY(!e.water->isChecked());
     // Inputs that only one page has stay there.
     QCOMPARE(Estimation(gui).form().foundCEdit->text(), QStringLiteral("92.3"));
-    // The recorded states as the tab control's three notices leave them.
-    QCOMPARE(gui.state().inputs.estimationWater, 0);
-    QCOMPARE(gui.state().inputs.calculationWater, 0);
+    // Both pages count as recorded with the box the page left now shows.
+    QVERIFY(!gui.state().inputs.estimationWater);
+    QVERIFY(!gui.state().inputs.calculationWater);
 
     gui.window().tabs().setCurrentIndex(0);
     QCOMPARE(gui.window().currentPage(), kPageEstimation);
