@@ -266,10 +266,10 @@ void MainWindow::refreshResultBoxes() {
 }
 
 TabPage* MainWindow::currentTabPage() {
-    if (m_currentPage == kPageEstimation) {
+    if (m_currentPage == ShownPage::kEstimation) {
         return m_estimation;
     }
-    if (m_currentPage == kPageCalculation) {
+    if (m_currentPage == ShownPage::kCalculation) {
         return m_calculation;
     }
     return nullptr;
@@ -294,7 +294,7 @@ void MainWindow::onTabChanged(int index) {
     shown.setContents(switched.shown);
     inputs.estimationWater = switched.recordedWater;
     inputs.calculationWater = switched.recordedWater;
-    m_currentPage = toCalculation ? kPageCalculation : kPageEstimation;
+    m_currentPage = toCalculation ? ShownPage::kCalculation : ShownPage::kEstimation;
     focusFormula();
     QCursor::setPos(m_savedCursorPos);
 }
@@ -308,7 +308,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    m_currentPage = kPageDestroyed;
+    m_currentPage = ShownPage::kClosed;
     event->accept();
 }
 

@@ -20,9 +20,8 @@ class DialogService;
 class EstimationPage;
 class TabPage;
 
-inline constexpr int kPageEstimation = 1;
-inline constexpr int kPageCalculation = 2;
-inline constexpr int kPageDestroyed = 999;
+// Which page the window shows; kClosed once the window has accepted its close.
+enum class ShownPage { kEstimation, kCalculation, kClosed };
 
 // The files the program keeps beside itself.
 struct ProgramFiles {
@@ -44,7 +43,7 @@ class MainWindow : public QMainWindow {
     QTabWidget& tabs() { return *m_tabs; }
     QAction* action(Command command) const { return m_menu.commands.at(command); }
     QAction* styleAction(ReportStyle style) const { return m_menu.styles.at(style); }
-    int currentPage() const { return m_currentPage; }
+    ShownPage currentPage() const { return m_currentPage; }
 
     void runCommand(Command command);
     void chooseStyle(ReportStyle style);
@@ -83,7 +82,7 @@ class MainWindow : public QMainWindow {
     EstimationPage* m_estimation;
     CalculationPage* m_calculation;
     MainMenu m_menu;
-    int m_currentPage = kPageEstimation;
+    ShownPage m_currentPage = ShownPage::kEstimation;
     QPoint m_savedCursorPos;
     VersionCheck m_versionCheck;
 };

@@ -75,7 +75,7 @@ void MainWindowTest::tabSwitchMovesFormulaResultsSolventsAndWater() {
     Estimation(gui).form().foundCEdit->setText("92.3");
 
     gui.window().tabs().setCurrentIndex(1);
-    QCOMPARE(gui.window().currentPage(), kPageCalculation);
+    QCOMPARE(gui.window().currentPage(), ShownPage::kCalculation);
     QCOMPARE(c.formula->text(), QStringLiteral("C6H6"));
     QCOMPARE(c.result->toPlainText(), QStringLiteral("results"));
     QCOMPARE(c.solvent1->currentIndex(), 3);
@@ -93,7 +93,7 @@ void MainWindowTest::tabSwitchMovesFormulaResultsSolventsAndWater() {
     QVERIFY(!gui.state().inputs.calculationWater);
 
     gui.window().tabs().setCurrentIndex(0);
-    QCOMPARE(gui.window().currentPage(), kPageEstimation);
+    QCOMPARE(gui.window().currentPage(), ShownPage::kEstimation);
     QCOMPARE(e.formula->text(), QStringLiteral("C6H6"));
     QCOMPARE(e.result->toPlainText(), QStringLiteral("results"));
     QCOMPARE(e.solvent1->currentIndex(), 3);
@@ -217,7 +217,7 @@ void MainWindowTest::closeAsksOnlyWithUnsavedResults() {
     QVERIFY(quiet.start());
     QVERIFY(quiet.window().close());
     QVERIFY(quiet.dialogs.questions.isEmpty());
-    QCOMPARE(quiet.window().currentPage(), kPageDestroyed);
+    QCOMPARE(quiet.window().currentPage(), ShownPage::kClosed);
 
     GuiFixture declined;
     QVERIFY(declined.start());

@@ -134,7 +134,7 @@ void StartupTest::theWindowIsFixedAndTitled() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Carvex 3"));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window.currentPage(), kPageEstimation);
+    QCOMPARE(window.currentPage(), ShownPage::kEstimation);
 }
 
 void StartupTest::onlyOneInstanceRuns() {
