@@ -149,7 +149,7 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state) {
     RunOutcome outcome =
         AnalysisRun(request, state.elements, state.solvents, state.options, state.searchLimits);
     event.status = std::move(outcome.status);
-    // A record's candidates stand worst first, so the best ends nearest the next record.
+    // A batch lists a record's candidates worst first and its best last.
     for (auto report = outcome.reports.rbegin(); report != outcome.reports.rend(); ++report) {
         event.text += *report;
     }
