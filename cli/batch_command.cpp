@@ -4,6 +4,7 @@
 #include "core/data_file.h"
 #include "core/line_ends.h"
 #include "core/settings_file.h"
+#include "core/utf8_path.h"
 
 namespace carvex {
 namespace {
@@ -61,9 +62,9 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
         }
         bool missing = false;
         if (auto value = OptionValue(arguments, i, "--data", missing)) {
-            command.dataFile = *value;
+            command.dataFile = PathFromUtf8(*value);
         } else if (auto settings = OptionValue(arguments, i, "--settings", missing)) {
-            command.settingsFile = *settings;
+            command.settingsFile = PathFromUtf8(*settings);
         } else if (auto estimation = OptionValue(arguments, i, "--estimation-water", missing)) {
             command.estimationWater = Flag(*estimation);
             if (!command.estimationWater) {
@@ -106,7 +107,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
         if (!message.empty() && message.back() == '\n') {
             message.pop_back();
         }
-        err << kProgram << command.dataFile.string() << ": " << message << "\n";
+        err << kProgram << Utf8FromPath(command.dataFile) << ": " << message << "\n";
         return 1;
     }
     state.inputs.estimationWater =
@@ -132,7 +133,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
             RunBatchStream(standardInput, state, listener);
             continue;
         }
-        const Status result = RunBatchFile(file, state, listener);
+        const Status result = RunBatchFile(PathFromUtf8(file), state, listener);
         if (!result.ok()) {
             err << kProgram << "cannot open " << file << ": " << result.message() << "\n";
             exitCode = 1;

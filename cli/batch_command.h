@@ -19,7 +19,7 @@ struct BatchCommand {
     bool calculationWater = false;
     std::string weight;
     bool weightInMoles = false;      // --unit=mol
-    std::vector<std::string> files;  // "-" is standard input
+    std::vector<std::string> files;  // UTF-8 names; "-" is standard input
     bool help = false;
 };
 

@@ -1,16 +1,14 @@
 // carvex-batch: runs Carvex 3 batch files from a shell with the program's own chemistry.
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "cli/batch_command.h"
 #include "cli/program_directory.h"
+#include "cli/utf8_arguments.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const carvex::ParsedCommand parsed = carvex::ParseBatchCommand(
-        arguments, carvex::ProgramDirectory(argc > 0 ? argv[0] : nullptr));
+        carvex::Utf8Arguments(argc, argv), carvex::ProgramDirectory(argc > 0 ? argv[0] : nullptr));
     if (!parsed.status.ok()) {
         std::cerr << "carvex-batch: " << parsed.status.message() << "\n" << carvex::kBatchUsage;
         return 2;

@@ -2,6 +2,12 @@
 
 #include <system_error>
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include <vector>
+#endif
+
 namespace carvex {
 
 std::filesystem::path ProgramDirectory(const char* argv0) {
@@ -10,6 +16,13 @@ std::filesystem::path ProgramDirectory(const char* argv0) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         return self.parent_path();
+    }
+#elif defined(_WIN32)
+    // The wide module name: a folder outside the ANSI code page stays whole.
+    std::vector<wchar_t> name(32768);
+    const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    if (length > 0 && length < name.size()) {
+        return std::filesystem::path(std::wstring(name.data(), length)).parent_path();
     }
 #endif
     // Elsewhere the path the program was started with, made absolute, stands in for it.

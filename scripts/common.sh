@@ -4,6 +4,9 @@
 CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 CARVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The Windows build of the engine and carvex-batch: the cross compiler, GoogleTest's sources
+# (no Windows binaries are packaged) and Wine to run the results.
+CARVEX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 # The format check and the locale the number tests run under.
 CARVEX_CHECK_PACKAGES=(clang-format locales)
 # What the window needs on a desktop: a font with the Japanese menu texts.

@@ -141,6 +141,9 @@ TEST(WriteDataFileTest, ReplacesAnExistingFileWhole) {
 }
 
 TEST(WriteDataFileTest, KeepsThePermissionsOfTheFileItReplaces) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows files have a read-only attribute, not owner, group and other modes";
+#endif
     ScratchDirectory directory;
     const fs::path path = directory.path() / "cvx.dat";
     std::ofstream(path, std::ios::binary) << "old";
