@@ -129,12 +129,14 @@ std::string CalculationText(const Composition& composition, std::string_view for
                        " N, " + Two(c.calcN) + "  MW, " + FormatFixed(c.mixtureWeight, 2, 7) + ".";
     const double weight = ParseNumber(context.weightText);
     if (weight > 0.0) {
+        // A milligram sample converts to a few micromoles: the figures keep three significant
+        // digits instead of rounding to "0.00 mol".
         if (!context.weightInMoles) {
-            text += std::string(kLineEnd) + Two(weight) + " g ==> " +
-                    Two(weight / c.mixtureWeight) + " mol.";
+            text += std::string(kLineEnd) + FormatTypedQuantity(weight) + " g ==> " +
+                    FormatThreeSignificant(weight / c.mixtureWeight) + " mol.";
         } else {
-            text += std::string(kLineEnd) + Two(weight) + " mol ==> " +
-                    Two(weight * c.mixtureWeight) + " g.";
+            text += std::string(kLineEnd) + FormatTypedQuantity(weight) + " mol ==> " +
+                    FormatThreeSignificant(weight * c.mixtureWeight) + " g.";
         }
     }
     return text;

@@ -19,6 +19,7 @@
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
 #include "core/result_log.h"
+#include "core/utf8_path.h"
 #include "ui/calculation_page.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
@@ -107,8 +108,11 @@ void MainWindow::runCommand(Command command) {
     Options& o = m_state.options;
     switch (command) {
         case Command::kSaveResults:
-            saveResultLog();
-            m_state.resultsUnsaved = false;  // also after Cancel
+            // Cancel is the user's choice not to keep them; a failed write keeps them unsaved,
+            // so closing still asks.
+            if (saveResultLog()) {
+                m_state.resultsUnsaved = false;
+            }
             break;
         case Command::kExit:
             close();
@@ -231,9 +235,15 @@ void MainWindow::chooseBatchFile() {
     if (chosen.isEmpty()) {
         return;
     }
+    runBatch(WithDefaultSuffix(chosen, request.defaultSuffix));
+}
+
+void MainWindow::runBatch(const QString& path) {
+    // The records run with the Water boxes as the user sees them now.
+    m_state.inputs.estimationWater = m_estimation->contents().water;
+    m_state.inputs.calculationWater = m_calculation->contents().water;
     // A file that cannot be read runs nothing.
-    static_cast<void>(
-        RunBatchFile(WithDefaultSuffix(chosen, request.defaultSuffix).toStdString(), m_state));
+    static_cast<void>(RunBatchFile(PathFromUtf8(path.toStdString()), m_state));
 }
 
 void MainWindow::editTable(TableKind kind) {
@@ -256,7 +266,7 @@ void MainWindow::editTable(TableKind kind) {
 }
 
 void MainWindow::runDroppedFile(const QString& path) {
-    static_cast<void>(RunBatchFile(path.toStdString(), m_state));
+    runBatch(path);
     refreshResultBoxes();
 }
 

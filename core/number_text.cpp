@@ -216,4 +216,51 @@ std::string FormatFixed(double value, int decimals, int width) {
     return text;
 }
 
+namespace {
+
+// Digits from the first one that is not zero to the end: "0.000640" has three.
+int SignificantDigits(std::string_view text) {
+    int count = 0;
+    bool started = false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            continue;
+        }
+        started = started || c != '0';
+        count += started ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::string FormatThreeSignificant(double value) {
+    constexpr int kFewest = 2;
+    constexpr int kMost = 15;
+    for (int decimals = kFewest; decimals < kMost; ++decimals) {
+        std::string text = FormatFixed(value, decimals);
+        if (SignificantDigits(text) >= 3) {
+            return text;
+        }
+    }
+    return FormatFixed(value, kMost);
+}
+
+std::string FormatTypedQuantity(double value) {
+    const std::string two = FormatFixed(value, 2);
+    if (ParseNumber(two) == value) {
+        return two;
+    }
+    std::string six = FormatFixed(value, 6);
+    if (six.find('.') != std::string::npos) {
+        while (six.back() == '0') {
+            six.pop_back();
+        }
+        if (six.back() == '.') {
+            six.pop_back();
+        }
+    }
+    return six;
+}
+
 }  // namespace carvex

@@ -34,4 +34,12 @@ int ParseInteger(std::string_view text);
 // "%7.2f" and "%lf" (six decimals) mean everywhere in the program's texts.
 std::string FormatFixed(double value, int decimals, int width = 0);
 
+// A computed quantity with the fewest decimals, at least two and at most 15, whose half-up text
+// shows three significant digits: 0.00064009 gives "0.000640", 0.04 "0.0400", 600 "600.00".
+std::string FormatThreeSignificant(double value);
+
+// A quantity the user typed: two decimals when they show it exactly, else up to six with no
+// trailing zeros: 12 gives "12.00", 0.05 "0.05", 0.005 "0.005", 1.23456789 "1.234568".
+std::string FormatTypedQuantity(double value);
+
 }  // namespace carvex

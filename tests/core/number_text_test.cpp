@@ -139,5 +139,47 @@ TEST(FormatFixedTest, SixDecimalsOfTheLargestDoubleHave309IntegerDigits) {
     EXPECT_EQ(text.substr(309), ".000000");
 }
 
+struct QuantityCase {
+    double value;
+    const char* text;
+};
+
+void PrintTo(const QuantityCase& c, std::ostream* os) {
+    *os << c.value;
+}
+
+class ThreeSignificantTest : public ::testing::TestWithParam<QuantityCase> {};
+
+TEST_P(ThreeSignificantTest, ShowsThreeSignificantDigitsWithAtLeastTwoDecimals) {
+    EXPECT_EQ(FormatThreeSignificant(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ThreeSignificantTest,
+    ::testing::Values(
+        // 0.05 g and 0.005 g of benzene (78.114 g/mol), and 12 g at a weight of 300.
+        QuantityCase{0.05 / 78.114, "0.000640"}, QuantityCase{0.005 / 78.114, "0.0000640"},
+        QuantityCase{12.0 / 300.0, "0.0400"}, QuantityCase{600.0, "600.00"},
+        QuantityCase{12.0 / 34.0, "0.353"}, QuantityCase{1.5, "1.50"},
+        QuantityCase{12345.678, "12345.68"},
+        // Rounding may add a digit: 0.0009995 is 0.00100 to three significant digits.
+        QuantityCase{0.0009995, "0.00100"},
+        // No more than 15 decimals, whatever is left to show.
+        QuantityCase{1e-20, "0.000000000000000"}, QuantityCase{4.56e-14, "0.000000000000046"}));
+
+class TypedQuantityTest : public ::testing::TestWithParam<QuantityCase> {};
+
+TEST_P(TypedQuantityTest, ShowsTheValueAsTyped) {
+    EXPECT_EQ(FormatTypedQuantity(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TypedQuantityTest,
+                         ::testing::Values(QuantityCase{12.0, "12.00"}, QuantityCase{2.0, "2.00"},
+                                           QuantityCase{0.05, "0.05"}, QuantityCase{0.5, "0.50"},
+                                           QuantityCase{0.005, "0.005"},
+                                           QuantityCase{0.1234, "0.1234"},
+                                           QuantityCase{1.23456789, "1.234568"},
+                                           QuantityCase{0.0000001, "0"}));
+
 }  // namespace
 }  // namespace carvex

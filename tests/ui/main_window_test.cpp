@@ -36,6 +36,8 @@ class MainWindowTest : public QObject {
     void closeAsksOnlyWithUnsavedResults();
     void closeKeepsTheWindowWhenTheSaveFails();
     void batchFromTheMenuFillsBothResultBoxes();
+    void aFailedSaveKeepsTheResultsUnsaved();
+    void batchUsesTheWaterBoxesAsShown();
     void batchCancelledStillRefreshesTheBoxes();
     void droppedFileRunsOnlyTheFirst();
     void editCommandsActOnTheFocusedField();
@@ -268,6 +270,35 @@ void MainWindowTest::batchFromTheMenuFillsBothResultBoxes() {
              (QStringList{"TAB(*.tab)", "text(*.txt)", "CSV(*.csv)", "All files(*.*)"}));
     QVERIFY(!request.save);
     QCOMPARE(gui.state().resultsUnsaved, 1);
+}
+
+void MainWindowTest::aFailedSaveKeepsTheResultsUnsaved() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.state().resultsUnsaved = true;
+    gui.dialogs.files.push_back(QString::fromStdString((gui.file("gone") / "log.txt").string()));
+    gui.window().action(Command::kSaveResults)->trigger();
+    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"ERROR|Error CloseHandle"});
+    QVERIFY(gui.state().resultsUnsaved);
+    // Closing still asks; the answer No lets the window close.
+    gui.dialogs.answers.push_back(false);
+    QVERIFY(gui.window().close());
+    QCOMPARE(gui.dialogs.questions.size(), 1);
+}
+
+void MainWindowTest::batchUsesTheWaterBoxesAsShown() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    // Checked after the last GO: the batch still sees it.
+    Estimation(gui).controls().water->setChecked(true);
+    Calculation(gui).controls().water->setChecked(true);
+    const std::filesystem::path batch = gui.file("water.txt");
+    WriteBytes(batch, "2\n1 CH4 75 25 0 none 0 0 0 none 0 0 0 0 1 0.5\n0 CH4 none 0 none 0 1\n");
+    gui.dialogs.files.push_back(QString::fromStdString(batch.string()));
+    gui.window().action(Command::kBatchCalculation)->trigger();
+    const QString results = Estimation(gui).controls().result->toPlainText();
+    QVERIFY2(results.contains("mol: CH4 solv:H2O \nAnal. (CH4) C, H, N."), qPrintable(results));
+    QVERIFY2(results.contains("mol: CH4 solv:H2O \nCH4*1.00H2O C, 35.29"), qPrintable(results));
 }
 
 void MainWindowTest::batchCancelledStillRefreshesTheBoxes() {
