@@ -3,15 +3,15 @@
 #include "analysis/report_text.h"
 #include "analysis/solvent_search.h"
 #include "core/formula_parser.h"
+#include "core/messages.h"
 
 namespace carvex {
 namespace {
 
 // The compound and the chosen solvents, before any amount is given.
 Composition Compound(const AnalysisRequest& request, const ElementTable& elements,
-                     const SolventTable& solvents, const Options& options) {
+                     const SolventTable& solvents, const ParsedFormula& parsed) {
     Composition composition;
-    const ParsedFormula parsed = ParseFormula(request.formula, elements, options.ignoresCase());
     composition.counts = parsed.counts;
     composition.formulaText = parsed.formulaText;
     composition.solventsInUse = request.solventsInUse;
@@ -43,9 +43,28 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
                        const SolventTable& solvents, const Options& options,
                        const SearchLimits& limits) {
     AnalysisResult result;
-    Composition compound = Compound(request, elements, solvents, options);
+    ParsedFormula parsed = ParseFormula(request.formula, elements, options.ignoresCase());
+    result.warnings = std::move(parsed.warnings);
+    if (parsed.refusal) {
+        result.status = {FailureKind::kFormula, std::move(*parsed.refusal)};
+        return result;
+    }
+    Composition compound = Compound(request, elements, solvents, parsed);
+    for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
+        const int row = compound.slots[static_cast<std::size_t>(k)].solventIndex;
+        if (row > 0 && static_cast<std::size_t>(row) < solvents.solvents.size() &&
+            !solvents.solvents[static_cast<std::size_t>(row)].problem.empty()) {
+            const Solvent& solvent = solvents.solvents[static_cast<std::size_t>(row)];
+            result.status = {FailureKind::kFormula,
+                             messages::SolventNotReadable(solvent.name, solvent.problem)};
+            return result;
+        }
+    }
     if (compound.counts[0] + compound.counts[1] <= 0.0) {
-        result.status = {FailureKind::kFormula, "The formula holds neither carbon nor hydrogen."};
+        const bool blank = request.formula.find_first_not_of(" \t") == std::string::npos;
+        result.status = {
+            FailureKind::kFormula,
+            blank ? messages::NoFormula() : messages::NoCarbonOrHydrogen(request.formula)};
         return result;
     }
     if (request.mode == AnalysisMode::kCalculation) {
@@ -90,7 +109,7 @@ RunOutcome AnalysisRun(const AnalysisRequest& request, const ElementTable& eleme
                        const SolventTable& solvents, const Options& options,
                        const SearchLimits& limits) {
     const AnalysisResult result = Analyse(request, elements, solvents, options, limits);
-    return {result.status, BuildReports(request, result, options)};
+    return {result.status, BuildReports(request, result, options), result.warnings};
 }
 
 }  // namespace carvex

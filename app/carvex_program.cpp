@@ -25,6 +25,16 @@ bool CarvexProgram::start() {
                             QString::fromStdString(loaded.message()));
         return false;
     }
+    // The tables load; an entry whose formula cannot be read refuses only the runs that use it.
+    const std::vector<std::string> unreadable =
+        UnreadableEntries(m_state.elements, m_state.solvents, m_state.options.ignoresCase());
+    if (!unreadable.empty()) {
+        QString text;
+        for (const std::string& entry : unreadable) {
+            text += QString::fromStdString(entry) + "\n";
+        }
+        m_dialogs.showError(nullptr, QStringLiteral("Carvex 3"), text.trimmed());
+    }
 
     m_window = std::make_unique<MainWindow>(m_state, m_files, m_dialogs);
     m_window->show();

@@ -110,6 +110,10 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
         err << kProgram << Utf8FromPath(command.dataFile) << ": " << message << "\n";
         return 1;
     }
+    for (const std::string& entry :
+         UnreadableEntries(state.elements, state.solvents, state.options.ignoresCase())) {
+        err << kProgram << Utf8FromPath(command.dataFile) << ": " << entry << "\n";
+    }
     state.inputs.estimationWater =
         command.estimationWater.value_or(state.options.checksWaterAtStart());
     state.inputs.calculationWater = command.calculationWater;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "core/element_table.h"
 #include "core/solvent_table.h"
@@ -29,8 +30,14 @@ Status ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
 Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,
                       bool ignoreCase);
 
-// Parses each solvent's formula once and stores its counts.
+// Parses each solvent's formula once and stores its counts, or why it cannot be read; row 0,
+// no solvent, is never read.
 void ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, bool ignoreCase);
+
+// The abbreviations and solvents whose formulas cannot be read, one message each. The tables
+// still load: only a formula or a run that uses such an entry is refused.
+std::vector<std::string> UnreadableEntries(const ElementTable& elements,
+                                           const SolventTable& solvents, bool ignoreCase);
 
 // The file text WriteDataFile produces: tab-separated records, CR LF line ends, atomic weights
 // with six decimals, an empty line, "modified " and the time of writing, and a final empty line.

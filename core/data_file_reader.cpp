@@ -8,6 +8,7 @@
 #include "core/data_file.h"
 #include "core/formula_parser.h"
 #include "core/limits.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 
 namespace carvex {
@@ -130,9 +131,35 @@ std::optional<Status> ReadList(TokenReader& tokens, int capacity, const char* to
 }  // namespace
 
 void ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, bool ignoreCase) {
-    for (Solvent& solvent : solvents.solvents) {
-        solvent.counts = ParseFormula(solvent.formula, elements, ignoreCase).counts;
+    for (std::size_t row = 0; row < solvents.solvents.size(); ++row) {
+        Solvent& solvent = solvents.solvents[row];
+        // Row 0 stands for no solvent; its formula is a placeholder.
+        ParsedFormula parsed =
+            row == 0 ? ParsedFormula{} : ParseFormula(solvent.formula, elements, ignoreCase);
+        solvent.counts = parsed.counts;
+        solvent.problem = parsed.refusal.value_or("");
     }
+}
+
+std::vector<std::string> UnreadableEntries(const ElementTable& elements,
+                                           const SolventTable& solvents, bool ignoreCase) {
+    std::vector<std::string> found;
+    // An abbreviation's formula is put into a formula as it stands, without further
+    // substitution, so it is read without the abbreviations.
+    ElementTable symbolsOnly = elements;
+    symbolsOnly.abbreviations.clear();
+    for (const Abbreviation& abbreviation : elements.abbreviations) {
+        const ParsedFormula parsed = ParseFormula(abbreviation.formula, symbolsOnly, ignoreCase);
+        if (parsed.refusal) {
+            found.push_back(messages::AbbreviationNotReadable(abbreviation.name, *parsed.refusal));
+        }
+    }
+    for (const Solvent& solvent : solvents.solvents) {
+        if (!solvent.problem.empty()) {
+            found.push_back(messages::SolventNotReadable(solvent.name, solvent.problem));
+        }
+    }
+    return found;
 }
 
 Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,

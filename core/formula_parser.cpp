@@ -4,30 +4,15 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/formula_chars.h"
+#include "core/formula_notation.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 
 namespace carvex {
 namespace {
 
-// Character classes of ASCII only: bytes of multi-byte characters belong to none of them.
-bool IsUpper(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool IsLower(char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool IsLetter(char c) {
-    return IsUpper(c) || IsLower(c);
-}
-bool IsNumberChar(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
-}
-char ToUpper(char c) {
-    return IsLower(c) ? static_cast<char>(c - 32) : c;
-}
-char ToLower(char c) {
-    return IsUpper(c) ? static_cast<char>(c + 32) : c;
-}
+using namespace formula_chars;
 
 std::size_t NumberRunEnd(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsNumberChar(text[pos])) {
@@ -64,76 +49,6 @@ int CountDecimalPlaces(std::string_view text) {
         }
     }
     return maximum;
-}
-
-std::string ExpandAbbreviations(std::string_view text,
-                                const std::vector<Abbreviation>& abbreviations) {
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const Abbreviation* match = nullptr;
-        for (const Abbreviation& abbreviation : abbreviations) {
-            if (!abbreviation.name.empty() && text.substr(pos).starts_with(abbreviation.name)) {
-                match = &abbreviation;
-                break;
-            }
-        }
-        if (match == nullptr) {
-            out += text[pos];
-            ++pos;
-            continue;
-        }
-        pos += match->name.size();
-        // Ph2 means (C6H5)2: a number after the name multiplies the whole abbreviation.
-        const bool multiplied = pos < text.size() && IsNumberChar(text[pos]);
-        if (multiplied) {
-            out += '(';
-        }
-        out += match->formula;
-        if (multiplied) {
-            out += ')';
-        }
-    }
-    return out;
-}
-
-// With the letter case ignored, every letter is upper case except the second letter of a
-// bracketed two-letter symbol: [cl]ch3 becomes ClCH3. A bracket that does not enclose two
-// letters means nothing and is dropped, so no character of the formula is lost with it.
-std::string FoldLetterCase(std::string_view text) {
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char c = text[pos];
-        if (c == '[') {
-            if (pos + 2 < text.size() && IsLetter(text[pos + 1]) && IsLetter(text[pos + 2])) {
-                out += ToUpper(text[pos + 1]);
-                out += ToLower(text[pos + 2]);
-                pos += 3;
-                if (pos < text.size() && text[pos] == ']') {
-                    ++pos;
-                }
-            } else {
-                ++pos;
-            }
-            continue;
-        }
-        if (c != ']') {
-            out += ToUpper(c);
-        }
-        ++pos;
-    }
-    return out;
-}
-
-std::string StripBrackets(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c != '[' && c != ']') {
-            out += c;
-        }
-    }
-    return out;
 }
 
 // Counts produced inside groups are written with six decimals. A product beyond the range of
@@ -215,8 +130,8 @@ std::string MultiplyGroup(std::string body, double multiplier) {
 // refuses the formula instead of the program freezing.
 constexpr std::size_t kMaxExpansionWork = std::size_t{64} << 20;
 
-// Past the work bound the text is left empty.
-void ExpandGroups(std::string& text) {
+// False past the work bound.
+bool ExpandGroups(std::string& text) {
     // Nothing before the last replaced group holds a ")", so each search starts there.
     std::size_t from = 0;
     std::size_t work = 0;
@@ -224,42 +139,31 @@ void ExpandGroups(std::string& text) {
         Group group;
         const GroupSearch found = FindInnermostGroup(text, from, group);
         if (found == GroupSearch::kNoGroup) {
-            return;
+            return true;
         }
         if (found == GroupSearch::kUnmatchedOpen) {
             // A "(" that is never closed runs to the end of the formula: C6H5(CH3 is C7H8.
             std::erase(text, '(');
-            return;
+            return true;
         }
         const std::string body = text.substr(group.open + 1, group.close - group.open - 1);
         const std::string multiplied = MultiplyGroup(body, group.multiplier);
         // Formatting costs far more per character than moving the rest of the text along.
         work += body.size() + multiplied.size() + (text.size() - group.end) / 16;
         if (work > kMaxExpansionWork) {
-            text.clear();
-            return;
+            return false;
         }
         text.replace(group.open, group.end - group.open, multiplied);
         from = group.open;
     }
 }
 
-// The position of the symbol in the element list, or -1.
-int ElementPosition(const ElementTable& elements, std::string_view symbol) {
-    for (int j = 0; j < elements.elementCount(); ++j) {
-        if (elements.elements[static_cast<std::size_t>(j)].symbol == symbol) {
-            return j;
-        }
-    }
-    return -1;
-}
-
-void ScanElements(std::string_view text, const ElementTable& elements, ParsedFormula& parsed) {
+// The text holds only what the notation check let through: symbols of the table, counts after
+// them and groups multiplied out.
+void ScanElements(std::string_view text, const ElementTable& elements, ElementCounts& counts) {
     std::size_t pos = 0;
-    while (pos < text.size() && (IsLetter(text[pos]) || IsNumberChar(text[pos]))) {
+    while (pos < text.size()) {
         if (!IsUpper(text[pos])) {
-            // A lower-case letter without its capital, or a number after no symbol (the 2 of
-            // 2H2O), counts nothing.
             ++pos;
             continue;
         }
@@ -270,14 +174,9 @@ void ScanElements(std::string_view text, const ElementTable& elements, ParsedFor
         const double count = runEnd > pos ? RunValue(text.substr(pos, runEnd - pos)) : 1.0;
         pos = runEnd;
         const int position = ElementPosition(elements, symbol);
-        if (position < 0) {
-            parsed.unread.emplace_back(symbol);
-        } else {
-            parsed.counts[static_cast<std::size_t>(position)] += count;
+        if (position >= 0) {
+            counts[static_cast<std::size_t>(position)] += count;
         }
-    }
-    if (pos < text.size()) {
-        parsed.unread.emplace_back(text.substr(pos));
     }
 }
 
@@ -301,12 +200,20 @@ std::string RebuildFormulaText(const ElementCounts& counts, const ElementTable& 
 }  // namespace
 
 ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase) {
+    FormulaNotation notation = ReadNotation(text, elements, ignoreCase);
     ParsedFormula parsed;
-    parsed.expandedText = ExpandAbbreviations(text, elements.abbreviations);
-    std::string working =
-        ignoreCase ? FoldLetterCase(parsed.expandedText) : StripBrackets(parsed.expandedText);
-    ExpandGroups(working);
-    ScanElements(working, elements, parsed);
+    parsed.expandedText = std::move(notation.substituted);
+    parsed.warnings = std::move(notation.warnings);
+    if (notation.refusal) {
+        parsed.refusal = std::move(notation.refusal);
+        return parsed;
+    }
+    std::string working = std::move(notation.working.text);
+    if (!ExpandGroups(working)) {
+        parsed.refusal = messages::NestedTooDeeply();
+        return parsed;
+    }
+    ScanElements(working, elements, parsed.counts);
     parsed.formulaText =
         RebuildFormulaText(parsed.counts, elements, CountDecimalPlaces(parsed.expandedText));
     return parsed;

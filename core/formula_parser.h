@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,17 +15,20 @@ struct ParsedFormula {
     ElementCounts counts{};    // by position in the ElementTable
     std::string formulaText;   // rebuilt from the counts, in element-list order
     std::string expandedText;  // the text after abbreviation substitution
-    // Pieces of the text that counted nothing: symbols the element list does not hold (Zr of
-    // Cp2ZrCl2) and the rest of a text after the first character that cannot belong to a
-    // formula (" CH3" of "C6H5 CH3").
-    std::vector<std::string> unread;
+    // Why the text cannot be read, naming the symbol the table does not hold or quoting the
+    // typed text from the first character not understood; nothing is counted then.
+    std::optional<std::string> refusal;
+    // Readings the user may not have meant (co read as C and O; C.5 read as C0.5).
+    std::vector<std::string> warnings;
 };
 
 // Reads a molecular formula as chemists type it: element symbols with counts (C6H12O6),
-// abbreviations (Ph2), groups with multipliers (Pd(P(C6H5)3)4), fractional counts
-// ((H2O)0.5, C.5H). The rebuilt formula prints fractional counts with as many decimals as the
-// longest fraction of the substituted text. With ignoreCase letters are folded to upper case
-// and two-letter symbols are written in brackets ([Cl]); otherwise brackets are dropped.
+// abbreviations (Ph2), groups in parentheses or square brackets with multipliers
+// (Pd(P(C6H5)3)4, [Rh(cod)Cl]2), fractional counts ((H2O)0.5, C.5H) and adducts
+// (C17H19NO3·HCl·3H2O, A*0.5CH2Cl2). Blanks around the formula do not count; every other
+// character must be read, or the formula is refused. The rebuilt formula prints fractional
+// counts with as many decimals as the longest fraction of the substituted text. With ignoreCase
+// letters are folded to upper case and two-letter symbols are written in brackets ([Cl]).
 ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase);
 
 }  // namespace carvex

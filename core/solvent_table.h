@@ -13,6 +13,9 @@ struct Solvent {
     // The formula's element counts, indexed like the ElementTable in force when they were worked
     // out (at load time and after each solvent edit).
     ElementCounts counts{};
+    // Why the formula cannot be read (then the counts are zero and a run using the solvent is
+    // refused); empty when it reads. Row 0 is never read.
+    std::string problem;
 };
 
 // Row 0 stands for "no solvent": a slot that names it takes no part in an analysis.

@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const double count : parsed.counts) {
             fuzz::Check(!(count < 0.0), "counts are never negative");
         }
+        fuzz::Check(!parsed.refusal || parsed.counts == ElementCounts{},
+                    "a refused formula counts nothing");
     }
     return 0;
 }

@@ -167,22 +167,25 @@ TEST_P(RefusalTest, ReportsOnlyWhatItCanAndSaysWhyNot) {
 
 constexpr auto kFormula = FailureKind::kFormula;
 constexpr auto kRange = FailureKind::kSearchRange;
-constexpr const char* kNoCH = "The formula holds neither carbon nor hydrogen.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusalTest,
-    ::testing::Values(RefusalCase{"FoundValuesNoCandidateComesNear", "CH4", "2000", "",
-                                  AnalysisMode::kEstimation, false, false, kFormula, ""},
-                      RefusalCase{"NoCarbonNorHydrogen", "NaCl", "40", "",
-                                  AnalysisMode::kEstimation, false, true, kFormula, kNoCH},
-                      RefusalCase{"EmptyFormula", "", "40", "", AnalysisMode::kCalculation, false,
-                                  true, kFormula, kNoCH},
-                      RefusalCase{"NegativeStep", "CH4", "40", "-0.05", AnalysisMode::kEstimation,
-                                  false, true, kRange,
-                                  "The STEP of solvent 1 must be a number greater than 0."},
-                      // A calculation searches nothing, so its ranges are never checked.
-                      RefusalCase{"CalculationIgnoresTheRanges", "CH4", "40", "-0.05",
-                                  AnalysisMode::kCalculation, true, false, kFormula, ""}),
+    ::testing::Values(
+        RefusalCase{"FoundValuesNoCandidateComesNear", "CH4", "2000", "", AnalysisMode::kEstimation,
+                    false, false, kFormula, ""},
+        RefusalCase{"NoCarbonNorHydrogen", "NO2", "40", "", AnalysisMode::kEstimation, false, true,
+                    kFormula, "NO2 holds no carbon or hydrogen."},
+        RefusalCase{"SymbolNotInTheTable", "NaCl", "40", "", AnalysisMode::kEstimation, false, true,
+                    kFormula, "Na is not in the element table."},
+        RefusalCase{"TextNotUnderstood", "CH4 MeOH", "40", "", AnalysisMode::kEstimation, false,
+                    true, kFormula, "Not understood from \" MeOH\" on."},
+        RefusalCase{"EmptyFormula", " ", "40", "", AnalysisMode::kCalculation, false, true,
+                    kFormula, "No formula given."},
+        RefusalCase{"NegativeStep", "CH4", "40", "-0.05", AnalysisMode::kEstimation, false, true,
+                    kRange, "The STEP of solvent 1 must be a number greater than 0."},
+        // A calculation searches nothing, so its ranges are never checked.
+        RefusalCase{"CalculationIgnoresTheRanges", "CH4", "40", "-0.05", AnalysisMode::kCalculation,
+                    true, false, kFormula, ""}),
     testing::CaseName{});
 
 TEST(AnalysisRunTest, TheSearchLimitsApply) {

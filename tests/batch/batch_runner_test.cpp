@@ -57,13 +57,13 @@ TEST(RunBatchTest, RunsExactlyTheCountedRecordsThatExist) {
 
 TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
     BatchRun run;
-    run.batch("4\n0 CH4\n0 NaCl\n7 CH4\n1 CH4 75 25 0 MeOH 0 1 -1\n");
+    run.batch("4\n0 CH4\n0 NO2\n7 CH4\n1 CH4 75 25 0 MeOH 0 1 -1\n");
     ASSERT_EQ(run.events.size(), 4u);
     EXPECT_EQ(run.events[0].lineNumber, 2);
     EXPECT_TRUE(run.events[0].status.ok());
     EXPECT_EQ(run.events[0].text, kMethane);
     const std::pair<FailureKind, const char*> refusals[] = {
-        {FailureKind::kFormula, "The formula holds neither carbon nor hydrogen."},
+        {FailureKind::kFormula, "NO2 holds no carbon or hydrogen."},
         {FailureKind::kMode, "The mode must be 0 (calculation) or 1 (estimation)."},
         {FailureKind::kSearchRange, "The STEP of solvent 1 must be a number greater than 0."}};
     for (std::size_t i = 0; i < std::size(refusals); ++i) {

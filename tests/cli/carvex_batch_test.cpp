@@ -86,9 +86,7 @@ TEST_F(CarvexBatchTest, PrintsTheBatchResultsWithLineFeedsAndWarnsOfRefusedRecor
     EXPECT_EQ(output.err, "carvex-batch: " + batch +
                               ":11: No amounts within the ranges come near the found "
                               "values.\ncarvex-batch: " +
-                              batch +
-                              ":12: The formula holds neither carbon nor "
-                              "hydrogen.\n");
+                              batch + ":12: Na is not in the element table.\n");
 }
 
 TEST_F(CarvexBatchTest, RunsFilesAndStandardInputInOrder) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/data_file.h"
 #include "tests/support/test_tables.h"
@@ -180,13 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST(ReadDataFileTest, FieldsAtTheirLongestLoad) {
-    const std::string text = "2 Cl 17 35.45 H 1 1 1 Abcdef " + std::string(255, 'C') + " 1 " +
-                             std::string(31, 'S') + " " + std::string(255, 'H');
+    const std::string text = "2 Cl 17 35.45 H 1 1 1 Abcdef " + std::string(255, 'C') +
+                             " 2 none 00 " + std::string(31, 'S') + " " + std::string(255, 'H');
     const Loaded loaded = Load(text);
     ASSERT_TRUE(loaded.result.ok()) << loaded.result.message();
     EXPECT_EQ(loaded.elements.abbreviations[0].formula.size(), 255u);
-    EXPECT_EQ(loaded.solvents.solvents[0].name.size(), 31u);
-    EXPECT_EQ(loaded.solvents.solvents[0].counts[1], 255);
+    EXPECT_EQ(loaded.solvents.solvents[1].name.size(), 31u);
+    EXPECT_EQ(loaded.solvents.solvents[1].counts[1], 255);
 }
 
 TEST(ReadDataFileTest, MissingNitrogenKeepsTheEarlierIndex) {
@@ -204,21 +205,39 @@ TEST(ReadDataFileTest, DuplicateAtomicNumbersLastOneWins) {
     EXPECT_EQ(loaded.elements.nitrogenIndex, 3);
 }
 
-TEST(ReadDataFileTest, UnknownSymbolsInASolventCountNothing) {
-    const Loaded loaded = Load("2 C 6 12 H 1 1 0 1 DMSO C2H6OS");
+// The file loads; the solvent counts nothing and says why, and row 0 (no solvent) is not read.
+TEST(ReadDataFileTest, ASolventWithAnUnknownSymbolSaysWhy) {
+    const Loaded loaded = Load("2 C 6 12 H 1 1 0 2 none 00 DMSO C2H6OS");
     ASSERT_TRUE(loaded.result.ok());
-    EXPECT_EQ(loaded.solvents.solvents[0].counts[0], 2);
-    EXPECT_EQ(loaded.solvents.solvents[0].counts[1], 6);
+    EXPECT_EQ(loaded.solvents.solvents[0].problem, "");
+    EXPECT_EQ(loaded.solvents.solvents[1].counts, ElementCounts{});
+    EXPECT_EQ(loaded.solvents.solvents[1].problem, "O is not in the element table.");
+    EXPECT_EQ(
+        UnreadableEntries(loaded.elements, loaded.solvents, false),
+        std::vector<std::string>{"The formula of the solvent DMSO cannot be read: O is not in "
+                                 "the element table."});
+}
+
+TEST(ReadDataFileTest, AnAbbreviationIsReadAsItStandsInAFormula) {
+    // Bn's formula holds Ph, which is put in as it stands: P and an unknown h.
+    const Loaded loaded = Load("2 C 6 12 H 1 1 2 Ph C6H5 Bn PhCH2 1 none 00");
+    ASSERT_TRUE(loaded.result.ok());
+    EXPECT_EQ(UnreadableEntries(loaded.elements, loaded.solvents, false),
+              std::vector<std::string>{"The formula of the abbreviation Bn cannot be read: Ph is "
+                                       "not in the element table."});
 }
 
 TEST(ReadDataFileTest, SolventFormulasFollowTheLetterCaseOption) {
-    const std::string text = "3 C 6 12 H 1 1 Cl 17 35.45 0 2 CHCl3 CHCl3 CH2Cl2 CH2[Cl]2";
+    const std::string text = "3 C 6 12 H 1 1 Cl 17 35.45 0 3 none 00 CHCl3 CHCl3 CH2Cl2 CH2[Cl]2";
     const Loaded off = Load(text, false);
     const Loaded on = Load(text, true);
-    EXPECT_EQ(off.solvents.solvents[0].counts[2], 3);
-    EXPECT_EQ(on.solvents.solvents[0].counts[2], 0);  // CHCL3: C, H, C and an unknown L
-    EXPECT_EQ(on.solvents.solvents[0].counts[0], 2);
-    EXPECT_EQ(off.solvents.solvents[1].counts, on.solvents.solvents[1].counts);
+    EXPECT_EQ(off.solvents.solvents[1].counts[2], 3);
+    EXPECT_TRUE(off.solvents.solvents[1].problem.empty());
+    // CHCL3 is C, H, C and an unknown L: the file loads, the solvent says why it cannot be used.
+    ASSERT_TRUE(on.result.ok());
+    EXPECT_EQ(on.solvents.solvents[1].counts, ElementCounts{});
+    EXPECT_EQ(on.solvents.solvents[1].problem, "L is not in the element table.");
+    EXPECT_EQ(off.solvents.solvents[2].counts, on.solvents.solvents[2].counts);
 }
 
 TEST(ReadDataFileTest, MissingFileIsAnIoError) {

@@ -34,6 +34,7 @@ struct ParseCase {
     Counts counts;
     const char* formulaText;   // nullptr: not checked
     const char* expandedText;  // the text after abbreviation substitution; nullptr: not checked
+    const char* refusal = nullptr;  // the message when the formula cannot be read
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
@@ -46,6 +47,7 @@ TEST_P(ParseFormulaTest, CountsAndRebuildsTheFormula) {
     const ParseCase& c = GetParam();
     const ElementTable table = testing::SmallElementTable();
     const ParsedFormula parsed = ParseFormula(c.formula, table, c.ignoreCase == 1);
+    EXPECT_EQ(parsed.refusal.value_or(""), c.refusal != nullptr ? c.refusal : "") << c.formula;
     EXPECT_EQ(CountsBySymbol(parsed, table), c.counts) << c.formula;
     if (c.formulaText != nullptr) {
         EXPECT_EQ(parsed.formulaText, c.formulaText) << c.formula;
@@ -79,9 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "C10H9O0.5",
                   nullptr},
         ParseCase{"LeadingPoint", "C.5H", 0, {{"C", 0.5}, {"H", 1}}, "C0.5H", nullptr},
-        ParseCase{"LeadingNumberSkipped", "2H2O", 0, {{"H", 2}, {"O", 1}}, "H2O", nullptr},
-        ParseCase{"BlankEndsFormula", "C6H6 H2O", 0, {{"C", 6}, {"H", 6}}, "C6H6", nullptr},
-        ParseCase{"StrayCloseEndsFormula", "CH3)2", 0, {{"C", 1}, {"H", 3}}, "CH3", nullptr},
+        ParseCase{
+            "LeadingNumberRefused", "2H2O", 0, {}, "", nullptr, "Not understood from \"2H2O\" on."},
+        ParseCase{"BlankInsideRefused",
+                  "C6H6 H2O",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "Not understood from \" H2O\" on."},
+        ParseCase{
+            "StrayCloseRefused", "CH3)2", 0, {}, "", nullptr, "Not understood from \")2\" on."},
+        ParseCase{"BlanksAroundIgnored", "  CH4\t ", 0, {{"C", 1}, {"H", 4}}, "CH4", "CH4"},
         ParseCase{"FoldedLetters", "co", 1, {{"C", 1}, {"O", 1}}, "CO", nullptr},
         ParseCase{"BracketedSymbolFolded",
                   "[cl]ch3",
@@ -89,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Cl", 1}, {"C", 1}, {"H", 3}},
                   "CH3Cl",
                   nullptr},
-        ParseCase{"UnbracketedClFoldsToCAndL", "CHCl3", 1, {{"C", 2}, {"H", 1}}, "C2H", nullptr},
+        ParseCase{"UnbracketedClFoldsToCAndL",
+                  "CHCl3",
+                  1,
+                  {},
+                  "",
+                  nullptr,
+                  "L is not in the element table."},
         ParseCase{"BracketedClWithOptionOn",
                   "CH[Cl]3",
                   1,
@@ -97,13 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "CHCl3",
                   nullptr},
         ParseCase{"ClWithOptionOff", "CHCl3", 0, {{"C", 1}, {"H", 1}, {"Cl", 3}}, "CHCl3", nullptr},
-        ParseCase{"BracketsDroppedWithOptionOff",
+        ParseCase{"BracketsGroupWithOptionOff",
                   "CH[Cl]3",
                   0,
                   {{"C", 1}, {"H", 1}, {"Cl", 3}},
                   "CHCl3",
                   "CH[Cl]3"},
-        ParseCase{"UnknownSymbolsOnly", "XeKr", 0, {}, "", nullptr}),
+        ParseCase{"UnknownSymbolRefused",
+                  "Cp2ZrCl2",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "Cp is not in the element table."},
+        ParseCase{
+            "UnknownSymbolsOnly", "XeKr", 0, {}, "", nullptr, "Xe is not in the element table."}),
     testing::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "H0.666667000O0.333333000",
                   nullptr},
         ParseCase{"GroupWithoutMultiplier", "(CH3)", 0, {{"C", 1}, {"H", 3}}, "CH3", nullptr},
-        // An empty body becomes "1", whose multiplied value joins the count before it.
-        ParseCase{"EmptyGroup", "C()2H", 0, {{"C", 2}, {"H", 1}}, "C2H", nullptr},
+        ParseCase{
+            "EmptyGroupRefused", "C()2H", 0, {}, "", nullptr, "Not understood from \")2H\" on."},
         ParseCase{"ZeroMultiplier", "CH4(H2O)0", 0, {{"C", 1}, {"H", 4}}, "CH4", nullptr},
         ParseCase{"AbbreviationFollowedByPoint",
                   "Me.5",
@@ -142,53 +167,165 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"C", 0.5}, {"H", 1.5}},
                   "C0.5H1.5",
                   "(CH3).5"},
-        ParseCase{"AbbreviationCaseIsExact", "ME", 0, {}, "", "ME"},
-        ParseCase{"AbbreviationMatchedBeforeFolding", "me", 1, {}, "", "me"},
-        ParseCase{"LowerCaseWithoutCapitalSkipped", "xC2", 0, {{"C", 2}}, "C2", nullptr},
-        ParseCase{"PlusEndsFormula", "C2H6+O", 0, {{"C", 2}, {"H", 6}}, "C2H6", nullptr},
         ParseCase{
-            "MultiByteCharacterEndsFormula", "C2\xe6\xb0\xb4H6", 0, {{"C", 2}}, "C2", nullptr},
-        ParseCase{"HighBytesOnly", "\xff\xfe\x80", 0, {}, "", nullptr},
-        ParseCase{
-            "BlankInsideGroupEndsFormula", "(CH3 OH)2CO", 0, {{"C", 2}, {"H", 6}}, "C2H6", nullptr},
+            "AbbreviationCaseIsExact", "ME", 0, {}, "", "ME", "M is not in the element table."},
+        ParseCase{"AbbreviationMatchedBeforeFolding",
+                  "me",
+                  1,
+                  {},
+                  "",
+                  "me",
+                  "M is not in the element table."},
+        ParseCase{"LowerCaseWithoutCapitalRefused",
+                  "xC2",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "Not understood from \"xC2\" on."},
+        ParseCase{"PlusRefused", "C2H6+O", 0, {}, "", nullptr, "Not understood from \"+O\" on."},
+        ParseCase{"MultiByteCharacterRefused",
+                  "C2\xe6\xb0\xb4H6",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "Not understood from \"\xe6\xb0\xb4H6\" on."},
+        ParseCase{"BlankInsideGroupRefused",
+                  "(CH3 OH)2CO",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "Not understood from \" OH)2CO\" on."},
         ParseCase{
             "UnclosedGroupRunsToTheEnd", "C6H5(CH3", 0, {{"C", 7}, {"H", 8}}, "C7H8", nullptr},
-        ParseCase{
-            "CloseBeforeAnyOpenEndsFormula", "CH3)2(OH)2", 0, {{"C", 1}, {"H", 3}}, "CH3", nullptr},
+        ParseCase{"CloseBeforeAnyOpenRefused",
+                  "CH3)2(OH)2",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "Not understood from \")2(OH)2\" on."},
         ParseCase{"InnerGroupClosedOuterNot",
                   "C(H(O)2",
                   0,
                   {{"C", 1}, {"H", 1}, {"O", 2}},
                   "CHO2",
                   nullptr},
-        ParseCase{"EmptyText", "", 0, {}, "", ""},
+        ParseCase{"EmptyText", "", 0, {}, "", ""}, ParseCase{"BlanksOnly", "   ", 0, {}, "", ""},
         ParseCase{"OpenBracketAtTheEnd", "CH4[", 1, {{"C", 1}, {"H", 4}}, "CH4", nullptr},
         ParseCase{"BracketWithoutTwoLetters", "[C]H4", 1, {{"C", 1}, {"H", 4}}, "CH4", nullptr},
         ParseCase{"BracketedPairWithoutClose", "[cl3", 1, {{"Cl", 3}}, "Cl3", nullptr},
         ParseCase{"BracketedPairLastInText", "C[na", 1, {{"C", 1}, {"Na", 1}}, "CNa", nullptr}),
     testing::CaseName{});
 
-struct UnreadCase {
+INSTANTIATE_TEST_SUITE_P(
+    Notations, ParseFormulaTest,
+    ::testing::Values(
+        // Square brackets group like parentheses.
+        ParseCase{"BracketGroup",
+                  "[PdCl(CH3)]2",
+                  0,
+                  {{"Pd", 2}, {"Cl", 2}, {"C", 2}, {"H", 6}},
+                  "C2H6Cl2Pd2",
+                  nullptr},
+        ParseCase{
+            "BracketedPairsInAGroup", "[[pd][cl]]2", 1, {{"Pd", 2}, {"Cl", 2}}, "Cl2Pd2", nullptr},
+        // Adducts: each part after a joiner, with its multiplier, is a group of its own.
+        ParseCase{"DotAdducts",
+                  "C2H6\xC2\xB7HCl\xC2\xB7"
+                  "3H2O",
+                  0,
+                  {{"C", 2}, {"H", 13}, {"Cl", 1}, {"O", 3}},
+                  "C2H13O3Cl",
+                  nullptr},
+        ParseCase{"BulletAndOperatorDots",
+                  "C2H6\xE2\x80\xA2HCl\xE2\x88\x99H2O",
+                  0,
+                  {{"C", 2}, {"H", 9}, {"Cl", 1}, {"O", 1}},
+                  "C2H9OCl",
+                  nullptr},
+        ParseCase{"StarAdductAsTheReportsWriteIt",
+                  "C2H6*0.50CH[Cl]3",
+                  0,
+                  {{"C", 2.5}, {"H", 6.5}, {"Cl", 1.5}},
+                  "C2.50H6.50Cl1.50",
+                  nullptr},
+        ParseCase{"PointMultiplier",
+                  "CH4*.5H2O",
+                  0,
+                  {{"C", 1}, {"H", 5}, {"O", 0.5}},
+                  "CH5O0.5",
+                  nullptr},
+        ParseCase{"AdductInsideAGroup",
+                  "(NaCl\xC2\xB7H2O)2",
+                  0,
+                  {{"Na", 2}, {"Cl", 2}, {"H", 4}, {"O", 2}},
+                  "H4O2Cl2Na2",
+                  nullptr},
+        ParseCase{
+            "AdductAfterAGroup", "(CH3)2*H2O", 0, {{"C", 2}, {"H", 8}, {"O", 1}}, "C2H8O", nullptr},
+        ParseCase{"AbbreviationsInAnAdduct", "Me2*Et", 0, {{"C", 4}, {"H", 11}}, "C4H11", nullptr},
+        ParseCase{"JoinerFirst",
+                  "\xC2\xB7H2O",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "Not understood from \"\xC2\xB7H2O\" on."},
+        ParseCase{"JoinerLast", "CH4*", 0, {}, "", nullptr, "Not understood from \"*\" on."},
+        ParseCase{"JoinerWithOnlyAMultiplier",
+                  "CH4*3",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "Not understood from \"*3\" on."},
+        ParseCase{
+            "TwoJoiners", "CH4**H2O", 0, {}, "", nullptr, "Not understood from \"**H2O\" on."},
+        ParseCase{"UnknownSymbolInAnAdduct",
+                  "CH4*XeF2",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "Xe is not in the element table."}),
+    testing::CaseName{});
+
+struct WarningCase {
     const char* name;
     const char* formula;
-    std::vector<std::string> unread;
+    bool ignoreCase;
+    std::vector<std::string> warnings;
 };
 
-class ParseFormulaUnreadTest : public ::testing::TestWithParam<UnreadCase> {};
+class ParseFormulaWarningTest : public ::testing::TestWithParam<WarningCase> {};
 
-// Whatever counted nothing is named, so the caller can tell the user.
-TEST_P(ParseFormulaUnreadTest, NamesWhatCountedNothing) {
-    const UnreadCase& c = GetParam();
-    EXPECT_EQ(ParseFormula(c.formula, testing::SmallElementTable(), false).unread, c.unread);
+// Readings the user may not have meant are read, and said.
+TEST_P(ParseFormulaWarningTest, SaysHowItReadTheFormula) {
+    const WarningCase& c = GetParam();
+    ElementTable table = testing::SmallElementTable();
+    table.elements.push_back({"Co", 27, 58.933194});
+    const ParsedFormula parsed = ParseFormula(c.formula, table, c.ignoreCase);
+    EXPECT_FALSE(parsed.refusal.has_value()) << parsed.refusal.value_or("");
+    EXPECT_EQ(parsed.warnings, c.warnings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseFormulaUnreadTest,
-                         ::testing::Values(UnreadCase{"AllRead", "C2H6Na", {}},
-                                           UnreadCase{
-                                               "UnknownSymbols", "Cp2ZrCl2Xe", {"Cp", "Zr", "Xe"}},
-                                           UnreadCase{"RestAfterABlank", "C6H5 CH3", {" CH3"}},
-                                           UnreadCase{"RestAfterADot", "C2H6*HCl", {"*HCl"}}),
-                         testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseFormulaWarningTest,
+    ::testing::Values(WarningCase{"NoWarning", "C6H12O6", false, {}},
+                      WarningCase{"TwoSymbolsThatSpellCo",
+                                  "co",
+                                  true,
+                                  {"co read as C and O; write [Co] for the element Co."}},
+                      WarningCase{"BracketedCoIsCobalt", "[co]", true, {}},
+                      WarningCase{"CaseDistinguishedCO", "CO", false, {}},
+                      WarningCase{"CountBeginningWithAPoint",
+                                  "C.5H",
+                                  false,
+                                  {"C.5 read as C0.5; write \xC2\xB7 for an adduct."}}),
+    testing::CaseName{});
 
 TEST(ParseFormulaTest, AbbreviationsInsideAnAbbreviationStayAsWritten) {
     ElementTable table = testing::SmallElementTable();
@@ -196,7 +333,8 @@ TEST(ParseFormulaTest, AbbreviationsInsideAnAbbreviationStayAsWritten) {
     const ParsedFormula composition = ParseFormula("Bn", table, false);
     EXPECT_EQ(composition.expandedText, "PhCH2");
     // "Ph" is then read as a two-letter symbol that the table does not hold.
-    EXPECT_EQ(CountsBySymbol(composition, table), (Counts{{"C", 1}, {"H", 2}}));
+    EXPECT_EQ(composition.refusal, "Ph is not in the element table.");
+    EXPECT_TRUE(CountsBySymbol(composition, table).empty());
 }
 
 TEST(ParseFormulaTest, FirstAbbreviationInTableOrderWins) {

@@ -1,0 +1,46 @@
+#include "core/messages.h"
+
+namespace carvex::messages {
+
+std::string NotInElementTable(std::string_view symbol) {
+    return std::string(symbol) + " is not in the element table.";
+}
+
+std::string NotUnderstoodFrom(std::string_view rest) {
+    return "Not understood from \"" + std::string(rest) + "\" on.";
+}
+
+std::string NoFormula() {
+    return "No formula given.";
+}
+
+std::string NoCarbonOrHydrogen(std::string_view formula) {
+    return std::string(formula) + " holds no carbon or hydrogen.";
+}
+
+std::string NestedTooDeeply() {
+    return "The groups of the formula are nested too deeply to multiply out.";
+}
+
+std::string ReadAsTwoSymbols(std::string_view typed, std::string_view first,
+                             std::string_view second, std::string_view symbol) {
+    return std::string(typed) + " read as " + std::string(first) + " and " + std::string(second) +
+           "; write [" + std::string(symbol) + "] for the element " + std::string(symbol) + ".";
+}
+
+std::string SolventNotReadable(std::string_view name, std::string_view problem) {
+    return "The formula of the solvent " + std::string(name) +
+           " cannot be read: " + std::string(problem);
+}
+
+std::string AbbreviationNotReadable(std::string_view name, std::string_view problem) {
+    return "The formula of the abbreviation " + std::string(name) +
+           " cannot be read: " + std::string(problem);
+}
+
+std::string CountBeginsWithAPoint(std::string_view symbol, std::string_view count) {
+    return std::string(symbol) + std::string(count) + " read as " + std::string(symbol) + "0" +
+           std::string(count) + "; write \xC2\xB7 for an adduct.";
+}
+
+}  // namespace carvex::messages

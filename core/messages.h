@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace carvex::messages {
+
+// The product's own messages about what it could not read, in one place, so every language
+// version comes from one table. Journal sentences are not messages and live with the reports.
+
+// "Zr is not in the element table."
+std::string NotInElementTable(std::string_view symbol);
+// "Not understood from \" CH3\" on."
+std::string NotUnderstoodFrom(std::string_view rest);
+// "No formula given."
+std::string NoFormula();
+// "K2PtCl4 holds no carbon or hydrogen."
+std::string NoCarbonOrHydrogen(std::string_view formula);
+// The formula's groups would take too long to multiply out.
+std::string NestedTooDeeply();
+// "co read as C and O; write [Co] for the element Co."
+std::string ReadAsTwoSymbols(std::string_view typed, std::string_view first,
+                             std::string_view second, std::string_view symbol);
+// "The formula of the solvent CHCl3 cannot be read: L is not in the element table."
+std::string SolventNotReadable(std::string_view name, std::string_view problem);
+// "The formula of the abbreviation Bn cannot be read: Ph is not in the element table."
+std::string AbbreviationNotReadable(std::string_view name, std::string_view problem);
+// "C.5 read as C0.5; write · for an adduct."
+std::string CountBeginsWithAPoint(std::string_view symbol, std::string_view count);
+
+}  // namespace carvex::messages
