@@ -1,8 +1,9 @@
 #include "cli/utf8_arguments.h"
 
 #if defined(_WIN32)
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the types of windows.h.
+#include <shellapi.h>
 #endif
 
 namespace carvex {

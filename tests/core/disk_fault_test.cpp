@@ -33,15 +33,23 @@ class DiskFaultTest : public ::testing::Test {
             fs::path(::testing::TempDir()) /
             ("carvex-disk-" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_directory);
+        RemoveWhatATestLeft();
         fs::create_directories(m_directory);
     }
     void TearDown() override {
-        std::error_code ignored;
 #if defined(__unix__)
         umount(m_directory.c_str());
 #endif
+        RemoveWhatATestLeft();
+    }
+
+    // The tests leave read-only files and folders behind; Windows deletes no read-only file.
+    void RemoveWhatATestLeft() const {
+        std::error_code ignored;
         fs::permissions(m_directory, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (const auto& entry : fs::recursive_directory_iterator(m_directory, ignored)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
         fs::remove_all(m_directory, ignored);
     }
 
