@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include "app/about_text.h"
@@ -73,6 +74,16 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     m_estimation->fillSolventLists(state.solvents);
     m_calculation->fillSolventLists(state.solvents);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
+    for (TabPage* page :
+         {static_cast<TabPage*>(m_estimation), static_cast<TabPage*>(m_calculation)}) {
+        connect(page, &TabPage::said, this, [this](const QString& text) {
+            if (text.isEmpty()) {
+                statusBar()->clearMessage();
+            } else {
+                statusBar()->showMessage(text);
+            }
+        });
+    }
 
     setMenuChecks();
     focusFormula();

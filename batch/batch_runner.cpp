@@ -149,6 +149,7 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state) {
     RunOutcome outcome =
         AnalysisRun(request, state.elements, state.solvents, state.options, state.searchLimits);
     event.status = std::move(outcome.status);
+    event.warnings = std::move(outcome.warnings);
     // A batch lists a record's candidates worst first and its best last.
     for (auto report = outcome.reports.rbegin(); report != outcome.reports.rend(); ++report) {
         event.text += *report;

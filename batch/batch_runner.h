@@ -4,6 +4,7 @@
 #include <functional>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "analysis/program_state.h"
 #include "core/status.h"
@@ -20,6 +21,7 @@ struct BatchRecordEvent {
     int lineNumber = 0;  // in the batch file; the count line is line 1
     Status status;
     std::string text;
+    std::vector<std::string> warnings;  // how the formula was read, where it may surprise
 };
 using BatchListener = std::function<void(const BatchRecordEvent&)>;
 

@@ -3,6 +3,7 @@
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
 #include "core/line_ends.h"
+#include "core/messages.h"
 #include "core/settings_file.h"
 #include "core/utf8_path.h"
 
@@ -124,13 +125,16 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
     for (const std::string& file : command.files) {
         const auto listener = [&](const BatchRecordEvent& event) {
             out << WithLineFeeds(event.text);
+            const auto say = [&](std::string_view what, const std::string& text) {
+                err << kProgram << file << ":" << event.lineNumber << ": " << what << text << "\n";
+            };
+            for (const std::string& warning : event.warnings) {
+                say("warning: ", warning);
+            }
             if (!event.status.ok()) {
-                err << kProgram << file << ":" << event.lineNumber << ": " << event.status.message()
-                    << "\n";
+                say("", event.status.message());
             } else if (event.text.empty()) {
-                // The window shows nothing for such a record; a script deserves to hear why.
-                err << kProgram << file << ":" << event.lineNumber << ": "
-                    << "No amounts within the ranges come near the found values.\n";
+                say("", messages::NoAmountComesNear());
             }
         };
         if (file == "-") {

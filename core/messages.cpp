@@ -18,6 +18,10 @@ std::string NoCarbonOrHydrogen(std::string_view formula) {
     return std::string(formula) + " holds no carbon or hydrogen.";
 }
 
+std::string NoAmountComesNear() {
+    return "No amounts within the ranges come near the found values.";
+}
+
 std::string NestedTooDeeply() {
     return "The groups of the formula are nested too deeply to multiply out.";
 }

@@ -16,6 +16,8 @@ std::string NotUnderstoodFrom(std::string_view rest);
 std::string NoFormula();
 // "K2PtCl4 holds no carbon or hydrogen."
 std::string NoCarbonOrHydrogen(std::string_view formula);
+// "No amounts within the ranges come near the found values."
+std::string NoAmountComesNear();
 // The formula's groups would take too long to multiply out.
 std::string NestedTooDeeply();
 // "co read as C and O; write [Co] for the element Co."

@@ -1,6 +1,7 @@
 #include "ui/calculation_page.h"
 
 #include "core/limits.h"
+#include "core/messages.h"
 #include "ui_calculation_page.h"
 
 namespace carvex {
@@ -30,7 +31,9 @@ void CalculationPage::go() {
     Ui::CalculationPage& ui = *m_ui;
     readSharedInputs();
     if (m_state.inputs.formulaInput.empty()) {
-        return;  // nothing to calculate; the box stays as the user left it
+        // Nothing to calculate; the box stays as the user left it.
+        Q_EMIT said(QString::fromStdString(messages::NoFormula()));
+        return;
     }
     PageInputs& inputs = m_state.inputs;
     inputs.ratioText = {FieldText(*ui.solvent1RatioEdit, kMaxNumberFieldLength),

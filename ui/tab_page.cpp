@@ -8,6 +8,7 @@
 
 #include "analysis/analysis_run.h"
 #include "core/limits.h"
+#include "core/messages.h"
 #include "core/text_limits.h"
 #include "ui/text_box.h"
 
@@ -86,6 +87,20 @@ Status TabPage::analyse(AnalysisMode mode) {
         PrependWithinLimit(m_state.resultText, reports, kMaxResultTextLength);
         m_state.resultsUnsaved = true;
     }
+    std::string said;
+    if (!outcome.status.ok()) {
+        // A refused search range has its own message box.
+        if (outcome.status.kind() != FailureKind::kSearchRange) {
+            said = outcome.status.message();
+        }
+    } else if (reports.empty()) {
+        said = messages::NoAmountComesNear();
+    } else {
+        for (const std::string& warning : outcome.warnings) {
+            said += (said.empty() ? "" : " ") + warning;
+        }
+    }
+    Q_EMIT this->said(QString::fromStdString(said));
     return std::move(outcome.status);
 }
 

@@ -48,6 +48,11 @@ class TabPage : public QWidget {
   public Q_SLOTS:
     virtual void go() = 0;
 
+  Q_SIGNALS:
+    // What the status line says after a GO: why nothing was added, or how the formula was read
+    // where that may surprise; empty when all went as typed.
+    void said(const QString& text);
+
   protected:
     // Connects Enter in every single-line field and the GO button; call once the form is set up.
     void connectGo();
@@ -56,8 +61,8 @@ class TabPage : public QWidget {
     // Records the formula, the solvents and the result box (the user's own edits in it stay
     // below the new results).
     void readSharedInputs();
-    // Runs the recorded inputs in this page's mode and puts the reports on top of the recorded
-    // results; why nothing was reported, when so.
+    // Runs the recorded inputs in this page's mode, puts the reports on top of the recorded
+    // results and tells the status line; why nothing was reported, when so.
     Status analyse(AnalysisMode mode);
 
     ProgramState& m_state;

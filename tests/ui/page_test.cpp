@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -28,6 +29,8 @@ class PageTest : public QObject {
     void tabMovesThroughTheFieldsInOrder();
     void emptyFormulaLeavesTheResultBoxAlone();
     void aRefusedSearchShowsItsMessageAndAddsNothing();
+    void theStatusLineSaysWhyNothingWasAdded_data();
+    void theStatusLineSaysWhyNothingWasAdded();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
 };
@@ -163,12 +166,15 @@ void PageTest::emptyFormulaLeavesTheResultBoxAlone() {
     estimation.resultEdit->setPlainText("typed");
     QTest::mouseClick(estimation.goButton, Qt::LeftButton);
     QCOMPARE(estimation.resultEdit->toPlainText(), QStringLiteral("typed"));
+    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("No formula given."));
 
     gui.window().tabs().setCurrentIndex(1);
     Ui::CalculationPage& calculation = gui.window().calculationPage().form();
     calculation.resultEdit->setPlainText("mine");
+    gui.window().statusBar()->clearMessage();
     QTest::mouseClick(calculation.goButton, Qt::LeftButton);
     QCOMPARE(calculation.resultEdit->toPlainText(), QStringLiteral("mine"));
+    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("No formula given."));
     QCOMPARE(gui.state().resultsUnsaved, 0);
 }
 
@@ -185,6 +191,48 @@ void PageTest::aRefusedSearchShowsItsMessageAndAddsNothing() {
              QStringList{"Carvex 3|The STEP of solvent 1 must be a number greater than 0."});
     QCOMPARE(page.resultEdit->toPlainText(), QStringLiteral("before"));
     QCOMPARE(gui.state().resultsUnsaved, 0);
+}
+
+void PageTest::theStatusLineSaysWhyNothingWasAdded_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("text not understood")
+        << 0 << "C6H5 CH3"
+        << "92" << QString::fromUtf8("Not understood from \" CH3\" on.");
+    QTest::newRow("symbol not in the table") << 1 << "NaCl"
+                                             << ""
+                                             << "Na is not in the element table.";
+    QTest::newRow("no carbon or hydrogen") << 0 << "NO2"
+                                           << "10"
+                                           << "NO2 holds no carbon or hydrogen.";
+    QTest::newRow("no amount comes near")
+        << 0 << "CH4"
+        << "2000"
+        << "No amounts within the ranges come near the found values.";
+    QTest::newRow("read as typed") << 0 << "CH4"
+                                   << "75"
+                                   << "";
+}
+
+void PageTest::theStatusLineSaysWhyNothingWasAdded() {
+    QFETCH(int, tab);
+    QFETCH(QString, formula);
+    QFETCH(QString, found);
+    QFETCH(QString, said);
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.window().statusBar()->showMessage("an earlier message");
+    TabPage& page = tab == 0 ? static_cast<TabPage&>(gui.window().estimationPage())
+                             : static_cast<TabPage&>(gui.window().calculationPage());
+    Type(page.controls().formula, formula);
+    if (tab == 0) {
+        Type(gui.window().estimationPage().form().foundCEdit, found);
+    }
+    QTest::mouseClick(page.controls().go, Qt::LeftButton);
+    QCOMPARE(gui.window().statusBar()->currentMessage(), said);
+    QCOMPARE(page.controls().result->toPlainText().isEmpty(), !said.isEmpty());
 }
 
 void PageTest::numberFieldsHoldFifteenCharacters() {
