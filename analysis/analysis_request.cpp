@@ -1,5 +1,8 @@
 #include "analysis/analysis_request.h"
 
+#include <optional>
+
+#include "core/messages.h"
 #include "core/number_text.h"
 
 namespace carvex {
@@ -9,10 +12,37 @@ namespace {
 constexpr SolventRange kNoComponent{0.0, 0.0, 1.0};
 constexpr double kDefaultStep = 0.05;
 
-SolventRange ReadRange(const std::array<std::string, 3>& texts) {
-    return {ParseNumber(texts[kRangeInit]), ParseNumber(texts[kRangeEnd]),
-            ParseNumber(texts[kRangeStep])};
-}
+constexpr std::array<const char*, 3> kComponentFields = {"SOLVENT 1", "SOLVENT 2", "Water"};
+constexpr std::array<const char*, 3> kRangeFields = {"INIT", "END", "STEP"};
+constexpr std::array<const char*, 3> kFoundFields = {"FOUND C", "FOUND H", "FOUND N"};
+
+// Reads the fields of a request one after the other and keeps the first refusal.
+class FieldReader {
+  public:
+    // The field's number; 0 for an empty field or one that is refused.
+    double number(const std::string& text, const std::string& field) {
+        const TypedNumber read = ReadTypedNumber(text);
+        if (read.kind == TypedNumber::Kind::kNotANumber && !m_refusal) {
+            m_refusal = messages::NotANumber(field, text);
+        }
+        return read.value;
+    }
+
+    double percentage(const std::string& text, const std::string& field) {
+        const double value = number(text, field);
+        if (!(value >= 0.0 && value <= 100.0) && !m_refusal) {
+            m_refusal = messages::NotAPercentage(field, text);
+        }
+        return value;
+    }
+
+    Status status() const {
+        return m_refusal ? Status{FailureKind::kNumber, *m_refusal} : Status{};
+    }
+
+  private:
+    std::optional<std::string> m_refusal;
+};
 
 // An untouched range searches 0 to 1 in steps of 0.05; the rules apply one after the other.
 void ApplyRangeDefaults(SolventRange& range) {
@@ -27,21 +57,33 @@ void ApplyRangeDefaults(SolventRange& range) {
     }
 }
 
-void ReadCalculationInputs(const PageInputs& inputs, AnalysisRequest& request) {
+void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
+                           AnalysisRequest& request) {
     for (std::size_t k = 0; k < request.amounts.size(); ++k) {
-        request.amounts[k] = ParseNumber(inputs.ratioText[k]);
+        request.amounts[k] = fields.number(inputs.ratioText[k], kComponentFields[k]);
     }
     if (!inputs.calculationWater) {
         request.amounts[kSearchWater] = 0.0;
     } else {
         request.waterInUse = request.amounts[kSearchWater] != 0.0;
     }
+    request.weight = fields.number(inputs.weightText, "WEIGHT");
 }
 
-void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, AnalysisRequest& request) {
+void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReader& fields,
+                          AnalysisRequest& request) {
+    for (std::size_t k = 0; k < request.found.size(); ++k) {
+        request.found[k] = fields.percentage(inputs.foundText[k], kFoundFields[k]);
+    }
     SearchRanges& ranges = request.ranges;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
-        ranges[k] = ReadRange(inputs.rangeText[k]);
+        std::array<double, 3> values{};
+        for (std::size_t part = 0; part < values.size(); ++part) {
+            values[part] =
+                fields.number(inputs.rangeText[k][part],
+                              std::string(kComponentFields[k]) + " " + kRangeFields[part]);
+        }
+        ranges[k] = {values[kRangeInit], values[kRangeEnd], values[kRangeStep]};
     }
     // A batch record searches water only when it gives a water range (and the box is checked).
     const SolventRange& water = ranges[kSearchWater];
@@ -49,9 +91,6 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, AnalysisRe
                          (origin != RunOrigin::kBatch || water.init + 2.0 * water.end != 0.0);
     for (SolventRange& range : ranges) {
         ApplyRangeDefaults(range);
-    }
-    for (std::size_t k = 0; k < request.found.size(); ++k) {
-        request.found[k] = ParseNumber(inputs.foundText[k]);
     }
 }
 
@@ -87,24 +126,24 @@ void SettleSolvents(AnalysisRequest& request) {
 
 }  // namespace
 
-AnalysisRequest ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigin origin) {
+RequestReading ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigin origin) {
     AnalysisRequest request;
+    FieldReader fields;
     request.mode = mode;
     request.formula = inputs.formulaInput;
     request.solventRows = {inputs.solvent1Choice, inputs.solvent2Choice};
     request.calculationWaterChecked = inputs.calculationWater;
-    request.weightText = inputs.weightText;
     request.weightInMoles = inputs.unitChoice != kUnitGrams;
     if (mode == AnalysisMode::kCalculation) {
-        ReadCalculationInputs(inputs, request);
+        ReadCalculationInputs(inputs, fields, request);
     } else {
-        ReadEstimationInputs(inputs, origin, request);
+        ReadEstimationInputs(inputs, origin, fields, request);
     }
     SettleSolvents(request);
     if (!request.waterInUse) {
         request.ranges[kSearchWater] = kNoComponent;
     }
-    return request;
+    return {fields.status(), std::move(request)};
 }
 
 }  // namespace carvex

@@ -5,6 +5,7 @@
 
 #include "analysis/page_inputs.h"
 #include "analysis/solvent_range.h"
+#include "core/status.h"
 
 namespace carvex {
 
@@ -34,12 +35,20 @@ struct AnalysisRequest {
     SearchRanges ranges{};
     // What the report texts read besides the figures.
     bool calculationWaterChecked = false;
-    std::string weightText;  // CALCULATION: a weight to convert
+    double weight = 0.0;  // CALCULATION: a weight to convert; none when not above 0
     bool weightInMoles = false;
 };
 
-// Converts the texts of the inputs with their defaults (an untouched range searches 0 to 1 in
-// steps of 0.05) and settles which solvents and whether water take part.
-AnalysisRequest ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigin origin);
+// The request, or why the inputs are not one (FailureKind::kNumber, naming the field).
+struct RequestReading {
+    Status status;
+    AnalysisRequest request;
+};
+
+// Converts the texts of the inputs with their defaults (an empty field is 0, an untouched range
+// searches 0 to 1 in steps of 0.05) and settles which solvents and whether water take part. A
+// field that is not wholly a number is refused, and so is a found value outside 0 to 100 and,
+// for a calculation, a weight that is not a number.
+RequestReading ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigin origin);
 
 }  // namespace carvex

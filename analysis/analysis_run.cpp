@@ -95,7 +95,7 @@ std::vector<std::string> BuildReports(const AnalysisRequest& request, const Anal
     context.waterInUse = request.waterInUse;
     context.calculationWaterChecked = request.calculationWaterChecked;
     context.style = options.style();
-    context.weightText = request.weightText;
+    context.weight = request.weight;
     context.weightInMoles = request.weightInMoles;
     std::vector<std::string> reports;
     reports.reserve(result.candidates.size());

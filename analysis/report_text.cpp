@@ -127,7 +127,7 @@ std::string CalculationText(const Composition& composition, std::string_view for
     const Composition& c = composition;
     std::string text = std::string(formula) + " " + "C, " + Two(c.calcC) + " H, " + Two(c.calcH) +
                        " N, " + Two(c.calcN) + "  MW, " + FormatFixed(c.mixtureWeight, 2, 7) + ".";
-    const double weight = ParseNumber(context.weightText);
+    const double weight = context.weight;
     if (weight > 0.0) {
         // A milligram sample converts to a few micromoles: the figures keep three significant
         // digits instead of rounding to "0.00 mol".

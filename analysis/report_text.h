@@ -20,7 +20,7 @@ struct ReportContext {
     bool waterInUse = false;
     bool calculationWaterChecked = false;
     ReportStyle style = ReportStyle::kAll;
-    std::string_view weightText;  // CALCULATION: amount to convert
+    double weight = 0.0;  // CALCULATION: the weight to convert; none when not above 0
     bool weightInMoles = false;
 };
 

@@ -143,11 +143,15 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state) {
     }
     const AnalysisMode analysisMode =
         mode == 1 ? AnalysisMode::kEstimation : AnalysisMode::kCalculation;
-    const AnalysisRequest request =
+    RequestReading reading =
         ReadRequest(RecordInputs(fields, state.inputs, state.solvents, mode == 1), analysisMode,
                     RunOrigin::kBatch);
-    RunOutcome outcome =
-        AnalysisRun(request, state.elements, state.solvents, state.options, state.searchLimits);
+    if (!reading.status.ok()) {
+        event.status = std::move(reading.status);
+        return event;
+    }
+    RunOutcome outcome = AnalysisRun(reading.request, state.elements, state.solvents, state.options,
+                                     state.searchLimits);
     event.status = std::move(outcome.status);
     event.warnings = std::move(outcome.warnings);
     // A batch lists a record's candidates worst first and its best last.

@@ -10,6 +10,14 @@ std::string NotUnderstoodFrom(std::string_view rest) {
     return "Not understood from \"" + std::string(rest) + "\" on.";
 }
 
+std::string NotANumber(std::string_view field, std::string_view text) {
+    return std::string(field) + ": \"" + std::string(text) + "\" is not a number.";
+}
+
+std::string NotAPercentage(std::string_view field, std::string_view text) {
+    return std::string(field) + ": \"" + std::string(text) + "\" is not between 0 and 100.";
+}
+
 std::string NoFormula() {
     return "No formula given.";
 }

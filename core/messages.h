@@ -12,6 +12,10 @@ namespace carvex::messages {
 std::string NotInElementTable(std::string_view symbol);
 // "Not understood from \" CH3\" on."
 std::string NotUnderstoodFrom(std::string_view rest);
+// "FOUND C: \"58.1x\" is not a number."
+std::string NotANumber(std::string_view field, std::string_view text);
+// "FOUND C: \"120\" is not between 0 and 100."
+std::string NotAPercentage(std::string_view field, std::string_view text);
 // "No formula given."
 std::string NoFormula();
 // "K2PtCl4 holds no carbon or hydrogen."

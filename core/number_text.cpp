@@ -120,7 +120,35 @@ NumberScan ScanNumber(std::string_view text) {
     } else if (result.ec != std::errc()) {
         value = 0.0;
     }
-    return {negative ? -value : value, true};
+    return {negative ? -value : value, true, end};
+}
+
+TypedNumber ReadTypedNumber(std::string_view text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.empty()) {
+        return {};
+    }
+    std::string withPoint(text);
+    const std::size_t comma = withPoint.find(',');
+    const auto isDigit = [&](std::size_t i) {
+        return i < withPoint.size() && withPoint[i] >= '0' && withPoint[i] <= '9';
+    };
+    if (comma != std::string::npos && withPoint.find('.') == std::string::npos &&
+        withPoint.find(',', comma + 1) == std::string::npos && comma > 0 && isDigit(comma - 1) &&
+        isDigit(comma + 1)) {
+        withPoint[comma] = '.';
+    }
+    const NumberScan scan = ScanNumber(withPoint);
+    if (!scan.found || scan.length != withPoint.size() || !std::isfinite(scan.value)) {
+        return {TypedNumber::Kind::kNotANumber, 0.0};
+    }
+    return {TypedNumber::Kind::kNumber, scan.value};
 }
 
 double ParseNumber(std::string_view text) {

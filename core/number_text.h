@@ -12,7 +12,8 @@ namespace carvex {
 // "+0.1", "5e-2", ".5" and "3." are numbers; "inf", "nan" and hexadecimal text are not.
 struct NumberScan {
     double value = 0.0;
-    bool found = false;  // false when the text has no numeric prefix (value is then 0)
+    bool found = false;      // false when the text has no numeric prefix (value is then 0)
+    std::size_t length = 0;  // bytes taken, leading white space included; 0 when not found
 };
 NumberScan ScanNumber(std::string_view text);
 double ParseNumber(std::string_view text);
@@ -33,6 +34,17 @@ int ParseInteger(std::string_view text);
 // 2.67499999999999982..., gives "2.67". This is what "%4.2f" (FormatFixed(v, 2, 4)),
 // "%7.2f" and "%lf" (six decimals) mean everywhere in the program's texts.
 std::string FormatFixed(double value, int decimals, int width = 0);
+
+// A number the user typed into a field or a batch record, read strictly: blanks around it are
+// allowed, but the whole text must be one finite number. A comma stands for the decimal point
+// when the text has no point and one comma, between digits (58,90 is 58.9, as a desktop in
+// many languages writes it).
+struct TypedNumber {
+    enum class Kind { kEmpty, kNumber, kNotANumber };
+    Kind kind = Kind::kEmpty;
+    double value = 0.0;  // 0 unless a number
+};
+TypedNumber ReadTypedNumber(std::string_view text);
 
 // A computed quantity with the fewest decimals, at least two and at most 15, whose half-up text
 // shows three significant digits: 0.00064009 gives "0.000640", 0.04 "0.0400", 600 "600.00".

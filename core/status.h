@@ -15,6 +15,7 @@ enum class FailureKind {
     kMode,         // a record's mode is neither estimation nor calculation
     kRecord,       // a batch line or field is longer than the format allows
     kUsage,        // a command line the program does not understand
+    kNumber,       // a field that is not a number, or not one the field can hold
 };
 
 // Done, or failed with the message the program shows for it.

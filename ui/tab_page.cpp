@@ -76,9 +76,13 @@ void TabPage::readSharedInputs() {
 }
 
 Status TabPage::analyse(AnalysisMode mode) {
-    const AnalysisRequest request = ReadRequest(m_state.inputs, mode, RunOrigin::kPage);
-    RunOutcome outcome = AnalysisRun(request, m_state.elements, m_state.solvents, m_state.options,
-                                     m_state.searchLimits);
+    RequestReading reading = ReadRequest(m_state.inputs, mode, RunOrigin::kPage);
+    if (!reading.status.ok()) {
+        Q_EMIT said(QString::fromStdString(reading.status.message()));
+        return std::move(reading.status);
+    }
+    RunOutcome outcome = AnalysisRun(reading.request, m_state.elements, m_state.solvents,
+                                     m_state.options, m_state.searchLimits);
     std::string reports;
     for (const std::string& report : outcome.reports) {
         reports += report;

@@ -12,6 +12,13 @@ void PrintTo(const SolventRange& r, std::ostream* os) {
 
 namespace {
 
+// The request of inputs that read; a failure of the test otherwise.
+AnalysisRequest ReadOk(const PageInputs& inputs, AnalysisMode mode, RunOrigin origin) {
+    RequestReading reading = ReadRequest(inputs, mode, origin);
+    EXPECT_TRUE(reading.status.ok()) << reading.status.message();
+    return std::move(reading.request);
+}
+
 constexpr SolventRange kNoComponent{0, 0, 1};
 constexpr SolventRange kDefaultRange{0, 1, 0.05};
 
@@ -31,8 +38,7 @@ TEST_P(RangeDefaultsTest, ReadsTheRangeWithItsDefaults) {
     inputs.formulaInput = "CH4";
     inputs.solvent1Choice = 1;
     inputs.rangeText[0] = c.texts;
-    const AnalysisRequest request =
-        ReadRequest(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
+    const AnalysisRequest request = ReadOk(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
     EXPECT_EQ(request.ranges[0], c.expected);
 }
 
@@ -42,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"ZeroToZeroWithAStep", {"0", "0", "0.1"}, {0, 1, 0.1}},
                       RangeCase{"EndBelowInit", {"0.5", "0.2", ""}, {0.5, 0.5, 0.05}},
                       RangeCase{"Given", {"0.25", "2", "0.25"}, {0.25, 2, 0.25}},
-                      RangeCase{"TextsThatAreNoNumbers", {"x", "y", "z"}, kDefaultRange},
+                      RangeCase{"BlanksAroundNumbers", {" 0.25 ", "\t2", "0,5"}, {0.25, 2, 0.5}},
                       RangeCase{"NegativeStepStays", {"0", "1", "-0.05"}, {0, 1, -0.05}}),
     testing::CaseName{});
 
@@ -66,13 +72,12 @@ TEST_P(SettleSolventsTest, SettlesWhichSolventsTakePart) {
     inputs.rangeText[0] = {"0", "0.5", "0.25"};
     inputs.rangeText[1] = {"1", "2", "0.5"};
     const AnalysisRequest calculation =
-        ReadRequest(inputs, AnalysisMode::kCalculation, RunOrigin::kPage);
+        ReadOk(inputs, AnalysisMode::kCalculation, RunOrigin::kPage);
     EXPECT_EQ(calculation.solventRows, c.rows);
     EXPECT_EQ(calculation.solventsInUse, c.inUse);
     EXPECT_EQ(calculation.amounts[0], c.amount1);
 
-    const AnalysisRequest estimation =
-        ReadRequest(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
+    const AnalysisRequest estimation = ReadOk(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
     EXPECT_EQ(estimation.solventsInUse, c.inUse);
     // The first solvent searches the range of the solvent it stands for; one not taking part
     // searches the single amount 0.
@@ -113,7 +118,7 @@ TEST_P(WaterTest, WaterTakesPartAsTheBoxAndTheRecordSay) {
     inputs.calculationWater = c.box;
     inputs.rangeText[2] = c.range;
     inputs.ratioText[2] = c.range[0];
-    const AnalysisRequest request = ReadRequest(inputs, c.mode, c.origin);
+    const AnalysisRequest request = ReadOk(inputs, c.mode, c.origin);
     EXPECT_EQ(request.waterInUse, c.inUse);
     if (c.mode == AnalysisMode::kEstimation) {
         EXPECT_EQ(request.ranges[2], c.searched);
@@ -144,16 +149,67 @@ TEST(ReadRequestTest, ReadsTheFoundValuesAndKeepsTheTextsTheReportsQuote) {
     PageInputs inputs;
     inputs.formulaInput = "Me2";
     inputs.foundText = {"40.5", " 6", "1e1"};
-    inputs.weightText = "2.5";
+    inputs.weightText = "2,5";
     inputs.unitChoice = 1;
     inputs.calculationWater = true;
-    const AnalysisRequest request = ReadRequest(inputs, AnalysisMode::kEstimation, kPage);
+    const AnalysisRequest request = ReadOk(inputs, AnalysisMode::kEstimation, kPage);
     EXPECT_EQ(request.formula, "Me2");
     EXPECT_EQ(request.found, (std::array<double, 3>{40.5, 6, 10}));
-    EXPECT_EQ(request.weightText, "2.5");
     EXPECT_TRUE(request.weightInMoles);
     EXPECT_TRUE(request.calculationWaterChecked);
+    EXPECT_EQ(ReadOk(inputs, AnalysisMode::kCalculation, kPage).weight, 2.5);
 }
+
+struct FieldCase {
+    const char* name;
+    AnalysisMode mode;
+    const char* field;  // "found C", "solvent 1 step", "water ratio" or "weight"
+    const char* text;
+    const char* refusal;
+};
+
+class FieldRefusalTest : public ::testing::TestWithParam<FieldCase> {};
+
+// A field that is not wholly a number, or not one the field can hold, refuses the run and is
+// named; the fields of the other mode are not read.
+TEST_P(FieldRefusalTest, NamesTheFieldItCannotRead) {
+    const FieldCase& c = GetParam();
+    PageInputs inputs;
+    inputs.calculationWater = true;
+    const std::string field = c.field;
+    std::string& text = field == "found C"          ? inputs.foundText[0]
+                        : field == "solvent 1 step" ? inputs.rangeText[0][2]
+                        : field == "water ratio"    ? inputs.ratioText[2]
+                                                    : inputs.weightText;
+    text = c.text;
+    const RequestReading reading = ReadRequest(inputs, c.mode, kPage);
+    ASSERT_EQ(reading.status.ok(), c.refusal == nullptr) << c.text;
+    if (c.refusal != nullptr) {
+        EXPECT_EQ(reading.status.kind(), FailureKind::kNumber);
+        EXPECT_EQ(reading.status.message(), c.refusal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldRefusalTest,
+    ::testing::Values(
+        FieldCase{"TrailingLetters", kE, "found C", "58.1x", "FOUND C: \"58.1x\" is not a number."},
+        FieldCase{"CommaAsThePoint", kE, "found C", "58,90", nullptr},
+        FieldCase{"TwoCommas", kE, "found C", "5,8,9", "FOUND C: \"5,8,9\" is not a number."},
+        FieldCase{"CommaAndPoint", kE, "found C", "1.058,9",
+                  "FOUND C: \"1.058,9\" is not a number."},
+        FieldCase{"AboveAHundred", kE, "found C", "494.0",
+                  "FOUND C: \"494.0\" is not between 0 and 100."},
+        FieldCase{"Negative", kE, "found C", "-1", "FOUND C: \"-1\" is not between 0 and 100."},
+        FieldCase{"TooLargeToHold", kE, "solvent 1 step", "1e999",
+                  "SOLVENT 1 STEP: \"1e999\" is not a number."},
+        FieldCase{"NotANumber", kC, "water ratio", "one", "Water: \"one\" is not a number."},
+        FieldCase{"WeightOfACalculation", kC, "weight", "0.5 g",
+                  "WEIGHT: \"0.5 g\" is not a number."},
+        // An estimation reads no weight; a calculation no found values.
+        FieldCase{"WeightOfAnEstimation", kE, "weight", "abc", nullptr},
+        FieldCase{"FoundValueOfACalculation", kC, "found C", "abc", nullptr}),
+    testing::CaseName{});
 
 }  // namespace
 }  // namespace carvex

@@ -33,7 +33,9 @@ struct PageRun {
     }
 
     AnalysisRequest request(AnalysisMode mode) const {
-        return ReadRequest(inputs, mode, RunOrigin::kPage);
+        RequestReading reading = ReadRequest(inputs, mode, RunOrigin::kPage);
+        EXPECT_TRUE(reading.status.ok()) << reading.status.message();
+        return std::move(reading.request);
     }
     AnalysisResult analyse(AnalysisMode mode = AnalysisMode::kEstimation) const {
         return Analyse(request(mode), state.elements, state.solvents, state.options,
@@ -171,8 +173,8 @@ constexpr auto kRange = FailureKind::kSearchRange;
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusalTest,
     ::testing::Values(
-        RefusalCase{"FoundValuesNoCandidateComesNear", "CH4", "2000", "", AnalysisMode::kEstimation,
-                    false, false, kFormula, ""},
+        RefusalCase{"FoundValuesFarFromAllCandidates", "CH4", "99", "", AnalysisMode::kEstimation,
+                    true, false, kFormula, ""},
         RefusalCase{"NoCarbonNorHydrogen", "NO2", "40", "", AnalysisMode::kEstimation, false, true,
                     kFormula, "NO2 holds no carbon or hydrogen."},
         RefusalCase{"SymbolNotInTheTable", "NaCl", "40", "", AnalysisMode::kEstimation, false, true,

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReportStyleTest,
 
 struct CalculationCase {
     const char* name;
-    const char* weight;
+    double weight;
     bool inMoles;
     const char* block;
 };
@@ -200,7 +200,7 @@ TEST_P(CalculationTextTest, GivesFiguresWeightAndTheConversion) {
     Composition c = HydrateWithChloroform();
     c.mixtureWeight = 300;
     ReportContext context = Context(AnalysisMode::kCalculation, 4);  // the style plays no part
-    context.weightText = k.weight;
+    context.weight = k.weight;
     context.weightInMoles = k.inMoles;
     EXPECT_EQ(BuildReportText(c, context), k.block);
 }
@@ -212,20 +212,17 @@ TEST_P(CalculationTextTest, GivesFiguresWeightAndTheConversion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CalculationTextTest,
-    ::testing::Values(CalculationCase{"NoWeight", "", false, CALC_HEAD "\r\n\r\n"},
-                      CalculationCase{"ZeroWeight", "0", false, CALC_HEAD "\r\n\r\n"},
-                      CalculationCase{"NegativeWeight", "-5", true, CALC_HEAD "\r\n\r\n"},
-                      CalculationCase{"GramsToMoles", "12", false,
-                                      CALC_HEAD "\r\n12.00 g ==> 0.0400 mol.\r\n\r\n"},
-                      CalculationCase{"MolesToGrams", "2", true,
-                                      CALC_HEAD "\r\n2.00 mol ==> 600.00 g.\r\n\r\n"},
-                      // A few milligrams convert to micromoles with three significant digits.
-                      CalculationCase{"MilligramsToMicromoles", "0.005", false,
-                                      CALC_HEAD "\r\n0.005 g ==> 0.0000167 mol.\r\n\r\n"},
-                      CalculationCase{"FractionOfAMole", "0.0004", true,
-                                      CALC_HEAD "\r\n0.0004 mol ==> 0.120 g.\r\n\r\n"},
-                      CalculationCase{"WeightTextReadAsANumber", " 0.5abc", true,
-                                      CALC_HEAD "\r\n0.50 mol ==> 150.00 g.\r\n\r\n"}),
+    ::testing::Values(
+        CalculationCase{"NoWeight", 0, false, CALC_HEAD "\r\n\r\n"},
+        CalculationCase{"NegativeWeight", -5, true, CALC_HEAD "\r\n\r\n"},
+        CalculationCase{"GramsToMoles", 12, false, CALC_HEAD "\r\n12.00 g ==> 0.0400 mol.\r\n\r\n"},
+        CalculationCase{"MolesToGrams", 2, true, CALC_HEAD "\r\n2.00 mol ==> 600.00 g.\r\n\r\n"},
+        // A few milligrams convert to micromoles with three significant digits.
+        CalculationCase{"MilligramsToMicromoles", 0.005, false,
+                        CALC_HEAD "\r\n0.005 g ==> 0.0000167 mol.\r\n\r\n"},
+        CalculationCase{"FractionOfAMole", 0.0004, true,
+                        CALC_HEAD "\r\n0.0004 mol ==> 0.120 g.\r\n\r\n"},
+        CalculationCase{"HalfAMole", 0.5, true, CALC_HEAD "\r\n0.50 mol ==> 150.00 g.\r\n\r\n"}),
     testing::CaseName{});
 
 TEST(ReportTextTest, WeightIsRightAlignedInSevenCharacters) {

@@ -179,7 +179,7 @@ TEST(RunBatchTest, RecordsLeaveThePageInputsAsTheyWere) {
     run.state.inputs.weightText = "16";
     run.state.inputs.calculationWater = true;
     const PageInputs before = run.state.inputs;
-    run.batch("2\n1 CH4 75 25 0 MeOH 0 1 0.25\n0 CH4\n");
+    run.batch("2\n1 CH4 75 25 0 MeOH 0 1 0.25\n0 CH4 none 0 none 0 0\n");
     EXPECT_EQ(run.state.inputs.formulaInput, before.formulaInput);
     EXPECT_EQ(run.state.inputs.foundText, before.foundText);
     EXPECT_EQ(run.state.inputs.rangeText, before.rangeText);

@@ -84,8 +84,7 @@ TEST_F(CarvexBatchTest, PrintsTheBatchResultsWithLineFeedsAndWarnsOfRefusedRecor
     EXPECT_EQ(output.out, WithLineFeeds(testing::ReadFileBytes(testing::BatchDataDirectory() /
                                                                "estimation.expected")));
     EXPECT_EQ(output.err, "carvex-batch: " + batch +
-                              ":11: No amounts within the ranges come near the found "
-                              "values.\ncarvex-batch: " +
+                              ":11: FOUND C: \"2000\" is not between 0 and 100.\ncarvex-batch: " +
                               batch + ":12: Na is not in the element table.\n");
 }
 
@@ -134,8 +133,9 @@ TEST_F(CarvexBatchTest, ADataFileThatDoesNotLoadEndsWithItsMessage) {
 }
 
 TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {
-    const fs::path batch = write("mixed.txt", "4\n9 CH4\n0 " + std::string(256, 'C') +
-                                                  "\n1 CH4 75 25 0 MeOH 0 1 -1\n0 CH4\n");
+    const fs::path batch =
+        write("mixed.txt", "4\n9 CH4\n0 " + std::string(256, 'C') +
+                               "\n1 CH4 75 25 0 MeOH 0 1 -1\n0 CH4 none 0 none 0 0\n");
     const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
                               Quote(batch.string()));
     EXPECT_EQ(output.exitCode, 0);

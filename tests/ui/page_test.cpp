@@ -207,10 +207,9 @@ void PageTest::theStatusLineSaysWhyNothingWasAdded_data() {
     QTest::newRow("no carbon or hydrogen") << 0 << "NO2"
                                            << "10"
                                            << "NO2 holds no carbon or hydrogen.";
-    QTest::newRow("no amount comes near")
+    QTest::newRow("found value above 100")
         << 0 << "CH4"
-        << "2000"
-        << "No amounts within the ranges come near the found values.";
+        << "2000" << QString::fromUtf8("FOUND C: \"2000\" is not between 0 and 100.");
     QTest::newRow("read as typed") << 0 << "CH4"
                                    << "75"
                                    << "";
