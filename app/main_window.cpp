@@ -143,6 +143,7 @@ void MainWindow::runCommand(Command command) {
             break;
         case Command::kIgnoreCase:
             toggleFlag(o.ignoreCase, command);
+            refreshReadings();
             break;
         case Command::kWaterOnAtStart:
             toggleFlag(o.waterOnAtStart, command);
@@ -268,6 +269,7 @@ void MainWindow::editTable(TableKind kind) {
         m_estimation->fillSolventLists(m_state.solvents);
         m_calculation->fillSolventLists(m_state.solvents);
     }
+    refreshReadings();
     if (!WriteDataFile(m_files.dataFile, m_state.elements, m_state.solvents).ok()) {
         // The edit would be gone at the next start: never silent.
         m_dialogs.showError(this, QStringLiteral("Error!!"),
@@ -279,6 +281,11 @@ void MainWindow::editTable(TableKind kind) {
 void MainWindow::runDroppedFile(const QString& path) {
     runBatch(path);
     refreshResultBoxes();
+}
+
+void MainWindow::refreshReadings() {
+    m_estimation->refreshReading();
+    m_calculation->refreshReading();
 }
 
 void MainWindow::refreshResultBoxes() {

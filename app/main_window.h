@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
     void sendEditCommand(Command command);
     void onTabChanged(int index);
     void refreshResultBoxes();
+    void refreshReadings();
     void runBatch(const QString& path);
     void focusFormula();
     TabPage* currentTabPage();

@@ -59,7 +59,9 @@ TracedText NotationReader::trimmedAndSubstituted() {
         const std::string_view rest = m_typed.substr(pos, m_typedEnd - pos);
         const Abbreviation* match = nullptr;
         for (const Abbreviation& abbreviation : m_elements.abbreviations) {
-            if (!abbreviation.name.empty() && rest.starts_with(abbreviation.name)) {
+            // The first byte decides for almost every name; the line is read at each keystroke.
+            if (!abbreviation.name.empty() && abbreviation.name.front() == rest.front() &&
+                rest.starts_with(abbreviation.name)) {
                 match = &abbreviation;
                 break;
             }
@@ -311,7 +313,9 @@ FormulaNotation NotationReader::read() {
 
 int ElementPosition(const ElementTable& elements, std::string_view symbol) {
     for (int j = 0; j < elements.elementCount(); ++j) {
-        if (elements.elements[static_cast<std::size_t>(j)].symbol == symbol) {
+        const std::string& candidate = elements.elements[static_cast<std::size_t>(j)].symbol;
+        if (!candidate.empty() && !symbol.empty() && candidate.front() == symbol.front() &&
+            candidate == symbol) {
             return j;
         }
     }

@@ -21,8 +21,8 @@ RangeFields RangeFieldsOf(Ui::EstimationPage& ui) {
 EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, QWidget* parent)
     : TabPage(state, dialogs, parent), m_ui(std::make_unique<Ui::EstimationPage>()) {
     m_ui->setupUi(this);
-    m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo,
-                  m_ui->waterCheck,  m_ui->resultEdit,    m_ui->goButton};
+    m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo, m_ui->waterCheck,
+                  m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading};
     const PageInputs& inputs = state.inputs;
     m_ui->formulaEdit->setText(QString::fromStdString(inputs.formulaInput));
     m_ui->foundCEdit->setText(QString::fromStdString(inputs.foundText[kFoundC]));

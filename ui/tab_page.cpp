@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "analysis/analysis_run.h"
+#include "analysis/formula_reading.h"
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/text_limits.h"
@@ -22,6 +24,13 @@ void TabPage::connectGo() {
         connect(field, &QLineEdit::returnPressed, this, &TabPage::go);
     }
     connect(controls().go, &QPushButton::clicked, this, &TabPage::go);
+    connect(controls().formula, &QLineEdit::textChanged, this, &TabPage::refreshReading);
+    refreshReading();
+}
+
+void TabPage::refreshReading() {
+    controls().reading->setText(QString::fromStdString(
+        FormulaReadingLine(formulaText(), m_state.elements, m_state.options.ignoresCase())));
 }
 
 PageContents TabPage::contents() const {

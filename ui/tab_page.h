@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,6 +27,7 @@ struct SharedControls {
     QCheckBox* water = nullptr;
     QPlainTextEdit* result = nullptr;
     QPushButton* go = nullptr;
+    QLabel* reading = nullptr;  // how the formula reads, under the field
 };
 
 // One tab page: its GO runs the analysis of its mode; Enter in any single-line field presses GO.
@@ -44,6 +46,8 @@ class TabPage : public QWidget {
     void fillSolventLists(const SolventTable& solvents);
     void showResults(const std::string& resultText);
     std::string formulaText() const;
+    // Reads the formula field again, after a change of the tables or the letter-case option.
+    void refreshReading();
 
   public Q_SLOTS:
     virtual void go() = 0;
@@ -54,7 +58,8 @@ class TabPage : public QWidget {
     void said(const QString& text);
 
   protected:
-    // Connects Enter in every single-line field and the GO button; call once the form is set up.
+    // Connects Enter in every single-line field and the GO button, and the formula field to the
+    // line under it; call once the form is set up.
     void connectGo();
     // The field's text, cut to `limit` bytes without splitting a character.
     static std::string FieldText(const QLineEdit& field, std::size_t limit);

@@ -31,6 +31,7 @@ class PageTest : public QObject {
     void aRefusedSearchShowsItsMessageAndAddsNothing();
     void theStatusLineSaysWhyNothingWasAdded_data();
     void theStatusLineSaysWhyNothingWasAdded();
+    void theLineUnderTheFormulaFollowsTyping();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
 };
@@ -232,6 +233,27 @@ void PageTest::theStatusLineSaysWhyNothingWasAdded() {
     QTest::mouseClick(page.controls().go, Qt::LeftButton);
     QCOMPARE(gui.window().statusBar()->currentMessage(), said);
     QCOMPARE(page.controls().result->toPlainText().isEmpty(), !said.isEmpty());
+}
+
+void PageTest::theLineUnderTheFormulaFollowsTyping() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    for (TabPage* page : {static_cast<TabPage*>(&gui.window().estimationPage()),
+                          static_cast<TabPage*>(&gui.window().calculationPage())}) {
+        const SharedControls& c = page->controls();
+        QCOMPARE(c.reading->text(), QString());
+        Type(c.formula, "CH4");
+        QCOMPARE(c.reading->text(), QStringLiteral("CH4  MW 16.00"));
+        QTest::keyClicks(c.formula, " x");
+        QCOMPARE(c.reading->text(), QStringLiteral("Not understood from \" x\" on."));
+    }
+    // The letter-case option reads the formula again: ch4 is C, H and 4 only with it.
+    Type(gui.window().estimationPage().controls().formula, "ch4");
+    QCOMPARE(gui.window().estimationPage().controls().reading->text(),
+             QStringLiteral("Not understood from \"ch4\" on."));
+    gui.window().action(Command::kIgnoreCase)->trigger();
+    QCOMPARE(gui.window().estimationPage().controls().reading->text(),
+             QStringLiteral("CH4  MW 16.00"));
 }
 
 void PageTest::numberFieldsHoldFifteenCharacters() {
