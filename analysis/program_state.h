@@ -5,6 +5,7 @@
 #include "analysis/page_inputs.h"
 #include "analysis/search_limits.h"
 #include "core/element_table.h"
+#include "core/limits.h"
 #include "core/options.h"
 #include "core/solvent_table.h"
 
@@ -20,6 +21,9 @@ struct ProgramState {
     std::string resultText;  // every result since start, newest first
     bool resultsUnsaved = false;
     SearchLimits searchLimits;  // the product's bounds unless a harness lowers them
+    // The most bytes of results kept; past it whole blocks of the oldest go. A command-line run
+    // prints its results and keeps none.
+    std::size_t resultLimit = kMaxResultTextLength;
 };
 
 }  // namespace carvex

@@ -19,6 +19,7 @@
 #include "app/web_addresses.h"
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
+#include "core/messages.h"
 #include "core/result_log.h"
 #include "core/utf8_path.h"
 #include "ui/calculation_page.h"
@@ -254,8 +255,19 @@ void MainWindow::runBatch(const QString& path) {
     // The records run with the Water boxes as the user sees them now.
     m_state.inputs.estimationWater = m_estimation->contents().water;
     m_state.inputs.calculationWater = m_calculation->contents().water;
-    // A file that cannot be read runs nothing.
-    static_cast<void>(RunBatchFile(PathFromUtf8(path.toStdString()), m_state));
+    const BatchRun run = RunBatchFile(PathFromUtf8(path.toStdString()), m_state);
+    std::string said;
+    if (!run.status.ok()) {
+        said = messages::CannotOpen(QFileInfo(path).fileName().toStdString(), run.status.message());
+    } else {
+        const BatchSummary& summary = run.summary;
+        said = messages::BatchSummaryLine(summary.recordsRun, summary.recordsNotRun,
+                                          summary.firstNotRunLine, summary.firstNotRunReason);
+        if (summary.droppedBlocks > 0) {
+            said += " " + messages::OldestResultsDropped(summary.droppedBlocks);
+        }
+    }
+    statusBar()->showMessage(QString::fromStdString(said));
 }
 
 void MainWindow::editTable(TableKind kind) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -161,10 +162,44 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state) {
     return event;
 }
 
+// The texts of a batch in file order; past the limit the oldest records' texts go, whole.
+class BatchTexts {
+  public:
+    explicit BatchTexts(std::size_t limit) : m_limit(limit) {}
+
+    void add(std::string text) {
+        m_size += text.size();
+        m_records.push_back(std::move(text));
+        while (m_size > m_limit && !m_records.empty()) {
+            m_size -= m_records.front().size();
+            m_dropped += CountBlocks(m_records.front());
+            m_records.pop_front();
+        }
+    }
+
+    std::string joined() const {
+        std::string text;
+        text.reserve(m_size);
+        for (const std::string& record : m_records) {
+            text += record;
+        }
+        return text;
+    }
+
+    std::size_t droppedBlocks() const { return m_dropped; }
+
+  private:
+    std::size_t m_limit;
+    std::size_t m_size = 0;
+    std::size_t m_dropped = 0;
+    std::deque<std::string> m_records;
+};
+
 }  // namespace
 
-void RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener) {
-    std::string batchText;
+BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener) {
+    BatchSummary summary;
+    BatchTexts texts(state.resultLimit);
     std::streambuf* buffer = in.rdbuf();
     // A read error (a disk failing mid-file) ends the batch like the end of the file.
     const auto next = [buffer]() -> std::optional<BatchLine> {
@@ -194,34 +229,41 @@ void RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& 
                 }
                 event = RunRecord(fields, state);
                 if (!event.text.empty()) {
-                    AppendWithinLimit(batchText, event.text, kMaxResultTextLength);
+                    texts.add(event.text);
                     state.resultsUnsaved = true;
                 }
             }
             event.lineNumber = record + 2;
+            if (event.status.ok()) {
+                ++summary.recordsRun;
+            } else if (summary.recordsNotRun++ == 0) {
+                summary.firstNotRunLine = event.lineNumber;
+                summary.firstNotRunReason = event.status.message();
+            }
             if (listener) {
                 listener(event);
             }
         }
     }
     // The batch's texts, in file order, stand in front of the earlier results.
-    AppendWithinLimit(batchText, state.resultText, kMaxResultTextLength);
-    state.resultText = std::move(batchText);
+    summary.droppedBlocks =
+        texts.droppedBlocks() +
+        PrependBlocksWithinLimit(state.resultText, texts.joined(), state.resultLimit);
+    return summary;
 }
 
-Status RunBatchFile(const std::filesystem::path& path, ProgramState& state,
-                    const BatchListener& listener) {
+BatchRun RunBatchFile(const std::filesystem::path& path, ProgramState& state,
+                      const BatchListener& listener) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        return {FailureKind::kFile, std::strerror(EISDIR)};
+        return {{FailureKind::kFile, std::strerror(EISDIR)}, {}};
     }
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return {FailureKind::kFile, errno != 0 ? std::strerror(errno) : "cannot be read"};
+        return {{FailureKind::kFile, errno != 0 ? std::strerror(errno) : "cannot be read"}, {}};
     }
-    RunBatchStream(in, state, listener);
-    return {};
+    return {{}, RunBatchStream(in, state, listener)};
 }
 
 }  // namespace carvex

@@ -25,15 +25,30 @@ struct BatchRecordEvent {
 };
 using BatchListener = std::function<void(const BatchRecordEvent&)>;
 
+// What a batch did, for the status line.
+struct BatchSummary {
+    int recordsRun = 0;
+    int recordsNotRun = 0;
+    int firstNotRunLine = 0;  // the line of the first record not run, with its reason
+    std::string firstNotRunReason;
+    std::size_t droppedBlocks = 0;  // oldest result blocks dropped to stay within the limit
+};
+
+struct BatchRun {
+    Status status;  // a file that cannot be opened
+    BatchSummary summary;
+};
+
 // Runs a batch: line 1 holds the record count N; each of the next N lines is one record of up
 // to 16 whitespace-separated fields (mode, formula, then the estimation or calculation layout).
 // A field that a line does not give keeps the previous record's value. Each record is read as a
 // request of batch origin (weight, unit and Water boxes as the pages last recorded them) and
-// analysed; the batch's texts, in file order, are then put in front of resultText. The listener
-// hears of every record. A file that cannot be opened fails with the reason; nothing is changed
-// then.
-Status RunBatchFile(const std::filesystem::path& path, ProgramState& state,
-                    const BatchListener& listener = {});
-void RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener = {});
+// analysed; the batch's texts, in file order, are then put in front of resultText, whole
+// blocks of the oldest results going past the state's result limit. The listener hears of every
+// record. A file that cannot be opened fails with the reason; nothing is changed then.
+BatchRun RunBatchFile(const std::filesystem::path& path, ProgramState& state,
+                      const BatchListener& listener = {});
+BatchSummary RunBatchStream(std::istream& in, ProgramState& state,
+                            const BatchListener& listener = {});
 
 }  // namespace carvex

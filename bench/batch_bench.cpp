@@ -39,7 +39,7 @@ void BM_BatchEstimation10000Records(benchmark::State& state) {
     const std::filesystem::path batch = WriteBatch();
     for (auto _ : state) {
         program.resultText.clear();
-        if (!RunBatchFile(batch, program).ok()) {
+        if (!RunBatchFile(batch, program).status.ok()) {
             state.SkipWithError("the batch file could not be read");
             break;
         }

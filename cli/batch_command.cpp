@@ -115,6 +115,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
          UnreadableEntries(state.elements, state.solvents, state.options.ignoresCase())) {
         err << kProgram << Utf8FromPath(command.dataFile) << ": " << entry << "\n";
     }
+    state.resultLimit = 0;  // every text goes to standard output as it comes
     state.inputs.estimationWater =
         command.estimationWater.value_or(state.options.checksWaterAtStart());
     state.inputs.calculationWater = command.calculationWater;
@@ -141,7 +142,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
             RunBatchStream(standardInput, state, listener);
             continue;
         }
-        const Status result = RunBatchFile(PathFromUtf8(file), state, listener);
+        const Status result = RunBatchFile(PathFromUtf8(file), state, listener).status;
         if (!result.ok()) {
             err << kProgram << "cannot open " << file << ": " << result.message() << "\n";
             exitCode = 1;

@@ -16,6 +16,7 @@ inline constexpr std::size_t kMaxAbbreviationNameLength = 6;
 inline constexpr std::size_t kMaxSolventNameLength = 31;
 inline constexpr std::size_t kMaxFormulaLength = 255;
 inline constexpr std::size_t kMaxNumberFieldLength = 15;
-inline constexpr std::size_t kMaxResultTextLength = 65535;
+// Every result since start: far more than a day's work (a report block is some 300 bytes).
+inline constexpr std::size_t kMaxResultTextLength = std::size_t{64} << 20;
 
 }  // namespace carvex

@@ -18,6 +18,29 @@ std::string NotAPercentage(std::string_view field, std::string_view text) {
     return std::string(field) + ": \"" + std::string(text) + "\" is not between 0 and 100.";
 }
 
+std::string BatchSummaryLine(int run, int notRun, int firstLine, std::string_view firstReason) {
+    const int records = run + notRun;
+    std::string line = std::to_string(records) + (records == 1 ? " record: " : " records: ") +
+                       std::to_string(run) + " run";
+    if (notRun > 0) {
+        line += ", " + std::to_string(notRun) + " not run; first: line " +
+                std::to_string(firstLine) + ": " + std::string(firstReason);
+    } else {
+        line += ".";
+    }
+    return line;
+}
+
+std::string OldestResultsDropped(std::size_t blocks) {
+    return std::to_string(blocks) + (blocks == 1 ? " block" : " blocks") +
+           " of the oldest results " + (blocks == 1 ? "was" : "were") +
+           " dropped to keep the results within 64 MiB.";
+}
+
+std::string CannotOpen(std::string_view name, std::string_view reason) {
+    return "Cannot open " + std::string(name) + ": " + std::string(reason);
+}
+
 std::string NoFormula() {
     return "No formula given.";
 }

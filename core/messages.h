@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ std::string NotUnderstoodFrom(std::string_view rest);
 std::string NotANumber(std::string_view field, std::string_view text);
 // "FOUND C: \"120\" is not between 0 and 100."
 std::string NotAPercentage(std::string_view field, std::string_view text);
+// "100 records: 97 run, 3 not run; first: line 12: Na is not in the element table."
+std::string BatchSummaryLine(int run, int notRun, int firstLine, std::string_view firstReason);
+// "5 blocks of the oldest results were dropped to keep the results within 64 MiB."
+std::string OldestResultsDropped(std::size_t blocks);
+// "Cannot open compounds.txt: No such file or directory"
+std::string CannotOpen(std::string_view name, std::string_view reason);
 // "No formula given."
 std::string NoFormula();
 // "K2PtCl4 holds no carbon or hydrogen."

@@ -96,8 +96,9 @@ Status TabPage::analyse(AnalysisMode mode) {
     for (const std::string& report : outcome.reports) {
         reports += report;
     }
+    std::size_t dropped = 0;
     if (!reports.empty()) {
-        PrependWithinLimit(m_state.resultText, reports, kMaxResultTextLength);
+        dropped = PrependBlocksWithinLimit(m_state.resultText, reports, m_state.resultLimit);
         m_state.resultsUnsaved = true;
     }
     std::string said;
@@ -111,6 +112,9 @@ Status TabPage::analyse(AnalysisMode mode) {
     } else {
         for (const std::string& warning : outcome.warnings) {
             said += (said.empty() ? "" : " ") + warning;
+        }
+        if (dropped > 0) {
+            said += (said.empty() ? "" : " ") + messages::OldestResultsDropped(dropped);
         }
     }
     Q_EMIT this->said(QString::fromStdString(said));

@@ -40,7 +40,7 @@ TEST_P(BatchGoldenTest, GivesTheExpectedTextByteForByte) {
     state.inputs.unitChoice = g.unit;
     state.resultText = "earlier results\r\n";
 
-    ASSERT_TRUE(RunBatchFile(testing::BatchDataDirectory() / g.batch, state).ok());
+    ASSERT_TRUE(RunBatchFile(testing::BatchDataDirectory() / g.batch, state).status.ok());
 
     const std::string expected = testing::ReadFileBytes(testing::BatchDataDirectory() / g.expected);
     ASSERT_FALSE(expected.empty());

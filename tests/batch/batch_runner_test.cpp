@@ -16,7 +16,7 @@ namespace {
 const std::string kMethane = "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n";
 const std::string kEthane = "mol: C2H6 \r\nC2H6 C, 80.00 H, 20.00 N, 0.00  MW,   30.00.\r\n\r\n";
 
-struct BatchRun {
+struct BatchHarness {
     ProgramState state = testing::WholeWeightState();
     std::vector<BatchRecordEvent> events;
 
@@ -48,7 +48,7 @@ TEST(RunBatchTest, RunsExactlyTheCountedRecordsThatExist) {
         {"EmptyFile", "", ""},
     };
     for (const CountCase& c : cases) {
-        BatchRun run;
+        BatchHarness run;
         run.state.resultText = "old";
         run.batch(c.text);
         EXPECT_EQ(run.state.resultText, c.result + "old") << c.name;
@@ -56,7 +56,7 @@ TEST(RunBatchTest, RunsExactlyTheCountedRecordsThatExist) {
 }
 
 TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
-    BatchRun run;
+    BatchHarness run;
     run.batch("4\n0 CH4\n0 NO2\n7 CH4\n1 CH4 75 25 0 MeOH 0 1 -1\n");
     ASSERT_EQ(run.events.size(), 4u);
     EXPECT_EQ(run.events[0].lineNumber, 2);
@@ -78,7 +78,7 @@ TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
 }
 
 TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
-    BatchRun run;
+    BatchHarness run;
     // A second row named MeOH holding ethanol's formula tells the two rows apart.
     run.state.solvents = testing::MakeSolventTable(
         run.state.elements, {{"none", "00"}, {"MeOH", "CH4O"}, {"MeOH", "C2H6O"}});
@@ -109,7 +109,7 @@ TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFiel
          "The line is longer than 1023 characters."},
     };
     for (const Case& c : cases) {
-        BatchRun run;
+        BatchHarness run;
         run.batch("3\n0 C2H6\n" + c.line + "\n\n");
         ASSERT_EQ(run.events.size(), 3u) << c.name;
         ASSERT_FALSE(run.events[1].status.ok()) << c.name;
@@ -121,7 +121,7 @@ TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFiel
 }
 
 TEST(RunBatchTest, FieldsAtTheirLongestRun) {
-    BatchRun run;
+    BatchHarness run;
     const std::string formula = "CH4" + std::string(252, '0');  // CH4000...: 255 characters
     run.batch("2\n0 " + formula + "\n1 CH4 75.000000000000 25.000000000000 0 " +
               std::string(31, 'S') + "\n");
@@ -129,7 +129,7 @@ TEST(RunBatchTest, FieldsAtTheirLongestRun) {
     EXPECT_TRUE(run.events[0].status.ok()) << run.events[0].status.message();
     EXPECT_TRUE(run.events[1].status.ok()) << run.events[1].status.message();
     // A line of exactly 1023 bytes with its line feed is accepted.
-    BatchRun longest;
+    BatchHarness longest;
     const std::string line = "0 CH4" + std::string(1017, ' ');
     ASSERT_EQ(line.size() + 1, 1023u);
     longest.batch("1\n" + line + "\n");
@@ -139,11 +139,11 @@ TEST(RunBatchTest, FieldsAtTheirLongestRun) {
 
 // Found by fuzzing: a zero byte inside a record reached the report.
 TEST(RunBatchTest, AZeroByteSeparatesFieldsAndNeverReachesAReport) {
-    BatchRun run;
+    BatchHarness run;
     using namespace std::string_literals;
     run.batch("2\n0 CH4\0junk\n"s + "0\0C2H6\n"s);
     EXPECT_EQ(run.state.resultText, kMethane + kEthane);
-    BatchRun fuzzed;
+    BatchHarness fuzzed;
     fuzzed.batch("1\n" +
                  testing::ReadFileBytes(std::filesystem::path(CARVEX_TEST_DATA_DIR) / "fuzz" /
                                         "report-zero-byte") +
@@ -152,29 +152,48 @@ TEST(RunBatchTest, AZeroByteSeparatesFieldsAndNeverReachesAReport) {
 }
 
 TEST(RunBatchTest, ASecondBatchStandsInFrontOfTheFirst) {
-    BatchRun run;
+    BatchHarness run;
     run.batch("1\n0 CH4\n");
     run.batch("1\n0 C2H6\n");
     EXPECT_EQ(run.state.resultText, kEthane + kMethane);
 }
 
-TEST(RunBatchTest, TextsBeyondTheLimitAreCutButEveryRecordRuns) {
-    BatchRun run;
-    run.state.resultText = "old";
-    std::string text = "2000\n";
-    for (int i = 0; i < 2000; ++i) {
-        text += "0 CH4\n";
+// Past the limit whole blocks of the oldest results go, first the earlier results, then the
+// batch's first records; every record runs, and the summary counts what went.
+TEST(RunBatchTest, PastTheLimitTheOldestBlocksGoWhole) {
+    BatchHarness run;
+    run.state.resultLimit = 5 * kMethane.size() + 10;
+    run.state.resultText = "an earlier block\r\n\r\n";
+    std::string batch = "8\n";
+    for (int i = 0; i < 8; ++i) {
+        batch += "0 CH4\n";
     }
-    run.batch(text);
-    EXPECT_EQ(run.events.size(), 2000u);
-    EXPECT_EQ(run.state.resultText.size(), 65535u);
-    EXPECT_EQ(run.state.resultText.rfind(kMethane + kMethane, 0), 0u);
+    std::istringstream in(batch);
+    const BatchSummary summary = RunBatchStream(in, run.state);
+    EXPECT_EQ(summary.recordsRun, 8);
+    EXPECT_EQ(summary.droppedBlocks, 4u);  // three records and the earlier block
+    std::string five;
+    for (int i = 0; i < 5; ++i) {
+        five += kMethane;
+    }
+    EXPECT_EQ(run.state.resultText, five);
+}
+
+TEST(RunBatchTest, TheSummaryCountsTheRecordsAndNamesTheFirstNotRun) {
+    BatchHarness run;
+    std::istringstream in("4\n0 CH4\n0 NO2\n7 CH4\n0 C2H6\n");
+    const BatchSummary summary = RunBatchStream(in, run.state);
+    EXPECT_EQ(summary.recordsRun, 2);
+    EXPECT_EQ(summary.recordsNotRun, 2);
+    EXPECT_EQ(summary.firstNotRunLine, 3);
+    EXPECT_EQ(summary.firstNotRunReason, "NO2 holds no carbon or hydrogen.");
+    EXPECT_EQ(summary.droppedBlocks, 0u);
 }
 
 // Records are requests of their own: what the pages recorded stays for their next GO, and the
 // pages' weight, unit and Water boxes apply to the records.
 TEST(RunBatchTest, RecordsLeaveThePageInputsAsTheyWere) {
-    BatchRun run;
+    BatchHarness run;
     run.state.inputs.formulaInput = "C2H6";
     run.state.inputs.weightText = "16";
     run.state.inputs.calculationWater = true;
@@ -192,9 +211,10 @@ TEST(RunBatchFileTest, AFileThatCannotBeOpenedChangesNothing) {
     for (const char* name : {"no-such-batch.txt", ""}) {
         ProgramState state = testing::WholeWeightState();
         state.resultText = "old";
-        const Status result = RunBatchFile(
-            name[0] != '\0' ? testing::BatchDataDirectory() / name : testing::BatchDataDirectory(),
-            state);
+        const Status result = RunBatchFile(name[0] != '\0' ? testing::BatchDataDirectory() / name
+                                                           : testing::BatchDataDirectory(),
+                                           state)
+                                  .status;
         ASSERT_FALSE(result.ok()) << name;
         EXPECT_EQ(result.kind(), FailureKind::kFile) << name;
         EXPECT_FALSE(result.message().empty()) << name;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
@@ -270,6 +271,7 @@ void MainWindowTest::batchFromTheMenuFillsBothResultBoxes() {
              (QStringList{"TAB(*.tab)", "text(*.txt)", "CSV(*.csv)", "All files(*.*)"}));
     QVERIFY(!request.save);
     QCOMPARE(gui.state().resultsUnsaved, 1);
+    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("1 record: 1 run."));
 }
 
 void MainWindowTest::aFailedSaveKeepsTheResultsUnsaved() {
@@ -299,6 +301,7 @@ void MainWindowTest::batchUsesTheWaterBoxesAsShown() {
     const QString results = Estimation(gui).controls().result->toPlainText();
     QVERIFY2(results.contains("mol: CH4 solv:H2O \nAnal. (CH4) C, H, N."), qPrintable(results));
     QVERIFY2(results.contains("mol: CH4 solv:H2O \nCH4*1.00H2O C, 35.29"), qPrintable(results));
+    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("2 records: 2 run."));
 }
 
 void MainWindowTest::batchCancelledStillRefreshesTheBoxes() {
@@ -324,6 +327,10 @@ void MainWindowTest::droppedFileRunsOnlyTheFirst() {
     gui.window().runDroppedFiles(data);
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
     QCOMPARE(Calculation(gui).controls().result->toPlainText(), kMethane);
+    // A dropped file that cannot be read says so.
+    gui.window().runDroppedFile(QString::fromStdString(gui.file("gone.txt").string()));
+    QCOMPARE(gui.window().statusBar()->currentMessage(),
+             QStringLiteral("Cannot open gone.txt: No such file or directory"));
 }
 
 void MainWindowTest::editCommandsActOnTheFocusedField() {
