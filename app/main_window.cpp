@@ -271,7 +271,8 @@ void MainWindow::runBatch(const QString& path) {
 }
 
 void MainWindow::editTable(TableKind kind) {
-    TableEditor editor(kind, TableText(kind, m_state.elements, m_state.solvents), m_dialogs, this);
+    TableEditor editor(kind, TableText(kind, m_state.elements, m_state.solvents), m_state.elements,
+                       m_state.options.ignoresCase(), m_dialogs, this);
     if (m_dialogs.runModal(editor) != QDialog::Accepted || !editor.edit()) {
         return;
     }

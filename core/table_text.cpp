@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "core/data_file.h"
+#include "core/formula_parser.h"
 #include "core/limits.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 
 namespace carvex {
@@ -254,6 +256,28 @@ void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, Solv
             ComputeSolventCounts(elements, solvents, ignoreCase);
             break;
     }
+}
+
+std::optional<std::string> UnreadableFormula(TableKind kind, const TableEdit& edit,
+                                             const ElementTable& elements, bool ignoreCase) {
+    if (kind == TableKind::kAbbreviations) {
+        ElementTable symbolsOnly = elements;
+        symbolsOnly.abbreviations.clear();
+        for (const Abbreviation& abbreviation : edit.abbreviations) {
+            if (auto refusal =
+                    ParseFormula(abbreviation.formula, symbolsOnly, ignoreCase).refusal) {
+                return messages::AbbreviationNotReadable(abbreviation.name, *refusal);
+            }
+        }
+    } else if (kind == TableKind::kSolvents) {
+        for (std::size_t row = 1; row < edit.solvents.size(); ++row) {
+            const Solvent& solvent = edit.solvents[row];
+            if (auto refusal = ParseFormula(solvent.formula, elements, ignoreCase).refusal) {
+                return messages::SolventNotReadable(solvent.name, *refusal);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool ElementListIsUsable(const std::vector<Element>& elements) {

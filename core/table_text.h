@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,13 @@ TableEdit ReadTableText(TableKind kind, std::string_view text);
 // rule. Solvents: every solvent's counts are worked out again under `ignoreCase`.
 void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, SolventTable& solvents,
                     bool ignoreCase);
+
+// Why the edit cannot be applied: an abbreviation formula that cannot be read with the elements
+// alone (it is put into formulas as it stands), or a solvent formula (row 0, no solvent,
+// excepted) that cannot be read with the elements and abbreviations; the message names the
+// entry. Nothing for an element list or an edit whose formulas all read.
+std::optional<std::string> UnreadableFormula(TableKind kind, const TableEdit& edit,
+                                             const ElementTable& elements, bool ignoreCase);
 
 // False for an element list the program cannot analyse with: carbon (6) not first, hydrogen (1)
 // not second, or no nitrogen (7) or oxygen (8).

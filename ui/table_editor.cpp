@@ -21,11 +21,13 @@ constexpr const char* kUnusableElements =
 
 }  // namespace
 
-TableEditor::TableEditor(TableKind kind, const std::string& text, DialogService& dialogs,
-                         QWidget* parent)
+TableEditor::TableEditor(TableKind kind, const std::string& text, const ElementTable& elements,
+                         bool ignoreCase, DialogService& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_ui(std::make_unique<Ui::TableEditor>()),
       m_kind(kind),
+      m_elements(elements),
+      m_ignoreCase(ignoreCase),
       m_dialogs(dialogs) {
     m_ui->setupUi(this);
     setWindowTitle(QString::fromUtf8(RulesOf(kind).caption));
@@ -57,6 +59,10 @@ bool TableEditor::eventFilter(QObject* watched, QEvent* event) {
 void TableEditor::accept() {
     // Lines come back with CR LF, as the table shows them, so a line's length is what it was.
     TableEdit edit = ReadTableText(m_kind, ReadCrLfText(*m_ui->tableText));
+    if (const auto unreadable = UnreadableFormula(m_kind, edit, m_elements, m_ignoreCase)) {
+        m_dialogs.showError(this, QStringLiteral("Carvex 3"), QString::fromStdString(*unreadable));
+        return;  // back to the editor, the text as the user left it
+    }
     if (m_kind == TableKind::kElements && !ElementListIsUsable(edit.elements) &&
         !m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"),
                             QString::fromLatin1(kUnusableElements))) {

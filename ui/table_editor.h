@@ -18,13 +18,15 @@ class DialogService;
 
 // A table editor: one reference table as text, one entry a line. OK reads the text back by the
 // table's rules (the capacity message once, and for the element list a warning when the program
-// could not analyse with it); CANCEL and Esc change nothing. Tab leaves the text, Ctrl+Tab types
+// could not analyse with it, and a formula that cannot be read refused with its message, the text
+// kept for correction); CANCEL and Esc change nothing. Tab leaves the text, Ctrl+Tab types
 // a tab character.
 class TableEditor : public QDialog {
     Q_OBJECT
   public:
-    TableEditor(TableKind kind, const std::string& text, DialogService& dialogs,
-                QWidget* parent = nullptr);
+    // `elements` and `ignoreCase` read the formulas of abbreviations and solvents.
+    TableEditor(TableKind kind, const std::string& text, const ElementTable& elements,
+                bool ignoreCase, DialogService& dialogs, QWidget* parent = nullptr);
     ~TableEditor() override;
 
     Ui::TableEditor& form() { return *m_ui; }
@@ -40,6 +42,8 @@ class TableEditor : public QDialog {
   private:
     std::unique_ptr<Ui::TableEditor> m_ui;
     TableKind m_kind;
+    const ElementTable& m_elements;
+    bool m_ignoreCase;
     DialogService& m_dialogs;
     std::optional<TableEdit> m_edit;
     QPoint m_savedCursorPos;

@@ -32,6 +32,8 @@ class TableEditorTest : public QObject {
     void solventEditRefreshesBothPagesAndTheCounts();
     void aReadOnlyDataFileIsReported();
     void tabLeavesTheTextAndCtrlTabTypesATab();
+    void aFormulaThatCannotBeReadIsRefusedAndKept_data();
+    void aFormulaThatCannotBeReadIsRefusedAndKept();
 };
 
 namespace {
@@ -219,9 +221,47 @@ void TableEditorTest::aReadOnlyDataFileIsReported() {
     std::filesystem::permissions(gui.file("cvx.dat"), std::filesystem::perms::owner_all);
 }
 
+void TableEditorTest::aFormulaThatCannotBeReadIsRefusedAndKept_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("solvent") << int(Command::kEditSolvents)
+                             << "none\t00\nMeOH\tCH4O\nDMSO\tC2H6OS\n"
+                             << "Carvex 3|The formula of the solvent DMSO cannot be read: S is not "
+                                "in the element table.";
+    QTest::newRow("abbreviation")
+        << int(Command::kEditAbbreviations) << "Me\tCH3\nBn\tPhCH2\n"
+        << "Carvex 3|The formula of the abbreviation Bn cannot be read: Ph "
+           "is not in the element table.";
+}
+
+void TableEditorTest::aFormulaThatCannotBeReadIsRefusedAndKept() {
+    QFETCH(int, command);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const std::string before = ReadBytes(gui.file("cvx.dat"));
+    bool stillOpen = false;
+    QString kept;
+    gui.dialogs.modal.push_back([&](QDialog& dialog) {
+        Edit(text.toUtf8().constData())(dialog);
+        stillOpen = dialog.isVisible();
+        kept = Editor(dialog).form().tableText->toPlainText();
+        QTest::mouseClick(Editor(dialog).form().cancelButton, Qt::LeftButton);
+    });
+    gui.window().action(static_cast<Command>(command))->trigger();
+    QVERIFY(stillOpen);
+    QCOMPARE(kept, text);
+    QCOMPARE(gui.dialogs.takeErrors(), QStringList{error});
+    QCOMPARE(ReadBytes(gui.file("cvx.dat")), before);
+}
+
 void TableEditorTest::tabLeavesTheTextAndCtrlTabTypesATab() {
     FakeDialogs dialogs;
-    TableEditor editor(TableKind::kAbbreviations, "Me\tCH3\r\n", dialogs);
+    ElementTable elements;
+    elements.elements = {{"C", 6, 12.0}, {"H", 1, 1.0}};
+    TableEditor editor(TableKind::kAbbreviations, "Me\tCH3\r\n", elements, false, dialogs);
     editor.show();
     QApplication::setActiveWindow(&editor);
     QPlainTextEdit* text = editor.form().tableText;
