@@ -66,10 +66,22 @@ TracedText NotationReader::trimmedAndSubstituted() {
                 break;
             }
         }
-        if (match == nullptr) {
-            out.append(m_typed[pos], pos);
-            ++pos;
+        // A name that is also an element symbol stands for the element alone in square
+        // brackets ([Pr]Cl3 is praseodymium chloride); elsewhere it is replaced, with a warning.
+        const bool hidesElement = match != nullptr && ElementPosition(m_elements, match->name) >= 0;
+        const bool bracketedAlone = hidesElement && pos > 0 && m_typed[pos - 1] == '[' &&
+                                    pos + match->name.size() < m_typedEnd &&
+                                    m_typed[pos + match->name.size()] == ']';
+        if (match == nullptr || bracketedAlone) {
+            const std::size_t length = bracketedAlone ? match->name.size() : 1;
+            for (std::size_t k = 0; k < length; ++k, ++pos) {
+                out.append(m_typed[pos], pos);
+            }
             continue;
+        }
+        if (hidesElement) {
+            m_notation.warnings.push_back(
+                messages::AbbreviationHidesElement(match->name, match->formula));
         }
         const std::size_t at = pos;
         pos += match->name.size();

@@ -6,9 +6,10 @@ namespace carvex {
 
 // Capacities of the reference tables and of the texts the program keeps. They are byte counts
 // and counts of entries; they are what the data file, the editors and the pages promise users.
-inline constexpr int kMaxElements = 30;
-inline constexpr int kMaxAbbreviations = 30;
-inline constexpr int kMaxSolvents = 32;
+// The whole periodic table; room for the abbreviations and solvents a laboratory uses.
+inline constexpr int kMaxElements = 118;
+inline constexpr int kMaxAbbreviations = 64;
+inline constexpr int kMaxSolvents = 64;
 inline constexpr int kMaxBestCandidates = 3;
 
 inline constexpr std::size_t kMaxSymbolLength = 2;

@@ -57,6 +57,11 @@ std::string NestedTooDeeply() {
     return "The groups of the formula are nested too deeply to multiply out.";
 }
 
+std::string AbbreviationHidesElement(std::string_view name, std::string_view formula) {
+    return std::string(name) + " read as " + std::string(formula) + "; write [" +
+           std::string(name) + "] for the element.";
+}
+
 std::string ReadAsTwoSymbols(std::string_view typed, std::string_view first,
                              std::string_view second, std::string_view symbol) {
     return std::string(typed) + " read as " + std::string(first) + " and " + std::string(second) +

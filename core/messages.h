@@ -31,6 +31,8 @@ std::string NoCarbonOrHydrogen(std::string_view formula);
 std::string NoAmountComesNear();
 // The formula's groups would take too long to multiply out.
 std::string NestedTooDeeply();
+// "Pr read as C3H7; write [Pr] for the element."
+std::string AbbreviationHidesElement(std::string_view name, std::string_view formula);
 // "co read as C and O; write [Co] for the element Co."
 std::string ReadAsTwoSymbols(std::string_view typed, std::string_view first,
                              std::string_view second, std::string_view symbol);

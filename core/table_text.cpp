@@ -82,10 +82,11 @@ bool IsAlphanumeric(char c) {
 }
 
 // At least two characters, letters and digits only; a formula may also bracket a two-letter
-// symbol ([Cl]), as the shipped data does so it reads the same under both letter-case settings.
+// symbol ([Cl]), as the shipped data does so it reads the same under both letter-case settings,
+// and a name may hold a star (Cp*, the pentamethylcyclopentadienyl chemists write).
 bool IsAcceptableToken(std::string_view token, bool formula) {
     return token.size() >= 2 && std::all_of(token.begin(), token.end(), [formula](char c) {
-               return IsAlphanumeric(c) || (formula && (c == '[' || c == ']'));
+               return IsAlphanumeric(c) || (formula ? c == '[' || c == ']' : c == '*');
            });
 }
 

@@ -119,7 +119,7 @@ TEST_F(CarvexBatchTest, GoesOnAfterAFileThatCannotBeOpenedAndEndsWithOne) {
 }
 
 TEST_F(CarvexBatchTest, ADataFileThatDoesNotLoadEndsWithItsMessage) {
-    const fs::path tooMany = write("many.dat", "31\n");
+    const fs::path tooMany = write("many.dat", "119\n");
     const fs::path good = write("good.txt", "1\n0 CH4\n");
     const Output missing =
         run("--data " + Quote((m_directory / "none.dat").string()) + " " + Quote(good.string()));
@@ -129,7 +129,7 @@ TEST_F(CarvexBatchTest, ADataFileThatDoesNotLoadEndsWithItsMessage) {
               "carvex-batch: " + (m_directory / "none.dat").string() + ": I/O Error CVX.dat\n");
     const Output full = run("--data " + Quote(tooMany.string()) + " " + Quote(good.string()));
     EXPECT_EQ(full.exitCode, 1);
-    EXPECT_EQ(full.err, "carvex-batch: " + tooMany.string() + ": Too much elements: MAX 30\n");
+    EXPECT_EQ(full.err, "carvex-batch: " + tooMany.string() + ": Too much elements: MAX 118\n");
 }
 
 TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {

@@ -103,13 +103,13 @@ TEST(ReadDataFileTest, NegativeCountsReadNoRecords) {
 }
 
 TEST(ReadDataFileTest, TablesAtCapacityLoad) {
-    const std::string text = "30\n" + Repeat("C 6 12.011\n", 30) + "30\n" + Repeat("Ab C2\n", 30) +
-                             "32\n" + Repeat("S CH4\n", 32);
+    const std::string text = "118\n" + Repeat("C 6 12.011\n", 118) + "64\n" +
+                             Repeat("Ab C2\n", 64) + "64\n" + Repeat("S CH4\n", 64);
     const Loaded loaded = Load(text);
     ASSERT_TRUE(loaded.result.ok()) << loaded.result.message();
-    EXPECT_EQ(loaded.elements.elements.size(), 30u);
-    EXPECT_EQ(loaded.elements.abbreviations.size(), 30u);
-    EXPECT_EQ(loaded.solvents.solvents.size(), 32u);
+    EXPECT_EQ(loaded.elements.elements.size(), 118u);
+    EXPECT_EQ(loaded.elements.abbreviations.size(), 64u);
+    EXPECT_EQ(loaded.solvents.solvents.size(), 64u);
 }
 
 struct FailureCase {
@@ -144,14 +144,14 @@ TEST_P(ReadDataFileFailureTest, FailsWithItsMessageAndLeavesTheTablesAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadDataFileFailureTest,
     ::testing::Values(
-        FailureCase{"TooManyElements", "31\n" + Repeat("C 6 12\n", 31) + "0 0",
-                    "Too much elements: MAX 30\n"},
-        FailureCase{"TooManyAbbreviations", "2 C 6 12 H 1 1 31\n" + Repeat("Ab C\n", 31) + "0",
-                    "Too much Abbreviations: MAX 30\n"},
-        FailureCase{"TooManySolvents", "2 C 6 12 H 1 1 0 33\n" + Repeat("S CH4\n", 33),
-                    "Too much additional solvents: MAX 32\n"},
+        FailureCase{"TooManyElements", "119\n" + Repeat("C 6 12\n", 119) + "0 0",
+                    "Too much elements: MAX 118\n"},
+        FailureCase{"TooManyAbbreviations", "2 C 6 12 H 1 1 65\n" + Repeat("Ab C\n", 65) + "0",
+                    "Too much Abbreviations: MAX 64\n"},
+        FailureCase{"TooManySolvents", "2 C 6 12 H 1 1 0 65\n" + Repeat("S CH4\n", 65),
+                    "Too much additional solvents: MAX 64\n"},
         // The count decides, before any record is read.
-        FailureCase{"HugeCountFailsAtOnce", "2147483647", "Too much elements: MAX 30\n"},
+        FailureCase{"HugeCountFailsAtOnce", "2147483647", "Too much elements: MAX 118\n"},
         FailureCase{"EmptyFile", "", kDataFileIoError},
         // Read as 0, letters would shift the rest of the file into the wrong lists.
         FailureCase{"LettersAsElementCount", "two C 6 12 H 1 1 0 0", kDataFileIoError},

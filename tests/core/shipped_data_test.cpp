@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/data_file.h"
 #include "core/formula_parser.h"
@@ -52,11 +53,15 @@ TEST(ShippedDataTest, HoldsTheCurrentStandardAtomicWeights) {
     const Shipped shipped = LoadShipped(false);
     ASSERT_TRUE(shipped.result.ok());
     const std::set<std::pair<std::string, double>> expected = {
-        {"H", 1.008},     {"C", 12.011},     {"N", 14.007},     {"O", 15.999},    {"S", 32.06},
-        {"Cl", 35.45},    {"Br", 79.904},    {"B", 10.81},      {"Si", 28.085},   {"Mg", 24.305},
-        {"Li", 6.94},     {"F", 18.998403},  {"Na", 22.989769}, {"P", 30.973762}, {"Co", 58.933194},
-        {"I", 126.90447}, {"Au", 196.96657}, {"K", 39.0983},    {"Fe", 55.845},   {"Cu", 63.546},
-        {"Zn", 65.38},    {"Pd", 106.42},    {"Pt", 195.084}};
+        {"H", 1.008},       {"C", 12.011},    {"N", 14.007},     {"O", 15.999},
+        {"S", 32.06},       {"Cl", 35.45},    {"Br", 79.904},    {"B", 10.81},
+        {"Si", 28.085},     {"Mg", 24.305},   {"Li", 6.94},      {"F", 18.998403},
+        {"Na", 22.989769},  {"P", 30.973762}, {"Co", 58.933194}, {"I", 126.90447},
+        {"Au", 196.96657},  {"K", 39.0983},   {"Fe", 55.845},    {"Cu", 63.546},
+        {"Zn", 65.38},      {"Pd", 106.42},   {"Pt", 195.084},   {"Zr", 91.222},
+        {"Ar", 39.95},      {"Pb", 207.2},    {"Hf", 178.486},   {"U", 238.02891},
+        {"Cs", 132.905452}, {"Ru", 101.07},   {"Rh", 102.90549}, {"Ir", 192.217},
+        {"Tc", 98},         {"Og", 294}};
     std::set<std::pair<std::string, double>> held;
     for (const Element& element : shipped.elements.elements) {
         held.insert({element.symbol, element.atomicWeight});
@@ -78,9 +83,13 @@ TEST(ShippedDataTest, NamesAndFormulasFollowTheEditorRules) {
         const Abbreviation& a = abbreviations[i];
         EXPECT_GE(a.name.size(), 2u) << a.name;
         EXPECT_LE(a.name.size(), 6u) << a.name;
-        EXPECT_TRUE(IsAlphanumeric(a.name, false)) << a.name;
+        EXPECT_TRUE(IsAlphanumeric(a.name == "Cp*" ? "Cp" : a.name, false)) << a.name;
         EXPECT_TRUE(IsAlphanumeric(a.formula, true)) << a.formula;
-        EXPECT_EQ(symbols.count(a.name), 0u) << a.name << " is an element symbol";
+        // Propyl, acetyl and tosyl share their names with praseodymium, actinium and tennessine:
+        // the name reads as the abbreviation, [Pr] as the element.
+        if (symbols.count(a.name) != 0) {
+            EXPECT_TRUE(a.name == "Pr" || a.name == "Ac" || a.name == "Ts") << a.name;
+        }
         // A longer name that begins with a shorter one must come first, or it never matches.
         for (std::size_t j = i + 1; j < abbreviations.size(); ++j) {
             EXPECT_FALSE(abbreviations[j].name.starts_with(a.name))
@@ -116,6 +125,73 @@ TEST(ShippedDataTest, AbbreviationsMeanTheSameWithEitherLetterCaseSetting) {
         EXPECT_EQ(off.counts, on.counts) << abbreviation.name;
         EXPECT_NE(off.counts, ElementCounts{}) << abbreviation.name;
     }
+}
+
+TEST(ShippedDataTest, HoldsEveryElementOnce) {
+    const Shipped shipped = LoadShipped(false);
+    ASSERT_TRUE(shipped.result.ok());
+    std::set<int> numbers;
+    std::set<std::string> symbols;
+    for (const Element& element : shipped.elements.elements) {
+        numbers.insert(element.atomicNumber);
+        symbols.insert(element.symbol);
+        EXPECT_GT(element.atomicWeight, 0.0) << element.symbol;
+    }
+    EXPECT_EQ(numbers.size(), 118u);
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 118);
+    EXPECT_EQ(symbols.size(), 118u);
+}
+
+TEST(ShippedDataTest, EveryFormulaReadsUnderBothLetterCaseSettings) {
+    for (const bool ignoreCase : {false, true}) {
+        const Shipped shipped = LoadShipped(ignoreCase);
+        ASSERT_TRUE(shipped.result.ok());
+        EXPECT_EQ(UnreadableEntries(shipped.elements, shipped.solvents, ignoreCase),
+                  std::vector<std::string>{});
+    }
+}
+
+// Each abbreviation, as a formula of its own, against its formula written out by hand.
+TEST(ShippedDataTest, AbbreviationsHaveTheirFormulas) {
+    const Shipped shipped = LoadShipped(false);
+    ASSERT_TRUE(shipped.result.ok());
+    const std::pair<const char*, const char*> expected[] = {
+        {"Cp*", "C10H15"},       {"Cp", "C5H5"},
+        {"Tol", "C7H7"},         {"Dipp", "C12H17"},
+        {"Ad", "C10H15"},        {"Tr", "C19H15"},
+        {"Piv", "C5H9O"},        {"PMB", "C8H9O"},
+        {"THP", "C5H9O"},        {"MOM", "C2H5O"},
+        {"TBDPS", "C16H19Si"},   {"Bpin", "C6H12BO2"},
+        {"nbd", "C7H8"},         {"coe", "C8H14"},
+        {"dppp", "C27H26P2"},    {"dppb", "C28H28P2"},
+        {"dmpe", "C6H16P2"},     {"tmeda", "C6H16N2"},
+        {"en", "C2H8N2"},        {"hfac", "C5HF6O2"},
+        {"salen", "C16H14N2O2"}, {"terpy", "C15H11N3"},
+        {"Tp", "C9H10BN6"},      {"dppf", "C34H28FeP2"},
+        {"Fe(Cp)2", "C10H10Fe"}, {"[Cp*]2ZrCl2", "C20H30Cl2Zr"}};
+    for (const auto& [typed, formula] : expected) {
+        const ParsedFormula parsed = ParseFormula(typed, shipped.elements, false);
+        EXPECT_FALSE(parsed.refusal.has_value()) << typed << ": " << parsed.refusal.value_or("");
+        EXPECT_EQ(parsed.formulaText, formula) << typed;
+    }
+}
+
+// Propyl hides praseodymium: the name reads as the abbreviation and says so; alone in square
+// brackets it is the element.
+TEST(ShippedDataTest, AnAbbreviationThatIsAlsoASymbolIsSaid) {
+    const Shipped shipped = LoadShipped(false);
+    ASSERT_TRUE(shipped.result.ok());
+    const ParsedFormula propyl = ParseFormula("PrOH", shipped.elements, false);
+    EXPECT_EQ(propyl.formulaText, "C3H8O");
+    EXPECT_EQ(propyl.warnings,
+              std::vector<std::string>{"Pr read as C3H7; write [Pr] for the element."});
+    const ParsedFormula chloride = ParseFormula("[Pr]Cl3", shipped.elements, false);
+    EXPECT_EQ(chloride.formulaText, "Cl3Pr");
+    EXPECT_TRUE(chloride.warnings.empty());
+    const ParsedFormula folded = ParseFormula("[pr][cl]3", shipped.elements, true);
+    EXPECT_FALSE(folded.refusal.has_value()) << folded.refusal.value_or("");
+    EXPECT_EQ(folded.formulaText, "Cl3Pr");
 }
 
 TEST(ShippedDataTest, CommonSolventsHaveTheirFormulas) {

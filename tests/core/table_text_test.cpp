@@ -1,5 +1,7 @@
 #include "core/table_text.h"
 
+#include "core/limits.h"
+
 #include <gtest/gtest.h>
 
 #include "core/data_file.h"
@@ -92,17 +94,18 @@ TEST(ReadTableTextTest, CapacityKeepsTheFirstEntriesAndIsReportedOnce) {
     struct Case {
         TableKind kind;
         std::string line;
-        std::size_t capacity;
+        int capacity;
     };
-    const Case cases[] = {
-        {kE, "C 6 12\r\n", 30}, {kA, "Me CH3\r\n", 30}, {kS, "MeOH CH4O\r\n", 32}};
+    const Case cases[] = {{kE, "C 6 12\r\n", kMaxElements},
+                          {kA, "Me CH3\r\n", kMaxAbbreviations},
+                          {kS, "MeOH CH4O\r\n", kMaxSolvents}};
     for (const Case& c : cases) {
         std::string text;
-        for (std::size_t i = 0; i < c.capacity + 2; ++i) {
+        for (int i = 0; i < c.capacity + 2; ++i) {
             text += c.line;
         }
         const TableEdit edit = ReadTableText(c.kind, text);
-        EXPECT_EQ(Names(edit, c.kind).size(), c.capacity);
+        EXPECT_EQ(Names(edit, c.kind).size(), static_cast<std::size_t>(c.capacity));
         EXPECT_TRUE(edit.capacityExceeded);
     }
     EXPECT_FALSE(ReadTableText(kE, std::string("C 6 12\r\n") + "junk\r\n").capacityExceeded);

@@ -115,14 +115,14 @@ void StartupTest::waterOnAtStartChecksTheEstimationBoxOnly() {
 void StartupTest::aDataFileOverItsLimitsEndsWithItsMessage() {
     QTemporaryDir data;
     const std::string tooMany = (QDir(data.path()).filePath("many.dat")).toStdString();
-    std::string text = "31\n";
-    for (int i = 0; i < 31; ++i) {
+    std::string text = "119\n";
+    for (int i = 0; i < 119; ++i) {
         text += "C 6 12\n";
     }
     WriteBytes(tooMany, text + "0 0\n");
     GuiFixture gui("1 1 1 1 1 1", tooMany);
     QVERIFY(!gui.start());
-    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"Error!!|Too much elements: MAX 30\n"});
+    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"Error!!|Too much elements: MAX 118\n"});
     QVERIFY(gui.program().window() == nullptr);
     QCOMPARE(ReadBytes(gui.file("cvx.tmp")), std::string("1 1 1 1 1 1"));
 }

@@ -143,13 +143,13 @@ void TableEditorTest::theCapacityMessageComesOnce() {
     GuiFixture gui;
     QVERIFY(gui.start());
     std::string text = "C 6 12\nH 1 1.008\nN 7 14\nO 8 16\n";
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < 116; ++i) {
         text += "Xx 99 1.5\n";
     }
     gui.dialogs.modal.push_back(Edit(text.c_str()));
     gui.window().runCommand(Command::kEditElements);
-    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"Error!!|Too much elements: MAX 30\n"});
-    QCOMPARE(gui.state().elements.elements.size(), std::size_t{30});
+    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"Error!!|Too much elements: MAX 118\n"});
+    QCOMPARE(gui.state().elements.elements.size(), std::size_t{118});
 }
 
 void TableEditorTest::anEmptiedTableIsStoredAndWritten() {
