@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -48,6 +49,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_files(std::move(files)),
       m_dialogs(dialogs),
       m_tabs(new QTabWidget(this)),
+      m_notRunButton(new QPushButton(QStringLiteral("Records not run..."), this)),
       m_estimation(new EstimationPage(state, dialogs)),
       m_calculation(new CalculationPage(state, dialogs)),
       m_versionCheck{QString::fromLatin1(kVersionFileAddress), std::nullopt, 5000} {
@@ -75,6 +77,13 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     m_estimation->fillSolventLists(state.solvents);
     m_calculation->fillSolventLists(state.solvents);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
+    statusBar()->addPermanentWidget(m_notRunButton);
+    m_notRunButton->setFlat(true);
+    m_notRunButton->hide();
+    connect(m_notRunButton, &QPushButton::clicked, this, [this] {
+        m_dialogs.showInformation(this, QStringLiteral("Carvex 3"),
+                                  QString::fromStdString(m_notRunList).trimmed());
+    });
     for (TabPage* page :
          {static_cast<TabPage*>(m_estimation), static_cast<TabPage*>(m_calculation)}) {
         connect(page, &TabPage::said, this, [this](const QString& text) {
@@ -256,6 +265,8 @@ void MainWindow::runBatch(const QString& path) {
     m_state.inputs.estimationWater = m_estimation->contents().water;
     m_state.inputs.calculationWater = m_calculation->contents().water;
     const BatchRun run = RunBatchFile(PathFromUtf8(path.toStdString()), m_state);
+    m_notRunList = messages::RecordsNotRun(run.summary.notRun, run.summary.recordsNotRun);
+    m_notRunButton->setVisible(run.summary.recordsNotRun > 0);
     std::string said;
     if (!run.status.ok()) {
         said = messages::CannotOpen(QFileInfo(path).fileName().toStdString(), run.status.message());

@@ -11,6 +11,7 @@
 
 class QAction;
 class QMimeData;
+class QPushButton;
 class QTabWidget;
 
 namespace carvex {
@@ -41,6 +42,9 @@ class MainWindow : public QMainWindow {
     EstimationPage& estimationPage() { return *m_estimation; }
     CalculationPage& calculationPage() { return *m_calculation; }
     QTabWidget& tabs() { return *m_tabs; }
+    // Shows the records the last batch did not run; offered in the status line after such a
+    // batch.
+    QPushButton& notRunButton() { return *m_notRunButton; }
     QAction* action(Command command) const { return m_menu.commands.at(command); }
     QAction* styleAction(ReportStyle style) const { return m_menu.styles.at(style); }
     ShownPage currentPage() const { return m_currentPage; }
@@ -81,6 +85,8 @@ class MainWindow : public QMainWindow {
     ProgramFiles m_files;
     DialogService& m_dialogs;
     QTabWidget* m_tabs;
+    QPushButton* m_notRunButton;
+    std::string m_notRunList;
     EstimationPage* m_estimation;
     CalculationPage* m_calculation;
     MainMenu m_menu;

@@ -236,9 +236,15 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
             event.lineNumber = record + 2;
             if (event.status.ok()) {
                 ++summary.recordsRun;
-            } else if (summary.recordsNotRun++ == 0) {
-                summary.firstNotRunLine = event.lineNumber;
-                summary.firstNotRunReason = event.status.message();
+            } else {
+                if (summary.recordsNotRun++ == 0) {
+                    summary.firstNotRunLine = event.lineNumber;
+                    summary.firstNotRunReason = event.status.message();
+                }
+                if (summary.notRun.size() < kMaxListedRecords) {
+                    summary.notRun.push_back("line " + std::to_string(event.lineNumber) + ": " +
+                                             event.status.message());
+                }
             }
             if (listener) {
                 listener(event);

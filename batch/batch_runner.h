@@ -25,12 +25,17 @@ struct BatchRecordEvent {
 };
 using BatchListener = std::function<void(const BatchRecordEvent&)>;
 
+inline constexpr std::size_t kMaxListedRecords = 1000;
+
 // What a batch did, for the status line.
 struct BatchSummary {
     int recordsRun = 0;
     int recordsNotRun = 0;
     int firstNotRunLine = 0;  // the line of the first record not run, with its reason
     std::string firstNotRunReason;
+    // "line 12: Na is not in the element table." for every record not run, the first
+    // kMaxListedRecords of them.
+    std::vector<std::string> notRun;
     std::size_t droppedBlocks = 0;  // oldest result blocks dropped to stay within the limit
 };
 

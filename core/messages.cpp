@@ -31,6 +31,17 @@ std::string BatchSummaryLine(int run, int notRun, int firstLine, std::string_vie
     return line;
 }
 
+std::string RecordsNotRun(const std::vector<std::string>& listed, int total) {
+    std::string text;
+    for (const std::string& line : listed) {
+        text += line + "\n";
+    }
+    if (static_cast<std::size_t>(total) > listed.size()) {
+        text += "... and " + std::to_string(total - static_cast<int>(listed.size())) + " more.\n";
+    }
+    return text;
+}
+
 std::string OldestResultsDropped(std::size_t blocks) {
     return std::to_string(blocks) + (blocks == 1 ? " block" : " blocks") +
            " of the oldest results " + (blocks == 1 ? "was" : "were") +

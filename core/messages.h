@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace carvex::messages {
 
@@ -19,6 +20,8 @@ std::string NotANumber(std::string_view field, std::string_view text);
 std::string NotAPercentage(std::string_view field, std::string_view text);
 // "100 records: 97 run, 3 not run; first: line 12: Na is not in the element table."
 std::string BatchSummaryLine(int run, int notRun, int firstLine, std::string_view firstReason);
+// The list of the records a batch did not run, and how many more there were.
+std::string RecordsNotRun(const std::vector<std::string>& listed, int total);
 // "5 blocks of the oldest results were dropped to keep the results within 64 MiB."
 std::string OldestResultsDropped(std::size_t blocks);
 // "Cannot open compounds.txt: No such file or directory"

@@ -36,6 +36,10 @@ void QtDialogService::showError(QWidget* owner, const QString& caption, const QS
     QMessageBox::critical(owner, caption, text, QMessageBox::Ok);
 }
 
+void QtDialogService::showInformation(QWidget* owner, const QString& caption, const QString& text) {
+    QMessageBox::information(owner, caption, text, QMessageBox::Ok);
+}
+
 void QtDialogService::openInBrowser(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }

@@ -29,6 +29,8 @@ class DialogService {
     virtual bool askYesNo(QWidget* owner, const QString& caption, const QString& text) = 0;
     // Message with the error icon and an OK button.
     virtual void showError(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // Message with the information icon and an OK button.
+    virtual void showInformation(QWidget* owner, const QString& caption, const QString& text) = 0;
     // Opens a web page in the user's browser; failures are not reported.
     virtual void openInBrowser(const QString& address) = 0;
     // The modal about box with its text and the home page link.
@@ -43,6 +45,7 @@ class QtDialogService : public DialogService {
     QString chooseFile(QWidget* owner, const FileDialogRequest& request) override;
     bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
+    void showInformation(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;
     void showAbout(QWidget* owner, const QString& text, const QString& homePage) override;
     int runModal(QDialog& dialog) override;

@@ -39,6 +39,10 @@ void FakeDialogs::showError(QWidget*, const QString& caption, const QString& tex
     errors << Describe(caption, text);
 }
 
+void FakeDialogs::showInformation(QWidget*, const QString& caption, const QString& text) {
+    informations << Describe(caption, text);
+}
+
 void FakeDialogs::openInBrowser(const QString& address) {
     browsed << address;
 }

@@ -27,6 +27,7 @@ class FakeDialogs : public DialogService {
     QStringList questions;      // "caption|text" of every question asked
     QStringList browsed;        // addresses opened in the browser
     QStringList abouts;         // texts of the about boxes shown
+    QStringList informations;   // "caption|text" of every information shown
     // Plays the user's part in the next modal dialogs (the table editors), one each.
     std::deque<std::function<void(QDialog&)>> modal;
     std::deque<FileDialogRequest> fileRequests;
@@ -35,6 +36,7 @@ class FakeDialogs : public DialogService {
     QString chooseFile(QWidget* owner, const FileDialogRequest& request) override;
     bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
+    void showInformation(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;
     void showAbout(QWidget* owner, const QString& text, const QString& homePage) override;
     int runModal(QDialog& dialog) override;

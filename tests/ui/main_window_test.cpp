@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -39,6 +40,7 @@ class MainWindowTest : public QObject {
     void batchFromTheMenuFillsBothResultBoxes();
     void aFailedSaveKeepsTheResultsUnsaved();
     void batchUsesTheWaterBoxesAsShown();
+    void theRecordsNotRunAreListedOnRequest();
     void batchCancelledStillRefreshesTheBoxes();
     void droppedFileRunsOnlyTheFirst();
     void editCommandsActOnTheFocusedField();
@@ -302,6 +304,24 @@ void MainWindowTest::batchUsesTheWaterBoxesAsShown() {
     QVERIFY2(results.contains("mol: CH4 solv:H2O \nAnal. (CH4) C, H, N."), qPrintable(results));
     QVERIFY2(results.contains("mol: CH4 solv:H2O \nCH4*1.00H2O C, 35.29"), qPrintable(results));
     QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("2 records: 2 run."));
+    QVERIFY(gui.window().notRunButton().isHidden());
+}
+
+void MainWindowTest::theRecordsNotRunAreListedOnRequest() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const std::filesystem::path batch = gui.file("mixed.txt");
+    WriteBytes(batch, "4\n0 CH4\n0 NO2\n7 CH4\n0 XeF4\n");
+    gui.window().runDroppedFile(QString::fromStdString(batch.string()));
+    QCOMPARE(gui.window().statusBar()->currentMessage(),
+             QStringLiteral("4 records: 1 run, 3 not run; first: line 3: NO2 holds no carbon or "
+                            "hydrogen."));
+    QVERIFY(!gui.window().notRunButton().isHidden());
+    QTest::mouseClick(&gui.window().notRunButton(), Qt::LeftButton);
+    QCOMPARE(gui.dialogs.informations,
+             QStringList{"Carvex 3|line 3: NO2 holds no carbon or hydrogen.\n"
+                         "line 4: The mode must be 0 (calculation) or 1 (estimation).\n"
+                         "line 5: Xe is not in the element table."});
 }
 
 void MainWindowTest::batchCancelledStillRefreshesTheBoxes() {
