@@ -28,6 +28,15 @@ class FieldReader {
         return read.value;
     }
 
+    // An amount of a component: a ratio or a search range's INIT, END or STEP.
+    double amount(const std::string& text, const std::string& field) {
+        const double value = number(text, field);
+        if (value < 0.0 && !m_refusal) {
+            m_refusal = messages::NegativeAmount(field, text);
+        }
+        return value;
+    }
+
     double percentage(const std::string& text, const std::string& field) {
         const double value = number(text, field);
         if (!(value >= 0.0 && value <= 100.0) && !m_refusal) {
@@ -60,7 +69,7 @@ void ApplyRangeDefaults(SolventRange& range) {
 void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
                            AnalysisRequest& request) {
     for (std::size_t k = 0; k < request.amounts.size(); ++k) {
-        request.amounts[k] = fields.number(inputs.ratioText[k], kComponentFields[k]);
+        request.amounts[k] = fields.amount(inputs.ratioText[k], kComponentFields[k]);
     }
     if (!inputs.calculationWater) {
         request.amounts[kSearchWater] = 0.0;
@@ -79,9 +88,10 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReade
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         std::array<double, 3> values{};
         for (std::size_t part = 0; part < values.size(); ++part) {
-            values[part] =
-                fields.number(inputs.rangeText[k][part],
-                              std::string(kComponentFields[k]) + " " + kRangeFields[part]);
+            const std::string field = std::string(kComponentFields[k]) + " " + kRangeFields[part];
+            // A STEP of 0 or less has its own refusal with the search limits.
+            values[part] = part == kRangeStep ? fields.number(inputs.rangeText[k][part], field)
+                                              : fields.amount(inputs.rangeText[k][part], field);
         }
         ranges[k] = {values[kRangeInit], values[kRangeEnd], values[kRangeStep]};
     }

@@ -41,7 +41,7 @@ void SetAmounts(Composition& composition, const std::array<double, 3>& amounts) 
 
 AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& elements,
                        const SolventTable& solvents, const Options& options,
-                       const SearchLimits& limits) {
+                       const SearchLimits& limits, const WorkControl& control) {
     AnalysisResult result;
     ParsedFormula parsed = ParseFormula(request.formula, elements, options.ignoresCase());
     result.warnings = std::move(parsed.warnings);
@@ -74,7 +74,8 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
         result.candidates.push_back(std::move(compound));
         return result;
     }
-    SearchResult search = SearchSolventAmounts(compound, elements, request.ranges, options, limits);
+    SearchResult search =
+        SearchSolventAmounts(compound, elements, request.ranges, options, limits, control);
     result.status = std::move(search.status);
     for (int k = 0; k < search.best.count; ++k) {
         const BestEntry& entry = search.best.entries[static_cast<std::size_t>(k)];
@@ -107,8 +108,8 @@ std::vector<std::string> BuildReports(const AnalysisRequest& request, const Anal
 
 RunOutcome AnalysisRun(const AnalysisRequest& request, const ElementTable& elements,
                        const SolventTable& solvents, const Options& options,
-                       const SearchLimits& limits) {
-    const AnalysisResult result = Analyse(request, elements, solvents, options, limits);
+                       const SearchLimits& limits, const WorkControl& control) {
+    const AnalysisResult result = Analyse(request, elements, solvents, options, limits, control);
     return {result.status, BuildReports(request, result, options), result.warnings};
 }
 

@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "core/solvent_table.h"
 #include "core/status.h"
+#include "core/work_control.h"
 
 namespace carvex {
 
@@ -26,7 +27,7 @@ struct AnalysisResult {
 // the amounts that best explain the found values (ESTIMATION).
 AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& elements,
                        const SolventTable& solvents, const Options& options,
-                       const SearchLimits& limits = {});
+                       const SearchLimits& limits = {}, const WorkControl& control = {});
 
 // The report block of each kept candidate, best first, in the options' style.
 std::vector<std::string> BuildReports(const AnalysisRequest& request, const AnalysisResult& result,
@@ -42,6 +43,6 @@ struct RunOutcome {
 // Analyse, then BuildReports.
 RunOutcome AnalysisRun(const AnalysisRequest& request, const ElementTable& elements,
                        const SolventTable& solvents, const Options& options,
-                       const SearchLimits& limits = {});
+                       const SearchLimits& limits = {}, const WorkControl& control = {});
 
 }  // namespace carvex

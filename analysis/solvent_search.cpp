@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/search_limits.h"
+#include "core/messages.h"
 #include "core/mixture.h"
 
 namespace carvex {
@@ -53,7 +54,7 @@ void EvaluateCandidate(Composition& composition, const ElementTable& elements, d
 
 SearchResult SearchSolventAmounts(const Composition& composition, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
-                                  const SearchLimits& limits) {
+                                  const SearchLimits& limits, const WorkControl& control) {
     const bool calcThirds = options.triesThirds();
     if (auto refusal = CheckSearchRanges(ranges, calcThirds, limits)) {
         return {{FailureKind::kSearchRange, std::move(*refusal)}, {}};
@@ -82,16 +83,34 @@ SearchResult SearchSolventAmounts(const Composition& composition, const ElementT
     const double foundN = composition.foundN;
 
     // Ranking reads only the unrounded score; the kept candidates are evaluated in full later.
+    // The water list is walked in chunks, so a cancel or a progress report is never far off
+    // however the candidates are spread over the three lists.
+    constexpr std::size_t kChunk = std::size_t{1} << 18;
+    const std::uint64_t total =
+        static_cast<std::uint64_t>(solvent1.size()) * solvent2.size() * water.size();
+    std::uint64_t done = 0;
+    std::uint64_t nextReport = kChunk;
     for (const double a1 : solvent1) {
         for (const double a2 : solvent2) {
             const SolventMasses masses = evaluator.withSolvents(a1, a2);
-            for (std::size_t w = 0; w < water.size(); ++w) {
-                const MixturePercentages mixture =
-                    MixtureEvaluator::percentages(masses, waterMasses[w]);
-                const double score = ScoreCandidate(mixture.calcC, mixture.calcH, mixture.calcN,
-                                                    foundC, foundH, foundN, minimizeErrorSum)
-                                         .score;
-                OfferToBestList(best, size, score, a1, a2, water[w]);
+            for (std::size_t from = 0; from < water.size(); from += kChunk) {
+                const std::size_t to = std::min(water.size(), from + kChunk);
+                for (std::size_t w = from; w < to; ++w) {
+                    const MixturePercentages mixture =
+                        MixtureEvaluator::percentages(masses, waterMasses[w]);
+                    const double score = ScoreCandidate(mixture.calcC, mixture.calcH, mixture.calcN,
+                                                        foundC, foundH, foundN, minimizeErrorSum)
+                                             .score;
+                    OfferToBestList(best, size, score, a1, a2, water[w]);
+                }
+                done += to - from;
+                if (done >= nextReport) {
+                    nextReport = done + kChunk;
+                    if (control.cancelled()) {
+                        return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
+                    }
+                    control.report(done, total);
+                }
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "core/element_table.h"
 #include "core/options.h"
 #include "core/status.h"
+#include "core/work_control.h"
 
 namespace carvex {
 
@@ -57,9 +58,10 @@ struct SearchResult {
 // Tries every combination of the three amount lists (solvent 1 outermost, water innermost)
 // against the compound, solvent counts and found values of `composition`. Ranges that the search
 // limits refuse give FailureKind::kSearchRange and a message that says why; nothing is tried or
-// allocated then.
+// allocated then. The control hears of progress every chunk of candidates and may cancel the
+// search there (FailureKind::kCancelled, nothing kept).
 SearchResult SearchSolventAmounts(const Composition& composition, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
-                                  const SearchLimits& limits = {});
+                                  const SearchLimits& limits = {}, const WorkControl& control = {});
 
 }  // namespace carvex

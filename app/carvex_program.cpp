@@ -3,6 +3,7 @@
 #include <QCursor>
 
 #include "core/data_file.h"
+#include "core/messages.h"
 #include "core/settings_file.h"
 #include "ui/dialog_service.h"
 
@@ -16,7 +17,13 @@ CarvexProgram::~CarvexProgram() = default;
 bool CarvexProgram::start() {
     m_savedCursorPos = QCursor::pos();
     // The options come first: the solvent formulas are parsed under the saved letter-case option.
-    m_state.options = ReadSettingsFile(m_files.settingsFile);
+    const SettingsReading settings = ReadSettingsFile(m_files.settingsFile);
+    if (!settings.status.ok()) {
+        m_dialogs.showError(
+            nullptr, QStringLiteral("Carvex 3"),
+            QString::fromStdString(messages::DefaultOptionsUsed(settings.status.message())));
+    }
+    m_state.options = settings.options;
     m_state.inputs.estimationWater = m_state.options.checksWaterAtStart();
     const Status loaded = ReadDataFile(m_files.dataFile, m_state.elements, m_state.solvents,
                                        m_state.options.ignoresCase());

@@ -1,18 +1,17 @@
 #include "batch/batch_runner.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <deque>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "analysis/analysis_run.h"
 #include "core/limits.h"
+#include "core/messages.h"
 #include "core/number_text.h"
+#include "core/regular_file.h"
 #include "core/text_limits.h"
 
 namespace carvex {
@@ -33,7 +32,8 @@ struct BatchLine {
 };
 
 // One line of at most kMaxBatchLineLength bytes with its line end; the rest of a longer line is
-// skipped without being kept.
+// skipped without being kept. CR LF, LF and CR alone all end a line, so files from any system
+// run.
 std::optional<BatchLine> ReadLine(std::streambuf& buffer) {
     using Traits = std::streambuf::traits_type;
     if (Traits::eq_int_type(buffer.sgetc(), Traits::eof())) {
@@ -44,6 +44,13 @@ std::optional<BatchLine> ReadLine(std::streambuf& buffer) {
     for (int c = buffer.sbumpc(); !Traits::eq_int_type(c, Traits::eof()); c = buffer.sbumpc()) {
         ++length;
         if (c == '\n') {
+            break;
+        }
+        if (c == '\r') {
+            if (buffer.sgetc() == '\n') {
+                buffer.sbumpc();
+                ++length;
+            }
             break;
         }
         if (line.text.size() < kMaxBatchLineLength) {
@@ -135,7 +142,8 @@ PageInputs RecordInputs(const Fields& fields, const PageInputs& pages, const Sol
 }
 
 // Runs one record whose fields passed the format checks.
-BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state) {
+BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state,
+                           const WorkControl& control) {
     BatchRecordEvent event;
     const int mode = ParseInteger(fields[0]);
     if (mode != 0 && mode != 1) {
@@ -151,8 +159,10 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state) {
         event.status = std::move(reading.status);
         return event;
     }
+    // The batch reports progress by records; a record's own search only hears a cancel.
+    const WorkControl searchControl{control.cancel, {}};
     RunOutcome outcome = AnalysisRun(reading.request, state.elements, state.solvents, state.options,
-                                     state.searchLimits);
+                                     state.searchLimits, searchControl);
     event.status = std::move(outcome.status);
     event.warnings = std::move(outcome.warnings);
     // A batch lists a record's candidates worst first and its best last.
@@ -197,7 +207,8 @@ class BatchTexts {
 
 }  // namespace
 
-BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener) {
+BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener,
+                            const WorkControl& control) {
     BatchSummary summary;
     BatchTexts texts(state.resultLimit);
     std::streambuf* buffer = in.rdbuf();
@@ -215,6 +226,10 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
         Fields fields;
         // Stops at the end of the file when it holds fewer records than its count says.
         for (int record = 0; record < count; ++record) {
+            if (control.cancelled()) {
+                summary.recordsCancelled = count - record;
+                break;
+            }
             const auto line = next();
             if (!line) {
                 break;
@@ -227,7 +242,11 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
                 for (std::size_t i = 0; i < tokens.size(); ++i) {
                     fields[i] = tokens[i];
                 }
-                event = RunRecord(fields, state);
+                event = RunRecord(fields, state, control);
+                if (!event.status.ok() && event.status.kind() == FailureKind::kCancelled) {
+                    summary.recordsCancelled = count - record;
+                    break;
+                }
                 if (!event.text.empty()) {
                     texts.add(event.text);
                     state.resultsUnsaved = true;
@@ -249,6 +268,8 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
             if (listener) {
                 listener(event);
             }
+            control.report(static_cast<std::uint64_t>(record) + 1,
+                           static_cast<std::uint64_t>(count));
         }
     }
     // The batch's texts, in file order, stand in front of the earlier results.
@@ -259,17 +280,18 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
 }
 
 BatchRun RunBatchFile(const std::filesystem::path& path, ProgramState& state,
-                      const BatchListener& listener) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return {{FailureKind::kFile, std::strerror(EISDIR)}, {}};
+                      const BatchListener& listener, const WorkControl& control,
+                      std::uint64_t maxBytes) {
+    OpenedFile opened = OpenRegularFile(path, maxBytes);
+    if (!opened.buffer) {
+        return {std::move(opened.status), {}};
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {{FailureKind::kFile, errno != 0 ? std::strerror(errno) : "cannot be read"}, {}};
+    std::istream in(opened.buffer.get());
+    BatchRun run{{}, RunBatchStream(in, state, listener, control)};
+    if (opened.buffer->exceededBound()) {
+        run.status = {FailureKind::kFile, messages::LargerThan(maxBytes)};
     }
-    return {{}, RunBatchStream(in, state, listener)};
+    return run;
 }
 
 }  // namespace carvex

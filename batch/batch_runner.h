@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "analysis/program_state.h"
+#include "core/regular_file.h"
 #include "core/status.h"
+#include "core/work_control.h"
 
 namespace carvex {
 
@@ -37,10 +39,11 @@ struct BatchSummary {
     // kMaxListedRecords of them.
     std::vector<std::string> notRun;
     std::size_t droppedBlocks = 0;  // oldest result blocks dropped to stay within the limit
+    int recordsCancelled = 0;       // records left when the user cancelled
 };
 
 struct BatchRun {
-    Status status;  // a file that cannot be opened
+    Status status;  // a file that cannot be opened, or that grew past its bound while read
     BatchSummary summary;
 };
 
@@ -51,9 +54,14 @@ struct BatchRun {
 // analysed; the batch's texts, in file order, are then put in front of resultText, whole
 // blocks of the oldest results going past the state's result limit. The listener hears of every
 // record. A file that cannot be opened fails with the reason; nothing is changed then.
+// The control hears the records done of the count after each record, and a cancel stops the
+// batch before the next record (or within a long search, whose record then counts as left);
+// the texts of the records done are kept.
+// A file larger than maxBytes (or not a regular file) is refused before anything runs.
 BatchRun RunBatchFile(const std::filesystem::path& path, ProgramState& state,
-                      const BatchListener& listener = {});
+                      const BatchListener& listener = {}, const WorkControl& control = {},
+                      std::uint64_t maxBytes = kMaxBatchFileBytes);
 BatchSummary RunBatchStream(std::istream& in, ProgramState& state,
-                            const BatchListener& listener = {});
+                            const BatchListener& listener = {}, const WorkControl& control = {});
 
 }  // namespace carvex

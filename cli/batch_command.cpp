@@ -1,11 +1,19 @@
 #include "cli/batch_command.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
 #include "batch/batch_runner.h"
+#include "cli/progress_line.h"
 #include "core/data_file.h"
 #include "core/line_ends.h"
 #include "core/messages.h"
 #include "core/settings_file.h"
 #include "core/utf8_path.h"
+#include "core/work_control.h"
 
 namespace carvex {
 namespace {
@@ -61,6 +69,11 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
             command.help = true;
             continue;
         }
+        if (argument == "--progress" || argument == "--quiet") {
+            command.progress =
+                argument == "--progress" ? ProgressChoice::kShown : ProgressChoice::kSilent;
+            continue;
+        }
         bool missing = false;
         if (auto value = OptionValue(arguments, i, "--data", missing)) {
             command.dataFile = PathFromUtf8(*value);
@@ -100,13 +113,25 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
 int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, std::ostream& out,
                     std::ostream& err) {
     ProgramState state;
-    state.options = ReadSettingsFile(command.settingsFile);
+    const SettingsReading settings = ReadSettingsFile(command.settingsFile);
+    if (!settings.status.ok()) {
+        // Results under options other than the ones asked for would be silently different.
+        err << kProgram << settings.status.message() << "\n";
+        return 1;
+    }
+    state.options = settings.options;
     const Status loaded =
         ReadDataFile(command.dataFile, state.elements, state.solvents, state.options.ignoresCase());
     if (!loaded.ok()) {
         std::string message = loaded.message();
-        if (!message.empty() && message.back() == '\n') {
+        while (!message.empty() && message.back() == '\n') {
             message.pop_back();
+        }
+        // A second line names the file and the reason already.
+        std::string::size_type lineEnd = 0;
+        while ((lineEnd = message.find('\n', lineEnd)) != std::string::npos) {
+            message.insert(lineEnd + 1, kProgram);
+            lineEnd += 1;
         }
         err << kProgram << Utf8FromPath(command.dataFile) << ": " << message << "\n";
         return 1;
@@ -122,11 +147,24 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
     state.inputs.weightText = command.weight;
     state.inputs.unitChoice = command.weightInMoles ? 1 : kUnitGrams;
 
+    // Results that cannot be written stop the run at once: going on would only lose more.
+    std::atomic<bool> writeFailed = false;
+    int writeError = 0;
+    const auto checkOutput = [&] {
+        if (!writeFailed && !out) {
+            writeError = errno;
+            writeFailed = true;
+        }
+    };
+    ProgressLine progress(err, command.showProgress);
     int exitCode = 0;
     for (const std::string& file : command.files) {
         const auto listener = [&](const BatchRecordEvent& event) {
+            errno = 0;
             out << WithLineFeeds(event.text);
+            checkOutput();
             const auto say = [&](std::string_view what, const std::string& text) {
+                progress.clear();
                 err << kProgram << file << ":" << event.lineNumber << ": " << what << text << "\n";
             };
             for (const std::string& warning : event.warnings) {
@@ -138,17 +176,40 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 say("", messages::NoAmountComesNear());
             }
         };
-        if (file == "-") {
-            RunBatchStream(standardInput, state, listener);
-            continue;
+        WorkControl control;
+        control.cancel = &writeFailed;
+        if (command.showProgress) {
+            control.progress = [&](std::uint64_t done, std::uint64_t total) {
+                progress.show(messages::RecordsDone(file, done, total));
+            };
         }
-        const Status result = RunBatchFile(PathFromUtf8(file), state, listener).status;
-        if (!result.ok()) {
-            err << kProgram << "cannot open " << file << ": " << result.message() << "\n";
-            exitCode = 1;
+        if (file == "-") {
+            RunBatchStream(standardInput, state, listener, control);
+        } else {
+            const Status result = RunBatchFile(PathFromUtf8(file), state, listener, control,
+                                               std::numeric_limits<std::uint64_t>::max())
+                                      .status;
+            if (!result.ok()) {
+                progress.clear();
+                err << kProgram << "cannot open " << file << ": " << result.message() << "\n";
+                exitCode = 1;
+            }
+        }
+        if (writeFailed) {
+            break;
         }
     }
+    progress.clear();
+    errno = 0;
     out.flush();
+    checkOutput();
+    if (writeFailed) {
+        err << kProgram << "writing the results failed: "
+            << (writeError != 0 ? std::generic_category().message(writeError)
+                                : std::string("the output was closed"))
+            << "\n";
+        return kExitWriteFailed;
+    }
     return exitCode;
 }
 

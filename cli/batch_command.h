@@ -11,6 +11,9 @@
 
 namespace carvex {
 
+// Progress on standard error: --progress, --quiet, or by default only on a terminal.
+enum class ProgressChoice { kWhenTerminal, kShown, kSilent };
+
 // What the command line of carvex-batch asks for.
 struct BatchCommand {
     std::filesystem::path dataFile;
@@ -21,14 +24,22 @@ struct BatchCommand {
     bool weightInMoles = false;      // --unit=mol
     std::vector<std::string> files;  // UTF-8 names; "-" is standard input
     bool help = false;
+    ProgressChoice progress = ProgressChoice::kWhenTerminal;
+    bool showProgress = false;  // the choice settled against standard error
 };
+
+// carvex-batch ends with 3 when its results could not all be written.
+inline constexpr int kExitWriteFailed = 3;
 
 inline constexpr const char* kBatchUsage =
     "usage: carvex-batch [--data PATH] [--settings PATH] [--estimation-water=0|1]\n"
-    "                    [--calculation-water=0|1] [--weight=TEXT] [--unit=g|mol] FILE...\n"
+    "                    [--calculation-water=0|1] [--weight=TEXT] [--unit=g|mol]\n"
+    "                    [--progress|--quiet] FILE...\n"
     "Runs Carvex 3 batch files and prints their results; FILE may be - for standard input.\n"
     "The reference data and the options are read from cvx.dat and cvx.tmp beside the program\n"
-    "unless --data and --settings name other files.\n";
+    "unless --data and --settings name other files. Progress goes to standard error when it is\n"
+    "a terminal (--progress always, --quiet never). Exit codes: 0 done, 1 a file could not be\n"
+    "read, 2 bad usage, 3 the results could not all be written.\n";
 
 // The command the arguments ask for, or why they are not one (FailureKind::kUsage).
 struct ParsedCommand {
@@ -40,8 +51,9 @@ struct ParsedCommand {
 ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
                                 const std::filesystem::path& programDirectory);
 
-// Runs the command; returns the exit code. Results go to `out` with LF line ends, warnings and
-// errors to `err`.
+// Runs the command; returns the exit code. Results go to `out` with LF line ends, warnings,
+// errors and progress to `err`. A failed write of the results stops the run at once and ends
+// it with kExitWriteFailed and the reason.
 int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, std::ostream& out,
                     std::ostream& err);
 

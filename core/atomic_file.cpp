@@ -1,9 +1,18 @@
 #include "core/atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <fstream>
+#include <random>
+#include <string>
 #include <system_error>
+
+#include "core/messages.h"
 
 #if defined(_WIN32)
 #include <io.h>
@@ -16,81 +25,187 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Makes sure the bytes are on the disk before the rename makes them the file.
-bool SyncToDisk(std::FILE* file) {
-#if defined(_WIN32)
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
-}
-
-std::FILE* OpenForWriting(const fs::path& path) {
-#if defined(_WIN32)
-    return _wfopen(path.c_str(), L"wb");  // the narrow name would lose non-ASCII folder names
-#else
-    return std::fopen(path.c_str(), "wb");
-#endif
-}
-
 Status Failed(const fs::path& path, const std::string& reason) {
     return {FailureKind::kFile, path.string() + ": " + reason};
 }
 
-Status FailedWithErrno(const fs::path& path) {
-    const int code = errno;
-    return Failed(path, code != 0 ? std::generic_category().message(code) : "write failed");
+std::string ErrnoText(int code, const char* fallback) {
+    return code != 0 ? std::generic_category().message(code) : fallback;
 }
 
-Status WriteAndClose(const fs::path& path, std::string_view bytes) {
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(OpenForWriting(path));
-    if (!file) {
-        return FailedWithErrno(path);
+// Links followed to the file they name, so a data file kept as a link (dotfile managers do
+// this) stays a link and its target gets the new contents. A link chain longer than the
+// system's own limit is a loop.
+struct ResolvedTarget {
+    fs::path path;
+    std::string problem;  // why the target cannot be written, or empty
+};
+
+ResolvedTarget ResolveLinks(fs::path path) {
+    constexpr int kMaxLinks = 40;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) {
+            return {path, {}};
+        }
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) {
+            return {path, error.message()};
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        return FailedWithErrno(path);
+    return {path, std::generic_category().message(ELOOP)};
+}
+
+#if defined(_WIN32)
+int CreateExclusively(const fs::path& path) {
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+}
+long WriteSome(int descriptor, const char* bytes, std::size_t size) {
+    return _write(descriptor, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1 << 30)));
+}
+bool SyncToDisk(int descriptor) {
+    return _commit(descriptor) == 0;
+}
+int CloseFile(int descriptor) {
+    return _close(descriptor);
+}
+void SetMode(int, fs::perms) {}
+fs::perms NewFileMode() {
+    return fs::perms::owner_read | fs::perms::owner_write;
+}
+void SyncFolder(const fs::path&) {}
+#else
+int CreateExclusively(const fs::path& path) {
+    // O_EXCL with O_CREAT never follows a link planted under the temporary name.
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+long WriteSome(int descriptor, const char* bytes, std::size_t size) {
+    return write(descriptor, bytes, size);
+}
+bool SyncToDisk(int descriptor) {
+    return fsync(descriptor) == 0;
+}
+int CloseFile(int descriptor) {
+    return close(descriptor);
+}
+void SetMode(int descriptor, fs::perms mode) {
+    static_cast<void>(fchmod(descriptor, static_cast<mode_t>(mode)));
+}
+
+// The mode a new file gets from the user's umask, read without changing it (umask() would set
+// it for the whole process, under other threads' feet).
+fs::perms NewFileMode() {
+    unsigned mask = 022;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            mask = static_cast<unsigned>(std::stoul(line.substr(6), nullptr, 8));
+        }
     }
-    if (std::fflush(file.get()) != 0 || !SyncToDisk(file.get())) {
-        return FailedWithErrno(path);
+    return static_cast<fs::perms>(0666U & ~mask);
+}
+
+// Makes the rename itself survive a power cut.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        static_cast<void>(fsync(descriptor));
+        close(descriptor);
     }
-    if (std::fclose(file.release()) != 0) {
-        return FailedWithErrno(path);
+}
+#endif
+
+// A new, unique file beside the target: ".cvx.dat.1a2b3c4d.partial".
+struct Temporary {
+    fs::path path;
+    int descriptor = -1;
+};
+
+Temporary CreateTemporary(const fs::path& target) {
+    std::random_device entropy;
+    std::uniform_int_distribution<unsigned> digits;
+    Temporary temporary;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x", digits(entropy));
+        fs::path name = ".";
+        name += target.filename();
+        name += suffix;
+        name += ".partial";
+        temporary.path = target.parent_path() / name;
+        errno = 0;
+        temporary.descriptor = CreateExclusively(temporary.path);
+        if (temporary.descriptor >= 0 || errno != EEXIST) {
+            return temporary;
+        }
     }
-    return {};
+    return temporary;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const long written = WriteSome(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
 
 Status WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    const ResolvedTarget resolved = ResolveLinks(path);
+    if (!resolved.problem.empty()) {
+        return Failed(path, resolved.problem);
+    }
+    const fs::path& target = resolved.path;
     std::error_code error;
-    const fs::file_status target = fs::status(path, error);
-    const bool exists = !error && fs::exists(target);
+    const fs::file_status existing = fs::status(target, error);
+    const bool exists = !error && fs::exists(existing);
+    if (exists && !fs::is_regular_file(existing)) {
+        const char* kind = fs::is_directory(existing)                 ? "a folder"
+                           : existing.type() == fs::file_type::fifo   ? "a FIFO"
+                           : existing.type() == fs::file_type::socket ? "a socket"
+                                                                      : "a device";
+        return Failed(path, messages::NotARegularFile(kind));
+    }
     constexpr fs::perms kAnyWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (exists && (target.permissions() & kAnyWrite) == fs::perms::none) {
+    if (exists && (existing.permissions() & kAnyWrite) == fs::perms::none) {
         return Failed(path, "the file is read-only");
     }
-    fs::path temporary = path;
-    temporary += ".partial";
-    if (Status written = WriteAndClose(temporary, bytes); !written.ok()) {
-        fs::remove(temporary, error);
-        return written;
+
+    Temporary temporary = CreateTemporary(target);
+    if (temporary.descriptor < 0) {
+        return Failed(path, ErrnoText(errno, "no temporary file could be made"));
     }
-    if (exists) {
-        fs::permissions(temporary, target.permissions(), error);
+    errno = 0;
+    bool done = WriteAll(temporary.descriptor, bytes) && SyncToDisk(temporary.descriptor);
+    int code = errno;
+    if (done) {
+        SetMode(temporary.descriptor, exists ? existing.permissions() : NewFileMode());
     }
-    fs::rename(temporary, path, error);
-    if (error) {
-        const std::string reason = error.message();
-        fs::remove(temporary, error);
-        return Failed(path, reason);
+    if (CloseFile(temporary.descriptor) != 0 && done) {
+        done = false;
+        code = errno;
     }
-    return {};
+    if (done) {
+        fs::rename(temporary.path, target, error);
+        if (!error) {
+            SyncFolder(target.parent_path());
+            return {};
+        }
+    }
+    const std::string reason = done ? error.message() : ErrnoText(code, "write failed");
+    fs::remove(temporary.path, error);
+    return Failed(path, reason);
 }
 
 }  // namespace carvex

@@ -31,8 +31,10 @@ Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& so
                       bool ignoreCase);
 
 // Parses each solvent's formula once and stores its counts, or why it cannot be read; row 0,
-// no solvent, is never read.
-void ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, bool ignoreCase);
+// no solvent, is never read. The formulas share one bound on the work of multiplying out their
+// groups; false when it was reached (the solvents past it are refused), and a data file that
+// reaches it is refused whole.
+bool ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, bool ignoreCase);
 
 // The abbreviations and solvents whose formulas cannot be read, one message each. The tables
 // still load: only a formula or a run that uses such an entry is refused.

@@ -1,7 +1,5 @@
-#include <cmath>
-#include <exception>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <streambuf>
 #include <string>
 
@@ -10,6 +8,8 @@
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/regular_file.h"
+#include "core/utf8_path.h"
 
 namespace carvex {
 namespace {
@@ -78,7 +78,7 @@ CountRead ReadCount(TokenReader& tokens) {
     return {count.found, count.value};
 }
 
-bool ReadElements(TokenReader& tokens, int count, ElementTable& table) {
+bool ReadElements(TokenReader& tokens, int count, ElementTable& table, std::string& problem) {
     for (int i = 0; i < count; ++i) {
         const auto symbol = tokens.next(kMaxSymbolLength);
         const auto number = tokens.next(kMaxNumberToken);
@@ -88,8 +88,13 @@ bool ReadElements(TokenReader& tokens, int count, ElementTable& table) {
         }
         const IntegerScan atomicNumber = ScanInteger(*number);
         const NumberScan atomicWeight = ScanNumber(*weight);
-        // A weight beyond the range of numbers ("1e999") could not be written back.
-        if (!atomicNumber.found || !atomicWeight.found || !std::isfinite(atomicWeight.value)) {
+        if (!atomicNumber.found || !atomicWeight.found) {
+            return false;
+        }
+        // Every percentage divides by weights: one of 0, below or 1e308 would make them all
+        // nonsense, nan or inf.
+        if (!(atomicWeight.value > 0.0 && atomicWeight.value < kMaxAtomicWeight)) {
+            problem = messages::AtomicWeightOutOfRange(*symbol, *weight);
             return false;
         }
         table.elements.push_back({*symbol, atomicNumber.value, atomicWeight.value});
@@ -130,15 +135,18 @@ std::optional<Status> ReadList(TokenReader& tokens, int capacity, const char* to
 
 }  // namespace
 
-void ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, bool ignoreCase) {
+bool ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, bool ignoreCase) {
+    ExpansionBudget budget{kMaxExpansionWork};
     for (std::size_t row = 0; row < solvents.solvents.size(); ++row) {
         Solvent& solvent = solvents.solvents[row];
         // Row 0 stands for no solvent; its formula is a placeholder.
-        ParsedFormula parsed =
-            row == 0 ? ParsedFormula{} : ParseFormula(solvent.formula, elements, ignoreCase);
+        ParsedFormula parsed = row == 0
+                                   ? ParsedFormula{}
+                                   : ParseFormula(solvent.formula, elements, ignoreCase, budget);
         solvent.counts = parsed.counts;
         solvent.problem = parsed.refusal.value_or("");
     }
+    return !budget.exhausted;
 }
 
 std::vector<std::string> UnreadableEntries(const ElementTable& elements,
@@ -171,8 +179,10 @@ Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& so
     nextElements.oxygenIndex = elements.oxygenIndex;
     SolventTable nextSolvents;
 
-    auto failure = ReadList(tokens, kMaxElements, kTooManyElements,
-                            [&](int count) { return ReadElements(tokens, count, nextElements); });
+    std::string problem;  // what made the load fail, where more can be said than the I/O error
+    auto failure = ReadList(tokens, kMaxElements, kTooManyElements, [&](int count) {
+        return ReadElements(tokens, count, nextElements, problem);
+    });
     if (!failure) {
         UpdateSpecialIndexes(nextElements);
         failure = ReadList(tokens, kMaxAbbreviations, kTooManyAbbreviations, [&](int count) {
@@ -195,10 +205,16 @@ Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& so
         });
     }
     if (failure) {
+        if (!problem.empty()) {
+            return {FailureKind::kDataFile, std::string(kDataFileIoError) + "\n" + problem};
+        }
         return *failure;
     }
 
-    ComputeSolventCounts(nextElements, nextSolvents, ignoreCase);
+    if (!ComputeSolventCounts(nextElements, nextSolvents, ignoreCase)) {
+        return {FailureKind::kDataFile,
+                std::string(kDataFileIoError) + "\n" + messages::SolventsTooLongToRead()};
+    }
     elements = std::move(nextElements);
     solvents = std::move(nextSolvents);
     return {};
@@ -206,16 +222,18 @@ Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& so
 
 Status ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
                     SolventTable& solvents, bool ignoreCase) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return IoError();
+    FileContents contents = ReadRegularFile(path, kMaxTableFileBytes);
+    if (!contents.status.ok()) {
+        if (contents.notFound) {
+            return IoError();
+        }
+        // A device, a FIFO or a huge file in its place: say which file and why.
+        return {FailureKind::kDataFile,
+                std::string(kDataFileIoError) + "\n" +
+                    messages::FileProblem(Utf8FromPath(path), contents.status.message())};
     }
-    try {
-        return ReadDataStream(in, elements, solvents, ignoreCase);
-    } catch (const std::exception&) {
-        // The stream library reports a failed read (a directory, a disk error) by throwing.
-        return IoError();
-    }
+    std::istringstream in(std::move(contents.bytes));
+    return ReadDataStream(in, elements, solvents, ignoreCase);
 }
 
 }  // namespace carvex

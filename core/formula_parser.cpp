@@ -1,5 +1,6 @@
 #include "core/formula_parser.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string_view>
@@ -125,16 +126,13 @@ std::string MultiplyGroup(std::string body, double multiplier) {
 }
 
 // Deep nesting around a large body multiplies that body once per level. Texts a chemist can
-// write stay far below this bound (a thousand-fold nesting of a 250-atom abbreviation costs a
+// write stay far below the bound (a thousand-fold nesting of a 250-atom abbreviation costs a
 // few million units); past it the expansion stops, the text counts nothing, and the caller
 // refuses the formula instead of the program freezing.
-constexpr std::size_t kMaxExpansionWork = std::size_t{64} << 20;
-
-// False past the work bound.
-bool ExpandGroups(std::string& text) {
+// False past `limit` units of work; `work` tells what was spent.
+bool ExpandGroups(std::string& text, std::size_t limit, std::size_t& work) {
     // Nothing before the last replaced group holds a ")", so each search starts there.
     std::size_t from = 0;
-    std::size_t work = 0;
     for (;;) {
         Group group;
         const GroupSearch found = FindInnermostGroup(text, from, group);
@@ -150,7 +148,7 @@ bool ExpandGroups(std::string& text) {
         const std::string multiplied = MultiplyGroup(body, group.multiplier);
         // Formatting costs far more per character than moving the rest of the text along.
         work += body.size() + multiplied.size() + (text.size() - group.end) / 16;
-        if (work > kMaxExpansionWork) {
+        if (work > limit) {
             return false;
         }
         text.replace(group.open, group.end - group.open, multiplied);
@@ -200,6 +198,12 @@ std::string RebuildFormulaText(const ElementCounts& counts, const ElementTable& 
 }  // namespace
 
 ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase) {
+    ExpansionBudget budget{kMaxExpansionWork};
+    return ParseFormula(text, elements, ignoreCase, budget);
+}
+
+ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase,
+                           ExpansionBudget& budget) {
     FormulaNotation notation = ReadNotation(text, elements, ignoreCase);
     ParsedFormula parsed;
     parsed.expandedText = std::move(notation.substituted);
@@ -209,7 +213,13 @@ ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, 
         return parsed;
     }
     std::string working = std::move(notation.working.text);
-    if (!ExpandGroups(working)) {
+    std::size_t work = 0;
+    const bool sharedBoundFirst = budget.remaining < kMaxExpansionWork;
+    const bool expanded =
+        ExpandGroups(working, std::min(budget.remaining, kMaxExpansionWork), work);
+    budget.remaining -= std::min(work, budget.remaining);
+    if (!expanded) {
+        budget.exhausted = budget.exhausted || sharedBoundFirst;
         parsed.refusal = messages::NestedTooDeeply();
         return parsed;
     }

@@ -31,4 +31,16 @@ struct ParsedFormula {
 // letters are folded to upper case and two-letter symbols are written in brackets ([Cl]).
 ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase);
 
+// The work that multiplying out groups may take. One formula has a bound of its own; the many
+// formulas of a table load share one, so a file cannot add up to a freeze formula by formula.
+struct ExpansionBudget {
+    std::size_t remaining;
+    bool exhausted = false;  // a reading was stopped by this budget
+};
+inline constexpr std::size_t kMaxExpansionWork = std::size_t{64} << 20;
+
+// As above, spending from a shared budget; a formula past it is refused.
+ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase,
+                           ExpansionBudget& budget);
+
 }  // namespace carvex

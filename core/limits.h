@@ -17,6 +17,9 @@ inline constexpr std::size_t kMaxAbbreviationNameLength = 6;
 inline constexpr std::size_t kMaxSolventNameLength = 31;
 inline constexpr std::size_t kMaxFormulaLength = 255;
 inline constexpr std::size_t kMaxNumberFieldLength = 15;
+// Atomic weights lie above 0 and below this (the heaviest element weighs under 300); a weight
+// outside would make every percentage nonsense, or infinite.
+inline constexpr double kMaxAtomicWeight = 1000.0;
 // Every result since start: far more than a day's work (a report block is some 300 bytes).
 inline constexpr std::size_t kMaxResultTextLength = std::size_t{64} << 20;
 

@@ -52,6 +52,44 @@ std::string CannotOpen(std::string_view name, std::string_view reason) {
     return "Cannot open " + std::string(name) + ": " + std::string(reason);
 }
 
+std::string NotARegularFile(std::string_view kind) {
+    return std::string(kind) + ", not a regular file";
+}
+
+std::string LargerThan(std::uint64_t bytes) {
+    return "larger than " + std::to_string(bytes >> 20) + " MiB";
+}
+
+std::string FileProblem(std::string_view name, std::string_view reason) {
+    return std::string(name) + ": " + std::string(reason);
+}
+
+std::string DefaultOptionsUsed(std::string_view problem) {
+    return std::string(problem) + "\nThe options are the defaults.";
+}
+
+std::string RecordsDone(std::string_view file, std::uint64_t done, std::uint64_t total) {
+    return std::string(file) + ": " + std::to_string(done) + " of " + std::to_string(total) +
+           " records";
+}
+
+std::string AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight) {
+    return "The atomic weight of " + std::string(symbol) + ", " + std::string(weight) +
+           ", is not above 0 and below 1000.";
+}
+
+std::string NegativeAmount(std::string_view field, std::string_view text) {
+    return std::string(field) + ": \"" + std::string(text) + "\" is negative.";
+}
+
+std::string SolventsTooLongToRead() {
+    return "The solvent formulas together nest their groups too deeply to be read.";
+}
+
+std::string Cancelled() {
+    return "Cancelled.";
+}
+
 std::string NoFormula() {
     return "No formula given.";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,24 @@ std::string RecordsNotRun(const std::vector<std::string>& listed, int total);
 std::string OldestResultsDropped(std::size_t blocks);
 // "Cannot open compounds.txt: No such file or directory"
 std::string CannotOpen(std::string_view name, std::string_view reason);
+// "a FIFO, not a regular file"
+std::string NotARegularFile(std::string_view kind);
+// "larger than 1 MiB"
+std::string LargerThan(std::uint64_t bytes);
+// "/home/ana/cvx.dat: a FIFO, not a regular file"
+std::string FileProblem(std::string_view name, std::string_view reason);
+// "/home/ana/cvx.tmp: a FIFO, not a regular file\nThe options are the defaults."
+std::string DefaultOptionsUsed(std::string_view problem);
+// "compounds.txt: 120 of 1000 records"
+std::string RecordsDone(std::string_view file, std::uint64_t done, std::uint64_t total);
+// "The atomic weight of Xx, 1e308, is not above 0 and below 1000."
+std::string AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight);
+// "SOLVENT 1 INIT: \"-0.1\" is negative."
+std::string NegativeAmount(std::string_view field, std::string_view text);
+// The solvent formulas of a data file would together take too long to read.
+std::string SolventsTooLongToRead();
+// "Cancelled."
+std::string Cancelled();
 // "No formula given."
 std::string NoFormula();
 // "K2PtCl4 holds no carbon or hydrogen."

@@ -1,19 +1,14 @@
 #include "core/settings_file.h"
 
 #include <array>
-#include <fstream>
 
 #include "core/atomic_file.h"
+#include "core/messages.h"
 #include "core/number_text.h"
+#include "core/regular_file.h"
+#include "core/utf8_path.h"
 
 namespace carvex {
-namespace {
-
-// Far more than six integers need; a larger file is not read past this.
-constexpr std::size_t kMaxSettingsBytes = 4096;
-
-}  // namespace
-
 Options ReadSettingsText(std::string_view text) {
     Options options;
     const std::array<int*, 6> fields = {&options.minimizeErrorSum, &options.ignoreCase,
@@ -30,19 +25,17 @@ Options ReadSettingsText(std::string_view text) {
     return options;
 }
 
-Options ReadSettingsFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+SettingsReading ReadSettingsFile(const std::filesystem::path& path) {
+    const FileContents contents = ReadRegularFile(path, kMaxTableFileBytes);
+    if (contents.notFound) {
         return {};
     }
-    std::string text(kMaxSettingsBytes, '\0');
-    try {
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-    } catch (const std::exception&) {
-        return {};
+    if (!contents.status.ok()) {
+        return {{},
+                {FailureKind::kFile,
+                 messages::FileProblem(Utf8FromPath(path), contents.status.message())}};
     }
-    return ReadSettingsText(text);
+    return {ReadSettingsText(contents.bytes), {}};
 }
 
 std::string FormatSettings(const Options& options) {

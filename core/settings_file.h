@@ -14,8 +14,14 @@ namespace carvex {
 // not a number; the options after it keep their defaults.
 Options ReadSettingsText(std::string_view text);
 
-// A missing or unreadable file gives the defaults.
-Options ReadSettingsFile(const std::filesystem::path& path);
+struct SettingsReading {
+    Options options;
+    Status status;  // why the file was not read: not a regular file, too large, unreadable
+};
+
+// A missing file gives the defaults silently; any other file that cannot be read gives the
+// defaults and says why.
+SettingsReading ReadSettingsFile(const std::filesystem::path& path);
 
 // "%d %d %d %d %d %d\n": the six values as they are, without range checks.
 std::string FormatSettings(const Options& options);

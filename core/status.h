@@ -16,6 +16,7 @@ enum class FailureKind {
     kRecord,       // a batch line or field is longer than the format allows
     kUsage,        // a command line the program does not understand
     kNumber,       // a field that is not a number, or not one the field can hold
+    kCancelled,    // the user stopped the work
 };
 
 // Done, or failed with the message the program shows for it.

@@ -100,7 +100,8 @@ std::optional<Element> ReadElementLine(std::string_view line) {
     const auto symbol = fields.token(kFieldRoom);
     const auto number = symbol ? fields.integer() : std::nullopt;
     const auto weight = number ? fields.real() : std::nullopt;
-    if (!weight || *number <= 0 || !(*weight > 0.0) || symbol->size() > kMaxSymbolLength) {
+    if (!weight || *number <= 0 || !(*weight > 0.0 && *weight < kMaxAtomicWeight) ||
+        symbol->size() > kMaxSymbolLength) {
         return std::nullopt;
     }
     // The entry must show again as an acceptable line: a weight that shows as 0.000000, or one
@@ -254,7 +255,8 @@ void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, Solv
             break;
         case TableKind::kSolvents:
             solvents.solvents = std::move(edit.solvents);
-            ComputeSolventCounts(elements, solvents, ignoreCase);
+            // Past the shared work bound a solvent carries its refusal and says it when used.
+            static_cast<void>(ComputeSolventCounts(elements, solvents, ignoreCase));
             break;
     }
 }

@@ -23,7 +23,7 @@ ProgramState SmallProgramState(bool ignoreCase) {
         solvent.formula = formula;
         state.solvents.solvents.push_back(solvent);
     }
-    ComputeSolventCounts(state.elements, state.solvents, ignoreCase);
+    static_cast<void>(ComputeSolventCounts(state.elements, state.solvents, ignoreCase));
     // Small grids: a run stays fast whatever ranges the input asks for.
     state.searchLimits.maxAmountsPerComponent = 200;
     state.searchLimits.maxCandidates = 5000;

@@ -27,7 +27,8 @@ TEST(InputBoundsTest, ADataFileOfFiftyMegabytesOfWhiteSpaceIsAnIoError) {
     SolventTable solvents;
     const Status result = ReadDataFile(path, elements, solvents, false);
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.message(), kDataFileIoError);
+    EXPECT_EQ(result.message(),
+              std::string(kDataFileIoError) + "\n" + path.string() + ": larger than 1 MiB");
     fs::remove(path);
 }
 

@@ -167,7 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EndsInsideSolvents", "2 C 6 12 H 1 1 0 2 none 00", kDataFileIoError},
         FailureCase{"WeightNotANumber", "2 C 6 carbon H 1 1 0 0", kDataFileIoError},
         FailureCase{"AtomicNumberNotANumber", "2 C six 12 H 1 1 0 0", kDataFileIoError},
-        FailureCase{"WeightBeyondTheRangeOfNumbers", "2 C 6 1e999 H 1 1 0 0", kDataFileIoError},
+        // Weights outside (0, 1000) would make every percentage nonsense, nan or inf.
+        FailureCase{"WeightBeyondTheRangeOfNumbers", "2 C 6 1e999 H 1 1 0 0",
+                    "I/O Error CVX.dat\nThe atomic weight of C, 1e999, is not above 0 and below "
+                    "1000."},
+        FailureCase{"WeightHuge", "2 C 6 1e308 H 1 1 0 0",
+                    "I/O Error CVX.dat\nThe atomic weight of C, 1e308, is not above 0 and below "
+                    "1000."},
+        FailureCase{"Weight1000", "2 C 6 12 H 1 1000 0 0",
+                    "I/O Error CVX.dat\nThe atomic weight of H, 1000, is not above 0 and below "
+                    "1000."},
+        FailureCase{"WeightZero", "2 C 6 0 H 1 1 0 0",
+                    "I/O Error CVX.dat\nThe atomic weight of C, 0, is not above 0 and below 1000."},
+        FailureCase{"WeightNegative", "2 C 6 -12 H 1 1 0 0",
+                    "I/O Error CVX.dat\nThe atomic weight of C, -12, is not above 0 and below "
+                    "1000."},
         FailureCase{"NumberTokenOver512", "2 C 6 " + std::string(513, '1') + " H 1 1 0 0",
                     kDataFileIoError},
         FailureCase{"SymbolTooLong", "2 Cab 6 12 H 1 1 0 0", kDataFileIoError},
@@ -255,7 +269,8 @@ TEST(ReadDataFileTest, DirectoryIsAnIoError) {
     SolventTable solvents;
     const Status result = ReadDataFile(CARVEX_TEST_DATA_DIR, elements, solvents, false);
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.message(), kDataFileIoError);
+    EXPECT_EQ(result.message(), std::string(kDataFileIoError) + "\n" + CARVEX_TEST_DATA_DIR +
+                                    ": a folder, not a regular file");
 }
 
 }  // namespace

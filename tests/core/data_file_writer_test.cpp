@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/data_file.h"
+#include "tests/support/batch_fixture.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -116,12 +117,12 @@ TEST(WriteDataFileTest, RoundTripGivesTheSameTablesWithWeightsToSixDecimals) {
     ASSERT_TRUE(WriteDataFile(path, readElements, readSolvents).ok());
     const std::string second = ReadBytes(path);
     EXPECT_EQ(first.substr(0, first.find("modified")), second.substr(0, second.find("modified")));
-    EXPECT_FALSE(fs::exists(directory.path() / "cvx.dat.partial"));
+    EXPECT_EQ(testing::FolderEntries(directory.path()), std::vector<std::string>{"cvx.dat"});
 }
 
-TEST(WriteDataFileTest, TheLargestWeightReadsBackAsWritten) {
+TEST(WriteDataFileTest, TheExtremeWeightsReadBackAsWritten) {
     ElementTable elements;
-    elements.elements = {{"C", 6, 1.7976931348623157e308}, {"H", 1, 1e-9}};
+    elements.elements = {{"C", 6, 999.999999}, {"H", 1, 1e-6}};
     const std::string first = FormatDataFile(elements, {}, Stamp(2026, 1, 1, 4, 0, 0, 0));
     ElementTable read;
     SolventTable solvents;
@@ -160,7 +161,7 @@ TEST(WriteDataFileTest, ReadOnlyFileIsLeftIntactAndReported) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(WriteDataFile(path, testing::WholeWeightTable(), {}).ok());
     EXPECT_EQ(ReadBytes(path), "old contents");
-    EXPECT_FALSE(fs::exists(directory.path() / "cvx.dat.partial"));
+    EXPECT_EQ(testing::FolderEntries(directory.path()), std::vector<std::string>{"cvx.dat"});
 }
 
 TEST(WriteDataFileTest, MissingDirectoryIsReported) {

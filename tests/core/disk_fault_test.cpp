@@ -131,7 +131,9 @@ TEST_F(DiskFaultTest, AFullDeviceIsReportedAndTheOldFileKept) {
         filler.close();
         EXPECT_FALSE(writer.write(path)) << writer.name;
         EXPECT_EQ(testing::ReadFileBytes(path), "old bytes") << writer.name;
-        EXPECT_FALSE(fs::exists(m_directory / "target.partial")) << writer.name;
+        EXPECT_EQ(testing::FolderEntries(m_directory),
+                  (std::vector<std::string>{"filler", "target"}))
+            << writer.name;
         fs::remove(m_directory / "filler");
     }
 #else

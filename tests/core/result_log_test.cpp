@@ -59,7 +59,7 @@ TEST(SettingsFileTest, WritesTheSixValuesOnOneLine) {
     const fs::path path = Scratch("cvx.tmp");
     ASSERT_TRUE(WriteSettingsFile(path, {1, 0, 4, 1, 1, 1}).ok());
     EXPECT_EQ(testing::ReadFileBytes(path), "1 0 4 1 1 1\n");
-    const Options back = ReadSettingsFile(path);
+    const Options back = ReadSettingsFile(path).options;
     EXPECT_EQ(back.reportStyle, 4);
     EXPECT_EQ(back.showBestThree, 1);
 }

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST(ReadSettingsFileTest, MissingFileGivesTheDefaults) {
-    const Options read = ReadSettingsFile(std::filesystem::path(::testing::TempDir()) / "none.tmp");
+    const Options read =
+        ReadSettingsFile(std::filesystem::path(::testing::TempDir()) / "none.tmp").options;
     EXPECT_EQ(read.reportStyle, 1);
     EXPECT_EQ(read.showBestThree, 3);
     EXPECT_EQ(read.calcThirds, 1);
@@ -60,7 +61,7 @@ TEST(ReadSettingsFileTest, MissingFileGivesTheDefaults) {
 TEST(ReadSettingsFileTest, ReadsTheFile) {
     const auto path = std::filesystem::path(::testing::TempDir()) / "carvex-settings.tmp";
     std::ofstream(path, std::ios::binary) << "1 1 2 1 0 1\r\n";
-    const Options read = ReadSettingsFile(path);
+    const Options read = ReadSettingsFile(path).options;
     EXPECT_EQ(read.minimizeErrorSum, 1);
     EXPECT_EQ(read.reportStyle, 2);
     EXPECT_EQ(read.showBestThree, 1);

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{
             "WeightThatShowsAsZeroDropped", kE, "Xx 5 0.0000004\r\nYy 5 0.0000006\r\n", {"Yy"}},
         // Its line would pass the room when shown: 301 digits.
-        LineCase{"WeightTooLongToShowDropped", kE, "Xx 5 1e300\r\nYy 5 1e200\r\n", {"Yy"}},
+        LineCase{
+            "WeightOf1000OrMoreDropped", kE, "Xx 5 1000\r\nYy 5 999.999\r\nZz 5 1e200\r\n", {"Yy"}},
         LineCase{"WhateverFollowsIsIgnored", kE, "C 6 12.011 carbon\r\n", {"C"}},
         LineCase{"BlanksOrTabs", kE, "  C   6\t\t12.011\r\n", {"C"}},
         LineCase{"LineOver252Dropped", kE, "C 6 12" + std::string(247, ' ') + "\r\n", {}},

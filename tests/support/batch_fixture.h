@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "analysis/program_state.h"
 
@@ -15,5 +16,8 @@ std::filesystem::path BatchDataDirectory();
 ProgramState LoadWholeWeightBatchState(const Options& options);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// The names in a folder, sorted: shows that a writer left no temporary file behind.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
 }  // namespace carvex::testing

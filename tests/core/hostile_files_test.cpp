@@ -1,0 +1,195 @@
+// Files that are not what they should be: devices, FIFOs, folders, links, huge files, and
+// names planted where the writers put their temporary files. Nothing hangs, nothing is written
+// through a planted name, and every refusal names the file.
+#include <gtest/gtest.h>
+
+#if defined(__unix__)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/atomic_file.h"
+#include "core/data_file.h"
+#include "core/regular_file.h"
+#include "core/settings_file.h"
+#include "tests/support/batch_fixture.h"
+#include "tests/support/test_tables.h"
+
+namespace carvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_directory =
+            fs::path(::testing::TempDir()) /
+            ("carvex-hostile-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_directory);
+        fs::create_directories(m_directory);
+    }
+    void TearDown() override { fs::remove_all(m_directory); }
+
+    fs::path write(const std::string& name, const std::string& bytes) const {
+        const fs::path path = m_directory / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+#if defined(__unix__)
+    fs::path fifo(const std::string& name) const {
+        const fs::path path = m_directory / name;
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+        return path;
+    }
+#endif
+
+    fs::path m_directory;
+};
+
+#if defined(__unix__)
+// Each of these once hung the reader (an endless device, a FIFO without a writer) or read a
+// folder; all are refused at once, naming what stands there.
+TEST_F(HostileFilesTest, OnlyRegularFilesAreRead) {
+    fs::create_symlink("/dev/zero", m_directory / "zero-link");
+    fs::create_symlink("/dev/null", m_directory / "null-link");
+    fs::create_directory(m_directory / "folder");
+    const struct {
+        fs::path path;
+        const char* reason;
+    } cases[] = {
+        {"/dev/zero", "a device, not a regular file"},
+        {m_directory / "zero-link", "a device, not a regular file"},
+        {m_directory / "null-link", "a device, not a regular file"},
+        {fifo("fifo"), "a FIFO, not a regular file"},
+        {m_directory / "folder", "a folder, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const FileContents contents = ReadRegularFile(c.path, kMaxTableFileBytes);
+        ASSERT_FALSE(contents.status.ok()) << c.path;
+        EXPECT_EQ(contents.status.message(), c.reason) << c.path;
+        EXPECT_FALSE(contents.notFound);
+
+        ElementTable elements = testing::SmallElementTable();
+        SolventTable solvents;
+        const Status loaded = ReadDataFile(c.path, elements, solvents, false);
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.message(),
+                  std::string(kDataFileIoError) + "\n" + c.path.string() + ": " + c.reason);
+        EXPECT_EQ(elements.elements.size(), testing::SmallElementTable().elements.size());
+
+        const SettingsReading settings = ReadSettingsFile(c.path);
+        ASSERT_FALSE(settings.status.ok());
+        EXPECT_EQ(settings.status.message(), c.path.string() + ": " + c.reason);
+        EXPECT_EQ(settings.options.reportStyle, Options{}.reportStyle);
+    }
+}
+#endif
+
+TEST_F(HostileFilesTest, FilesAreReadUpToTheirBound) {
+    const fs::path exact = write("exact", std::string(1000, 'x'));
+    const FileContents within = ReadRegularFile(exact, 1000);
+    ASSERT_TRUE(within.status.ok());
+    EXPECT_EQ(within.bytes.size(), 1000u);
+
+    const FileContents over = ReadRegularFile(exact, 999);
+    ASSERT_FALSE(over.status.ok());
+    EXPECT_TRUE(over.bytes.empty());
+
+    const fs::path big = write("big.tmp", std::string(kMaxTableFileBytes + 1, ' '));
+    const SettingsReading settings = ReadSettingsFile(big);
+    ASSERT_FALSE(settings.status.ok());
+    EXPECT_EQ(settings.status.message(), big.string() + ": larger than 1 MiB");
+
+    const FileContents missing = ReadRegularFile(m_directory / "none", 10);
+    EXPECT_TRUE(missing.notFound);
+    EXPECT_TRUE(ReadSettingsFile(m_directory / "none").status.ok());
+}
+
+#if defined(__unix__)
+// A link planted under the name the writer once used for its temporary file, or under any name
+// beside the target, is never written through.
+TEST_F(HostileFilesTest, APlantedTemporaryNameIsNeverFollowed) {
+    const fs::path victim = write("victim", "keep me");
+    for (const char* planted : {"cvx.tmp.partial", ".cvx.tmp.partial", "cvx.tmp.new"}) {
+        fs::create_symlink(victim, m_directory / planted);
+    }
+    const fs::path target = write("cvx.tmp", "0 0 1 0 1 3\n");
+    ASSERT_TRUE(WriteSettingsFile(target, Options{}).ok());
+    EXPECT_EQ(testing::ReadFileBytes(victim), "keep me");
+    EXPECT_EQ(testing::ReadFileBytes(target), FormatSettings(Options{}));
+    EXPECT_EQ(testing::FolderEntries(m_directory),
+              (std::vector<std::string>{".cvx.tmp.partial", "cvx.tmp", "cvx.tmp.new",
+                                        "cvx.tmp.partial", "victim"}));
+}
+
+// A data file kept as a link (a dotfile manager's) stays a link; the file it names, in its own
+// folder, gets the new contents and keeps its mode.
+TEST_F(HostileFilesTest, ALinkedTargetIsWrittenThroughAndStaysALink) {
+    fs::create_directory(m_directory / "dotfiles");
+    const fs::path real = write("dotfiles/cvx.dat", "old tables");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("dotfiles/cvx.dat", m_directory / "cvx.dat");
+    fs::create_symlink("cvx.dat", m_directory / "second-link");
+
+    ASSERT_TRUE(WriteFileAtomically(m_directory / "second-link", "new tables").ok());
+    EXPECT_TRUE(fs::is_symlink(m_directory / "cvx.dat"));
+    EXPECT_TRUE(fs::is_symlink(m_directory / "second-link"));
+    EXPECT_EQ(testing::ReadFileBytes(real), "new tables");
+    EXPECT_EQ(fs::status(real).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(testing::FolderEntries(m_directory / "dotfiles"),
+              std::vector<std::string>{"cvx.dat"});
+
+    // A dangling link gets its file made where it points.
+    fs::create_symlink("dotfiles/new.tmp", m_directory / "dangling");
+    ASSERT_TRUE(WriteFileAtomically(m_directory / "dangling", "made").ok());
+    EXPECT_TRUE(fs::is_symlink(m_directory / "dangling"));
+    EXPECT_EQ(testing::ReadFileBytes(m_directory / "dotfiles" / "new.tmp"), "made");
+}
+
+TEST_F(HostileFilesTest, TargetsThatAreNotRegularFilesAreRefused) {
+    fs::create_symlink("/dev/zero", m_directory / "cvx.tmp");
+    fs::create_directory(m_directory / "folder");
+    fs::create_symlink("loop-b", m_directory / "loop-a");
+    fs::create_symlink("loop-a", m_directory / "loop-b");
+    const struct {
+        fs::path path;
+        std::string reason;
+    } cases[] = {
+        {m_directory / "cvx.tmp", "a device, not a regular file"},
+        {fifo("fifo"), "a FIFO, not a regular file"},
+        {m_directory / "folder", "a folder, not a regular file"},
+        {m_directory / "loop-a", "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        const Status written = WriteFileAtomically(c.path, "options");
+        ASSERT_FALSE(written.ok()) << c.path;
+        EXPECT_EQ(written.message(), c.path.string() + ": " + c.reason);
+    }
+    // The device is still the device, with its own mode, and nothing was left beside it.
+    EXPECT_TRUE(fs::is_symlink(m_directory / "cvx.tmp"));
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+    EXPECT_EQ(testing::FolderEntries(m_directory),
+              (std::vector<std::string>{"cvx.tmp", "fifo", "folder", "loop-a", "loop-b"}));
+}
+
+// A new file gets the user's usual mode, never a device's or the temporary file's 0600.
+TEST_F(HostileFilesTest, ANewFileGetsTheUsersDefaultMode) {
+    const mode_t mask = umask(027);
+    const Status written = WriteFileAtomically(m_directory / "new.dat", "bytes");
+    umask(mask);
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(fs::status(m_directory / "new.dat").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+#endif
+
+}  // namespace
+}  // namespace carvex
