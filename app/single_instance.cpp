@@ -1,6 +1,8 @@
 #include "app/single_instance.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace carvex {
@@ -14,7 +16,20 @@ SingleInstance::SingleInstance(const QString& directory)
 
 bool SingleInstance::acquire() {
     QDir().mkpath(QFileInfo(m_lock->fileName()).absolutePath());
-    return m_lock->tryLock(0);
+    if (m_lock->tryLock(0)) {
+        return true;
+    }
+    // A lock file that names no process (empty, garbage, cut short by a full disk) would
+    // otherwise block every start for good; one that names a process gone is stale already.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock->error() == QLockFile::LockFailedError &&
+        !m_lock->getLockInfo(&pid, &host, &application)) {
+        QFile::remove(m_lock->fileName());
+        return m_lock->tryLock(0);
+    }
+    return false;
 }
 
 QString SingleInstance::DefaultDirectory() {

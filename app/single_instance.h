@@ -7,8 +7,9 @@
 namespace carvex {
 
 // Only one copy of the program runs for a user: the first holds a lock file named
-// "SPGHmw178jrlS" in the user's runtime directory. A lock left behind by a copy that crashed is
-// recognised (its process is gone) and taken over.
+// "SPGHmw178jrlS" in the user's runtime directory. A lock left behind by a copy that crashed
+// (its process is gone), or one that names no process at all (empty or garbage), is stale and
+// taken over.
 class SingleInstance {
   public:
     explicit SingleInstance(const QString& directory = DefaultDirectory());

@@ -163,7 +163,8 @@ TEST(ReadRequestTest, ReadsTheFoundValuesAndKeepsTheTextsTheReportsQuote) {
 struct FieldCase {
     const char* name;
     AnalysisMode mode;
-    const char* field;  // "found C", "solvent 1 step", "water ratio" or "weight"
+    const char* field;  // "found C", "solvent 1 init", "solvent 1 step", "water end",
+                        // "water ratio" or "weight"
     const char* text;
     const char* refusal;
 };
@@ -178,7 +179,9 @@ TEST_P(FieldRefusalTest, NamesTheFieldItCannotRead) {
     inputs.calculationWater = true;
     const std::string field = c.field;
     std::string& text = field == "found C"          ? inputs.foundText[0]
+                        : field == "solvent 1 init" ? inputs.rangeText[0][0]
                         : field == "solvent 1 step" ? inputs.rangeText[0][2]
+                        : field == "water end"      ? inputs.rangeText[2][1]
                         : field == "water ratio"    ? inputs.ratioText[2]
                                                     : inputs.weightText;
     text = c.text;
@@ -204,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"TooLargeToHold", kE, "solvent 1 step", "1e999",
                   "SOLVENT 1 STEP: \"1e999\" is not a number."},
         FieldCase{"NotANumber", kC, "water ratio", "one", "Water: \"one\" is not a number."},
+        // A negative amount would print as *-0.10CHCl3.
+        FieldCase{"NegativeInit", kE, "solvent 1 init", "-0.1",
+                  "SOLVENT 1 INIT: \"-0.1\" is negative."},
+        FieldCase{"NegativeEnd", kE, "water end", "-1", "Water END: \"-1\" is negative."},
+        FieldCase{"NegativeRatio", kC, "water ratio", "-0.5", "Water: \"-0.5\" is negative."},
+        FieldCase{"MinusZeroIsZero", kE, "solvent 1 init", "-0", nullptr},
         FieldCase{"WeightOfACalculation", kC, "weight", "0.5 g",
                   "WEIGHT: \"0.5 g\" is not a number."},
         // An estimation reads no weight; a calculation no found values.

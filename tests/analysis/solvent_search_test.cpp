@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+
 #include <random>
 
 #include "core/formula_parser.h"
@@ -190,6 +194,44 @@ TEST(SearchSolventAmountsTest, RefusesRangesTheLimitsReject) {
     EXPECT_EQ(result.status.kind(), FailureKind::kSearchRange);
     EXPECT_EQ(result.status.message(), "The STEP of solvent 1 must be a number greater than 0.");
     EXPECT_EQ(result.best.count, 0);
+}
+
+// Progress comes in chunks of candidates up to the total; a cancel stops the search at the
+// next chunk and keeps nothing.
+TEST(SearchSolventAmountsTest, ReportsProgressAndStopsWhenCancelled) {
+    SearchSetup s("C10H12N2O", "CH[Cl]3", 58, 6, 10);
+    // 50,001 by 501 amounts: 25 million candidates.
+    const SearchRanges ranges = {SolventRange{0, 1, 2e-5}, kNone, SolventRange{0, 0.01, 2e-5}};
+    std::atomic<bool> cancel = false;
+    std::vector<std::uint64_t> reports;
+    std::uint64_t total = 0;
+    WorkControl control{&cancel, [&](std::uint64_t done, std::uint64_t all) {
+                            reports.push_back(done);
+                            total = all;
+                        }};
+    const SearchResult whole =
+        SearchSolventAmounts(s.composition, s.elements, ranges, s.options, {}, control);
+    ASSERT_TRUE(whole.status.ok());
+    EXPECT_EQ(total, BuildAmountList(ranges[0], s.options.triesThirds()).size() *
+                         BuildAmountList(ranges[2], s.options.triesThirds()).size());
+    ASSERT_GT(reports.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_LE(reports.back(), total);
+
+    reports.clear();
+    control.progress = [&](std::uint64_t, std::uint64_t) {
+        if (reports.size() == 2) {
+            cancel = true;
+        }
+        reports.push_back(0);
+    };
+    const SearchResult stopped =
+        SearchSolventAmounts(s.composition, s.elements, ranges, s.options, {}, control);
+    ASSERT_FALSE(stopped.status.ok());
+    EXPECT_EQ(stopped.status.kind(), FailureKind::kCancelled);
+    EXPECT_EQ(stopped.status.message(), "Cancelled.");
+    EXPECT_EQ(stopped.best.count, 0);
+    EXPECT_EQ(reports.size(), 3u);
 }
 
 // The fast search must give exactly what the plain evaluation of every candidate gives.

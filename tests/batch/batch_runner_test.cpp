@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/batch_fixture.h"
@@ -39,6 +42,10 @@ TEST(RunBatchTest, RunsExactlyTheCountedRecordsThatExist) {
         {"FewerLinesThanCount", "5\n0 CH4\n0 C2H6", kMethane + kEthane},
         {"EmptyLineRepeatsPrevious", "3\n0 CH4\n\n0 C2H6\n", kMethane + kMethane + kEthane},
         {"CrLfLines", "2\r\n0 CH4\r\n0 C2H6\r\n", kMethane + kEthane},
+        // Old Mac files end their lines with CR alone; once they ran nothing, without a word.
+        {"CrLines", "2\r0 CH4\r0 C2H6\r", kMethane + kEthane},
+        {"MixedLineEnds", "3\r\n0 CH4\r0 C2H6\n0 CH4", kMethane + kEthane + kMethane},
+        {"EmptyCrLineRepeatsPrevious", "3\r0 CH4\r\r0 C2H6\r", kMethane + kMethane + kEthane},
         {"TabsAndBlanks", "1\n \t0\t\tCH4  \n", kMethane},
         {"SignedCount", "+1\n0 CH4\n", kMethane},
         {"ZeroCount", "0\n0 CH4\n", ""},
@@ -75,6 +82,26 @@ TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
     }
     EXPECT_EQ(run.events[3].lineNumber, 5);
     EXPECT_EQ(run.state.resultText, kMethane);
+}
+
+// A cancel stops the batch before its next record; the records done keep their texts and the
+// summary counts the records left.
+TEST(RunBatchTest, ReportsProgressByRecordsAndStopsWhenCancelled) {
+    BatchHarness run;
+    std::atomic<bool> cancel = false;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
+    WorkControl control{&cancel, [&](std::uint64_t done, std::uint64_t total) {
+                            progress.emplace_back(done, total);
+                            cancel = done == 2;
+                        }};
+    std::istringstream in("5\n0 CH4\n0 C2H6\n0 CH4\n0 CH4\n0 CH4\n");
+    const BatchSummary summary = RunBatchStream(
+        in, run.state, [&](const BatchRecordEvent& e) { run.events.push_back(e); }, control);
+    EXPECT_EQ(progress, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{1, 5}, {2, 5}}));
+    EXPECT_EQ(summary.recordsRun, 2);
+    EXPECT_EQ(summary.recordsCancelled, 3);
+    EXPECT_EQ(run.events.size(), 2u);
+    EXPECT_EQ(run.state.resultText, kMethane + kEthane);
 }
 
 TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {

@@ -1,7 +1,10 @@
 // carvex-batch as a user runs it: the real executable, files in a temporary directory, and its
 // standard output, standard error and exit code.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,19 +51,21 @@ class CarvexBatchTest : public ::testing::Test {
         return quoted + "'";
     }
 
-    // Runs the program with the arguments (each quoted) and optional standard input.
+    // Runs the program with the arguments (each quoted) and optional standard input; standard
+    // output goes to a file unless `outTo` redirects it elsewhere ("> /dev/full", ">&-").
     Output run(const std::string& arguments, const std::string& input = "",
-               const fs::path& program = CARVEX_BATCH_EXECUTABLE) const {
+               const fs::path& program = CARVEX_BATCH_EXECUTABLE,
+               const std::string& outTo = "") const {
         const fs::path in = write("stdin.txt", input);
         const fs::path out = m_directory / "stdout.txt";
         const fs::path err = m_directory / "stderr.txt";
-        const std::string command = Quote(program.string()) + " " + arguments + " < " +
-                                    Quote(in.string()) + " > " + Quote(out.string()) + " 2> " +
-                                    Quote(err.string());
+        const std::string command =
+            Quote(program.string()) + " " + arguments + " < " + Quote(in.string()) + " " +
+            (outTo.empty() ? "> " + Quote(out.string()) : outTo) + " 2> " + Quote(err.string());
         const int status = std::system(command.c_str());
         Output output;
         output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        output.out = testing::ReadFileBytes(out);
+        output.out = outTo.empty() ? testing::ReadFileBytes(out) : "";
         output.err = testing::ReadFileBytes(err);
         return output;
     }
@@ -144,6 +149,84 @@ TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {
                               "3: Field 2 is longer than 255 characters.\n" + at +
                               "4: The STEP of solvent 1 must be a number greater than 0.\n");
     EXPECT_EQ(output.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
+}
+
+// Results that cannot be written are never lost without a word: the run stops at once with
+// the cause and exit code 3.
+TEST_F(CarvexBatchTest, ResultsThatCannotBeWrittenEndWithThreeAndTheCause) {
+    std::string many = "20000\n0 CH4\n";
+    many += std::string(19999, '\n');  // an empty line repeats the previous record
+    const struct {
+        const char* name;
+        std::string outTo;
+        std::string input;
+        const char* cause;
+    } cases[] = {
+        {"FullDisk", "> /dev/full", "1\n0 CH4\n", "No space left on device"},
+        {"FullDiskMidway", "> /dev/full", many, "No space left on device"},
+        {"ClosedOutput", ">&-", "1\n0 CH4\n", "Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") + " -",
+                                  c.input, CARVEX_BATCH_EXECUTABLE, c.outTo);
+        EXPECT_EQ(output.exitCode, 3) << c.name;
+        EXPECT_EQ(output.err,
+                  std::string("carvex-batch: writing the results failed: ") + c.cause + "\n")
+            << c.name;
+    }
+}
+
+// A reader that goes away ends the program at once, as it ends any filter.
+TEST_F(CarvexBatchTest, AClosedPipeEndsTheRunAtOnce) {
+    const fs::path batch = write("many.txt", "1000000\n0 CH4\n" + std::string(999999, '\n'));
+    const std::string command =
+        "bash -c " +
+        Quote(Quote(CARVEX_BATCH_EXECUTABLE) + " --data " + Data("whole-weights.dat") + " " +
+              Quote(batch.string()) + " | head -c 10 > /dev/null; exit ${PIPESTATUS[0]}");
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
+}
+
+// Devices and FIFOs in place of files are refused at once, never read without end.
+TEST_F(CarvexBatchTest, FilesThatAreNotRegularAreRefusedNamingThem) {
+    const fs::path fifo = m_directory / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path good = write("good.txt", "1\n0 CH4\n");
+    const Output data = run("--data /dev/zero " + Quote(good.string()));
+    EXPECT_EQ(data.exitCode, 1);
+    EXPECT_EQ(data.err,
+              "carvex-batch: /dev/zero: I/O Error CVX.dat\ncarvex-batch: /dev/zero: a "
+              "device, not a regular file\n");
+    const Output settingsFifo = run("--data " + Data("whole-weights.dat") + " --settings " +
+                                    Quote(fifo.string()) + " " + Quote(good.string()));
+    EXPECT_EQ(settingsFifo.exitCode, 1);
+    EXPECT_EQ(settingsFifo.err,
+              "carvex-batch: " + fifo.string() + ": a FIFO, not a regular file\n");
+    const Output batches = run("--data " + Data("whole-weights.dat") + " " + settings("") +
+                               " /dev/zero " + Quote(fifo.string()) + " " + Quote(good.string()));
+    EXPECT_EQ(batches.exitCode, 1);
+    EXPECT_EQ(batches.err,
+              "carvex-batch: cannot open /dev/zero: a device, not a regular file\n"
+              "carvex-batch: cannot open " +
+                  fifo.string() + ": a FIFO, not a regular file\n");
+    EXPECT_EQ(batches.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
+}
+
+TEST_F(CarvexBatchTest, ShowsProgressOnlyWhenAsked) {
+    const fs::path batch = write("two.txt", "2\n0 CH4\n0 C2H6\n");
+    const std::string common =
+        "--data " + Data("whole-weights.dat") + " " + settings("") + " " + Quote(batch.string());
+    // Standard error is a file here, not a terminal: no progress unless --progress.
+    EXPECT_EQ(run(common).err, "");
+    EXPECT_EQ(run("--quiet " + common).err, "");
+    const std::string shown = run("--progress " + common).err;
+    const std::string first = "\r" + batch.string() + ": 1 of 2 records";
+    EXPECT_EQ(shown.rfind(first, 0), 0u) << shown;
+    // The line is wiped at the end, so what follows starts on a clean line.
+    const std::string wiped = "\r" + std::string(first.size() - 1, ' ') + "\r";
+    ASSERT_GE(shown.size(), wiped.size());
+    EXPECT_EQ(shown.substr(shown.size() - wiped.size()), wiped);
 }
 
 struct UsageCase {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/atomic_file.h"
@@ -110,6 +111,42 @@ TEST_F(HostileFilesTest, FilesAreReadUpToTheirBound) {
     const FileContents missing = ReadRegularFile(m_directory / "none", 10);
     EXPECT_TRUE(missing.notFound);
     EXPECT_TRUE(ReadSettingsFile(m_directory / "none").status.ok());
+}
+
+// Each solvent formula nests a group of an abbreviation's groups 80 deep: every one stays
+// within the bound of one formula, but 63 of them once took seconds before the window showed.
+// Together they pass the load's bound, and the file is refused.
+TEST_F(HostileFilesTest, SolventFormulasThatTogetherTakeTooLongAreRefused) {
+    std::string nested = std::string(80, '(') + std::string(10, 'A');
+    for (int i = 0; i < 80; ++i) {
+        nested += ")3";
+    }
+    nested.resize(255);
+    std::string file = "4 C 6 12 H 1 1 N 7 14 O 8 16\n1 A ";
+    for (int i = 0; i < 63; ++i) {
+        file += "(H)3";
+    }
+    file += "\n64 none -\n";
+    for (int i = 0; i < 63; ++i) {
+        file += "S" + std::to_string(i) + " " + nested + "\n";
+    }
+    ElementTable elements = testing::SmallElementTable();
+    SolventTable solvents;
+    std::istringstream in(file);
+    const Status loaded = ReadDataStream(in, elements, solvents, false);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.message(), std::string(kDataFileIoError) +
+                                    "\nThe solvent formulas together nest their groups too "
+                                    "deeply to be read.");
+    EXPECT_EQ(elements.elements.size(), testing::SmallElementTable().elements.size());
+
+    // A few of them load.
+    file.resize(file.find("S3 "));
+    file.replace(file.find("64 none"), 7, "3 none");
+    std::istringstream few(file);
+    ASSERT_TRUE(ReadDataStream(few, elements, solvents, false).ok());
+    EXPECT_EQ(solvents.solvents.size(), 3u);
+    EXPECT_EQ(solvents.solvents[1].problem, "");
 }
 
 #if defined(__unix__)

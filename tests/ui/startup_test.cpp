@@ -25,6 +25,8 @@ class StartupTest : public QObject {
     void theWindowIsFixedAndTitled();
     void onlyOneInstanceRuns();
     void aLockLeftByACrashedCopyIsTakenOver();
+    void aLockNamingNoProcessIsTakenOver_data();
+    void aLockNamingNoProcessIsTakenOver();
     void aSecondStartOfTheProgramEndsSilently();
 };
 
@@ -157,6 +159,28 @@ void StartupTest::aLockLeftByACrashedCopyIsTakenOver() {
     QVERIFY(QFile::exists(lock));
     SingleInstance instance(runtime.path());
     QVERIFY(instance.acquire());
+}
+
+void StartupTest::aLockNamingNoProcessIsTakenOver_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\xff not a lock \x00\n", 18);
+    QTest::newRow("only blanks") << QByteArray("\n\n\n");
+}
+
+// Such a lock once blocked every later start without a word.
+void StartupTest::aLockNamingNoProcessIsTakenOver() {
+    QFETCH(QByteArray, contents);
+    QTemporaryDir runtime;
+    QFile lock(QDir(runtime.path()).filePath("SPGHmw178jrlS"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(contents);
+    lock.close();
+    SingleInstance instance(runtime.path());
+    QVERIFY(instance.acquire());
+    // And it is a real lock now: a second copy is kept out.
+    SingleInstance second(runtime.path());
+    QVERIFY(!second.acquire());
 }
 
 void StartupTest::aSecondStartOfTheProgramEndsSilently() {
