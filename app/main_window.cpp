@@ -22,7 +22,9 @@
 #include "core/data_file.h"
 #include "core/messages.h"
 #include "core/result_log.h"
+#include "core/text_limits.h"
 #include "core/utf8_path.h"
+#include "ui/background_work.h"
 #include "ui/calculation_page.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
@@ -50,8 +52,9 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_dialogs(dialogs),
       m_tabs(new QTabWidget(this)),
       m_notRunButton(new QPushButton(QStringLiteral("Records not run..."), this)),
-      m_estimation(new EstimationPage(state, dialogs)),
-      m_calculation(new CalculationPage(state, dialogs)),
+      m_work(new BackgroundWork(this)),
+      m_estimation(new EstimationPage(state, dialogs, *m_work)),
+      m_calculation(new CalculationPage(state, dialogs, *m_work)),
       m_versionCheck{QString::fromLatin1(kVersionFileAddress), std::nullopt, 5000} {
     setWindowTitle(QStringLiteral("Carvex 3"));
     // A fixed size, no sizing border and no maximise box.
@@ -261,10 +264,31 @@ void MainWindow::chooseBatchFile() {
 }
 
 void MainWindow::runBatch(const QString& path) {
+    if (m_work->busy()) {
+        statusBar()->showMessage(QString::fromStdString(messages::StillWorking()));
+        return;
+    }
     // The records run with the Water boxes as the user sees them now.
     m_state.inputs.estimationWater = m_estimation->contents().water;
     m_state.inputs.calculationWater = m_calculation->contents().water;
-    const BatchRun run = RunBatchFile(PathFromUtf8(path.toStdString()), m_state);
+    // The menus stay live while the batch runs, so it runs on a copy of the state (without the
+    // results so far); its texts are put in front of the results when it ends.
+    std::string results = std::move(m_state.resultText);
+    ProgramState batchState = m_state;
+    m_state.resultText = std::move(results);
+    batchState.resultText.clear();
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    BatchRun run;
+    m_work->run(
+        [&](const WorkControl& control) {
+            run = RunBatchFile(PathFromUtf8(path.toStdString()), batchState, {}, control);
+        },
+        [&name](std::uint64_t done, std::uint64_t total) {
+            return QString::fromStdString(messages::RecordsDone(name, done, total));
+        });
+    run.summary.droppedBlocks +=
+        PrependBlocksWithinLimit(m_state.resultText, batchState.resultText, m_state.resultLimit);
+    m_state.resultsUnsaved = m_state.resultsUnsaved || batchState.resultsUnsaved;
     m_notRunList = messages::RecordsNotRun(run.summary.notRun, run.summary.recordsNotRun);
     m_notRunButton->setVisible(run.summary.recordsNotRun > 0);
     std::string said;
@@ -274,6 +298,9 @@ void MainWindow::runBatch(const QString& path) {
         const BatchSummary& summary = run.summary;
         said = messages::BatchSummaryLine(summary.recordsRun, summary.recordsNotRun,
                                           summary.firstNotRunLine, summary.firstNotRunReason);
+        if (summary.recordsCancelled > 0) {
+            said += " " + messages::BatchCancelled(summary.recordsCancelled);
+        }
         if (summary.droppedBlocks > 0) {
             said += " " + messages::OldestResultsDropped(summary.droppedBlocks);
         }
@@ -352,6 +379,14 @@ void MainWindow::onTabChanged(int index) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_work->busy()) {
+        // The running work stops at its next step; the window closes once it has.
+        m_work->cancel();
+        connect(m_work, &BackgroundWork::finished, this, &QWidget::close,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        event->ignore();
+        return;
+    }
     if (m_state.resultsUnsaved &&
         m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"),
                            QString::fromUtf8("結果を記録しますか?")) &&

@@ -16,6 +16,7 @@ class QTabWidget;
 
 namespace carvex {
 
+class BackgroundWork;
 class CalculationPage;
 class DialogService;
 class EstimationPage;
@@ -87,6 +88,7 @@ class MainWindow : public QMainWindow {
     QTabWidget* m_tabs;
     QPushButton* m_notRunButton;
     std::string m_notRunList;
+    BackgroundWork* m_work;  // the searches and batches, off the window's thread
     EstimationPage* m_estimation;
     CalculationPage* m_calculation;
     MainMenu m_menu;

@@ -1,5 +1,6 @@
 #include "batch/batch_runner.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <exception>
@@ -224,6 +225,7 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
         const std::vector<std::string_view> first = SplitFields(countLine->text);
         const int count = first.empty() ? 0 : ParseInteger(first[0]);
         Fields fields;
+        control.report(0, static_cast<std::uint64_t>(std::max(count, 0)));
         // Stops at the end of the file when it holds fewer records than its count says.
         for (int record = 0; record < count; ++record) {
             if (control.cancelled()) {

@@ -86,6 +86,19 @@ std::string SolventsTooLongToRead() {
     return "The solvent formulas together nest their groups too deeply to be read.";
 }
 
+std::string CandidatesDone(std::uint64_t done, std::uint64_t total) {
+    return std::to_string(done) + " of " + std::to_string(total) + " candidates searched";
+}
+
+std::string BatchCancelled(int recordsLeft) {
+    return "Cancelled: " + std::to_string(recordsLeft) +
+           (recordsLeft == 1 ? " record not run." : " records not run.");
+}
+
+std::string StillWorking() {
+    return "Still working: wait for the search or batch to end, or cancel it.";
+}
+
 std::string Cancelled() {
     return "Cancelled.";
 }

@@ -43,6 +43,12 @@ std::string AtomicWeightOutOfRange(std::string_view symbol, std::string_view wei
 std::string NegativeAmount(std::string_view field, std::string_view text);
 // The solvent formulas of a data file would together take too long to read.
 std::string SolventsTooLongToRead();
+// "1048576 of 21000000 candidates searched"
+std::string CandidatesDone(std::uint64_t done, std::uint64_t total);
+// "Cancelled: 37 records not run."
+std::string BatchCancelled(int recordsLeft);
+// "Still working: wait for the search or batch to end, or cancel it."
+std::string StillWorking();
 // "Cancelled."
 std::string Cancelled();
 // "No formula given."

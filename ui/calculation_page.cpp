@@ -6,8 +6,9 @@
 
 namespace carvex {
 
-CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, QWidget* parent)
-    : TabPage(state, dialogs, parent), m_ui(std::make_unique<Ui::CalculationPage>()) {
+CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, BackgroundWork& work,
+                                 QWidget* parent)
+    : TabPage(state, dialogs, work, parent), m_ui(std::make_unique<Ui::CalculationPage>()) {
     m_ui->setupUi(this);
     m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo, m_ui->waterCheck,
                   m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading};
@@ -27,7 +28,7 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, QW
 
 CalculationPage::~CalculationPage() = default;
 
-void CalculationPage::go() {
+void CalculationPage::runAnalysis() {
     Ui::CalculationPage& ui = *m_ui;
     readSharedInputs();
     if (m_state.inputs.formulaInput.empty()) {

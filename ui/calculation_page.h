@@ -14,14 +14,15 @@ namespace carvex {
 class CalculationPage : public TabPage {
     Q_OBJECT
   public:
-    CalculationPage(ProgramState& state, DialogService& dialogs, QWidget* parent = nullptr);
+    CalculationPage(ProgramState& state, DialogService& dialogs, BackgroundWork& work,
+                    QWidget* parent = nullptr);
     ~CalculationPage() override;
 
     const SharedControls& controls() const override { return m_controls; }
     Ui::CalculationPage& form() { return *m_ui; }
 
-  public Q_SLOTS:
-    void go() override;
+  protected:
+    void runAnalysis() override;
 
   private:
     std::unique_ptr<Ui::CalculationPage> m_ui;

@@ -18,8 +18,9 @@ RangeFields RangeFieldsOf(Ui::EstimationPage& ui) {
 
 }  // namespace
 
-EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, QWidget* parent)
-    : TabPage(state, dialogs, parent), m_ui(std::make_unique<Ui::EstimationPage>()) {
+EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, BackgroundWork& work,
+                               QWidget* parent)
+    : TabPage(state, dialogs, work, parent), m_ui(std::make_unique<Ui::EstimationPage>()) {
     m_ui->setupUi(this);
     m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo, m_ui->waterCheck,
                   m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading};
@@ -42,7 +43,7 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, QWid
 
 EstimationPage::~EstimationPage() = default;
 
-void EstimationPage::go() {
+void EstimationPage::runAnalysis() {
     Ui::EstimationPage& ui = *m_ui;
     readSharedInputs();
     PageInputs& inputs = m_state.inputs;

@@ -14,14 +14,15 @@ namespace carvex {
 class EstimationPage : public TabPage {
     Q_OBJECT
   public:
-    EstimationPage(ProgramState& state, DialogService& dialogs, QWidget* parent = nullptr);
+    EstimationPage(ProgramState& state, DialogService& dialogs, BackgroundWork& work,
+                   QWidget* parent = nullptr);
     ~EstimationPage() override;
 
     const SharedControls& controls() const override { return m_controls; }
     Ui::EstimationPage& form() { return *m_ui; }
 
-  public Q_SLOTS:
-    void go() override;
+  protected:
+    void runAnalysis() override;
 
   private:
     std::unique_ptr<Ui::EstimationPage> m_ui;

@@ -12,12 +12,22 @@
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/text_limits.h"
+#include "ui/background_work.h"
 #include "ui/text_box.h"
 
 namespace carvex {
 
-TabPage::TabPage(ProgramState& state, DialogService& dialogs, QWidget* parent)
-    : QWidget(parent), m_state(state), m_dialogs(dialogs) {}
+TabPage::TabPage(ProgramState& state, DialogService& dialogs, BackgroundWork& work, QWidget* parent)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs), m_work(work) {}
+
+void TabPage::go() {
+    if (m_work.busy()) {
+        // Enter or GO pressed again while the window stays live during a search.
+        Q_EMIT said(QString::fromStdString(messages::StillWorking()));
+        return;
+    }
+    runAnalysis();
+}
 
 void TabPage::connectGo() {
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
@@ -90,8 +100,17 @@ Status TabPage::analyse(AnalysisMode mode) {
         Q_EMIT said(QString::fromStdString(reading.status.message()));
         return std::move(reading.status);
     }
-    RunOutcome outcome = AnalysisRun(reading.request, m_state.elements, m_state.solvents,
-                                     m_state.options, m_state.searchLimits);
+    // The menus stay live while the search runs, so it works on copies of the tables and
+    // options it started with.
+    RunOutcome outcome;
+    m_work.run(
+        [&, request = reading.request, elements = m_state.elements, solvents = m_state.solvents,
+         options = m_state.options, limits = m_state.searchLimits](const WorkControl& control) {
+            outcome = AnalysisRun(request, elements, solvents, options, limits, control);
+        },
+        [](std::uint64_t done, std::uint64_t total) {
+            return QString::fromStdString(messages::CandidatesDone(done, total));
+        });
     std::string reports;
     for (const std::string& report : outcome.reports) {
         reports += report;

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace carvex {
 
+class BackgroundWork;
 class DialogService;
 
 // The controls both pages have.
@@ -34,7 +35,8 @@ struct SharedControls {
 class TabPage : public QWidget {
     Q_OBJECT
   public:
-    TabPage(ProgramState& state, DialogService& dialogs, QWidget* parent);
+    // Searches run through `work`, off the window's thread.
+    TabPage(ProgramState& state, DialogService& dialogs, BackgroundWork& work, QWidget* parent);
 
     virtual const SharedControls& controls() const = 0;
 
@@ -50,7 +52,8 @@ class TabPage : public QWidget {
     void refreshReading();
 
   public Q_SLOTS:
-    virtual void go() = 0;
+    // Runs this page's analysis, unless a search or batch is still running.
+    void go();
 
   Q_SIGNALS:
     // What the status line says after a GO: why nothing was added, or how the formula was read
@@ -58,6 +61,8 @@ class TabPage : public QWidget {
     void said(const QString& text);
 
   protected:
+    // Records this page's inputs and runs its analysis.
+    virtual void runAnalysis() = 0;
     // Connects Enter in every single-line field and the GO button, and the formula field to the
     // line under it; call once the form is set up.
     void connectGo();
@@ -72,6 +77,7 @@ class TabPage : public QWidget {
 
     ProgramState& m_state;
     DialogService& m_dialogs;
+    BackgroundWork& m_work;
 };
 
 }  // namespace carvex

@@ -97,7 +97,8 @@ TEST(RunBatchTest, ReportsProgressByRecordsAndStopsWhenCancelled) {
     std::istringstream in("5\n0 CH4\n0 C2H6\n0 CH4\n0 CH4\n0 CH4\n");
     const BatchSummary summary = RunBatchStream(
         in, run.state, [&](const BatchRecordEvent& e) { run.events.push_back(e); }, control);
-    EXPECT_EQ(progress, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{1, 5}, {2, 5}}));
+    EXPECT_EQ(progress,
+              (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{0, 5}, {1, 5}, {2, 5}}));
     EXPECT_EQ(summary.recordsRun, 2);
     EXPECT_EQ(summary.recordsCancelled, 3);
     EXPECT_EQ(run.events.size(), 2u);

@@ -221,7 +221,7 @@ TEST_F(CarvexBatchTest, ShowsProgressOnlyWhenAsked) {
     EXPECT_EQ(run(common).err, "");
     EXPECT_EQ(run("--quiet " + common).err, "");
     const std::string shown = run("--progress " + common).err;
-    const std::string first = "\r" + batch.string() + ": 1 of 2 records";
+    const std::string first = "\r" + batch.string() + ": 0 of 2 records";
     EXPECT_EQ(shown.rfind(first, 0), 0u) << shown;
     // The line is wiped at the end, so what follows starts on a clean line.
     const std::string wiped = "\r" + std::string(first.size() - 1, ' ') + "\r";
