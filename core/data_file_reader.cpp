@@ -93,7 +93,7 @@ bool ReadElements(TokenReader& tokens, int count, ElementTable& table, std::stri
         }
         // Every percentage divides by weights: one of 0, below or 1e308 would make them all
         // nonsense, nan or inf.
-        if (!(atomicWeight.value > 0.0 && atomicWeight.value < kMaxAtomicWeight)) {
+        if (!IsAcceptableAtomicWeight(atomicWeight.value)) {
             problem = messages::AtomicWeightOutOfRange(*symbol, *weight);
             return false;
         }

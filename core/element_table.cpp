@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/limits.h"
+#include "core/number_text.h"
 
 namespace carvex {
 
@@ -26,6 +27,14 @@ void UpdateSpecialIndexes(ElementTable& table) {
             table.oxygenIndex = i;
         }
     }
+}
+
+bool IsAcceptableAtomicWeight(double weight) {
+    if (!(weight > 0.0 && weight < kMaxAtomicWeight)) {
+        return false;
+    }
+    const double shown = ParseNumber(FormatFixed(weight, 6));
+    return shown > 0.0 && shown < kMaxAtomicWeight;
 }
 
 }  // namespace carvex

@@ -38,4 +38,9 @@ struct ElementTable {
 // previous value.
 void UpdateSpecialIndexes(ElementTable& table);
 
+// True for a weight above 0 and below kMaxAtomicWeight that stays so written with six decimals,
+// as the data file and the element editor show it: a weight of 1e308 would make every
+// percentage infinite, and one that shows as 0.000000 would not load back.
+bool IsAcceptableAtomicWeight(double weight);
+
 }  // namespace carvex

@@ -100,16 +100,15 @@ std::optional<Element> ReadElementLine(std::string_view line) {
     const auto symbol = fields.token(kFieldRoom);
     const auto number = symbol ? fields.integer() : std::nullopt;
     const auto weight = number ? fields.real() : std::nullopt;
-    if (!weight || *number <= 0 || !(*weight > 0.0 && *weight < kMaxAtomicWeight) ||
+    if (!weight || *number <= 0 || !IsAcceptableAtomicWeight(*weight) ||
         symbol->size() > kMaxSymbolLength) {
         return std::nullopt;
     }
-    // The entry must show again as an acceptable line: a weight that shows as 0.000000, or one
-    // so large that its line passes the room, would vanish at the next OK.
+    // The entry must show again as an acceptable line: one that passes the room would vanish
+    // at the next OK.
     const Element element{std::string(*symbol), *number, *weight};
     const std::string shown = ElementLine(element);
-    if (!(ParseNumber(FormatFixed(*weight, 6)) > 0.0) ||
-        shown.size() > RulesOf(TableKind::kElements).longestLine) {
+    if (shown.size() > RulesOf(TableKind::kElements).longestLine) {
         return std::nullopt;
     }
     return element;

@@ -179,6 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "1000."},
         FailureCase{"WeightZero", "2 C 6 0 H 1 1 0 0",
                     "I/O Error CVX.dat\nThe atomic weight of C, 0, is not above 0 and below 1000."},
+        // Written with six decimals it would show as 0.000000 and not load back.
+        FailureCase{"WeightShowingAsZero", "2 C 6 0.0000004 H 1 1 0 0",
+                    "I/O Error CVX.dat\nThe atomic weight of C, 0.0000004, is not above 0 and "
+                    "below 1000."},
+        FailureCase{"WeightShowingAs1000", "2 C 6 999.9999996 H 1 1 0 0",
+                    "I/O Error CVX.dat\nThe atomic weight of C, 999.9999996, is not above 0 and "
+                    "below 1000."},
         FailureCase{"WeightNegative", "2 C 6 -12 H 1 1 0 0",
                     "I/O Error CVX.dat\nThe atomic weight of C, -12, is not above 0 and below "
                     "1000."},
