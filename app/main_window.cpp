@@ -55,7 +55,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_work(new BackgroundWork(this)),
       m_estimation(new EstimationPage(state, dialogs, *m_work)),
       m_calculation(new CalculationPage(state, dialogs, *m_work)),
-      m_versionCheck{QString::fromLatin1(kVersionFileAddress), std::nullopt, 5000} {
+      m_versionCheck{QString::fromLatin1(kVersionFileAddress), true, 5000} {
     setWindowTitle(QStringLiteral("Carvex 3"));
     // A fixed size, no sizing border and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,7 +1,8 @@
 # Shared by ./run and ./test: installs what the build needs and builds incrementally.
 
 # The Debian packages the build and the tests need.
-CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev)
+CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
+  libcurl4-openssl-dev)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 CARVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows build of the engine and carvex-batch: the cross compiler, GoogleTest's sources

@@ -66,6 +66,8 @@ class AboutTest : public QObject {
     void noServerLeavesTheLineOut();
     void aServerThatNeverAnswersIsGivenUpOn();
     void twoOpeningsMakeTwoRequests();
+    void endlessHeadersAreGivenUpOn();
+    void redirectsAreFollowedOnlyToTheSameServer();
     void theBoxShowsTheTextAsPlainText();
     void escapeDoesNotCloseButEnterDoes();
     void aClickAnywhereOnTheLinkOpensTheHomePage();
@@ -77,7 +79,7 @@ const QString kHead =
     QString::fromUtf8("Carvex version 3.4.1\n\nCHN elemental analysis calculator for chemists.");
 
 VersionCheck Local(const QString& address, int timeout = 5000) {
-    return {address, QNetworkProxy(QNetworkProxy::NoProxy), timeout};
+    return {address, false, timeout};
 }
 
 // The about text that the Help menu's item shows, against the given server.
@@ -164,6 +166,43 @@ void AboutTest::twoOpeningsMakeTwoRequests() {
     const QString second = AboutFromMenu(gui, server.address());
     QCOMPARE(second, kHead + QString::fromUtf8("\n最新バージョンは2ndです。"));
     QCOMPARE(server.requests.size(), 2);
+}
+
+// A server sending header lines without end once drove the window to hundreds of megabytes.
+void AboutTest::endlessHeadersAreGivenUpOn() {
+    VersionServer server;
+    QByteArray response = "HTTP/1.1 200 OK\r\n";
+    while (response.size() < (8 << 20)) {
+        response += "X-Padding: " + QByteArray(100, 'x') + "\r\n";
+    }
+    server.responses << response + "Content-Length: 5\r\n\r\n3.4.2";
+    QVERIFY(!FetchLatestVersion(Local(server.address())).has_value());
+    // Headers of an ordinary size still pass.
+    server.responses << "HTTP/1.1 200 OK\r\n" + QByteArray("X-Padding: ") + QByteArray(3000, 'x') +
+                            "\r\nContent-Length: 5\r\nConnection: close\r\n\r\n3.4.2";
+    QCOMPARE(FetchLatestVersion(Local(server.address())), std::optional<std::string>("3.4.2"));
+}
+
+// A redirect to another service (another port, host or scheme) once had that service's answer
+// shown as the latest version.
+void AboutTest::redirectsAreFollowedOnlyToTheSameServer() {
+    const auto redirect = [](const QByteArray& location) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + location +
+               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    };
+    VersionServer server;
+    VersionServer other;
+    other.responses << VersionServer::Response("200 OK", "secret");
+    const QByteArray otherAddress = other.address().toLatin1();
+    const QByteArray otherScheme = server.address().toLatin1().replace("http://", "https://");
+    server.responses << redirect(otherAddress) << redirect(otherScheme)
+                     << redirect("/carvex/moved.txt") << VersionServer::Response("200 OK", "3.4.3");
+    QVERIFY(!FetchLatestVersion(Local(server.address())).has_value());
+    QVERIFY(!FetchLatestVersion(Local(server.address())).has_value());
+    QCOMPARE(FetchLatestVersion(Local(server.address())), std::optional<std::string>("3.4.3"));
+    QCOMPARE(server.requests.size(), 4);
+    QVERIFY(server.requests.last().startsWith("GET /carvex/moved.txt HTTP/1.1\r\n"));
+    QCOMPARE(other.requests.size(), 0);
 }
 
 void AboutTest::theBoxShowsTheTextAsPlainText() {
