@@ -57,6 +57,9 @@ std::string NotARegularFile(std::string_view kind) {
 }
 
 std::string LargerThan(std::uint64_t bytes) {
+    if (bytes % (std::uint64_t{1} << 20) != 0) {
+        return "larger than " + std::to_string(bytes) + " bytes";
+    }
     return "larger than " + std::to_string(bytes >> 20) + " MiB";
 }
 

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -103,6 +105,23 @@ TEST(RunBatchTest, ReportsProgressByRecordsAndStopsWhenCancelled) {
     EXPECT_EQ(summary.recordsCancelled, 3);
     EXPECT_EQ(run.events.size(), 2u);
     EXPECT_EQ(run.state.resultText, kMethane + kEthane);
+}
+
+// A file past the bound is refused before any record runs.
+TEST(RunBatchTest, AFileLargerThanItsBoundRunsNothing) {
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "carvex-bound.txt";
+    std::ofstream(path, std::ios::binary) << "2\n0 CH4\n0 C2H6\n";
+    ProgramState state = testing::WholeWeightState();
+    const BatchRun refused = RunBatchFile(path, state, {}, {}, 10);
+    ASSERT_FALSE(refused.status.ok());
+    EXPECT_EQ(refused.status.message(), "larger than 10 bytes");
+    EXPECT_EQ(refused.summary.recordsRun, 0);
+    EXPECT_EQ(state.resultText, "");
+    const BatchRun within = RunBatchFile(path, state, {}, {}, 17);
+    EXPECT_TRUE(within.status.ok());
+    EXPECT_EQ(state.resultText, kMethane + kEthane);
+    std::filesystem::remove(path);
 }
 
 TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {

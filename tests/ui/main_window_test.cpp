@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -351,6 +353,16 @@ void MainWindowTest::droppedFileRunsOnlyTheFirst() {
     gui.window().runDroppedFile(QString::fromStdString(gui.file("gone.txt").string()));
     QCOMPARE(gui.window().statusBar()->currentMessage(),
              QStringLiteral("Cannot open gone.txt: No such file or directory"));
+    // A device or a FIFO dropped on the window once froze it for good.
+    const std::filesystem::path fifo = gui.file("fifo.txt");
+    QCOMPARE(mkfifo(fifo.c_str(), 0600), 0);
+    gui.window().runDroppedFile(QString::fromStdString(fifo.string()));
+    QCOMPARE(gui.window().statusBar()->currentMessage(),
+             QStringLiteral("Cannot open fifo.txt: a FIFO, not a regular file"));
+    gui.window().runDroppedFile(QStringLiteral("/dev/zero"));
+    QCOMPARE(gui.window().statusBar()->currentMessage(),
+             QStringLiteral("Cannot open zero: a device, not a regular file"));
+    QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
 }
 
 void MainWindowTest::editCommandsActOnTheFocusedField() {

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -23,6 +24,8 @@ class StartupTest : public QObject {
     void waterOnAtStartChecksTheEstimationBoxOnly();
     void aDataFileOverItsLimitsEndsWithItsMessage();
     void theWindowIsFixedAndTitled();
+    void aDataFileThatIsAFifoIsRefusedAtOnce();
+    void aSettingsFileThatIsAFifoGivesTheDefaults();
     void onlyOneInstanceRuns();
     void aLockLeftByACrashedCopyIsTakenOver();
     void aLockNamingNoProcessIsTakenOver_data();
@@ -127,6 +130,35 @@ void StartupTest::aDataFileOverItsLimitsEndsWithItsMessage() {
     QCOMPARE(gui.dialogs.takeErrors(), QStringList{"Error!!|Too much elements: MAX 118\n"});
     QVERIFY(gui.program().window() == nullptr);
     QCOMPARE(ReadBytes(gui.file("cvx.tmp")), std::string("1 1 1 1 1 1"));
+}
+
+// A FIFO without a writer in place of cvx.dat or cvx.tmp once kept the window from ever
+// appearing.
+void StartupTest::aDataFileThatIsAFifoIsRefusedAtOnce() {
+    GuiFixture gui;
+    const std::filesystem::path data = gui.file("cvx.dat");
+    std::filesystem::remove(data);
+    QCOMPARE(mkfifo(data.c_str(), 0600), 0);
+    QVERIFY(!gui.start());
+    QCOMPARE(gui.dialogs.takeErrors(),
+             QStringList{QString::fromStdString("Error!!|I/O Error CVX.dat\n" + data.string() +
+                                                ": a FIFO, not a regular file")});
+    QVERIFY(gui.program().window() == nullptr);
+}
+
+void StartupTest::aSettingsFileThatIsAFifoGivesTheDefaults() {
+    GuiFixture gui;
+    const std::filesystem::path settings = gui.file("cvx.tmp");
+    QCOMPARE(mkfifo(settings.c_str(), 0600), 0);
+    QVERIFY(gui.start());
+    QCOMPARE(gui.dialogs.takeErrors(),
+             QStringList{QString::fromStdString(
+                 "Carvex 3|" + settings.string() +
+                 ": a FIFO, not a regular file\nThe options are the defaults.")});
+    QCOMPARE(gui.state().options.reportStyle, Options{}.reportStyle);
+    // Closing leaves the FIFO as it is: it is not replaced by a file.
+    gui.program().shutDown();
+    QVERIFY(std::filesystem::is_fifo(settings));
 }
 
 void StartupTest::theWindowIsFixedAndTitled() {
