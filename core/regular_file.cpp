@@ -123,7 +123,11 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, std::uint64_t maxB
     if (descriptor < 0) {
         const int code = errno;
         opened.notFound = code == ENOENT;
-        opened.status = Failed(std::generic_category().message(code));
+        // Windows refuses to open a folder at all, where POSIX opens it and fstat tells.
+        std::error_code ignored;
+        opened.status = Failed(std::filesystem::is_directory(path, ignored)
+                                   ? messages::NotARegularFile("a folder")
+                                   : std::generic_category().message(code));
         return opened;
     }
     FileStat info{};
