@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "app/main_menu.h"
 #include "tests/ui/gui_fixture.h"
@@ -32,6 +34,7 @@ class PageTest : public QObject {
     void theStatusLineSaysWhyNothingWasAdded_data();
     void theStatusLineSaysWhyNothingWasAdded();
     void theLineUnderTheFormulaFollowsTyping();
+    void aLongSearchShowsItsProgressAndCanBeCancelled();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
 };
@@ -233,6 +236,60 @@ void PageTest::theStatusLineSaysWhyNothingWasAdded() {
     QTest::mouseClick(page.controls().go, Qt::LeftButton);
     QCOMPARE(gui.window().statusBar()->currentMessage(), said);
     QCOMPARE(page.controls().result->toPlainText().isEmpty(), !said.isEmpty());
+}
+
+// Some 200 million candidates: the window stays live, shows the progress after a moment, refuses
+// a second GO meanwhile, and Cancel stops the search with nothing added.
+void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
+    GuiFixture gui(kAcsBestThree);
+    QVERIFY(gui.start());
+    EstimationPage& page = gui.window().estimationPage();
+    Ui::EstimationPage& form = page.form();
+    Type(page.controls().formula, "C10H12N2O");
+    Type(form.foundCEdit, "58");
+    Type(form.foundHEdit, "6");
+    Type(form.foundNEdit, "10");
+    form.solvent1Combo->setCurrentIndex(1);
+    Type(form.solvent1InitEdit, "0");
+    Type(form.solvent1EndEdit, "0.99");
+    Type(form.solvent1StepEdit, "0.00001");
+    form.solvent2Combo->setCurrentIndex(2);
+    Type(form.solvent2InitEdit, "0");
+    Type(form.solvent2EndEdit, "2");
+    Type(form.solvent2StepEdit, "0.001");
+    form.waterCheck->setChecked(false);
+
+    QString label;
+    QString saidMeanwhile;
+    bool pagesDisabled = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (progress == nullptr || !progress->isVisible() || !label.isEmpty()) {
+                continue;
+            }
+            label = progress->labelText();
+            pagesDisabled = !gui.window().centralWidget()->isEnabled();
+            page.go();
+            saidMeanwhile = gui.window().statusBar()->currentMessage();
+            QPushButton* cancel = progress->findChild<QPushButton*>();
+            QVERIFY(cancel != nullptr);
+            QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    watch.start();
+    QTest::mouseClick(page.controls().go, Qt::LeftButton);
+    watch.stop();
+    QVERIFY2(label.endsWith(" candidates searched"), qPrintable(label));
+    QVERIFY(pagesDisabled);
+    QCOMPARE(saidMeanwhile,
+             QStringLiteral("Still working: wait for the search or batch to end, or cancel it."));
+    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("Cancelled."));
+    QCOMPARE(page.controls().result->toPlainText(), QString());
+    QVERIFY(gui.window().centralWidget()->isEnabled());
 }
 
 void PageTest::theLineUnderTheFormulaFollowsTyping() {
