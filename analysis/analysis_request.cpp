@@ -8,8 +8,6 @@
 namespace carvex {
 namespace {
 
-// The single amount 0: a component that takes no part.
-constexpr SolventRange kNoComponent{0.0, 0.0, 1.0};
 constexpr double kDefaultStep = 0.05;
 
 constexpr std::array<const char*, 3> kComponentFields = {"SOLVENT 1", "SOLVENT 2", "Water"};

@@ -15,7 +15,8 @@ std::string Two(double value) {
     return FormatFixed(value, 2, 4);
 }
 
-// A third found by the search is written as a fraction, any other amount with two decimals.
+}  // namespace
+
 std::string AmountText(double amount) {
     if (amount == kOneThird) {
         return "1/3";
@@ -25,6 +26,8 @@ std::string AmountText(double amount) {
     }
     return Two(amount);
 }
+
+namespace {
 
 bool Passes(double roundedError) {
     return roundedError <= kTolerance;

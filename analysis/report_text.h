@@ -25,6 +25,10 @@ struct ReportContext {
 };
 
 // "mol: <formula> solv1:<name> ... solv:H2O "
+// An amount as the reports write it: a third found by the search as a fraction (1/3, 2/3), any
+// other amount with two decimals (0.50).
+std::string AmountText(double amount);
+
 std::string MolLine(const Composition& composition, const ReportContext& context);
 // "*0.50CH2Cl2*1/3H2O": the solvents and water with non-zero amounts.
 std::string FormulaSuffix(const Composition& composition, const ReportContext& context);

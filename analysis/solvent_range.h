@@ -19,6 +19,9 @@ inline constexpr int kSearchSolvent1 = 0;
 inline constexpr int kSearchSolvent2 = 1;
 inline constexpr int kSearchWater = 2;
 
+// The single amount 0: a component that takes no part.
+inline constexpr SolventRange kNoComponent{0.0, 0.0, 1.0};
+
 // The ranges of solvent 1, solvent 2 and water, in that order.
 using SearchRanges = std::array<SolventRange, 3>;
 

@@ -164,6 +164,7 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state,
     const WorkControl searchControl{control.cancel, {}};
     RunOutcome outcome = AnalysisRun(reading.request, state.elements, state.solvents, state.options,
                                      state.searchLimits, searchControl);
+    event.request = std::move(reading.request);
     event.status = std::move(outcome.status);
     event.warnings = std::move(outcome.warnings);
     // A batch lists a record's candidates worst first and its best last.

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_request.h"
 #include "analysis/program_state.h"
 #include "core/regular_file.h"
 #include "core/status.h"
@@ -24,6 +26,8 @@ struct BatchRecordEvent {
     Status status;
     std::string text;
     std::vector<std::string> warnings;  // how the formula was read, where it may surprise
+    // The request the record was read as, when it could be read (for explaining its fit).
+    std::optional<AnalysisRequest> request;
 };
 using BatchListener = std::function<void(const BatchRecordEvent&)>;
 

@@ -6,11 +6,13 @@
 #include <limits>
 #include <system_error>
 
+#include "analysis/fit_explanation_text.h"
 #include "batch/batch_runner.h"
 #include "cli/progress_line.h"
 #include "core/data_file.h"
 #include "core/line_ends.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/settings_file.h"
 #include "core/utf8_path.h"
 #include "core/work_control.h"
@@ -69,6 +71,10 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
             command.help = true;
             continue;
         }
+        if (argument == "--explain") {
+            command.explain = true;
+            continue;
+        }
         if (argument == "--progress" || argument == "--quiet") {
             command.progress =
                 argument == "--progress" ? ProgressChoice::kShown : ProgressChoice::kSilent;
@@ -92,6 +98,13 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
             command.calculationWater = *flag;
         } else if (auto weight = OptionValue(arguments, i, "--weight", missing)) {
             command.weight = *weight;
+        } else if (auto tolerance = OptionValue(arguments, i, "--tolerance", missing)) {
+            const TypedNumber read = ReadTypedNumber(*tolerance);
+            if (read.kind == TypedNumber::Kind::kNotANumber || !(read.value > 0.0) ||
+                read.value > 100.0) {
+                return refuse("--tolerance takes a percentage above 0, at most 100");
+            }
+            command.tolerance = read.value;
         } else if (auto unit = OptionValue(arguments, i, "--unit", missing)) {
             if (*unit != "g" && *unit != "mol") {
                 return refuse("--unit takes g or mol");
@@ -159,6 +172,13 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
     ProgressLine progress(err, command.showProgress);
     int exitCode = 0;
     for (const std::string& file : command.files) {
+        WorkControl control;
+        control.cancel = &writeFailed;
+        if (command.showProgress) {
+            control.progress = [&](std::uint64_t done, std::uint64_t total) {
+                progress.show(messages::RecordsDone(file, done, total));
+            };
+        }
         const auto listener = [&](const BatchRecordEvent& event) {
             errno = 0;
             out << WithLineFeeds(event.text);
@@ -174,15 +194,17 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 say("", event.status.message());
             } else if (event.text.empty()) {
                 say("", messages::NoAmountComesNear());
+            } else if (command.explain && event.request &&
+                       event.request->mode == AnalysisMode::kEstimation) {
+                const FitExplanation fit = ExplainFit(
+                    *event.request, state.elements, state.solvents, state.options,
+                    command.tolerance, state.searchLimits, WorkControl{control.cancel, {}});
+                if (fit.status.ok()) {
+                    out << FitExplanationText(fit);
+                    checkOutput();
+                }
             }
         };
-        WorkControl control;
-        control.cancel = &writeFailed;
-        if (command.showProgress) {
-            control.progress = [&](std::uint64_t done, std::uint64_t total) {
-                progress.show(messages::RecordsDone(file, done, total));
-            };
-        }
         if (file == "-") {
             RunBatchStream(standardInput, state, listener, control);
         } else {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fit_explanation.h"
 #include "core/status.h"
 
 namespace carvex {
@@ -25,7 +26,9 @@ struct BatchCommand {
     std::vector<std::string> files;  // UTF-8 names; "-" is standard input
     bool help = false;
     ProgressChoice progress = ProgressChoice::kWhenTerminal;
-    bool showProgress = false;  // the choice settled against standard error
+    bool explain = false;                     // --explain: the explanations after each estimation
+    double tolerance = kDefaultFitTolerance;  // --tolerance, in percent
+    bool showProgress = false;                // the choice settled against standard error
 };
 
 // carvex-batch ends with 3 when its results could not all be written.
@@ -34,11 +37,14 @@ inline constexpr int kExitWriteFailed = 3;
 inline constexpr const char* kBatchUsage =
     "usage: carvex-batch [--data PATH] [--settings PATH] [--estimation-water=0|1]\n"
     "                    [--calculation-water=0|1] [--weight=TEXT] [--unit=g|mol]\n"
-    "                    [--progress|--quiet] FILE...\n"
+    "                    [--progress|--quiet] [--explain] [--tolerance=PERCENT] FILE...\n"
     "Runs Carvex 3 batch files and prints their results; FILE may be - for standard input.\n"
     "The reference data and the options are read from cvx.dat and cvx.tmp beside the program\n"
     "unless --data and --settings name other files. Progress goes to standard error when it is\n"
-    "a terminal (--progress always, --quiet never). Exit codes: 0 done, 1 a file could not be\n"
+    "a terminal (--progress always, --quiet never). --explain prints after each estimation\n"
+    "the best amounts for every subset of its components, a verdict and warnings, against a\n"
+    "largest error of --tolerance percent (0.40 unless given). Exit codes: 0 done, 1 a file\n"
+    "could not be\n"
     "read, 2 bad usage, 3 the results could not all be written.\n";
 
 // The command the arguments ask for, or why they are not one (FailureKind::kUsage).

@@ -1,5 +1,7 @@
 #include "core/messages.h"
 
+#include "core/number_text.h"
+
 namespace carvex::messages {
 
 std::string NotInElementTable(std::string_view symbol) {
@@ -100,6 +102,49 @@ std::string BatchCancelled(int recordsLeft) {
 
 std::string StillWorking() {
     return "Still working: wait for the search or batch to end, or cancel it.";
+}
+
+namespace {
+
+std::string Percent(double value) {
+    return FormatFixed(value, 2) + " %";
+}
+
+}  // namespace
+
+std::string FitBestExplained(std::string_view description, double largestError,
+                             const std::vector<std::string>& othersWithin, double tolerance) {
+    std::string text = "Best explained by " + std::string(description) + " (largest error " +
+                       Percent(largestError) + ")";
+    if (!othersWithin.empty()) {
+        std::string others;
+        for (std::size_t i = 0; i < othersWithin.size(); ++i) {
+            others += i == 0 ? "" : (i + 1 == othersWithin.size() ? " and " : ", ");
+            others += othersWithin[i];
+        }
+        text += "; " + others + (othersWithin.size() == 1 ? " also fits" : " also fit") +
+                " within " + Percent(tolerance);
+    }
+    return text + ".";
+}
+
+std::string FitNothingWithin(double tolerance, std::string_view description, double largestError) {
+    return "Nothing within " + Percent(tolerance) + ": the closest is " + std::string(description) +
+           " (largest error " + Percent(largestError) + ").";
+}
+
+std::string FormulaAlone() {
+    return "the formula alone";
+}
+
+std::string BestAmountAtRangeEdge(std::string_view component, std::string_view edge) {
+    return "The best " + std::string(component) + " amount is the " + std::string(edge) +
+           " of its range; widen the range.";
+}
+
+std::string SimplerExplanationFits(std::string_view description, double largestError) {
+    return "A simpler explanation fits as well: " + std::string(description) + " (largest error " +
+           Percent(largestError) + ").";
 }
 
 std::string Cancelled() {

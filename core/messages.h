@@ -49,6 +49,17 @@ std::string CandidatesDone(std::uint64_t done, std::uint64_t total);
 std::string BatchCancelled(int recordsLeft);
 // "Still working: wait for the search or batch to end, or cancel it."
 std::string StillWorking();
+// "Best explained by 0.50 H2O (largest error 0.12 %); 0.25 CH2Cl2 also fits within 0.40 %."
+std::string FitBestExplained(std::string_view description, double largestError,
+                             const std::vector<std::string>& othersWithin, double tolerance);
+// "Nothing within 0.40 %: the closest is 1.00 H2O (largest error 5.88 %)."
+std::string FitNothingWithin(double tolerance, std::string_view description, double largestError);
+// "the formula alone"
+std::string FormulaAlone();
+// "The best H2O amount is the END of its range; widen the range."
+std::string BestAmountAtRangeEdge(std::string_view component, std::string_view edge);
+// "A simpler explanation fits as well: 0.50 H2O (largest error 0.12 %)."
+std::string SimplerExplanationFits(std::string_view description, double largestError);
 // "Cancelled."
 std::string Cancelled();
 // "No formula given."

@@ -229,6 +229,34 @@ TEST_F(CarvexBatchTest, ShowsProgressOnlyWhenAsked) {
     EXPECT_EQ(shown.substr(shown.size() - wiped.size()), wiped);
 }
 
+// After each estimation: the best amounts of every subset of its components, the verdict and
+// the warnings, against the tolerance asked for.
+TEST_F(CarvexBatchTest, ExplainsEachEstimationAfterItsTexts) {
+    const fs::path batch =
+        write("explain.txt", "2\n1 CH4 50 16.67 0 MeOH 0 1 0.05\n0 CH4 none 0 none 0 0\n");
+    const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") +
+                              " --explain --tolerance=0.1 " + Quote(batch.string()));
+    EXPECT_EQ(output.exitCode, 0) << output.err;
+    const std::string explained =
+        "Explanations (tolerance 0.10 %):\n"
+        "  1.00 MeOH: C 50.00, H 16.67, N 0.00; largest error 0.00 % (within)\n"
+        "  the formula alone: C 75.00, H 25.00, N 0.00; largest error 25.00 %\n"
+        "Verdict: Best explained by 1.00 MeOH (largest error 0.00 %).\n"
+        "Warning: The best MeOH amount is the END of its range; widen the range.\n\n";
+    const std::size_t at = output.out.find("Explanations");
+    ASSERT_NE(at, std::string::npos) << output.out;
+    // The estimation's texts come first, the calculation's after the explanation, unexplained.
+    EXPECT_EQ(output.out.rfind("mol: CH4 solv1:MeOH \n", 0), 0u);
+    EXPECT_EQ(output.out.substr(at), explained +
+                                         "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   "
+                                         "16.00.\n\n");
+    const Output badTolerance = run("--tolerance=0 " + Quote(batch.string()));
+    EXPECT_EQ(badTolerance.exitCode, 2);
+    EXPECT_EQ(badTolerance.err.rfind(
+                  "carvex-batch: --tolerance takes a percentage above 0, at most 100\n", 0),
+              0u);
+}
+
 struct UsageCase {
     const char* name;
     const char* arguments;

@@ -1,0 +1,24 @@
+#include "analysis/fit_explanation_text.h"
+
+#include "core/number_text.h"
+
+namespace carvex {
+
+std::string FitExplanationText(const FitExplanation& fit) {
+    std::string text = "Explanations (tolerance " + FormatFixed(fit.tolerance, 2) + " %):\n";
+    for (const Explanation& e : fit.explanations) {
+        text += "  " + e.description + ": C " + FormatFixed(e.best.calcC, 2) + ", H " +
+                FormatFixed(e.best.calcH, 2) + ", N " + FormatFixed(e.best.calcN, 2) +
+                "; largest error " + FormatFixed(e.best.largestError, 2) + " %" +
+                (e.withinTolerance ? " (within)" : "") + "\n";
+    }
+    if (!fit.verdict.empty()) {
+        text += "Verdict: " + fit.verdict + "\n";
+    }
+    for (const std::string& warning : fit.warnings) {
+        text += "Warning: " + warning + "\n";
+    }
+    return text + "\n";
+}
+
+}  // namespace carvex
