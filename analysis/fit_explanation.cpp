@@ -18,21 +18,6 @@ bool Holds(const std::vector<int>& components, int component) {
     return std::find(components.begin(), components.end(), component) != components.end();
 }
 
-// The components the request searches: solvent 1, solvent 2 and water, as far as they take part.
-std::vector<int> ComponentsOf(const AnalysisRequest& request) {
-    std::vector<int> components;
-    if (request.solventsInUse >= 1) {
-        components.push_back(kSearchSolvent1);
-    }
-    if (request.solventsInUse >= 2) {
-        components.push_back(kSearchSolvent2);
-    }
-    if (request.waterInUse) {
-        components.push_back(kSearchWater);
-    }
-    return components;
-}
-
 std::string SolventName(const SolventTable& solvents, int row) {
     return row >= 0 && static_cast<std::size_t>(row) < solvents.solvents.size()
                ? solvents.solvents[static_cast<std::size_t>(row)].name
@@ -75,10 +60,7 @@ void WarnOfRangeEdges(const AnalysisRequest& request, const Composition& best,
             continue;
         }
         const double amount = best.slots[static_cast<std::size_t>(component)].amount;
-        const std::string name =
-            component == kSearchWater
-                ? std::string(kWaterName)
-                : SolventName(solvents, request.solventRows[static_cast<std::size_t>(component)]);
+        const std::string name = ComponentName(request, solvents, component);
         if (amount == *std::max_element(amounts.begin(), amounts.end())) {
             warnings.push_back(messages::BestAmountAtRangeEdge(name, "END"));
         } else if (amount == *std::min_element(amounts.begin(), amounts.end()) && amount > 0.0) {
@@ -110,6 +92,27 @@ const Explanation* SimplerAlternative(const std::vector<Explanation>& ranked,
 }
 
 }  // namespace
+
+std::vector<int> ComponentsOf(const AnalysisRequest& request) {
+    std::vector<int> components;
+    if (request.solventsInUse >= 1) {
+        components.push_back(kSearchSolvent1);
+    }
+    if (request.solventsInUse >= 2) {
+        components.push_back(kSearchSolvent2);
+    }
+    if (request.waterInUse) {
+        components.push_back(kSearchWater);
+    }
+    return components;
+}
+
+std::string ComponentName(const AnalysisRequest& request, const SolventTable& solvents,
+                          int component) {
+    return component == kSearchWater
+               ? std::string(kWaterName)
+               : SolventName(solvents, request.solventRows[static_cast<std::size_t>(component)]);
+}
 
 AnalysisRequest WithOnlyComponents(const AnalysisRequest& request, const std::vector<int>& keep) {
     AnalysisRequest subset = request;
@@ -174,8 +177,8 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     FitExplanation fit;
     fit.tolerance = tolerance;
     const std::vector<int> all = ComponentsOf(request);
+    fit.components = all;
     const unsigned subsets = 1U << all.size();
-    std::optional<Explanation> full;
     for (unsigned mask = 0; mask < subsets; ++mask) {
         std::vector<int> keep;
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -199,20 +202,27 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
         explanation.largestError = UnroundedLargestError(explanation.best);
         explanation.description = Describe(subset, explanation.best, solvents);
         if (mask == subsets - 1) {
-            full = explanation;
+            fit.allComponents = explanation;
         }
         fit.explanations.push_back(std::move(explanation));
     }
+    ConcludeFit(fit, request, solvents, options.triesThirds(), tolerance);
+    return fit;
+}
+
+void ConcludeFit(FitExplanation& fit, const AnalysisRequest& request, const SolventTable& solvents,
+                 bool calcThirds, double tolerance) {
+    fit.tolerance = tolerance;
     RankExplanations(fit.explanations, tolerance);
     fit.verdict = FitVerdict(fit.explanations, tolerance);
-    if (full) {
-        WarnOfRangeEdges(request, full->best, solvents, options.triesThirds(), fit.warnings);
+    fit.warnings.clear();
+    if (const std::optional<Explanation>& full = fit.allComponents) {
+        WarnOfRangeEdges(request, full->best, solvents, calcThirds, fit.warnings);
         if (const Explanation* simpler = SimplerAlternative(fit.explanations, *full, tolerance)) {
             fit.warnings.push_back(
                 messages::SimplerExplanationFits(simpler->description, simpler->best.largestError));
         }
     }
-    return fit;
 }
 
 }  // namespace carvex

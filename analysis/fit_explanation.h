@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct FitExplanation {
     // Those within the tolerance first, fewer components before more, then by largest error;
     // then the others by largest error.
     std::vector<Explanation> explanations;
+    std::vector<int> components;               // the request's own, in order
+    std::optional<Explanation> allComponents;  // the search's own best, when there is one
     std::string verdict;
     std::vector<std::string> warnings;
 };
@@ -49,6 +52,18 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
                           const SolventTable& solvents, const Options& options,
                           double tolerance = kDefaultFitTolerance, const SearchLimits& limits = {},
                           const WorkControl& control = {});
+
+// Ranks the explanations against `tolerance` and writes the verdict and the warnings again,
+// without searching (a tolerance changed in the window).
+void ConcludeFit(FitExplanation& fit, const AnalysisRequest& request, const SolventTable& solvents,
+                 bool calcThirds, double tolerance);
+
+// The components the request searches: solvent 1, solvent 2 and water, as far as they take part.
+std::vector<int> ComponentsOf(const AnalysisRequest& request);
+
+// The name a component goes by: the solvent's name, or H2O.
+std::string ComponentName(const AnalysisRequest& request, const SolventTable& solvents,
+                          int component);
 
 // Orders explanations as FitExplanation says and writes the verdict; apart for its table of
 // cases.

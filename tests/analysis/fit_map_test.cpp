@@ -1,0 +1,45 @@
+#include "analysis/fit_map.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/solvent_search.h"
+#include "core/formula_parser.h"
+#include "tests/support/test_tables.h"
+
+namespace carvex {
+namespace {
+
+// Every value of the map is what the direct computation gives at its amounts, bit for bit.
+TEST(FitMapTest, ValuesAreTheDirectEvaluationsAtTheirAmounts) {
+    const ElementTable elements = testing::SmallElementTable();
+    const SolventTable solvents = testing::MakeSolventTable(
+        elements, {{"none", "00"}, {"CH2Cl2", "CH2[Cl]2"}, {"MeOH", "CH4O"}});
+    Composition compound;
+    compound.counts = ParseFormula("C17H19NO3", elements, false).counts;
+    compound.slots[0].solventIndex = 1;
+    compound.slots[1].solventIndex = 2;
+    compound.solventsInUse = 2;
+    CopySolventCounts(compound, elements, solvents);
+    compound.foundC = 58.1;
+    compound.foundH = 6.2;
+    compound.foundN = 3.9;
+    const FitMap map = ComputeFitMap(compound, elements, {0.25, 0.0, 0.5}, {kSearchSolvent2, 0, 2},
+                                     {kSearchWater, 0.5, 3}, 200, 150);
+    ASSERT_EQ(map.largestError.size(), 200u * 150u);
+    EXPECT_EQ(map.amountX(0), 0.0);
+    EXPECT_EQ(map.amountX(199), 2.0);
+    EXPECT_EQ(map.amountY(0), 0.5);
+    EXPECT_EQ(map.amountY(149), 3.0);
+    for (const auto& [column, row] : {std::pair{0, 0}, {199, 149}, {37, 101}, {120, 3}}) {
+        Composition direct = compound;
+        ComputeComposition(direct, elements, 0.25, map.amountX(column), map.amountY(row));
+        const double largest =
+            ScoreCandidate(direct.calcC, direct.calcH, direct.calcN, compound.foundC,
+                           compound.foundH, compound.foundN, false)
+                .largest;
+        EXPECT_EQ(map.at(column, row), largest) << column << "," << row;
+    }
+}
+
+}  // namespace
+}  // namespace carvex
