@@ -49,6 +49,12 @@ double UnroundedLargestError(const Composition& c) {
     return ScoreCandidate(c.calcC, c.calcH, c.calcN, c.foundC, c.foundH, c.foundN, false).largest;
 }
 
+// The slot a component of the full request fills in a subset's request: a solvent 2 that runs
+// alone takes solvent 1's place.
+int SlotOf(const AnalysisRequest& subset, int component) {
+    return component == kSearchSolvent2 && subset.solventsInUse == 1 ? kSearchSolvent1 : component;
+}
+
 // A best amount on the edge of a range that could go further: the END, or an INIT above 0.
 void WarnOfRangeEdges(const AnalysisRequest& request, const Composition& best,
                       const SolventTable& solvents, bool calcThirds,
@@ -204,7 +210,15 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
         if (mask == subsets - 1) {
             fit.allComponents = explanation;
         }
-        fit.explanations.push_back(std::move(explanation));
+        // A component at 0 adds nothing: the smaller subset holds the same point and fits as
+        // well, so listing both would only repeat it.
+        const bool usesEveryComponent = std::none_of(keep.begin(), keep.end(), [&](int component) {
+            return explanation.best.slots[static_cast<std::size_t>(SlotOf(subset, component))]
+                       .amount == 0.0;
+        });
+        if (usesEveryComponent) {
+            fit.explanations.push_back(std::move(explanation));
+        }
     }
     ConcludeFit(fit, request, solvents, options.triesThirds(), tolerance);
     return fit;

@@ -34,7 +34,8 @@ struct FitExplanation {
     Status status;  // why nothing could be explained (the request's own refusal)
     double tolerance = kDefaultFitTolerance;
     // Those within the tolerance first, fewer components before more, then by largest error;
-    // then the others by largest error.
+    // then the others by largest error. A subset whose best leaves one of its components at 0
+    // is not listed: the smaller subset holds the same point.
     std::vector<Explanation> explanations;
     std::vector<int> components;               // the request's own, in order
     std::optional<Explanation> allComponents;  // the search's own best, when there is one

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/fit_explanation.h"
 #include "analysis/page_inputs.h"
 #include "analysis/search_limits.h"
 #include "core/element_table.h"
@@ -24,6 +25,8 @@ struct ProgramState {
     // The most bytes of results kept; past it whole blocks of the oldest go. A command-line run
     // prints its results and keeps none.
     std::size_t resultLimit = kMaxResultTextLength;
+    // The largest error an explanation of a fit may have, in percent; set in the fit map.
+    double fitTolerance = kDefaultFitTolerance;
 };
 
 }  // namespace carvex

@@ -83,6 +83,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                  {Command::kEditAbbreviations, "略号の編集", false},
                  {Command::kEditSolvents, "溶媒の編集", false}},
                 built);
+    AddCommands(options, {kSeparator, {Command::kFitMap, "フィットマップ...", false}}, built);
     AddCommands(options, {kSeparator, {Command::kBatchCalculation, "バッチ計算", false}}, built);
 
     AddCommands(*bar.addMenu(QString::fromUtf8("ヘルプ(&H)")),

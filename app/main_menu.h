@@ -27,6 +27,7 @@ enum class Command {
     kEditAbbreviations,
     kEditSolvents,
     kBatchCalculation,
+    kFitMap,
     kOnlineHelp,
     kAbout,
 };

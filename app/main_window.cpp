@@ -169,6 +169,9 @@ void MainWindow::runCommand(Command command) {
             chooseBatchFile();
             refreshResultBoxes();  // also after Cancel
             break;
+        case Command::kFitMap:
+            m_estimation->openFitMap();
+            break;
         case Command::kOnlineHelp:
             m_dialogs.openInBrowser(QString::fromLatin1(kOnlineHelpAddress));
             break;

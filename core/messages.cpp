@@ -147,6 +147,14 @@ std::string SimplerExplanationFits(std::string_view description, double largestE
            Percent(largestError) + ").";
 }
 
+std::string NoFitToMap() {
+    return "No fit to map: press GO on ESTIMATION first.";
+}
+
+std::string FitMapNeedsTwoComponents() {
+    return "The fit map needs two components: two solvents, or a solvent and water.";
+}
+
 std::string Cancelled() {
     return "Cancelled.";
 }

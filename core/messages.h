@@ -60,6 +60,10 @@ std::string FormulaAlone();
 std::string BestAmountAtRangeEdge(std::string_view component, std::string_view edge);
 // "A simpler explanation fits as well: 0.50 H2O (largest error 0.12 %)."
 std::string SimplerExplanationFits(std::string_view description, double largestError);
+// "No fit to map: press GO on ESTIMATION first."
+std::string NoFitToMap();
+// "The fit map needs two components: two solvents, or a solvent and water."
+std::string FitMapNeedsTwoComponents();
 // "Cancelled."
 std::string Cancelled();
 // "No formula given."

@@ -1,7 +1,12 @@
 #include "ui/estimation_page.h"
 
+#include <QPushButton>
+
 #include "core/limits.h"
+#include "core/messages.h"
+#include "ui/background_work.h"
 #include "ui/dialog_service.h"
+#include "ui/fit_map_dialog.h"
 #include "ui_estimation_page.h"
 
 namespace carvex {
@@ -39,9 +44,64 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
     showResults(state.resultText);
     m_ui->waterCheck->setChecked(inputs.estimationWater);
     connectGo();
+    m_ui->fitVerdict->setVisible(false);
+    connect(m_ui->fitMapButton, &QPushButton::clicked, this, &EstimationPage::openFitMap);
 }
 
 EstimationPage::~EstimationPage() = default;
+
+void EstimationPage::explainFit() {
+    if (!m_lastRequest) {
+        return;
+    }
+    FitExplanation fit;
+    m_work.run(
+        [&, request = *m_lastRequest, elements = m_state.elements, solvents = m_state.solvents,
+         options = m_state.options, limits = m_state.searchLimits,
+         tolerance = m_state.fitTolerance](const WorkControl& control) {
+            fit = ExplainFit(request, elements, solvents, options, tolerance, limits, control);
+        },
+        [](std::uint64_t done, std::uint64_t total) {
+            return QString::fromStdString(messages::CandidatesDone(done, total));
+        });
+    if (fit.status.ok() && !fit.explanations.empty()) {
+        m_fit = std::move(fit);
+        m_fitRequest = m_lastRequest;
+    }
+}
+
+void EstimationPage::showVerdict() {
+    QString text;
+    if (m_fit) {
+        text = QString::fromStdString(m_fit->verdict);
+        for (const std::string& warning : m_fit->warnings) {
+            text += "\n" + QString::fromStdString(warning);
+        }
+    }
+    m_ui->fitVerdict->setText(text);
+    m_ui->fitVerdict->setVisible(!text.isEmpty());
+    m_ui->fitMapButton->setEnabled(m_fit && m_fit->components.size() >= 2);
+}
+
+void EstimationPage::openFitMap() {
+    if (!m_fit || !m_fitRequest) {
+        Q_EMIT said(QString::fromStdString(messages::NoFitToMap()));
+        return;
+    }
+    if (m_fit->components.size() < 2) {
+        Q_EMIT said(QString::fromStdString(messages::FitMapNeedsTwoComponents()));
+        return;
+    }
+    // The tables may change while the dialog is open (the menus stay live): it draws from
+    // copies of those the fit was found with.
+    const ElementTable elements = m_state.elements;
+    const SolventTable solvents = m_state.solvents;
+    FitMapDialog dialog(*m_fit, *m_fitRequest, elements, solvents, m_state.options.triesThirds(),
+                        window());
+    m_dialogs.runModal(dialog);
+    m_state.fitTolerance = m_fit->tolerance;
+    showVerdict();
+}
 
 void EstimationPage::runAnalysis() {
     Ui::EstimationPage& ui = *m_ui;
@@ -60,9 +120,17 @@ void EstimationPage::runAnalysis() {
     inputs.estimationWater = ui.waterCheck->isChecked();
 
     const Status status = analyse(AnalysisMode::kEstimation);
+    m_fit.reset();
+    m_fitRequest.reset();
     if (status.ok()) {
         showResults(m_state.resultText);
-    } else if (status.kind() == FailureKind::kSearchRange) {
+        explainFit();
+    }
+    showVerdict();
+    if (status.ok()) {
+        return;
+    }
+    if (status.kind() == FailureKind::kSearchRange) {
         m_dialogs.showError(window(), QStringLiteral("Carvex 3"),
                             QString::fromStdString(status.message()));
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "analysis/fit_explanation.h"
 #include "ui/tab_page.h"
 
 namespace Ui {
@@ -21,12 +23,23 @@ class EstimationPage : public TabPage {
     const SharedControls& controls() const override { return m_controls; }
     Ui::EstimationPage& form() { return *m_ui; }
 
+    // The explanations of the last GO's fit, when it could be explained.
+    const std::optional<FitExplanation>& fit() const { return m_fit; }
+    // The fit map of the last GO; says in the status line why there is none.
+    void openFitMap();
+
   protected:
     void runAnalysis() override;
 
   private:
+    // Explains the last GO's fit off the window's thread and shows the verdict under RESULT.
+    void explainFit();
+    void showVerdict();
+
     std::unique_ptr<Ui::EstimationPage> m_ui;
     SharedControls m_controls;
+    std::optional<FitExplanation> m_fit;
+    std::optional<AnalysisRequest> m_fitRequest;
 };
 
 }  // namespace carvex

@@ -96,6 +96,10 @@ void TabPage::readSharedInputs() {
 
 Status TabPage::analyse(AnalysisMode mode) {
     RequestReading reading = ReadRequest(m_state.inputs, mode, RunOrigin::kPage);
+    m_lastRequest.reset();
+    if (reading.status.ok()) {
+        m_lastRequest = reading.request;
+    }
     if (!reading.status.ok()) {
         Q_EMIT said(QString::fromStdString(reading.status.message()));
         return std::move(reading.status);

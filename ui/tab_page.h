@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "analysis/analysis_request.h"
@@ -78,6 +79,7 @@ class TabPage : public QWidget {
     ProgramState& m_state;
     DialogService& m_dialogs;
     BackgroundWork& m_work;
+    std::optional<AnalysisRequest> m_lastRequest;  // what the last GO read, when it could
 };
 
 }  // namespace carvex

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -14,6 +15,7 @@
 #include "tests/ui/gui_fixture.h"
 #include "ui/calculation_page.h"
 #include "ui/estimation_page.h"
+#include "ui/fit_map_dialog.h"
 #include "ui_calculation_page.h"
 #include "ui_estimation_page.h"
 
@@ -35,6 +37,7 @@ class PageTest : public QObject {
     void theStatusLineSaysWhyNothingWasAdded();
     void theLineUnderTheFormulaFollowsTyping();
     void aLongSearchShowsItsProgressAndCanBeCancelled();
+    void theFitIsExplainedUnderTheResultAndMapped();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
 };
@@ -290,6 +293,49 @@ void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
     QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("Cancelled."));
     QCOMPARE(page.controls().result->toPlainText(), QString());
     QVERIFY(gui.window().centralWidget()->isEnabled());
+}
+
+// CH4 with one MeOH, searched with MeOH and MeCN: the verdict and the warning under RESULT, the
+// journal sentences as they are, and the map of the two solvents.
+void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
+    GuiFixture gui(kAcsBestThree);
+    QVERIFY(gui.start());
+    EstimationPage& page = gui.window().estimationPage();
+    Ui::EstimationPage& form = page.form();
+    QVERIFY(!form.fitMapButton->isEnabled());
+    Type(page.controls().formula, "CH4");
+    Type(form.foundCEdit, "50");
+    Type(form.foundHEdit, "16.67");
+    Type(form.foundNEdit, "0");
+    form.solvent1Combo->setCurrentIndex(1);  // MeOH
+    form.solvent2Combo->setCurrentIndex(2);  // MeCN
+    form.waterCheck->setChecked(false);
+    QTest::mouseClick(page.controls().go, Qt::LeftButton);
+    QVERIFY(page.controls().result->toPlainText().startsWith(
+        "Anal. (CH4*1.00MeOH) C, H, N.\n0.00% error.\n\n"));
+    QCOMPARE(form.fitVerdict->text(),
+             QStringLiteral("Best explained by 1.00 MeOH (largest error 0.00 %).\n"
+                            "The best MeOH amount is the END of its range; widen the range."));
+    QVERIFY(form.fitMapButton->isEnabled());
+
+    QString readout;
+    int cells = 0;
+    gui.dialogs.modal.push_back([&](QDialog& dialog) {
+        auto& map = static_cast<FitMapDialog&>(dialog);
+        cells = static_cast<int>(map.map().largestError.size());
+        QCOMPARE(map.xAxis().currentText(), QStringLiteral("MeOH"));
+        QCOMPARE(map.yAxis().currentText(), QStringLiteral("MeCN"));
+        // The top right corner is MeOH 1, MeCN 1 (the searched ranges' ends).
+        readout = map.readoutAt(QPoint(FitMapDialog::kMapSize * FitMapDialog::kScale - 1, 0));
+        // A tighter tolerance ranks the explanations again.
+        map.tolerance().setValue(0.05);
+    });
+    QTest::mouseClick(form.fitMapButton, Qt::LeftButton);
+    QCOMPARE(cells, FitMapDialog::kMapSize * FitMapDialog::kMapSize);
+    QVERIFY2(readout.startsWith("MeOH 1.00, MeCN 1.00: largest error "), qPrintable(readout));
+    QCOMPARE(gui.state().fitTolerance, 0.05);
+    QVERIFY(page.fit().has_value());
+    QCOMPARE(page.fit()->tolerance, 0.05);
 }
 
 void PageTest::theLineUnderTheFormulaFollowsTyping() {
