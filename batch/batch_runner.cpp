@@ -162,13 +162,15 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state,
     }
     // The batch reports progress by records; a record's own search only hears a cancel.
     const WorkControl searchControl{control.cancel, {}};
-    RunOutcome outcome = AnalysisRun(reading.request, state.elements, state.solvents, state.options,
-                                     state.searchLimits, searchControl);
+    event.result = Analyse(reading.request, state.elements, state.solvents, state.options,
+                           state.searchLimits, searchControl);
+    const std::vector<std::string> reports =
+        BuildReports(reading.request, event.result, state.options);
     event.request = std::move(reading.request);
-    event.status = std::move(outcome.status);
-    event.warnings = std::move(outcome.warnings);
+    event.status = event.result.status;
+    event.warnings = event.result.warnings;
     // A batch lists a record's candidates worst first and its best last.
-    for (auto report = outcome.reports.rbegin(); report != outcome.reports.rend(); ++report) {
+    for (auto report = reports.rbegin(); report != reports.rend(); ++report) {
         event.text += *report;
     }
     return event;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_request.h"
+#include "analysis/analysis_run.h"
 #include "analysis/program_state.h"
 #include "core/regular_file.h"
 #include "core/status.h"
@@ -26,8 +27,10 @@ struct BatchRecordEvent {
     Status status;
     std::string text;
     std::vector<std::string> warnings;  // how the formula was read, where it may surprise
-    // The request the record was read as, when it could be read (for explaining its fit).
+    // The request the record was read as and what its analysis kept, when it could be read
+    // (for explaining its fit, or writing it as data).
     std::optional<AnalysisRequest> request;
+    AnalysisResult result;
 };
 using BatchListener = std::function<void(const BatchRecordEvent&)>;
 

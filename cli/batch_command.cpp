@@ -8,6 +8,7 @@
 
 #include "analysis/fit_explanation_text.h"
 #include "batch/batch_runner.h"
+#include "cli/json_record.h"
 #include "cli/progress_line.h"
 #include "core/data_file.h"
 #include "core/line_ends.h"
@@ -71,8 +72,8 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
             command.help = true;
             continue;
         }
-        if (argument == "--explain") {
-            command.explain = true;
+        if (argument == "--explain" || argument == "--json") {
+            (argument == "--json" ? command.json : command.explain) = true;
             continue;
         }
         if (argument == "--progress" || argument == "--quiet") {
@@ -179,9 +180,28 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 progress.show(messages::RecordsDone(file, done, total));
             };
         }
+        const auto explain = [&](const BatchRecordEvent& event) -> std::optional<FitExplanation> {
+            if (!event.status.ok() || event.text.empty() || !event.request ||
+                event.request->mode != AnalysisMode::kEstimation) {
+                return std::nullopt;
+            }
+            FitExplanation fit =
+                ExplainFit(*event.request, state.elements, state.solvents, state.options,
+                           command.tolerance, state.searchLimits, WorkControl{control.cancel, {}});
+            return fit.status.ok() ? std::optional(std::move(fit)) : std::nullopt;
+        };
         const auto listener = [&](const BatchRecordEvent& event) {
             errno = 0;
-            out << WithLineFeeds(event.text);
+            const std::optional<FitExplanation> fit =
+                command.explain || command.json ? explain(event) : std::nullopt;
+            if (command.json) {
+                out << JsonRecord(file, event, state, fit);
+            } else {
+                out << WithLineFeeds(event.text);
+                if (command.explain && fit) {
+                    out << FitExplanationText(*fit);
+                }
+            }
             checkOutput();
             const auto say = [&](std::string_view what, const std::string& text) {
                 progress.clear();
@@ -194,15 +214,6 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 say("", event.status.message());
             } else if (event.text.empty()) {
                 say("", messages::NoAmountComesNear());
-            } else if (command.explain && event.request &&
-                       event.request->mode == AnalysisMode::kEstimation) {
-                const FitExplanation fit = ExplainFit(
-                    *event.request, state.elements, state.solvents, state.options,
-                    command.tolerance, state.searchLimits, WorkControl{control.cancel, {}});
-                if (fit.status.ok()) {
-                    out << FitExplanationText(fit);
-                    checkOutput();
-                }
             }
         };
         if (file == "-") {

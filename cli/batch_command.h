@@ -26,7 +26,8 @@ struct BatchCommand {
     std::vector<std::string> files;  // UTF-8 names; "-" is standard input
     bool help = false;
     ProgressChoice progress = ProgressChoice::kWhenTerminal;
-    bool explain = false;                     // --explain: the explanations after each estimation
+    bool explain = false;  // --explain: the explanations after each estimation
+    bool json = false;     // --json: one JSON object per record instead of the texts
     double tolerance = kDefaultFitTolerance;  // --tolerance, in percent
     bool showProgress = false;                // the choice settled against standard error
 };
@@ -37,15 +38,17 @@ inline constexpr int kExitWriteFailed = 3;
 inline constexpr const char* kBatchUsage =
     "usage: carvex-batch [--data PATH] [--settings PATH] [--estimation-water=0|1]\n"
     "                    [--calculation-water=0|1] [--weight=TEXT] [--unit=g|mol]\n"
-    "                    [--progress|--quiet] [--explain] [--tolerance=PERCENT] FILE...\n"
+    "                    [--progress|--quiet] [--explain] [--json] [--tolerance=PERCENT]\n"
+    "                    FILE...\n"
     "Runs Carvex 3 batch files and prints their results; FILE may be - for standard input.\n"
     "The reference data and the options are read from cvx.dat and cvx.tmp beside the program\n"
     "unless --data and --settings name other files. Progress goes to standard error when it is\n"
     "a terminal (--progress always, --quiet never). --explain prints after each estimation\n"
     "the best amounts for every subset of its components, a verdict and warnings, against a\n"
-    "largest error of --tolerance percent (0.40 unless given). Exit codes: 0 done, 1 a file\n"
-    "could not be\n"
-    "read, 2 bad usage, 3 the results could not all be written.\n";
+    "largest error of --tolerance percent (0.40 unless given); --json prints each record as\n"
+    "one line of JSON instead of its texts.\n"
+    "Exit codes: 0 done, 1 a file could not be read, 2 bad usage, 3 the results could not all\n"
+    "be written.\n";
 
 // The command the arguments ask for, or why they are not one (FailureKind::kUsage).
 struct ParsedCommand {

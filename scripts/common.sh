@@ -2,7 +2,7 @@
 
 # The Debian packages the build and the tests need.
 CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
-  libcurl4-openssl-dev)
+  libcurl4-openssl-dev nlohmann-json3-dev)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 CARVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows build of the engine and carvex-batch: the cross compiler, GoogleTest's sources

@@ -11,6 +11,10 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
 #include "core/line_ends.h"
 #include "tests/support/batch_fixture.h"
 
@@ -255,6 +259,60 @@ TEST_F(CarvexBatchTest, ExplainsEachEstimationAfterItsTexts) {
     EXPECT_EQ(badTolerance.err.rfind(
                   "carvex-batch: --tolerance takes a percentage above 0, at most 100\n", 0),
               0u);
+}
+
+// One JSON object per record and line, with the figures at full precision.
+TEST_F(CarvexBatchTest, PrintsEachRecordAsALineOfJson) {
+    const fs::path batch = write("json.txt",
+                                 "3\n1 CH4 50 16.67 0 MeOH 0 1 0.05\n0 CH4 none 0 none 0 0\n"
+                                 "1 NO2 10 0 20 none 0 1 0.05\n");
+    const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") +
+                              " --json --weight=2 " + Quote(batch.string()));
+    EXPECT_EQ(output.exitCode, 0) << output.err;
+    std::vector<nlohmann::json> records;
+    std::istringstream lines(output.out);
+    for (std::string line; std::getline(lines, line);) {
+        records.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(records.size(), 3u) << output.out;
+
+    const nlohmann::json& estimation = records[0];
+    EXPECT_EQ(estimation["source"], batch.string() + ":2");
+    EXPECT_EQ(estimation["mode"], "estimation");
+    EXPECT_EQ(estimation["formula"], "CH4");
+    EXPECT_EQ(estimation["read_as"], "CH4");
+    EXPECT_EQ(estimation["mw"], 16.0);
+    EXPECT_EQ(estimation["calcd"]["C"], 75.0);
+    EXPECT_EQ(estimation["found"]["H"], 16.67);
+    ASSERT_FALSE(estimation["best"].empty());
+    const nlohmann::json& best = estimation["best"][0];
+    EXPECT_EQ(best["solvent1"]["name"], "MeOH");
+    EXPECT_NEAR(best["solvent1"]["amount"].get<double>(), 1.0, 1e-12);
+    EXPECT_TRUE(best["solvent2"].is_null());
+    EXPECT_TRUE(best["water"].is_null());
+    EXPECT_EQ(best["calcd"]["C"], 50.0);
+    // Full precision, not the two decimals of the texts.
+    EXPECT_NEAR(best["calcd"]["H"].get<double>(), 100.0 / 6.0, 1e-12);
+    EXPECT_NE(best["calcd"]["H"].get<double>(), 16.67);
+    EXPECT_EQ(best["largest"], 0.0);
+    ASSERT_EQ(estimation["explanations"].size(), 2u);
+    EXPECT_NEAR(estimation["explanations"][0]["components"]["MeOH"].get<double>(), 1.0, 1e-12);
+    EXPECT_EQ(estimation["explanations"][0]["within_tolerance"], true);
+    EXPECT_EQ(estimation["explanations"][1]["components"], nlohmann::json::object());
+    EXPECT_EQ(estimation["verdict"], "Best explained by 1.00 MeOH (largest error 0.00 %).");
+    EXPECT_EQ(estimation["warnings"][0],
+              "The best MeOH amount is the END of its range; widen the range.");
+
+    const nlohmann::json& calculation = records[1];
+    EXPECT_EQ(calculation["mode"], "calculation");
+    EXPECT_EQ(calculation["mixture"]["mw"], 16.0);
+    EXPECT_EQ(calculation["conversion"]["given"], 2.0);
+    EXPECT_EQ(calculation["conversion"]["unit"], "g");
+    EXPECT_EQ(calculation["conversion"]["result"], 0.125);
+    EXPECT_EQ(calculation["conversion"]["result_unit"], "mol");
+
+    EXPECT_EQ(records[2]["source"], batch.string() + ":4");
+    EXPECT_EQ(records[2]["refused"], "NO2 holds no carbon or hydrogen.");
 }
 
 struct UsageCase {

@@ -1,0 +1,138 @@
+#include "cli/json_record.h"
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/solvent_range.h"
+#include "core/composition.h"
+#include "core/formula_parser.h"
+
+namespace carvex {
+namespace {
+
+using nlohmann::json;
+
+json Percentages(double c, double h, double n) {
+    return {{"C", c}, {"H", h}, {"N", n}};
+}
+
+json Calculated(const Composition& c) {
+    return Percentages(c.calcC, c.calcH, c.calcN);
+}
+
+json Errors(const Composition& c) {
+    return Percentages(c.errorC, c.errorH, c.errorN);
+}
+
+std::string SolventName(const SolventTable& solvents, int row) {
+    return row > 0 && static_cast<std::size_t>(row) < solvents.solvents.size()
+               ? solvents.solvents[static_cast<std::size_t>(row)].name
+               : std::string();
+}
+
+// {"name","amount"} of a solvent slot that takes part, else null.
+json SolventOf(const AnalysisRequest& request, const SolventTable& solvents, const Composition& c,
+               int slot) {
+    if (slot >= request.solventsInUse) {
+        return nullptr;
+    }
+    return {{"name", SolventName(solvents, request.solventRows[static_cast<std::size_t>(slot)])},
+            {"amount", c.slots[static_cast<std::size_t>(slot)].amount}};
+}
+
+json Candidate(const AnalysisRequest& request, const SolventTable& solvents, const Composition& c) {
+    return {{"solvent1", SolventOf(request, solvents, c, kSearchSolvent1)},
+            {"solvent2", SolventOf(request, solvents, c, kSearchSolvent2)},
+            {"water", request.waterInUse ? json(c.slots[kSearchWater].amount) : json(nullptr)},
+            {"calcd", Calculated(c)},
+            {"error", Errors(c)},
+            {"largest", c.largestError}};
+}
+
+json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
+                    const SolventTable& solvents) {
+    json list = json::array();
+    for (const Explanation& e : fit.explanations) {
+        json components = json::object();
+        const AnalysisRequest subset = WithOnlyComponents(request, e.components);
+        for (int k = 0; k < subset.solventsInUse; ++k) {
+            components[SolventName(solvents, subset.solventRows[static_cast<std::size_t>(k)])] =
+                e.best.slots[static_cast<std::size_t>(k)].amount;
+        }
+        if (subset.waterInUse) {
+            components["H2O"] = e.best.slots[kSearchWater].amount;
+        }
+        list.push_back({{"components", components},
+                        {"calcd", Calculated(e.best)},
+                        {"error", Errors(e.best)},
+                        {"largest", e.best.largestError},
+                        {"within_tolerance", e.withinTolerance}});
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
+                       const ProgramState& state, const std::optional<FitExplanation>& fit) {
+    json record;
+    record["source"] = file + ":" + std::to_string(event.lineNumber);
+    if (!event.request || !event.status.ok()) {
+        if (event.request) {
+            record["mode"] =
+                event.request->mode == AnalysisMode::kEstimation ? "estimation" : "calculation";
+            record["formula"] = event.request->formula;
+        }
+        record["refused"] = event.status.ok() ? std::string() : event.status.message();
+        return record.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    }
+    const AnalysisRequest& request = *event.request;
+    const bool estimation = request.mode == AnalysisMode::kEstimation;
+    record["mode"] = estimation ? "estimation" : "calculation";
+    record["formula"] = request.formula;
+    {
+        // The formula alone, without any solvent or water.
+        const ParsedFormula parsed =
+            ParseFormula(request.formula, state.elements, state.options.ignoresCase());
+        Composition alone;
+        alone.counts = parsed.counts;
+        ComputeComposition(alone, state.elements, 0.0, 0.0, 0.0);
+        record["read_as"] = parsed.formulaText;
+        record["mw"] = alone.mixtureWeight;
+        record["calcd"] = Calculated(alone);
+    }
+    record["reading_warnings"] = event.warnings;
+    if (estimation) {
+        record["found"] =
+            Percentages(request.found[kFoundC], request.found[kFoundH], request.found[kFoundN]);
+        json best = json::array();
+        for (const Composition& c : event.result.candidates) {
+            best.push_back(Candidate(request, state.solvents, c));
+        }
+        record["best"] = best;
+        if (fit) {
+            record["tolerance"] = fit->tolerance;
+            record["explanations"] = ExplanationsOf(*fit, request, state.solvents);
+            record["verdict"] = fit->verdict;
+            record["warnings"] = fit->warnings;
+        }
+    } else if (!event.result.candidates.empty()) {
+        const Composition& mixture = event.result.candidates.front();
+        record["mixture"] = {{"solvent1", SolventOf(request, state.solvents, mixture, 0)},
+                             {"solvent2", SolventOf(request, state.solvents, mixture, 1)},
+                             {"water", request.waterInUse ? json(mixture.slots[kSearchWater].amount)
+                                                          : json(nullptr)},
+                             {"calcd", Calculated(mixture)},
+                             {"mw", mixture.mixtureWeight}};
+        if (request.weight > 0.0) {
+            const bool moles = request.weightInMoles;
+            record["conversion"] = {{"given", request.weight},
+                                    {"unit", moles ? "mol" : "g"},
+                                    {"result", moles ? request.weight * mixture.mixtureWeight
+                                                     : request.weight / mixture.mixtureWeight},
+                                    {"result_unit", moles ? "g" : "mol"}};
+        }
+    }
+    return record.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace carvex

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analysis/fit_explanation.h"
+#include "analysis/program_state.h"
+#include "batch/batch_runner.h"
+
+namespace carvex {
+
+// One batch record as one line of JSON (ending in LF), for other programs to read:
+// "source" ("FILE:LINE"), "mode", "formula" as typed, "read_as", "mw" and "calcd" of the
+// formula alone; for an estimation "found", "best" (the kept candidates, best first: "solvent1"
+// and "solvent2" as {"name","amount"} or null, "water", "calcd", "error", "largest"),
+// "explanations", "verdict" and "warnings"; for a calculation the mixture's "calcd", "mw" and
+// the "conversion"; for a record not run "refused" with the reason. Numbers at full precision;
+// text that is not UTF-8 has its bad bytes replaced.
+std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
+                       const ProgramState& state, const std::optional<FitExplanation>& fit);
+
+}  // namespace carvex
