@@ -74,6 +74,9 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
     m_canvas->installEventFilter(this);
     m_verdict->setWordWrap(true);
     m_axes->setWordWrap(true);
+    for (QLabel* text : {m_axes, m_readout, m_verdict}) {
+        text->setFixedWidth(kMapSize * kScale);
+    }
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Across:"), m_xAxis);
@@ -82,6 +85,7 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // the map is never squeezed
     layout->addLayout(form);
     layout->addWidget(m_canvas);
     layout->addWidget(m_axes);
