@@ -171,7 +171,10 @@ std::string FitVerdict(const std::vector<Explanation>& ranked, double tolerance)
     }
     std::vector<std::string> others;
     for (std::size_t i = 1; i < ranked.size() && ranked[i].withinTolerance; ++i) {
-        others.push_back(ranked[i].description);
+        // A component at 0 is the smaller explanation again, already named.
+        if (!ranked[i].repeatsASmallerOne) {
+            others.push_back(ranked[i].description);
+        }
     }
     return messages::FitBestExplained(first.description, first.best.largestError, others,
                                       tolerance);
@@ -210,15 +213,11 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
         if (mask == subsets - 1) {
             fit.allComponents = explanation;
         }
-        // A component at 0 adds nothing: the smaller subset holds the same point and fits as
-        // well, so listing both would only repeat it.
-        const bool usesEveryComponent = std::none_of(keep.begin(), keep.end(), [&](int component) {
+        explanation.repeatsASmallerOne = std::any_of(keep.begin(), keep.end(), [&](int component) {
             return explanation.best.slots[static_cast<std::size_t>(SlotOf(subset, component))]
                        .amount == 0.0;
         });
-        if (usesEveryComponent) {
-            fit.explanations.push_back(std::move(explanation));
-        }
+        fit.explanations.push_back(std::move(explanation));
     }
     ConcludeFit(fit, request, solvents, options.triesThirds(), tolerance);
     return fit;

@@ -25,7 +25,10 @@ struct Explanation {
     Composition best;              // evaluated at its amounts: calculated values, rounded errors
     double largestError = 0.0;     // not rounded; ranks the explanations
     bool withinTolerance = false;  // the rounded largest error is at most the tolerance
-    std::string description;       // "0.25 CH2Cl2 + 0.50 H2O", or "the formula alone"
+    // Its best leaves one of its components at 0: the same point as a smaller subset's, so the
+    // verdict does not name it again.
+    bool repeatsASmallerOne = false;
+    std::string description;  // "0.25 CH2Cl2 + 0.50 H2O", or "the formula alone"
 };
 
 // Every subset of an estimation's chosen components with its best amounts, ranked, and what they
@@ -34,8 +37,7 @@ struct FitExplanation {
     Status status;  // why nothing could be explained (the request's own refusal)
     double tolerance = kDefaultFitTolerance;
     // Those within the tolerance first, fewer components before more, then by largest error;
-    // then the others by largest error. A subset whose best leaves one of its components at 0
-    // is not listed: the smaller subset holds the same point.
+    // then the others by largest error.
     std::vector<Explanation> explanations;
     std::vector<int> components;               // the request's own, in order
     std::optional<Explanation> allComponents;  // the search's own best, when there is one

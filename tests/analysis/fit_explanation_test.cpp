@@ -119,11 +119,7 @@ TEST(ExplainFitTest, EachSubsetIsTheSearchWithTheOthersLeftOut) {
         }
         const unsigned components = static_cast<unsigned>(lab.request(in).solventsInUse) +
                                     (lab.request(in).waterInUse ? 1U : 0U);
-        EXPECT_LE(fit.explanations.size(), std::size_t{1} << components) << formula;
-        for (const Explanation& e : fit.explanations) {
-            EXPECT_EQ(e.description.find(" 0.00 "), std::string::npos) << e.description;
-            EXPECT_NE(e.description.rfind("0.00 ", 0), 0u) << e.description;
-        }
+        EXPECT_EQ(fit.explanations.size(), std::size_t{1} << components) << formula;
     }
 }
 
@@ -134,14 +130,13 @@ TEST(ExplainFitTest, AHydrateIsExplainedByWaterAlone) {
         ExplainFit(lab.request(lab.inputs("C10H12N2O", lab.found("C10H12N2O*0.5H2O"), 1, 0, true)),
                    lab.elements, lab.solvents, lab.options);
     ASSERT_TRUE(fit.status.ok());
-    // The search's own best leaves CH2Cl2 at 0: it is the water alone, listed once.
-    EXPECT_EQ(Descriptions(fit),
-              (std::vector<std::string>{"0.50 H2O", "0.15 CH2Cl2", "the formula alone"}));
-    ASSERT_TRUE(fit.allComponents.has_value());
-    EXPECT_EQ(fit.allComponents->best.slots[kSearchSolvent1].amount, 0.0);
+    // The search's own best leaves CH2Cl2 at 0: the water alone again, ranked after it and not
+    // named again by the verdict.
+    EXPECT_EQ(Descriptions(fit), (std::vector<std::string>{"0.50 H2O", "0.00 CH2Cl2 + 0.50 H2O",
+                                                           "0.15 CH2Cl2", "the formula alone"}));
+    EXPECT_TRUE(fit.explanations[1].repeatsASmallerOne);
     EXPECT_TRUE(fit.explanations.front().withinTolerance);
-    EXPECT_EQ(fit.verdict.rfind("Best explained by 0.50 H2O (largest error 0.00 %)", 0), 0u)
-        << fit.verdict;
+    EXPECT_EQ(fit.verdict, "Best explained by 0.50 H2O (largest error 0.00 %).");
     EXPECT_EQ(fit.warnings, std::vector<std::string>{});
 }
 
