@@ -182,7 +182,8 @@ std::string FitVerdict(const std::vector<Explanation>& ranked, double tolerance)
 
 FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& elements,
                           const SolventTable& solvents, const Options& options, double tolerance,
-                          const SearchLimits& limits, const WorkControl& control) {
+                          const SearchLimits& limits, const WorkControl& control,
+                          const AnalysisResult* searched) {
     FitExplanation fit;
     fit.tolerance = tolerance;
     const std::vector<int> all = ComponentsOf(request);
@@ -196,7 +197,9 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
             }
         }
         const AnalysisRequest subset = WithOnlyComponents(request, keep);
-        AnalysisResult result = Analyse(subset, elements, solvents, options, limits, control);
+        AnalysisResult result = searched != nullptr && mask == subsets - 1
+                                    ? *searched
+                                    : Analyse(subset, elements, solvents, options, limits, control);
         if (!result.status.ok()) {
             fit.status = std::move(result.status);
             fit.explanations.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/analysis_request.h"
+#include "analysis/analysis_run.h"
 #include "analysis/search_limits.h"
 #include "core/composition.h"
 #include "core/element_table.h"
@@ -50,11 +51,14 @@ struct FitExplanation {
 AnalysisRequest WithOnlyComponents(const AnalysisRequest& request, const std::vector<int>& keep);
 
 // Runs the search for every subset of the request's components (an ESTIMATION), on the same grid
-// and with the same arithmetic as the search itself.
+// and with the same arithmetic as the search itself. `searched`, when given, is what Analyse
+// already gave for the whole request; it stands for the subset of all components instead of
+// searching the largest grid a second time.
 FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& elements,
                           const SolventTable& solvents, const Options& options,
                           double tolerance = kDefaultFitTolerance, const SearchLimits& limits = {},
-                          const WorkControl& control = {});
+                          const WorkControl& control = {},
+                          const AnalysisResult* searched = nullptr);
 
 // Ranks the explanations against `tolerance` and writes the verdict and the warnings again,
 // without searching (a tolerance changed in the window).

@@ -185,9 +185,9 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 event.request->mode != AnalysisMode::kEstimation) {
                 return std::nullopt;
             }
-            FitExplanation fit =
-                ExplainFit(*event.request, state.elements, state.solvents, state.options,
-                           command.tolerance, state.searchLimits, WorkControl{control.cancel, {}});
+            FitExplanation fit = ExplainFit(*event.request, state.elements, state.solvents,
+                                            state.options, command.tolerance, state.searchLimits,
+                                            WorkControl{control.cancel, {}}, &event.result);
             return fit.status.ok() ? std::optional(std::move(fit)) : std::nullopt;
         };
         const auto listener = [&](const BatchRecordEvent& event) {

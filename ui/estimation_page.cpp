@@ -55,11 +55,13 @@ void EstimationPage::explainFit() {
         return;
     }
     FitExplanation fit;
+    const AnalysisResult* searched = m_lastResult ? &*m_lastResult : nullptr;
     m_work.run(
         [&, request = *m_lastRequest, elements = m_state.elements, solvents = m_state.solvents,
          options = m_state.options, limits = m_state.searchLimits,
          tolerance = m_state.fitTolerance](const WorkControl& control) {
-            fit = ExplainFit(request, elements, solvents, options, tolerance, limits, control);
+            fit = ExplainFit(request, elements, solvents, options, tolerance, limits, control,
+                             searched);
         },
         [](std::uint64_t done, std::uint64_t total) {
             return QString::fromStdString(messages::CandidatesDone(done, total));

@@ -107,10 +107,13 @@ Status TabPage::analyse(AnalysisMode mode) {
     // The menus stay live while the search runs, so it works on copies of the tables and
     // options it started with.
     RunOutcome outcome;
+    m_lastResult.reset();
     m_work.run(
         [&, request = reading.request, elements = m_state.elements, solvents = m_state.solvents,
          options = m_state.options, limits = m_state.searchLimits](const WorkControl& control) {
-            outcome = AnalysisRun(request, elements, solvents, options, limits, control);
+            AnalysisResult result = Analyse(request, elements, solvents, options, limits, control);
+            outcome = {result.status, BuildReports(request, result, options), result.warnings};
+            m_lastResult = std::move(result);
         },
         [](std::uint64_t done, std::uint64_t total) {
             return QString::fromStdString(messages::CandidatesDone(done, total));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/analysis_request.h"
+#include "analysis/analysis_run.h"
 #include "analysis/program_state.h"
 #include "core/status.h"
 #include "ui/page_contents.h"
@@ -80,6 +81,7 @@ class TabPage : public QWidget {
     DialogService& m_dialogs;
     BackgroundWork& m_work;
     std::optional<AnalysisRequest> m_lastRequest;  // what the last GO read, when it could
+    std::optional<AnalysisResult> m_lastResult;    // and what its analysis kept
 };
 
 }  // namespace carvex

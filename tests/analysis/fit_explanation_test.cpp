@@ -120,6 +120,17 @@ TEST(ExplainFitTest, EachSubsetIsTheSearchWithTheOthersLeftOut) {
         const unsigned components = static_cast<unsigned>(lab.request(in).solventsInUse) +
                                     (lab.request(in).waterInUse ? 1U : 0U);
         EXPECT_EQ(fit.explanations.size(), std::size_t{1} << components) << formula;
+        // Given the search the window already ran, the same explanations come out.
+        const AnalysisResult searched =
+            Analyse(lab.request(in), lab.elements, lab.solvents, lab.options);
+        const FitExplanation reused =
+            ExplainFit(lab.request(in), lab.elements, lab.solvents, lab.options,
+                       kDefaultFitTolerance, {}, {}, &searched);
+        ASSERT_EQ(reused.explanations.size(), fit.explanations.size());
+        for (std::size_t i = 0; i < fit.explanations.size(); ++i) {
+            EXPECT_EQ(reused.explanations[i].description, fit.explanations[i].description);
+            EXPECT_EQ(reused.explanations[i].largestError, fit.explanations[i].largestError);
+        }
     }
 }
 
