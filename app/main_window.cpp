@@ -57,11 +57,10 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_calculation(new CalculationPage(state, dialogs, *m_work)),
       m_versionCheck{QString::fromLatin1(kVersionFileAddress), true, 5000} {
     setWindowTitle(QStringLiteral("Carvex 3"));
-    // A fixed size, no sizing border and no maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
+    // Opens at its classic size, which is also the smallest; the RESULT boxes take the room of
+    // a larger window.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     setAcceptDrops(true);
 
     m_menu = BuildMainMenu(*menuBar());

@@ -27,6 +27,7 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
                                QWidget* parent)
     : TabPage(state, dialogs, work, parent), m_ui(std::make_unique<Ui::EstimationPage>()) {
     m_ui->setupUi(this);
+    m_ui->pageLayout->setStretchFactor(m_ui->resultGroup, 1);
     m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo, m_ui->waterCheck,
                   m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading};
     const PageInputs& inputs = state.inputs;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLockFile>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,7 +24,7 @@ class StartupTest : public QObject {
     void optionsAreWrittenBackUnchanged();
     void waterOnAtStartChecksTheEstimationBoxOnly();
     void aDataFileOverItsLimitsEndsWithItsMessage();
-    void theWindowIsFixedAndTitled();
+    void theWindowIsTitledAndResizable();
     void aDataFileThatIsAFifoIsRefusedAtOnce();
     void aSettingsFileThatIsAFifoGivesTheDefaults();
     void onlyOneInstanceRuns();
@@ -161,13 +162,19 @@ void StartupTest::aSettingsFileThatIsAFifoGivesTheDefaults() {
     QVERIFY(std::filesystem::is_fifo(settings));
 }
 
-void StartupTest::theWindowIsFixedAndTitled() {
+void StartupTest::theWindowIsTitledAndResizable() {
     GuiFixture gui;
     QVERIFY(gui.start());
     MainWindow& window = gui.window();
     QCOMPARE(window.windowTitle(), QStringLiteral("Carvex 3"));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
-    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Resizable from its classic size up; the RESULT box takes the extra room.
+    QCOMPARE(window.minimumSize(), QSize(420, 540));
+    QCOMPARE(window.size(), QSize(420, 540));
+    QVERIFY(window.maximumSize().width() > 2000);
+    const int resultHeight = window.estimationPage().controls().result->height();
+    window.resize(700, 900);
+    QApplication::processEvents();
+    QVERIFY(window.estimationPage().controls().result->height() > resultHeight + 250);
     QCOMPARE(window.currentPage(), ShownPage::kEstimation);
 }
 
