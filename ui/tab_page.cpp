@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,10 +33,43 @@ void TabPage::go() {
 void TabPage::connectGo() {
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         connect(field, &QLineEdit::returnPressed, this, &TabPage::go);
+        field->installEventFilter(this);
+    }
+    controls().result->installEventFilter(this);
+    for (QWidget* choice : findChildren<QCheckBox*>()) {
+        choice->installEventFilter(this);
+    }
+    for (QWidget* choice : findChildren<QComboBox*>()) {
+        choice->installEventFilter(this);
     }
     connect(controls().go, &QPushButton::clicked, this, &TabPage::go);
     connect(controls().formula, &QLineEdit::textChanged, this, &TabPage::refreshReading);
     refreshReading();
+}
+
+bool TabPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+D is the Edit menu's Delete, which acts on a selection only; the desktop's own
+    // binding would delete a character instead.
+    if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier &&
+        (qobject_cast<QLineEdit*>(watched) != nullptr ||
+         qobject_cast<QPlainTextEdit*>(watched) != nullptr)) {
+        event->accept();
+        return true;
+    }
+    // Enter presses GO from every control that does not use it itself: the Water box and the
+    // solvent lists (while closed) too.
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && event->type() == QEvent::KeyPress &&
+        (qobject_cast<QCheckBox*>(watched) != nullptr ||
+         qobject_cast<QComboBox*>(watched) != nullptr)) {
+        go();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TabPage::refreshReading() {

@@ -63,6 +63,7 @@ class TabPage : public QWidget {
     void said(const QString& text);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Records this page's inputs and runs its analysis.
     virtual void runAnalysis() = 0;
     // Connects Enter in every single-line field and the GO button, and the formula field to the

@@ -1,0 +1,60 @@
+# Sourced by the X11 tests: a virtual X server (Xvfb), the program in a folder of its own with
+# the given data file, and helpers to find windows and wait for them. Needs xvfb and xdotool.
+# x11_start CARVEX CVX.DAT: starts both; $work is the scratch folder, $carvex the program's pid,
+# $main its window.
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "${0##*/}: $tool is missing"; exit 1; }
+done
+work=$(mktemp -d)
+x11_cleanup() {
+  kill "${carvex:-}" 2>/dev/null || true
+  kill "${xvfb:-}" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap x11_cleanup EXIT
+fail() { echo "${0##*/}: $*"; exit 1; }
+# Windows whose title is exactly NAME, visible.
+windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+count_is() { [[ $(windows "$1" | wc -l) -eq $2 ]]; }
+# The program's visible windows, menus and dialogs included.
+carvex_windows() { xdotool search --onlyvisible --class carvex 2>/dev/null | wc -l; }
+wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
+  local seconds=$1; shift
+  for _ in $(seq $((seconds * 10))); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+more_windows_than() { [[ $(carvex_windows) -gt $1 ]]; }
+x11_start() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+  export DISPLAY=:$(head -1 "$work/display")
+  export XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$work/bin"
+  cp "$1" "$work/bin/carvex"
+  cp "$2" "$work/bin/cvx.dat"
+  (cd "$work" && exec "$work/bin/carvex") &
+  carvex=$!
+  wait_for 20 count_is "Carvex 3" 1 || fail "the window did not appear"
+  main=$(windows "Carvex 3")
+  xdotool windowfocus --sync "$main"
+}
+# x11_save_results FILE: File, Save results, the name typed into the dialog.
+x11_save_results() {
+  xdotool windowfocus --sync "$main"
+  local before
+  before=$(carvex_windows)
+  xdotool key alt+f s
+  wait_for 10 more_windows_than "$before" || fail "the save dialog did not open"
+  sleep 0.5
+  xdotool type --delay 5 "$1"
+  xdotool key Return
+  wait_for 10 test -s "$1" || fail "the results were not saved"
+}
+# x11_close: File, Exit, and the program ends.
+x11_close() {
+  xdotool windowfocus --sync "$main"
+  xdotool key alt+f x
+  wait_for 10 bash -c "! kill -0 $carvex 2>/dev/null" || fail "the window did not close"
+}
