@@ -27,9 +27,12 @@ QString QtDialogService::chooseFile(QWidget* owner, const FileDialogRequest& req
     return dialog.selectedFiles().constFirst();
 }
 
-bool QtDialogService::askYesNo(QWidget* owner, const QString& caption, const QString& text) {
-    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+bool QtDialogService::askYesNo(QWidget* owner, const QString& caption, const QString& text,
+                               DefaultAnswer defaultAnswer) {
+    return QMessageBox::question(
+               owner, caption, text, QMessageBox::Yes | QMessageBox::No,
+               defaultAnswer == DefaultAnswer::kYes ? QMessageBox::Yes : QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void QtDialogService::showError(QWidget* owner, const QString& caption, const QString& text) {

@@ -8,6 +8,9 @@ class QWidget;
 
 namespace carvex {
 
+// Which button Enter presses in a question: No where Yes would do harm that is hard to undo.
+enum class DefaultAnswer { kYes, kNo };
+
 // What a file dialog asks for.
 struct FileDialogRequest {
     QString title;
@@ -26,7 +29,11 @@ class DialogService {
     // The chosen file, or an empty text when the user cancelled.
     virtual QString chooseFile(QWidget* owner, const FileDialogRequest& request) = 0;
     // Yes/No question with the question icon; true for Yes.
-    virtual bool askYesNo(QWidget* owner, const QString& caption, const QString& text) = 0;
+    virtual bool askYesNo(QWidget* owner, const QString& caption, const QString& text,
+                          DefaultAnswer defaultAnswer) = 0;
+    bool askYesNo(QWidget* owner, const QString& caption, const QString& text) {
+        return askYesNo(owner, caption, text, DefaultAnswer::kYes);
+    }
     // Message with the error icon and an OK button.
     virtual void showError(QWidget* owner, const QString& caption, const QString& text) = 0;
     // Message with the information icon and an OK button.
@@ -43,7 +50,9 @@ class DialogService {
 class QtDialogService : public DialogService {
   public:
     QString chooseFile(QWidget* owner, const FileDialogRequest& request) override;
-    bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
+    using DialogService::askYesNo;
+    bool askYesNo(QWidget* owner, const QString& caption, const QString& text,
+                  DefaultAnswer defaultAnswer) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void showInformation(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;

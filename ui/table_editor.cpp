@@ -64,8 +64,9 @@ void TableEditor::accept() {
         return;  // back to the editor, the text as the user left it
     }
     if (m_kind == TableKind::kElements && !ElementListIsUsable(edit.elements) &&
+        // Enter must not save a list the program cannot compute with.
         !m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"),
-                            QString::fromLatin1(kUnusableElements))) {
+                            QString::fromLatin1(kUnusableElements), DefaultAnswer::kNo)) {
         return;  // back to the editor, nothing changed
     }
     if (edit.capacityExceeded) {

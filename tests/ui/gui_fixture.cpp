@@ -24,7 +24,11 @@ QString FakeDialogs::chooseFile(QWidget*, const FileDialogRequest& request) {
     return answer;
 }
 
-bool FakeDialogs::askYesNo(QWidget*, const QString& caption, const QString& text) {
+bool FakeDialogs::askYesNo(QWidget*, const QString& caption, const QString& text,
+                           DefaultAnswer defaultAnswer) {
+    if (defaultAnswer == DefaultAnswer::kNo) {
+        defaultNoQuestions << caption + "|" + text;
+    }
     questions << Describe(caption, text);
     if (answers.empty()) {
         unexpected << "question " + text;

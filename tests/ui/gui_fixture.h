@@ -21,20 +21,23 @@ namespace carvex::testing {
 // (and answered with Cancel, No or nothing) so the test fails instead of hanging.
 class FakeDialogs : public DialogService {
   public:
-    std::deque<QString> files;  // answers to file dialogs; empty text = Cancel
-    std::deque<bool> answers;   // answers to Yes/No questions
-    QStringList errors;         // "caption|text" of every error shown and not yet taken
-    QStringList questions;      // "caption|text" of every question asked
-    QStringList browsed;        // addresses opened in the browser
-    QStringList abouts;         // texts of the about boxes shown
-    QStringList informations;   // "caption|text" of every information shown
+    std::deque<QString> files;       // answers to file dialogs; empty text = Cancel
+    std::deque<bool> answers;        // answers to Yes/No questions
+    QStringList defaultNoQuestions;  // the questions where Enter answers No
+    QStringList errors;              // "caption|text" of every error shown and not yet taken
+    QStringList questions;           // "caption|text" of every question asked
+    QStringList browsed;             // addresses opened in the browser
+    QStringList abouts;              // texts of the about boxes shown
+    QStringList informations;        // "caption|text" of every information shown
     // Plays the user's part in the next modal dialogs (the table editors), one each.
     std::deque<std::function<void(QDialog&)>> modal;
     std::deque<FileDialogRequest> fileRequests;
     QStringList unexpected;
 
     QString chooseFile(QWidget* owner, const FileDialogRequest& request) override;
-    bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
+    using DialogService::askYesNo;
+    bool askYesNo(QWidget* owner, const QString& caption, const QString& text,
+                  DefaultAnswer defaultAnswer) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void showInformation(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;

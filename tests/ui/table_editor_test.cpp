@@ -135,6 +135,8 @@ void TableEditorTest::anUnusableElementListIsQuestioned() {
     gui.window().runCommand(Command::kEditElements);
     QVERIFY(stayedOpen);
     QCOMPARE(gui.dialogs.questions.size(), 2);
+    // Enter answers No: a broken list is saved only by choosing Yes.
+    QCOMPARE(gui.dialogs.defaultNoQuestions.size(), 2);
     QCOMPARE(gui.state().elements.elements.size(), std::size_t{1});
     QVERIFY(ReadBytes(gui.file("cvx.dat")) != file);
 }
