@@ -389,13 +389,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (m_state.resultsUnsaved &&
-        m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"),
-                           QString::fromUtf8("結果を記録しますか?")) &&
-        !saveResultLog()) {
-        // The results could not be written: keep the window, and with it the results.
-        event->ignore();
-        return;
+    if (m_state.resultsUnsaved) {
+        // Yes saves, No discards, Cancel (or Escape) keeps the window open.
+        const Answer answer = m_dialogs.askYesNoCancel(this, QStringLiteral("Carvex 3"),
+                                                       QString::fromUtf8("結果を記録しますか?"));
+        if (answer == Answer::kCancel || (answer == Answer::kYes && !saveResultLog())) {
+            // Called off, or the results could not be written: the window stays, and with it
+            // the results.
+            event->ignore();
+            return;
+        }
     }
     m_currentPage = ShownPage::kClosed;
     event->accept();

@@ -35,6 +35,20 @@ bool QtDialogService::askYesNo(QWidget* owner, const QString& caption, const QSt
            QMessageBox::Yes;
 }
 
+Answer QtDialogService::askYesNoCancel(QWidget* owner, const QString& caption,
+                                       const QString& text) {
+    switch (QMessageBox::question(owner, caption, text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            return Answer::kYes;
+        case QMessageBox::No:
+            return Answer::kNo;
+        default:
+            return Answer::kCancel;
+    }
+}
+
 void QtDialogService::showError(QWidget* owner, const QString& caption, const QString& text) {
     QMessageBox::critical(owner, caption, text, QMessageBox::Ok);
 }

@@ -11,6 +11,9 @@ namespace carvex {
 // Which button Enter presses in a question: No where Yes would do harm that is hard to undo.
 enum class DefaultAnswer { kYes, kNo };
 
+// The answer to a question that can also be called off.
+enum class Answer { kYes, kNo, kCancel };
+
 // What a file dialog asks for.
 struct FileDialogRequest {
     QString title;
@@ -34,6 +37,8 @@ class DialogService {
     bool askYesNo(QWidget* owner, const QString& caption, const QString& text) {
         return askYesNo(owner, caption, text, DefaultAnswer::kYes);
     }
+    // Yes/No/Cancel question with the question icon, Yes the default; Escape is Cancel.
+    virtual Answer askYesNoCancel(QWidget* owner, const QString& caption, const QString& text) = 0;
     // Message with the error icon and an OK button.
     virtual void showError(QWidget* owner, const QString& caption, const QString& text) = 0;
     // Message with the information icon and an OK button.
@@ -53,6 +58,7 @@ class QtDialogService : public DialogService {
     using DialogService::askYesNo;
     bool askYesNo(QWidget* owner, const QString& caption, const QString& text,
                   DefaultAnswer defaultAnswer) override;
+    Answer askYesNoCancel(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void showInformation(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;

@@ -24,6 +24,16 @@ QString FakeDialogs::chooseFile(QWidget*, const FileDialogRequest& request) {
     return answer;
 }
 
+Answer FakeDialogs::askYesNoCancel(QWidget* owner, const QString& caption, const QString& text) {
+    if (threeWayAnswers.empty()) {
+        return askYesNo(owner, caption, text) ? Answer::kYes : Answer::kNo;
+    }
+    questions << Describe(caption, text);
+    const Answer answer = threeWayAnswers.front();
+    threeWayAnswers.pop_front();
+    return answer;
+}
+
 bool FakeDialogs::askYesNo(QWidget*, const QString& caption, const QString& text,
                            DefaultAnswer defaultAnswer) {
     if (defaultAnswer == DefaultAnswer::kNo) {

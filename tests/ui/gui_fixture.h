@@ -24,11 +24,13 @@ class FakeDialogs : public DialogService {
     std::deque<QString> files;       // answers to file dialogs; empty text = Cancel
     std::deque<bool> answers;        // answers to Yes/No questions
     QStringList defaultNoQuestions;  // the questions where Enter answers No
-    QStringList errors;              // "caption|text" of every error shown and not yet taken
-    QStringList questions;           // "caption|text" of every question asked
-    QStringList browsed;             // addresses opened in the browser
-    QStringList abouts;              // texts of the about boxes shown
-    QStringList informations;        // "caption|text" of every information shown
+    // Answers to Yes/No/Cancel questions; when none is left, the next of `answers` (Yes or No).
+    std::deque<Answer> threeWayAnswers;
+    QStringList errors;        // "caption|text" of every error shown and not yet taken
+    QStringList questions;     // "caption|text" of every question asked
+    QStringList browsed;       // addresses opened in the browser
+    QStringList abouts;        // texts of the about boxes shown
+    QStringList informations;  // "caption|text" of every information shown
     // Plays the user's part in the next modal dialogs (the table editors), one each.
     std::deque<std::function<void(QDialog&)>> modal;
     std::deque<FileDialogRequest> fileRequests;
@@ -38,6 +40,7 @@ class FakeDialogs : public DialogService {
     using DialogService::askYesNo;
     bool askYesNo(QWidget* owner, const QString& caption, const QString& text,
                   DefaultAnswer defaultAnswer) override;
+    Answer askYesNoCancel(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void showInformation(QWidget* owner, const QString& caption, const QString& text) override;
     void openInBrowser(const QString& address) override;

@@ -241,6 +241,17 @@ void MainWindowTest::closeAsksOnlyWithUnsavedResults() {
     cancelled.dialogs.files.push_back(QString());
     QVERIFY(cancelled.window().close());
 
+    // Cancel calls the closing off: the window and its unsaved results stay.
+    GuiFixture calledOff;
+    QVERIFY(calledOff.start());
+    calledOff.state().resultsUnsaved = 1;
+    calledOff.dialogs.threeWayAnswers.push_back(Answer::kCancel);
+    QVERIFY(!calledOff.window().close());
+    QVERIFY(calledOff.state().resultsUnsaved);
+    QVERIFY(calledOff.window().currentPage() != ShownPage::kClosed);
+    QCOMPARE(calledOff.dialogs.questions,
+             QStringList{QString::fromUtf8("Carvex 3|結果を記録しますか?")});
+
     GuiFixture saved;
     QVERIFY(saved.start());
     saved.state().resultsUnsaved = 1;
