@@ -2,12 +2,37 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/about_text.h"
 #include "app/carvex_program.h"
 #include "app/single_instance.h"
+#include "app/window_arguments.h"
 #include "ui/dialog_service.h"
 
 int main(int argc, char** argv) {
+    // --help and --version answer without a display.
+    std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
+    const carvex::WindowArguments early = carvex::ReadWindowArguments(raw);
+    if (early.help || early.version) {
+        std::cout << (early.help ? std::string(carvex::kWindowUsage)
+                                 : std::string("carvex ") + carvex::kProgramVersion + "\n");
+        return 0;
+    }
     QApplication application(argc, argv);
+    // The toolkit has taken its own options (-platform, ...); the rest is ours.
+    std::vector<std::string> rest;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        rest.push_back(argument.toStdString());
+    }
+    const carvex::WindowArguments arguments = carvex::ReadWindowArguments(rest);
+    if (!arguments.refusal.empty()) {
+        std::cerr << "carvex: " << arguments.refusal << "\n" << carvex::kWindowUsage;
+        return 2;
+    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/carvex.png")));
     carvex::SingleInstance instance;
     if (!instance.acquire()) {
@@ -17,6 +42,9 @@ int main(int argc, char** argv) {
     carvex::CarvexProgram program(QCoreApplication::applicationDirPath().toStdString(), dialogs);
     if (!program.start()) {
         return 0;
+    }
+    for (const std::string& file : arguments.files) {
+        program.window()->runDroppedFile(QString::fromStdString(file));
     }
     const int code = QApplication::exec();
     program.shutDown();

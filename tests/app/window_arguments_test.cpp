@@ -1,0 +1,65 @@
+#include "app/window_arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace carvex {
+namespace {
+
+struct ArgumentCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool help;
+    bool version;
+    std::vector<std::string> files;
+    std::string refusal;
+};
+
+TEST(ReadWindowArgumentsTest, ReadsOptionsAndFiles) {
+    const ArgumentCase cases[] = {
+        {"Nothing", {}, false, false, {}, ""},
+        {"Files", {"a.txt", "結果/b.tab"}, false, false, {"a.txt", "結果/b.tab"}, ""},
+        {"Help", {"--help"}, true, false, {}, ""},
+        {"ShortHelp", {"-h", "a.txt"}, true, false, {"a.txt"}, ""},
+        {"Version", {"--version"}, false, true, {}, ""},
+        {"UnknownOption",
+         {"--fast", "a.txt", "--slow"},
+         false,
+         false,
+         {"a.txt"},
+         "unknown option --fast"},
+        {"DashDashEndsOptions", {"--", "--help", "-"}, false, false, {"--help", "-"}, ""},
+    };
+    for (const ArgumentCase& c : cases) {
+        const WindowArguments read = ReadWindowArguments(c.arguments);
+        EXPECT_EQ(read.help, c.help) << c.name;
+        EXPECT_EQ(read.version, c.version) << c.name;
+        EXPECT_EQ(read.files, c.files) << c.name;
+        EXPECT_EQ(read.refusal, c.refusal) << c.name;
+    }
+}
+
+std::string Output(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    char chunk[256];
+    while (pipe && fgets(chunk, sizeof chunk, pipe.get()) != nullptr) {
+        text += chunk;
+    }
+    return text;
+}
+
+// Answered without a display: no DISPLAY, and no platform that could stand for one.
+TEST(ReadWindowArgumentsTest, HelpAndVersionNeedNoDisplay) {
+    const std::string program =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ") + CARVEX_EXECUTABLE;
+    EXPECT_EQ(Output(program + " --version"), "carvex 3.4.1\n");
+    EXPECT_EQ(Output(program + " --help"), kWindowUsage);
+}
+
+}  // namespace
+}  // namespace carvex
