@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -238,7 +239,9 @@ bool MainWindow::saveResultLog() {
     request.title = QStringLiteral("Carvex3 Result");
     request.filters = {QStringLiteral("text(*.txt)"), QStringLiteral("All files(*.*)")};
     request.defaultSuffix = QStringLiteral("txt");
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A folder that does not exist would be offered as the file's name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.directory = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     request.save = true;
     const QString chosen = m_dialogs.chooseFile(this, request);
     if (chosen.isEmpty()) {
