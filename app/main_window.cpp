@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <utility>
 #include "app/about_text.h"
 #include "app/web_addresses.h"
 #include "batch/batch_runner.h"
@@ -98,6 +100,12 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
         });
     }
 
+    for (QWidget* field : m_tabs->findChildren<QLineEdit*>()) {
+        field->installEventFilter(this);
+    }
+    for (QWidget* box : m_tabs->findChildren<QPlainTextEdit*>()) {
+        box->installEventFilter(this);
+    }
     setMenuChecks();
     focusFormula();
 }
@@ -217,8 +225,53 @@ void Edit(TextControl& control, Command command) {
 
 }  // namespace
 
-void MainWindow::sendEditCommand(Command command) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Opening the menu bar from the keyboard (Alt+E) takes the focus from the field, which then
+    // drops its selection; the Edit commands act on that field and that selection. What the
+    // user does in the field afterwards makes the memory stale.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
+        watched == m_menuField.widget) {
+        m_menuField = {};
+    }
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
+        if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+            m_menuField = {
+                line, line->selectionStart(), line->selectionLength(), line->cursorPosition(), {}};
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(watched)) {
+            m_menuField = {box, 0, 0, 0, box->textCursor()};
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QWidget* MainWindow::editTarget() {
     QWidget* focus = QApplication::focusWidget();
+    const bool editable = qobject_cast<QLineEdit*>(focus) != nullptr ||
+                          qobject_cast<QPlainTextEdit*>(focus) != nullptr;
+    if (editable && focus != m_menuField.widget) {
+        return focus;
+    }
+    // The field the menu bar took the focus from (it may have it back already), with its
+    // selection as it was.
+    const MenuField remembered = std::exchange(m_menuField, MenuField{});
+    if (auto* line = qobject_cast<QLineEdit*>(remembered.widget.data())) {
+        if (remembered.selectionStart >= 0) {
+            line->setSelection(remembered.selectionStart, remembered.selectionLength);
+        } else {
+            line->setCursorPosition(remembered.cursorPosition);
+        }
+        return line;
+    }
+    if (auto* box = qobject_cast<QPlainTextEdit*>(remembered.widget.data())) {
+        box->setTextCursor(remembered.textCursor);
+        return box;
+    }
+    return editable ? focus : nullptr;
+}
+
+void MainWindow::sendEditCommand(Command command) {
+    QWidget* focus = editTarget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         if (command != Command::kDelete) {
             Edit(*line, command);

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
+#include <QTextCursor>
 #include <filesystem>
 
 #include "analysis/program_state.h"
@@ -66,6 +68,7 @@ class MainWindow : public QMainWindow {
     void editTable(TableKind kind);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -75,6 +78,9 @@ class MainWindow : public QMainWindow {
     void setMenuChecks();
     void toggleFlag(int& option, Command command);
     void sendEditCommand(Command command);
+    // The field an Edit command acts on: the focused one, or the one the menu bar took the
+    // focus from, its selection put back.
+    QWidget* editTarget();
     void onTabChanged(int index);
     void refreshResultBoxes();
     void refreshReadings();
@@ -94,6 +100,15 @@ class MainWindow : public QMainWindow {
     MainMenu m_menu;
     ShownPage m_currentPage = ShownPage::kEstimation;
     QPoint m_savedCursorPos;
+    // The field that lost the focus to the menu bar, and its selection then.
+    struct MenuField {
+        QPointer<QWidget> widget;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        int cursorPosition = 0;
+        QTextCursor textCursor;
+    };
+    MenuField m_menuField;
     VersionCheck m_versionCheck;
 };
 

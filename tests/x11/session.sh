@@ -1,7 +1,7 @@
 # Sourced by the X11 tests: a virtual X server (Xvfb), the program in a folder of its own with
 # the given data file, and helpers to find windows and wait for them. Needs xvfb and xdotool.
 # x11_start CARVEX CVX.DAT [ARGUMENTS...]: starts both; $work is the scratch folder, $carvex the
-# program's pid, $main its window.
+# program's pid, $main its window. The program's standard error goes to $CARVEX_LOG when set.
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "${0##*/}: $tool is missing"; exit 1; }
 done
@@ -34,7 +34,7 @@ x11_start() {
   mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$work/bin"
   cp "$1" "$work/bin/carvex"
   cp "$2" "$work/bin/cvx.dat"
-  (cd "$work" && exec "$work/bin/carvex" "${@:3}") &
+  (cd "$work" && exec "$work/bin/carvex" "${@:3}" 2>>"${CARVEX_LOG:-/dev/null}") &
   carvex=$!
   wait_for 20 count_is "Carvex 3" 1 || fail "the window did not appear"
   main=$(windows "Carvex 3")
