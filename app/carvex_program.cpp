@@ -9,8 +9,9 @@
 
 namespace carvex {
 
-CarvexProgram::CarvexProgram(const std::filesystem::path& programDirectory, DialogService& dialogs)
-    : m_files{programDirectory / "cvx.dat", programDirectory / "cvx.tmp"}, m_dialogs(dialogs) {}
+CarvexProgram::CarvexProgram(const std::filesystem::path& programDirectory, DialogService& dialogs,
+                             const LocationEnvironment& environment)
+    : m_files(LocateFiles(programDirectory, environment)), m_dialogs(dialogs) {}
 
 CarvexProgram::~CarvexProgram() = default;
 
@@ -51,6 +52,8 @@ bool CarvexProgram::start() {
 
 void CarvexProgram::shutDown() {
     // An unwritable settings file costs only this run's options; there is nobody left to tell.
+    std::error_code ignored;
+    std::filesystem::create_directories(m_files.settingsFile.parent_path(), ignored);
     static_cast<void>(WriteSettingsFile(m_files.settingsFile, m_state.options));
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/program_state.h"
 #include "app/main_window.h"
+#include "core/file_locations.h"
 
 namespace carvex {
 
@@ -15,7 +16,9 @@ class DialogService;
 // program, the options, the reference data, the window, and the options written back.
 class CarvexProgram {
   public:
-    CarvexProgram(const std::filesystem::path& programDirectory, DialogService& dialogs);
+    // The files are looked up from the program's folder and the environment (LocateFiles).
+    CarvexProgram(const std::filesystem::path& programDirectory, DialogService& dialogs,
+                  const LocationEnvironment& environment = ProcessEnvironment());
     ~CarvexProgram();
 
     // Reads the options and the reference data and shows the window. False when the program

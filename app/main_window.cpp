@@ -379,7 +379,10 @@ void MainWindow::editTable(TableKind kind) {
         m_calculation->fillSolventLists(m_state.solvents);
     }
     refreshReadings();
-    if (!WriteDataFile(m_files.dataFile, m_state.elements, m_state.solvents).ok()) {
+    // The user's own copy is made on the first edit; the shipped file is never written.
+    std::error_code ignored;
+    std::filesystem::create_directories(m_files.dataFileToWrite.parent_path(), ignored);
+    if (!WriteDataFile(m_files.dataFileToWrite, m_state.elements, m_state.solvents).ok()) {
         // The edit would be gone at the next start: never silent.
         m_dialogs.showError(this, QStringLiteral("Error!!"),
                             QStringLiteral("cvx.dat could not be written. The change holds until "

@@ -8,6 +8,7 @@
 
 #include "analysis/program_state.h"
 #include "app/main_menu.h"
+#include "core/file_locations.h"
 #include "core/table_text.h"
 #include "ui/version_check.h"
 
@@ -27,11 +28,8 @@ class TabPage;
 // Which page the window shows; kClosed once the window has accepted its close.
 enum class ShownPage { kEstimation, kCalculation, kClosed };
 
-// The files the program keeps beside itself.
-struct ProgramFiles {
-    std::filesystem::path dataFile;      // cvx.dat
-    std::filesystem::path settingsFile;  // cvx.tmp
-};
+// Where the program reads and writes cvx.dat and cvx.tmp.
+using ProgramFiles = FileLocations;
 
 // The one window: the two tab pages, the menu commands, batch files dropped on it, and the
 // question whether to save the results when it closes.

@@ -50,13 +50,13 @@ std::optional<bool> Flag(const std::string& value) {
 }  // namespace
 
 ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
-                                const std::filesystem::path& programDirectory) {
+                                const FileLocations& files) {
     const auto refuse = [](std::string reason) {
         return ParsedCommand{{FailureKind::kUsage, std::move(reason)}, {}};
     };
     BatchCommand command;
-    command.dataFile = programDirectory / "cvx.dat";
-    command.settingsFile = programDirectory / "cvx.tmp";
+    command.dataFile = files.dataFile;
+    command.settingsFile = files.settingsFile;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];

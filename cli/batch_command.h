@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/fit_explanation.h"
+#include "core/file_locations.h"
 #include "core/status.h"
 
 namespace carvex {
@@ -41,12 +42,13 @@ inline constexpr const char* kBatchUsage =
     "                    [--progress|--quiet] [--explain] [--json] [--tolerance=PERCENT]\n"
     "                    FILE...\n"
     "Runs Carvex 3 batch files and prints their results; FILE may be - for standard input.\n"
-    "The reference data and the options are read from cvx.dat and cvx.tmp beside the program\n"
-    "unless --data and --settings name other files. Progress goes to standard error when it is\n"
-    "a terminal (--progress always, --quiet never). --explain prints after each estimation\n"
-    "the best amounts for every subset of its components, a verdict and warnings, against a\n"
-    "largest error of --tolerance percent (0.40 unless given); --json prints each record as\n"
-    "one line of JSON instead of its texts.\n"
+    "The reference data and the options are cvx.dat and cvx.tmp beside the program, or else\n"
+    "~/.local/share/carvex/cvx.dat (the shipped data until a table is edited) and\n"
+    "~/.config/carvex/cvx.tmp, unless --data and --settings name other files.\n"
+    "Progress goes to standard error when it is a terminal (--progress always, --quiet never).\n"
+    "--explain prints after each estimation the best amounts for every subset of its\n"
+    "components, a verdict and warnings, against a largest error of --tolerance percent (0.40\n"
+    "unless given); --json prints each record as one line of JSON instead of its texts.\n"
     "Exit codes: 0 done, 1 a file could not be read, 2 bad usage, 3 the results could not all\n"
     "be written.\n";
 
@@ -56,9 +58,10 @@ struct ParsedCommand {
     BatchCommand command;
 };
 
-// Reads the arguments (without the program name).
+// Reads the arguments (without the program name); the data and settings files are `files` unless
+// --data and --settings name others.
 ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
-                                const std::filesystem::path& programDirectory);
+                                const FileLocations& files);
 
 // Runs the command; returns the exit code. Results go to `out` with LF line ends, warnings,
 // errors and progress to `err`. A failed write of the results stops the run at once and ends

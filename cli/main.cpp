@@ -12,6 +12,7 @@
 #include "cli/batch_command.h"
 #include "cli/program_directory.h"
 #include "cli/utf8_arguments.h"
+#include "core/file_locations.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
 #endif
     std::ios::sync_with_stdio(false);
     carvex::ParsedCommand parsed = carvex::ParseBatchCommand(
-        carvex::Utf8Arguments(argc, argv), carvex::ProgramDirectory(argc > 0 ? argv[0] : nullptr));
+        carvex::Utf8Arguments(argc, argv),
+        carvex::LocateFiles(carvex::ProgramDirectory(argc > 0 ? argv[0] : nullptr),
+                            carvex::ProcessEnvironment()));
     if (!parsed.status.ok()) {
         std::cerr << "carvex-batch: " << parsed.status.message() << "\n" << carvex::kBatchUsage;
         return 2;

@@ -25,6 +25,7 @@ class StartupTest : public QObject {
     void waterOnAtStartChecksTheEstimationBoxOnly();
     void aDataFileOverItsLimitsEndsWithItsMessage();
     void theWindowIsTitledAndResizable();
+    void anInstalledProgramKeepsTheUsersFilesInTheXdgFolders();
     void aDataFileThatIsAFifoIsRefusedAtOnce();
     void aSettingsFileThatIsAFifoGivesTheDefaults();
     void onlyOneInstanceRuns();
@@ -160,6 +161,35 @@ void StartupTest::aSettingsFileThatIsAFifoGivesTheDefaults() {
     // Closing leaves the FIFO as it is: it is not replaced by a file.
     gui.program().shutDown();
     QVERIFY(std::filesystem::is_fifo(settings));
+}
+
+// Installed: no cvx.dat beside the program, the shipped one in ../share/carvex, an empty home.
+// The window starts; a table edit makes the user's own data file, closing writes the options
+// to ~/.config; the shipped file is never written.
+void StartupTest::anInstalledProgramKeepsTheUsersFilesInTheXdgFolders() {
+    QTemporaryDir root;
+    const std::filesystem::path prefix = root.path().toStdString();
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(prefix / "share" / "carvex");
+    std::filesystem::create_directories(prefix / "home");
+    const std::filesystem::path shipped = prefix / "share" / "carvex" / "cvx.dat";
+    std::filesystem::copy_file(
+        std::filesystem::path(CARVEX_TEST_DATA_DIR) / "batch" / "whole-weights.dat", shipped);
+    const std::string shippedBytes = ReadBytes(shipped);
+    FakeDialogs dialogs;
+    const std::filesystem::path home = prefix / "home";
+    {
+        CarvexProgram program(prefix / "bin", dialogs, {home.string(), "", ""});
+        QVERIFY(program.start());
+        QCOMPARE(program.state().solvents.solvents.size(), std::size_t{4});
+        dialogs.modal.push_back([](QDialog& dialog) { dialog.accept(); });
+        program.window()->runCommand(Command::kEditSolvents);
+        program.shutDown();
+    }
+    QVERIFY(std::filesystem::is_regular_file(home / ".local/share/carvex/cvx.dat"));
+    QVERIFY(std::filesystem::is_regular_file(home / ".config/carvex/cvx.tmp"));
+    QCOMPARE(ReadBytes(shipped), shippedBytes);
+    QVERIFY(dialogs.leftOver().isEmpty());
 }
 
 void StartupTest::theWindowIsTitledAndResizable() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace carvex {
+
+// What the lookup of the program's files reads from the environment.
+struct LocationEnvironment {
+    std::string home;           // $HOME
+    std::string xdgConfigHome;  // $XDG_CONFIG_HOME; empty or relative: ~/.config
+    std::string xdgDataHome;    // $XDG_DATA_HOME; empty or relative: ~/.local/share
+};
+
+// Where the reference data and the options are read and written.
+struct FileLocations {
+    std::filesystem::path dataFile;         // read at start
+    std::filesystem::path dataFileToWrite;  // a table edit writes here
+    std::filesystem::path settingsFile;     // read at start, written when the window closes
+    bool portable = false;                  // everything beside the program
+};
+
+// Portable use: when the program's own folder holds cvx.dat, cvx.dat and cvx.tmp are read and
+// written there. Otherwise (an installed program) the options live in
+// $XDG_CONFIG_HOME/carvex/cvx.tmp and the data in $XDG_DATA_HOME/carvex/cvx.dat, read from the
+// shipped copy in ../share/carvex beside the program until the first table edit writes the
+// user's own; the shipped file is never written.
+FileLocations LocateFiles(const std::filesystem::path& programDirectory,
+                          const LocationEnvironment& environment);
+
+// $HOME, $XDG_CONFIG_HOME and $XDG_DATA_HOME of this process.
+LocationEnvironment ProcessEnvironment();
+
+}  // namespace carvex
