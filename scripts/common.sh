@@ -10,6 +10,8 @@ CARVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 CARVEX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 # The format check and the locale the number tests run under.
 CARVEX_CHECK_PACKAGES=(clang-format locales)
+# The Debian package and the checks of its desktop entry and metainfo.
+CARVEX_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 # The window's tests on a real X server, driven as a user would.
 CARVEX_X11_TEST_PACKAGES=(xvfb xdotool)
 # What the window needs on a desktop: a font with the Japanese menu texts.
