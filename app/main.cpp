@@ -34,18 +34,35 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/carvex.png")));
+    QStringList files;
+    for (const std::string& file : arguments.files) {
+        files << QString::fromStdString(file);
+    }
     carvex::SingleInstance instance;
     if (!instance.acquire()) {
-        return 0;  // another copy runs: end silently
+        // Another copy runs: it takes the files and comes to the front.
+        if (!instance.handOver(files)) {
+            std::cerr << "carvex: another Carvex 3 window runs but does not answer\n";
+        }
+        return 0;
     }
     carvex::QtDialogService dialogs;
     carvex::CarvexProgram program(QCoreApplication::applicationDirPath().toStdString(), dialogs);
     if (!program.start()) {
         return 0;
     }
-    for (const std::string& file : arguments.files) {
-        program.window()->runDroppedFile(QString::fromStdString(file));
+    for (const QString& file : files) {
+        program.window()->runDroppedFile(file);
     }
+    instance.listen([&program](const QStringList& handedOver) {
+        carvex::MainWindow& window = *program.window();
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+        for (const QString& file : handedOver) {
+            window.runDroppedFile(file);
+        }
+    });
     const int code = QApplication::exec();
     program.shutDown();
     return code;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QLocalServer>
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace carvex {
@@ -17,10 +20,20 @@ class SingleInstance {
     // True when this is the only running copy; the lock is then held until destruction.
     bool acquire();
 
+    // For the running copy: listens on a local socket in the same folder (the user's own) and
+    // calls `arrived` with the files a later start hands over (perhaps none: bring the window
+    // to the front).
+    void listen(std::function<void(const QStringList& files)> arrived);
+    // For a later start: hands the files to the running copy; false when it cannot be reached.
+    bool handOver(const QStringList& files, int timeoutMilliseconds = 3000) const;
+
     static QString DefaultDirectory();
 
   private:
+    QString socketPath() const;
+
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLocalServer> m_server;
 };
 
 }  // namespace carvex

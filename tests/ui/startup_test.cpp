@@ -32,7 +32,7 @@ class StartupTest : public QObject {
     void aLockLeftByACrashedCopyIsTakenOver();
     void aLockNamingNoProcessIsTakenOver_data();
     void aLockNamingNoProcessIsTakenOver();
-    void aSecondStartOfTheProgramEndsSilently();
+    void aSecondStartEndsAndTheFirstRunsOn();
 };
 
 namespace {
@@ -252,7 +252,7 @@ void StartupTest::aLockNamingNoProcessIsTakenOver() {
     QVERIFY(!second.acquire());
 }
 
-void StartupTest::aSecondStartOfTheProgramEndsSilently() {
+void StartupTest::aSecondStartEndsAndTheFirstRunsOn() {
     QTemporaryDir runtime;
     QProcess first;
     StartProgram(first, runtime.path());
