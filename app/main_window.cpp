@@ -103,8 +103,9 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     for (QWidget* field : m_tabs->findChildren<QLineEdit*>()) {
         field->installEventFilter(this);
     }
-    for (QWidget* box : m_tabs->findChildren<QPlainTextEdit*>()) {
+    for (QPlainTextEdit* box : m_tabs->findChildren<QPlainTextEdit*>()) {
         box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);  // where a box receives its drops
     }
     setMenuChecks();
     focusFormula();
@@ -226,6 +227,23 @@ void Edit(TextControl& control, Command command) {
 }  // namespace
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A file dropped on a field or a RESULT box runs as a batch, as anywhere on the window; the
+    // field would otherwise paste the file's address as text.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData()->hasUrls()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasUrls()) {
+            drop->acceptProposedAction();
+            runDroppedFiles(*drop->mimeData());
+            return true;
+        }
+    }
     // Opening the menu bar from the keyboard (Alt+E) takes the focus from the field, which then
     // drops its selection; the Edit commands act on that field and that selection. What the
     // user does in the field afterwards makes the memory stale.
