@@ -13,7 +13,7 @@ CARVEX_CHECK_PACKAGES=(clang-format locales)
 # The Debian package and the checks of its desktop entry and metainfo.
 CARVEX_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 # The window's tests on a real X server, driven as a user would.
-CARVEX_X11_TEST_PACKAGES=(xvfb xdotool)
+CARVEX_X11_TEST_PACKAGES=(xvfb xdotool openbox)
 # What the window needs on a desktop: a font with the Japanese menu texts.
 CARVEX_DESKTOP_PACKAGES=(fonts-noto-cjk)
 

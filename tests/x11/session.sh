@@ -1,13 +1,15 @@
-# Sourced by the X11 tests: a virtual X server (Xvfb), the program in a folder of its own with
-# the given data file, and helpers to find windows and wait for them. Needs xvfb and xdotool.
+# Sourced by the X11 tests: a virtual X server (Xvfb) with a small window manager (openbox), the
+# program in a folder of its own with the given data file, and helpers to find windows and wait
+# for them. Needs xvfb, xdotool and openbox.
 # x11_start CARVEX CVX.DAT [ARGUMENTS...]: starts both; $work is the scratch folder, $carvex the
 # program's pid, $main its window. The program's standard error goes to $CARVEX_LOG when set.
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool openbox; do
   command -v "$tool" >/dev/null || { echo "${0##*/}: $tool is missing"; exit 1; }
 done
 work=$(mktemp -d)
 x11_cleanup() {
   kill "${carvex:-}" 2>/dev/null || true
+  kill "${wm:-}" 2>/dev/null || true
   kill "${xvfb:-}" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -31,6 +33,10 @@ x11_start() {
   for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
   export DISPLAY=:$(head -1 "$work/display")
   export XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
+  # A small window manager, as on a desktop: focus, stacking and decorations are its work.
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  sleep 0.3
   mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$work/bin"
   cp "$1" "$work/bin/carvex"
   cp "$2" "$work/bin/cvx.dat"
