@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -61,12 +62,12 @@ void BackgroundWork::run(
     QElapsedTimer clock;
     clock.start();
     QTimer tick;
-    tick.setInterval(100);
+    tick.setInterval(std::clamp(m_showAfter, 10, 100));
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         if (finished) {
             return;
         }
-        if (!dialog && clock.elapsed() >= kShowAfterMilliseconds) {
+        if (!dialog && clock.elapsed() >= m_showAfter) {
             QApplication::setOverrideCursor(Qt::BusyCursor);
             cursorSet = true;
             dialog = std::make_unique<QProgressDialog>(m_window);

@@ -33,6 +33,8 @@ class BackgroundWork : public QObject {
 
     // How long work runs before the progress dialog and the busy pointer show.
     static constexpr int kShowAfterMilliseconds = 400;
+    // Tests on fast machines shorten the moment, so the dialog shows before the work ends.
+    void setShowAfter(int milliseconds) { m_showAfter = milliseconds; }
 
   Q_SIGNALS:
     void finished();
@@ -40,6 +42,7 @@ class BackgroundWork : public QObject {
   private:
     QWidget* m_window;
     bool m_busy = false;
+    int m_showAfter = kShowAfterMilliseconds;
     std::atomic<bool> m_cancel = false;
 };
 

@@ -13,6 +13,7 @@
 
 #include "app/main_menu.h"
 #include "tests/ui/gui_fixture.h"
+#include "ui/background_work.h"
 #include "ui/calculation_page.h"
 #include "ui/estimation_page.h"
 #include "ui/fit_map_dialog.h"
@@ -261,12 +262,17 @@ void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
     Type(form.solvent2EndEdit, "2");
     Type(form.solvent2StepEdit, "0.001");
     form.waterCheck->setChecked(false);
+    // Some 200 million candidates take under a second here: the dialog shows early enough on a
+    // faster machine too.
+    auto* work = gui.window().findChild<BackgroundWork*>();
+    QVERIFY(work != nullptr);
+    work->setShowAfter(20);
 
     QString label;
     QString saidMeanwhile;
     bool pagesDisabled = false;
     QTimer watch;
-    watch.setInterval(50);
+    watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* progress = qobject_cast<QProgressDialog*>(widget);
