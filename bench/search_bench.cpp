@@ -6,7 +6,6 @@
 
 #include "analysis/search_limits.h"
 #include "analysis/solvent_search.h"
-#include "core/formula_parser.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -23,14 +22,8 @@ struct Workload {
     Workload() {
         const SolventTable solvents = testing::MakeSolventTable(
             elements, {{"none", "00"}, {"CHCl3", "CH[Cl]3"}, {"MeOH", "CH4O"}});
-        composition.counts = ParseFormula("Pd(P(C6H5)3)2Cl2", elements, false).counts;
-        composition.slots[0].solventIndex = 1;
-        composition.slots[1].solventIndex = 2;
-        composition.solventsInUse = 2;
-        CopySolventCounts(composition, elements, solvents);
-        composition.foundC = 59.10;
-        composition.foundH = 4.35;
-        composition.foundN = 0.12;
+        composition = testing::TwoSolventCompound("Pd(P(C6H5)3)2Cl2", elements, solvents,
+                                                  {59.10, 4.35, 0.12});
         candidates = 1;
         for (const SolventRange& range : ranges) {
             candidates *= PredictedAmountCount(range, options.triesThirds());

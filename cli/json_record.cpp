@@ -23,19 +23,13 @@ json Errors(const Composition& c) {
     return Percentages(c.errorC, c.errorH, c.errorN);
 }
 
-std::string SolventName(const SolventTable& solvents, int row) {
-    return row > 0 && static_cast<std::size_t>(row) < solvents.solvents.size()
-               ? solvents.solvents[static_cast<std::size_t>(row)].name
-               : std::string();
-}
-
 // {"name","amount"} of a solvent slot that takes part, else null.
 json SolventOf(const AnalysisRequest& request, const SolventTable& solvents, const Composition& c,
                int slot) {
     if (slot >= request.solventsInUse) {
         return nullptr;
     }
-    return {{"name", SolventName(solvents, request.solventRows[static_cast<std::size_t>(slot)])},
+    return {{"name", ComponentName(request, solvents, slot)},
             {"amount", c.slots[static_cast<std::size_t>(slot)].amount}};
 }
 
@@ -55,7 +49,7 @@ json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
         json components = json::object();
         const AnalysisRequest subset = WithOnlyComponents(request, e.components);
         for (int k = 0; k < subset.solventsInUse; ++k) {
-            components[SolventName(solvents, subset.solventRows[static_cast<std::size_t>(k)])] =
+            components[ComponentName(subset, solvents, k)] =
                 e.best.slots[static_cast<std::size_t>(k)].amount;
         }
         if (subset.waterInUse) {

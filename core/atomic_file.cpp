@@ -170,11 +170,7 @@ Status WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::file_status existing = fs::status(target, error);
     const bool exists = !error && fs::exists(existing);
     if (exists && !fs::is_regular_file(existing)) {
-        const char* kind = fs::is_directory(existing)                 ? "a folder"
-                           : existing.type() == fs::file_type::fifo   ? "a FIFO"
-                           : existing.type() == fs::file_type::socket ? "a socket"
-                                                                      : "a device";
-        return Failed(path, messages::NotARegularFile(kind));
+        return Failed(path, messages::NotARegularFile(existing.type()));
     }
     constexpr fs::perms kAnyWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;

@@ -54,7 +54,12 @@ std::string CannotOpen(std::string_view name, std::string_view reason) {
     return "Cannot open " + std::string(name) + ": " + std::string(reason);
 }
 
-std::string NotARegularFile(std::string_view kind) {
+std::string NotARegularFile(std::filesystem::file_type type) {
+    using std::filesystem::file_type;
+    const char* kind = type == file_type::directory ? "a folder"
+                       : type == file_type::fifo    ? "a FIFO"
+                       : type == file_type::socket  ? "a socket"
+                                                    : "a device";
     return std::string(kind) + ", not a regular file";
 }
 

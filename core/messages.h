@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,9 @@ std::string RecordsNotRun(const std::vector<std::string>& listed, int total);
 std::string OldestResultsDropped(std::size_t blocks);
 // "Cannot open compounds.txt: No such file or directory"
 std::string CannotOpen(std::string_view name, std::string_view reason);
-// "a FIFO, not a regular file"
-std::string NotARegularFile(std::string_view kind);
+// "a FIFO, not a regular file": what stands where a regular file was expected, in words a user
+// knows (a folder, a FIFO, a socket, or a device for anything else).
+std::string NotARegularFile(std::filesystem::file_type type);
 // "larger than 1 MiB"
 std::string LargerThan(std::uint64_t bytes);
 // "/home/ana/cvx.dat: a FIFO, not a regular file"

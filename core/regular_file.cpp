@@ -56,21 +56,16 @@ void CloseFile(int descriptor) {
 }
 #endif
 
-// What stands where a regular file was expected, in words a user knows.
-const char* KindOf(const FileStat& info) {
+// What stands where a regular file was expected.
+std::filesystem::file_type TypeOf(const FileStat& info) {
+    using std::filesystem::file_type;
 #if defined(_WIN32)
-    return (info.st_mode & _S_IFMT) == _S_IFDIR ? "a folder" : "a device";
+    return (info.st_mode & _S_IFMT) == _S_IFDIR ? file_type::directory : file_type::character;
 #else
-    if (S_ISDIR(info.st_mode)) {
-        return "a folder";
-    }
-    if (S_ISFIFO(info.st_mode)) {
-        return "a FIFO";
-    }
-    if (S_ISSOCK(info.st_mode)) {
-        return "a socket";
-    }
-    return "a device";
+    return S_ISDIR(info.st_mode)    ? file_type::directory
+           : S_ISFIFO(info.st_mode) ? file_type::fifo
+           : S_ISSOCK(info.st_mode) ? file_type::socket
+                                    : file_type::character;
 #endif
 }
 
@@ -125,9 +120,10 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, std::uint64_t maxB
         opened.notFound = code == ENOENT;
         // Windows refuses to open a folder at all, where POSIX opens it and fstat tells.
         std::error_code ignored;
-        opened.status = Failed(std::filesystem::is_directory(path, ignored)
-                                   ? messages::NotARegularFile("a folder")
-                                   : std::generic_category().message(code));
+        opened.status =
+            Failed(std::filesystem::is_directory(path, ignored)
+                       ? messages::NotARegularFile(std::filesystem::file_type::directory)
+                       : std::generic_category().message(code));
         return opened;
     }
     FileStat info{};
@@ -139,7 +135,7 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, std::uint64_t maxB
     }
     if (!IsRegular(info)) {
         CloseFile(descriptor);
-        opened.status = Failed(messages::NotARegularFile(KindOf(info)));
+        opened.status = Failed(messages::NotARegularFile(TypeOf(info)));
         return opened;
     }
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "analysis/solvent_search.h"
-#include "core/formula_parser.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -14,15 +13,8 @@ TEST(FitMapTest, ValuesAreTheDirectEvaluationsAtTheirAmounts) {
     const ElementTable elements = testing::SmallElementTable();
     const SolventTable solvents = testing::MakeSolventTable(
         elements, {{"none", "00"}, {"CH2Cl2", "CH2[Cl]2"}, {"MeOH", "CH4O"}});
-    Composition compound;
-    compound.counts = ParseFormula("C17H19NO3", elements, false).counts;
-    compound.slots[0].solventIndex = 1;
-    compound.slots[1].solventIndex = 2;
-    compound.solventsInUse = 2;
-    CopySolventCounts(compound, elements, solvents);
-    compound.foundC = 58.1;
-    compound.foundH = 6.2;
-    compound.foundN = 3.9;
+    const Composition compound =
+        testing::TwoSolventCompound("C17H19NO3", elements, solvents, {58.1, 6.2, 3.9});
     const FitMap map = ComputeFitMap(compound, elements, {0.25, 0.0, 0.5}, {kSearchSolvent2, 0, 2},
                                      {kSearchWater, 0.5, 3}, 200, 150);
     ASSERT_EQ(map.largestError.size(), 200u * 150u);

@@ -1,6 +1,7 @@
 #include "tests/support/test_tables.h"
 
 #include "core/data_file.h"
+#include "core/formula_parser.h"
 
 namespace carvex::testing {
 
@@ -44,6 +45,20 @@ ProgramState WholeWeightState() {
         state.elements,
         {{"none", "00"}, {"MeOH", "CH4O"}, {"MeCN", "C2H3N"}, {"CHCl3", "CH[Cl]3"}});
     return state;
+}
+
+Composition TwoSolventCompound(const std::string& formula, const ElementTable& elements,
+                               const SolventTable& solvents, const std::array<double, 3>& found) {
+    Composition compound;
+    compound.counts = ParseFormula(formula, elements, false).counts;
+    compound.slots[0].solventIndex = 1;
+    compound.slots[1].solventIndex = 2;
+    compound.solventsInUse = 2;
+    CopySolventCounts(compound, elements, solvents);
+    compound.foundC = found[0];
+    compound.foundH = found[1];
+    compound.foundN = found[2];
+    return compound;
 }
 
 }  // namespace carvex::testing
