@@ -48,7 +48,7 @@ class FieldReader {
     }
 
   private:
-    std::optional<std::string> m_refusal;
+    std::optional<Message> m_refusal;
 };
 
 // An untouched range searches 0 to 1 in steps of 0.05; the rules apply one after the other.

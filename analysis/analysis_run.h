@@ -19,7 +19,7 @@ namespace carvex {
 struct AnalysisResult {
     Status status;  // kFormula or kSearchRange when nothing could be computed
     std::vector<Composition> candidates;
-    std::vector<std::string> warnings;  // how the formula was read, where it may surprise
+    std::vector<Message> warnings;  // how the formula was read, where it may surprise
 };
 
 // Reads the formula, takes the chosen solvents' counts, refuses a formula without carbon and
@@ -37,7 +37,7 @@ std::vector<std::string> BuildReports(const AnalysisRequest& request, const Anal
 struct RunOutcome {
     Status status;
     std::vector<std::string> reports;  // best first
-    std::vector<std::string> warnings;
+    std::vector<Message> warnings;
 };
 
 // Analyse, then BuildReports.

@@ -25,8 +25,8 @@ std::string SolventName(const SolventTable& solvents, int row) {
 }
 
 // "0.25 CH2Cl2 + 0.50 H2O" from the request the subset ran as, whose slots it fills.
-std::string Describe(const AnalysisRequest& subset, const Composition& best,
-                     const SolventTable& solvents) {
+Message Describe(const AnalysisRequest& subset, const Composition& best,
+                 const SolventTable& solvents) {
     std::vector<std::string> parts;
     for (int k = 0; k < subset.solventsInUse; ++k) {
         parts.push_back(AmountText(best.slots[static_cast<std::size_t>(k)].amount) + " " +
@@ -42,7 +42,7 @@ std::string Describe(const AnalysisRequest& subset, const Composition& best,
     for (const std::string& part : parts) {
         text += (text.empty() ? "" : " + ") + part;
     }
-    return text;
+    return Message::Verbatim(std::move(text));
 }
 
 double UnroundedLargestError(const Composition& c) {
@@ -58,7 +58,7 @@ int SlotOf(const AnalysisRequest& subset, int component) {
 // A best amount on the edge of a range that could go further: the END, or an INIT above 0.
 void WarnOfRangeEdges(const AnalysisRequest& request, const Composition& best,
                       const SolventTable& solvents, bool calcThirds,
-                      std::vector<std::string>& warnings) {
+                      std::vector<Message>& warnings) {
     for (const int component : ComponentsOf(request)) {
         const AmountList amounts =
             BuildAmountList(request.ranges[static_cast<std::size_t>(component)], calcThirds);
@@ -161,7 +161,7 @@ void RankExplanations(std::vector<Explanation>& explanations, double tolerance) 
                      });
 }
 
-std::string FitVerdict(const std::vector<Explanation>& ranked, double tolerance) {
+Message FitVerdict(const std::vector<Explanation>& ranked, double tolerance) {
     if (ranked.empty()) {
         return {};
     }
@@ -169,7 +169,7 @@ std::string FitVerdict(const std::vector<Explanation>& ranked, double tolerance)
     if (!first.withinTolerance) {
         return messages::FitNothingWithin(tolerance, first.description, first.best.largestError);
     }
-    std::vector<std::string> others;
+    std::vector<Message> others;
     for (std::size_t i = 1; i < ranked.size() && ranked[i].withinTolerance; ++i) {
         // A component at 0 is the smaller explanation again, already named.
         if (!ranked[i].repeatsASmallerOne) {

@@ -29,7 +29,7 @@ struct Explanation {
     // Its best leaves one of its components at 0: the same point as a smaller subset's, so the
     // verdict does not name it again.
     bool repeatsASmallerOne = false;
-    std::string description;  // "0.25 CH2Cl2 + 0.50 H2O", or "the formula alone"
+    Message description;  // "0.25 CH2Cl2 + 0.50 H2O", or "the formula alone"
 };
 
 // Every subset of an estimation's chosen components with its best amounts, ranked, and what they
@@ -42,8 +42,8 @@ struct FitExplanation {
     std::vector<Explanation> explanations;
     std::vector<int> components;               // the request's own, in order
     std::optional<Explanation> allComponents;  // the search's own best, when there is one
-    std::string verdict;
-    std::vector<std::string> warnings;
+    Message verdict;
+    std::vector<Message> warnings;
 };
 
 // The request with only the components in `keep` (a subset of those it uses) taking part, as if
@@ -75,6 +75,6 @@ std::string ComponentName(const AnalysisRequest& request, const SolventTable& so
 // Orders explanations as FitExplanation says and writes the verdict; apart for its table of
 // cases.
 void RankExplanations(std::vector<Explanation>& explanations, double tolerance);
-std::string FitVerdict(const std::vector<Explanation>& ranked, double tolerance);
+Message FitVerdict(const std::vector<Explanation>& ranked, double tolerance);
 
 }  // namespace carvex

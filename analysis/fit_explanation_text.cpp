@@ -7,16 +7,16 @@ namespace carvex {
 std::string FitExplanationText(const FitExplanation& fit) {
     std::string text = "Explanations (tolerance " + FormatFixed(fit.tolerance, 2) + " %):\n";
     for (const Explanation& e : fit.explanations) {
-        text += "  " + e.description + ": C " + FormatFixed(e.best.calcC, 2) + ", H " +
+        text += "  " + e.description.English() + ": C " + FormatFixed(e.best.calcC, 2) + ", H " +
                 FormatFixed(e.best.calcH, 2) + ", N " + FormatFixed(e.best.calcN, 2) +
                 "; largest error " + FormatFixed(e.best.largestError, 2) + " %" +
                 (e.withinTolerance ? " (within)" : "") + "\n";
     }
     if (!fit.verdict.empty()) {
-        text += "Verdict: " + fit.verdict + "\n";
+        text += "Verdict: " + fit.verdict.English() + "\n";
     }
-    for (const std::string& warning : fit.warnings) {
-        text += "Warning: " + warning + "\n";
+    for (const Message& warning : fit.warnings) {
+        text += "Warning: " + warning.English() + "\n";
     }
     return text + "\n";
 }

@@ -7,16 +7,16 @@
 namespace carvex {
 
 std::string FormulaReadingLine(std::string_view typed, const ElementTable& elements,
-                               bool ignoreCase) {
+                               bool ignoreCase, const Message::Translator& translate) {
     if (typed.find_first_not_of(" \t") == std::string_view::npos) {
         return {};
     }
     const ParsedFormula parsed = ParseFormula(typed, elements, ignoreCase);
-    std::string line = parsed.refusal ? *parsed.refusal
+    std::string line = parsed.refusal ? parsed.refusal->Text(translate)
                                       : parsed.formulaText + "  MW " +
                                             FormatFixed(SumOfMasses(parsed.counts, elements), 2);
-    for (const std::string& warning : parsed.warnings) {
-        line += "  " + warning;
+    for (const Message& warning : parsed.warnings) {
+        line += "  " + warning.Text(translate);
     }
     return line;
 }

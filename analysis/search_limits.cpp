@@ -3,12 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "core/messages.h"
 #include "core/number_text.h"
 
 namespace carvex {
 namespace {
-
-constexpr std::array<const char*, 3> kComponentNames = {"solvent 1", "solvent 2", "water"};
 
 std::string Count(double value) {
     return FormatFixed(value, 0);
@@ -29,28 +28,26 @@ double PredictedAmountCount(const SolventRange& range, bool calcThirds) {
     return count;
 }
 
-std::optional<std::string> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds,
-                                             const SearchLimits& limits) {
+std::optional<Message> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds,
+                                         const SearchLimits& limits) {
     double candidates = 1.0;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         const SolventRange& range = ranges[k];
-        const std::string component = kComponentNames[k];
+        const Message component = messages::ComponentName(k);
         if (!std::isfinite(range.step) || !(range.step > 0.0)) {
-            return "The STEP of " + component + " must be a number greater than 0.";
+            return messages::StepNotPositive(component);
         }
         if (!std::isfinite(range.init) || !std::isfinite(range.end)) {
-            return "The INIT and END of " + component + " must be finite numbers.";
+            return messages::RangeNotFinite(component);
         }
         const double capacity = AmountListCapacity(range);
         if (!(capacity <= limits.maxAmountsPerComponent)) {
-            return "The range of " + component + " gives more than " +
-                   Count(limits.maxAmountsPerComponent) + " amounts; use a larger STEP.";
+            return messages::TooManyAmounts(component, Count(limits.maxAmountsPerComponent));
         }
         candidates *= PredictedAmountCount(range, calcThirds);
     }
     if (candidates > limits.maxCandidates) {
-        return "The ranges give " + Count(candidates) + " combinations to try; at most " +
-               Count(limits.maxCandidates) + " can be tried.";
+        return messages::TooManyCandidates(Count(candidates), Count(limits.maxCandidates));
     }
     return std::nullopt;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "analysis/solvent_range.h"
+#include "core/message.h"
 
 namespace carvex {
 
@@ -27,7 +27,7 @@ double PredictedAmountCount(const SolventRange& range, bool calcThirds);
 // Why the search refuses these ranges, or nothing when it can run them: a step that is not a
 // positive finite number, an init or end that is not finite, or lists or a candidate count
 // beyond the bounds above.
-std::optional<std::string> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds,
-                                             const SearchLimits& limits = {});
+std::optional<Message> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds,
+                                         const SearchLimits& limits = {});
 
 }  // namespace carvex

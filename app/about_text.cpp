@@ -1,11 +1,11 @@
 #include "app/about_text.h"
 
+#include "core/messages.h"
 #include "core/text_limits.h"
 
 namespace carvex {
 namespace {
 
-constexpr const char* kNotice = "CHN elemental analysis calculator for chemists.";
 constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Length of the valid UTF-8 sequence starting at `pos`, or 0 when the byte there starts none.
@@ -59,10 +59,12 @@ std::string LatestVersionText(std::string_view received) {
     return std::string(CutAtCharacterBoundary(valid, kMaxLatestVersionLength));
 }
 
-std::string BuildAboutText(const std::optional<std::string>& latestVersion) {
-    std::string text = std::string("Carvex version ") + kProgramVersion + "\n\n" + kNotice;
+std::string BuildAboutText(const std::optional<std::string>& latestVersion,
+                           const Message::Translator& translate) {
+    std::string text = std::string("Carvex version ") + kProgramVersion + "\n\n" +
+                       messages::AboutNotice().Text(translate);
     if (latestVersion) {
-        text += "\n最新バージョンは" + LatestVersionText(*latestVersion) + "です。";
+        text += "\n" + messages::LatestVersion(LatestVersionText(*latestVersion)).Text(translate);
     }
     return text;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/message.h"
+
 namespace carvex {
 
 inline constexpr const char* kProgramVersion = "3.4.1";
@@ -13,9 +15,12 @@ inline constexpr std::size_t kMaxAboutTextLength = 255;
 inline constexpr std::size_t kMaxLatestVersionLength = 31;
 
 // "Carvex version 3.4.1", two line feeds and our notice; when the version check answered, also
-// "\n最新バージョンは<received text>です。" with the received text as it came (cut to 31 bytes on a
-// character boundary, bytes that are not UTF-8 replaced).
-std::string BuildAboutText(const std::optional<std::string>& latestVersion);
+// a line feed and "The latest version is <received text>." (in Japanese
+// "最新バージョンは<received text>です。") with the received text as it came (cut to 31 bytes on a
+// character boundary, bytes that are not UTF-8 replaced). The words are in the language of
+// `translate`.
+std::string BuildAboutText(const std::optional<std::string>& latestVersion,
+                           const Message::Translator& translate = {});
 
 // The received text made fit for the sentence: valid UTF-8, at most 31 bytes.
 std::string LatestVersionText(std::string_view received);

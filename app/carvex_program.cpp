@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/settings_file.h"
 #include "ui/dialog_service.h"
+#include "ui/window_language.h"
 
 namespace carvex {
 
@@ -20,28 +21,26 @@ bool CarvexProgram::start() {
     // The options come first: the solvent formulas are parsed under the saved letter-case option.
     const SettingsReading settings = ReadSettingsFile(m_files.settingsFile);
     if (!settings.status.ok()) {
-        m_dialogs.showError(
-            nullptr, QStringLiteral("Carvex 3"),
-            QString::fromStdString(messages::DefaultOptionsUsed(settings.status.message())));
+        m_dialogs.showError(nullptr, QStringLiteral("Carvex 3"),
+                            Shown(messages::DefaultOptionsUsed(settings.status.message())));
     }
     m_state.options = settings.options;
     m_state.inputs.estimationWater = m_state.options.checksWaterAtStart();
     const Status loaded = ReadDataFile(m_files.dataFile, m_state.elements, m_state.solvents,
                                        m_state.options.ignoresCase());
     if (!loaded.ok()) {
-        m_dialogs.showError(nullptr, QStringLiteral("Error!!"),
-                            QString::fromStdString(loaded.message()));
+        m_dialogs.showError(nullptr, QStringLiteral("Error!!"), Shown(loaded.message()));
         return false;
     }
     // The tables load; an entry whose formula cannot be read refuses only the runs that use it.
-    const std::vector<std::string> unreadable =
+    const std::vector<Message> unreadable =
         UnreadableEntries(m_state.elements, m_state.solvents, m_state.options.ignoresCase());
     if (!unreadable.empty()) {
-        QString text;
-        for (const std::string& entry : unreadable) {
-            text += QString::fromStdString(entry) + "\n";
+        QStringList lines;
+        for (const Message& entry : unreadable) {
+            lines << Shown(entry);
         }
-        m_dialogs.showError(nullptr, QStringLiteral("Carvex 3"), text.trimmed());
+        m_dialogs.showError(nullptr, QStringLiteral("Carvex 3"), lines.join('\n'));
     }
 
     m_window = std::make_unique<MainWindow>(m_state, m_files, m_dialogs);

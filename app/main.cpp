@@ -12,6 +12,7 @@
 #include "app/single_instance.h"
 #include "app/window_arguments.h"
 #include "ui/dialog_service.h"
+#include "ui/window_language.h"
 
 int main(int argc, char** argv) {
     // --help and --version answer without a display.
@@ -32,6 +33,16 @@ int main(int argc, char** argv) {
     if (!arguments.refusal.empty()) {
         std::cerr << "carvex: " << arguments.refusal << "\n" << carvex::kWindowUsage;
         return 2;
+    }
+    const carvex::LanguageChoice language =
+        carvex::ChooseWindowLanguage(carvex::ReadLanguageEnvironment());
+    if (!language.refusedOverride.empty()) {
+        std::cerr << "carvex: CARVEX_LANGUAGE=" << language.refusedOverride
+                  << " is neither ja nor en; the desktop's language is used\n";
+    }
+    const carvex::WindowTranslation translation(language.language);
+    if (!translation.complete()) {
+        std::cerr << "carvex: the Japanese texts could not be loaded; the window is in English\n";
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/carvex.png")));
     QStringList files;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -22,13 +23,18 @@ struct StyleItem {
     const char* text;
 };
 
+// The menu texts are written in English and shown in the window's language.
+QString Translated(const char* text) {
+    return QCoreApplication::translate("carvex::MainMenu", text);
+}
+
 void AddCommands(QMenu& menu, std::initializer_list<CommandItem> items, MainMenu& built) {
     for (const CommandItem& item : items) {
         if (item.text == nullptr) {
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(QString::fromUtf8(item.text));
+        QAction* action = menu.addAction(Translated(item.text));
         action->setData(static_cast<int>(item.command));
         action->setCheckable(item.checkable);
         built.commands[item.command] = action;
@@ -41,56 +47,79 @@ constexpr CommandItem kSeparator{Command::kExit, nullptr, false};
 
 MainMenu BuildMainMenu(QMenuBar& bar) {
     MainMenu built;
-    AddCommands(*bar.addMenu(QString::fromUtf8("ファイル(&F)")),
-                {{Command::kSaveResults, "結果の記録(&S)", false},
-                 kSeparator,
-                 {Command::kExit, "終了(&X)", false}},
-                built);
-    AddCommands(*bar.addMenu(QString::fromUtf8("編集(&E)")),
-                {{Command::kUndo, "元に戻す(&U)\tCtrl+Z", false},
-                 kSeparator,
-                 {Command::kCut, "切り取り(&T)\tCtrl+X", false},
-                 {Command::kCopy, "コピー(&C)\tCtrl+C", false},
-                 {Command::kPaste, "貼り付け(&P)\tCtrl+V", false},
-                 {Command::kDelete, "削除(&D)\tCtrl+D", false}},
-                built);
+    AddCommands(
+        *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&File"))),
+        {{Command::kSaveResults, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Save results"), false},
+         kSeparator,
+         {Command::kExit, QT_TRANSLATE_NOOP("carvex::MainMenu", "E&xit"), false}},
+        built);
+    AddCommands(
+        *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Edit"))),
+        {{Command::kUndo, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Undo\tCtrl+Z"), false},
+         kSeparator,
+         {Command::kCut, QT_TRANSLATE_NOOP("carvex::MainMenu", "Cu&t\tCtrl+X"), false},
+         {Command::kCopy, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Copy\tCtrl+C"), false},
+         {Command::kPaste, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Paste\tCtrl+V"), false},
+         {Command::kDelete, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Delete\tCtrl+D"), false}},
+        built);
 
-    QMenu& options = *bar.addMenu(QString::fromUtf8("オプション"));
-    AddCommands(options,
-                {{Command::kCalcThirds, "1/3、2/3を計算する", true},
-                 {Command::kMinimizeErrorSum, "誤差の和を最小にする", true},
-                 {Command::kIgnoreCase, "大文字と小文字を区別しない", true},
-                 {Command::kWaterOnAtStart, "起動時にWaterのチェックをONにする", true},
-                 {Command::kShowBestThree, "誤差の小さなものを3個表示する", true}},
-                built);
-    QMenu& display = *options.addMenu(QString::fromUtf8("表示"));
+    QMenu& options = *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Options")));
+    AddCommands(
+        options,
+        {{Command::kCalcThirds, QT_TRANSLATE_NOOP("carvex::MainMenu", "Calculate 1/3 and 2/3"),
+          true},
+         {Command::kMinimizeErrorSum,
+          QT_TRANSLATE_NOOP("carvex::MainMenu", "Minimise the sum of errors"), true},
+         {Command::kIgnoreCase, QT_TRANSLATE_NOOP("carvex::MainMenu", "Ignore letter case"), true},
+         {Command::kWaterOnAtStart, QT_TRANSLATE_NOOP("carvex::MainMenu", "Check Water at start"),
+          true},
+         {Command::kShowBestThree, QT_TRANSLATE_NOOP("carvex::MainMenu", "Show the three best"),
+          true}},
+        built);
+    QMenu& display =
+        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Report style")));
     auto* styles = new QActionGroup(&display);
     styles->setExclusive(true);
     for (const StyleItem& item :
-         {StyleItem{ReportStyle::kAll, "すべて"},
-          StyleItem{ReportStyle::kAcsPharm, "ACS方式+日本薬学会方式"},
-          StyleItem{ReportStyle::kAcs, "ACS方式"}, StyleItem{ReportStyle::kPharm, "日本薬学会方式"},
-          StyleItem{ReportStyle::kChem, "日本化学会方式"}}) {
-        QAction* action = display.addAction(QString::fromUtf8(item.text));
+         {StyleItem{ReportStyle::kAll, QT_TRANSLATE_NOOP("carvex::MainMenu", "All styles")},
+          StyleItem{
+              ReportStyle::kAcsPharm,
+              QT_TRANSLATE_NOOP("carvex::MainMenu", "ACS and Pharmaceutical Society of Japan")},
+          StyleItem{ReportStyle::kAcs, QT_TRANSLATE_NOOP("carvex::MainMenu", "ACS")},
+          StyleItem{ReportStyle::kPharm,
+                    QT_TRANSLATE_NOOP("carvex::MainMenu", "Pharmaceutical Society of Japan")},
+          StyleItem{ReportStyle::kChem,
+                    QT_TRANSLATE_NOOP("carvex::MainMenu", "Chemical Society of Japan")}}) {
+        QAction* action = display.addAction(Translated(item.text));
         action->setData(kStyleDataBase + static_cast<int>(item.style));
         action->setCheckable(true);
         styles->addAction(action);
         built.styles[item.style] = action;
     }
     options.addSeparator();
-    AddCommands(*options.addMenu(QString::fromUtf8("cvx.datの編集")),
-                {{Command::kEditElements, "元素の編集", false},
-                 {Command::kEditAbbreviations, "略号の編集", false},
-                 {Command::kEditSolvents, "溶媒の編集", false}},
+    AddCommands(
+        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Edit cvx.dat"))),
+        {{Command::kEditElements, QT_TRANSLATE_NOOP("carvex::MainMenu", "Elements"), false},
+         {Command::kEditAbbreviations, QT_TRANSLATE_NOOP("carvex::MainMenu", "Abbreviations"),
+          false},
+         {Command::kEditSolvents, QT_TRANSLATE_NOOP("carvex::MainMenu", "Solvents"), false}},
+        built);
+    AddCommands(options,
+                {kSeparator,
+                 {Command::kFitMap, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit map..."), false}},
                 built);
-    AddCommands(options, {kSeparator, {Command::kFitMap, "フィットマップ...", false}}, built);
-    AddCommands(options, {kSeparator, {Command::kBatchCalculation, "バッチ計算", false}}, built);
+    AddCommands(options,
+                {kSeparator,
+                 {Command::kBatchCalculation,
+                  QT_TRANSLATE_NOOP("carvex::MainMenu", "Batch calculation..."), false}},
+                built);
 
-    AddCommands(*bar.addMenu(QString::fromUtf8("ヘルプ(&H)")),
-                {{Command::kOnlineHelp, "オンラインヘルプ(&H)", false},
-                 kSeparator,
-                 {Command::kAbout, "バージョン情報(&A)", false}},
-                built);
+    AddCommands(
+        *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Help"))),
+        {{Command::kOnlineHelp, QT_TRANSLATE_NOOP("carvex::MainMenu", "Online &help"), false},
+         kSeparator,
+         {Command::kAbout, QT_TRANSLATE_NOOP("carvex::MainMenu", "&About Carvex"), false}},
+        built);
     return built;
 }
 

@@ -32,6 +32,7 @@
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
 #include "ui/table_editor.h"
+#include "ui/window_language.h"
 
 namespace carvex {
 namespace {
@@ -54,7 +55,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_files(std::move(files)),
       m_dialogs(dialogs),
       m_tabs(new QTabWidget(this)),
-      m_notRunButton(new QPushButton(QStringLiteral("Records not run..."), this)),
+      m_notRunButton(new QPushButton(tr("Records not run..."), this)),
       m_work(new BackgroundWork(this)),
       m_estimation(new EstimationPage(state, dialogs, *m_work)),
       m_calculation(new CalculationPage(state, dialogs, *m_work)),
@@ -86,8 +87,11 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     m_notRunButton->setFlat(true);
     m_notRunButton->hide();
     connect(m_notRunButton, &QPushButton::clicked, this, [this] {
-        m_dialogs.showInformation(this, QStringLiteral("Carvex 3"),
-                                  QString::fromStdString(m_notRunList).trimmed());
+        QStringList lines;
+        for (const Message& line : m_notRunList) {
+            lines << Shown(line);
+        }
+        m_dialogs.showInformation(this, QStringLiteral("Carvex 3"), lines.join('\n'));
     });
     for (TabPage* page :
          {static_cast<TabPage*>(m_estimation), static_cast<TabPage*>(m_calculation)}) {
@@ -185,9 +189,10 @@ void MainWindow::runCommand(Command command) {
             m_dialogs.openInBrowser(QString::fromLatin1(kOnlineHelpAddress));
             break;
         case Command::kAbout:
-            m_dialogs.showAbout(
-                this, QString::fromStdString(BuildAboutText(FetchLatestVersion(m_versionCheck))),
-                QString::fromLatin1(kHomePageAddress));
+            m_dialogs.showAbout(this,
+                                QString::fromStdString(BuildAboutText(
+                                    FetchLatestVersion(m_versionCheck), WindowTranslator())),
+                                QString::fromLatin1(kHomePageAddress));
             break;
         case Command::kEditElements:
             editTable(TableKind::kElements);
@@ -328,7 +333,7 @@ bool MainWindow::saveResultLog() {
 
 void MainWindow::chooseBatchFile() {
     FileDialogRequest request;
-    request.title = QString::fromUtf8("Carvex 3 バッチファイル");
+    request.title = tr("Carvex 3 batch file");
     request.filters = {QStringLiteral("TAB(*.tab)"), QStringLiteral("text(*.txt)"),
                        QStringLiteral("CSV(*.csv)"), QStringLiteral("All files(*.*)")};
     request.defaultSuffix = QStringLiteral("txt");
@@ -341,7 +346,7 @@ void MainWindow::chooseBatchFile() {
 
 void MainWindow::runBatch(const QString& path) {
     if (m_work->busy()) {
-        statusBar()->showMessage(QString::fromStdString(messages::StillWorking()));
+        statusBar()->showMessage(Shown(messages::StillWorking()));
         return;
     }
     // The records run with the Water boxes as the user sees them now.
@@ -360,28 +365,30 @@ void MainWindow::runBatch(const QString& path) {
             run = RunBatchFile(PathFromUtf8(path.toStdString()), batchState, {}, control);
         },
         [&name](std::uint64_t done, std::uint64_t total) {
-            return QString::fromStdString(messages::RecordsDone(name, done, total));
+            return Shown(messages::RecordsDone(name, done, total));
         });
     run.summary.droppedBlocks +=
         PrependBlocksWithinLimit(m_state.resultText, batchState.resultText, m_state.resultLimit);
     m_state.resultsUnsaved = m_state.resultsUnsaved || batchState.resultsUnsaved;
     m_notRunList = messages::RecordsNotRun(run.summary.notRun, run.summary.recordsNotRun);
     m_notRunButton->setVisible(run.summary.recordsNotRun > 0);
-    std::string said;
+    QStringList said;
     if (!run.status.ok()) {
-        said = messages::CannotOpen(QFileInfo(path).fileName().toStdString(), run.status.message());
+        said << Shown(
+            messages::CannotOpen(QFileInfo(path).fileName().toStdString(), run.status.message()));
     } else {
         const BatchSummary& summary = run.summary;
-        said = messages::BatchSummaryLine(summary.recordsRun, summary.recordsNotRun,
-                                          summary.firstNotRunLine, summary.firstNotRunReason);
+        said << Shown(messages::BatchSummaryLine(summary.recordsRun, summary.recordsNotRun,
+                                                 summary.firstNotRunLine,
+                                                 summary.firstNotRunReason));
         if (summary.recordsCancelled > 0) {
-            said += " " + messages::BatchCancelled(summary.recordsCancelled);
+            said << Shown(messages::BatchCancelled(summary.recordsCancelled));
         }
         if (summary.droppedBlocks > 0) {
-            said += " " + messages::OldestResultsDropped(summary.droppedBlocks);
+            said << Shown(messages::OldestResultsDropped(summary.droppedBlocks));
         }
     }
-    statusBar()->showMessage(QString::fromStdString(said));
+    statusBar()->showMessage(said.join(QLatin1Char(' ')));
 }
 
 void MainWindow::editTable(TableKind kind) {
@@ -403,8 +410,8 @@ void MainWindow::editTable(TableKind kind) {
     if (!WriteDataFile(m_files.dataFileToWrite, m_state.elements, m_state.solvents).ok()) {
         // The edit would be gone at the next start: never silent.
         m_dialogs.showError(this, QStringLiteral("Error!!"),
-                            QStringLiteral("cvx.dat could not be written. The change holds until "
-                                           "Carvex closes; the file keeps its old tables."));
+                            tr("cvx.dat could not be written. The change holds until Carvex "
+                               "closes; the file keeps its old tables."));
     }
 }
 
@@ -468,8 +475,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     if (m_state.resultsUnsaved) {
         // Yes saves, No discards, Cancel (or Escape) keeps the window open.
-        const Answer answer = m_dialogs.askYesNoCancel(this, QStringLiteral("Carvex 3"),
-                                                       QString::fromUtf8("結果を記録しますか?"));
+        const Answer answer =
+            m_dialogs.askYesNoCancel(this, QStringLiteral("Carvex 3"), tr("Save the results?"));
         if (answer == Answer::kCancel || (answer == Answer::kYes && !saveResultLog())) {
             // Called off, or the results could not be written: the window stays, and with it
             // the results.

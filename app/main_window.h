@@ -91,7 +91,7 @@ class MainWindow : public QMainWindow {
     DialogService& m_dialogs;
     QTabWidget* m_tabs;
     QPushButton* m_notRunButton;
-    std::string m_notRunList;
+    std::vector<Message> m_notRunList;
     BackgroundWork* m_work;  // the searches and batches, off the window's thread
     EstimationPage* m_estimation;
     CalculationPage* m_calculation;

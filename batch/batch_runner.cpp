@@ -87,19 +87,18 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 }
 
 // Why the record on this line cannot run, or nothing.
-std::optional<std::string> CheckRecord(const BatchLine& line,
-                                       const std::vector<std::string_view>& tokens,
-                                       const Fields& previous) {
+std::optional<Message> CheckRecord(const BatchLine& line,
+                                   const std::vector<std::string_view>& tokens,
+                                   const Fields& previous) {
     if (line.tooLong) {
-        return "The line is longer than " + std::to_string(kMaxBatchLineLength) + " characters.";
+        return messages::LineTooLong(kMaxBatchLineLength);
     }
     const std::string_view modeText = tokens.empty() ? std::string_view(previous[0]) : tokens[0];
     const auto& lengths =
         ParseInteger(modeText) == 0 ? kCalculationFieldLengths : kEstimationFieldLengths;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].size() > lengths[i]) {
-            return "Field " + std::to_string(i + 1) + " is longer than " +
-                   std::to_string(lengths[i]) + " characters.";
+            return messages::FieldTooLong(i + 1, lengths[i]);
         }
     }
     return std::nullopt;
@@ -148,7 +147,7 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state,
     BatchRecordEvent event;
     const int mode = ParseInteger(fields[0]);
     if (mode != 0 && mode != 1) {
-        event.status = {FailureKind::kMode, "The mode must be 0 (calculation) or 1 (estimation)."};
+        event.status = {FailureKind::kMode, messages::ModeNotKnown()};
         return event;
     }
     const AnalysisMode analysisMode =
@@ -266,8 +265,8 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
                     summary.firstNotRunReason = event.status.message();
                 }
                 if (summary.notRun.size() < kMaxListedRecords) {
-                    summary.notRun.push_back("line " + std::to_string(event.lineNumber) + ": " +
-                                             event.status.message());
+                    summary.notRun.push_back(
+                        messages::RecordNotRun(event.lineNumber, event.status.message()));
                 }
             }
             if (listener) {

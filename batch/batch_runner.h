@@ -26,7 +26,7 @@ struct BatchRecordEvent {
     int lineNumber = 0;  // in the batch file; the count line is line 1
     Status status;
     std::string text;
-    std::vector<std::string> warnings;  // how the formula was read, where it may surprise
+    std::vector<Message> warnings;  // how the formula was read, where it may surprise
     // The request the record was read as and what its analysis kept, when it could be read
     // (for explaining its fit, or writing it as data).
     std::optional<AnalysisRequest> request;
@@ -41,10 +41,10 @@ struct BatchSummary {
     int recordsRun = 0;
     int recordsNotRun = 0;
     int firstNotRunLine = 0;  // the line of the first record not run, with its reason
-    std::string firstNotRunReason;
+    Message firstNotRunReason;
     // "line 12: Na is not in the element table." for every record not run, the first
     // kMaxListedRecords of them.
-    std::vector<std::string> notRun;
+    std::vector<Message> notRun;
     std::size_t droppedBlocks = 0;  // oldest result blocks dropped to stay within the limit
     int recordsCancelled = 0;       // records left when the user cancelled
 };

@@ -52,7 +52,7 @@ std::optional<bool> Flag(const std::string& value) {
 ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
                                 const FileLocations& files) {
     const auto refuse = [](std::string reason) {
-        return ParsedCommand{{FailureKind::kUsage, std::move(reason)}, {}};
+        return ParsedCommand{{FailureKind::kUsage, Message::Verbatim(std::move(reason))}, {}};
     };
     BatchCommand command;
     command.dataFile = files.dataFile;
@@ -137,7 +137,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
     const Status loaded =
         ReadDataFile(command.dataFile, state.elements, state.solvents, state.options.ignoresCase());
     if (!loaded.ok()) {
-        std::string message = loaded.message();
+        std::string message = loaded.message().English();
         while (!message.empty() && message.back() == '\n') {
             message.pop_back();
         }
@@ -150,7 +150,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
         err << kProgram << Utf8FromPath(command.dataFile) << ": " << message << "\n";
         return 1;
     }
-    for (const std::string& entry :
+    for (const Message& entry :
          UnreadableEntries(state.elements, state.solvents, state.options.ignoresCase())) {
         err << kProgram << Utf8FromPath(command.dataFile) << ": " << entry << "\n";
     }
@@ -177,7 +177,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
         control.cancel = &writeFailed;
         if (command.showProgress) {
             control.progress = [&](std::uint64_t done, std::uint64_t total) {
-                progress.show(messages::RecordsDone(file, done, total));
+                progress.show(messages::RecordsDone(file, done, total).English());
             };
         }
         const auto explain = [&](const BatchRecordEvent& event) -> std::optional<FitExplanation> {
@@ -203,11 +203,11 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 }
             }
             checkOutput();
-            const auto say = [&](std::string_view what, const std::string& text) {
+            const auto say = [&](std::string_view what, const Message& text) {
                 progress.clear();
                 err << kProgram << file << ":" << event.lineNumber << ": " << what << text << "\n";
             };
-            for (const std::string& warning : event.warnings) {
+            for (const Message& warning : event.warnings) {
                 say("warning: ", warning);
             }
             if (!event.status.ok()) {

@@ -76,7 +76,7 @@ std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
                 event.request->mode == AnalysisMode::kEstimation ? "estimation" : "calculation";
             record["formula"] = event.request->formula;
         }
-        record["refused"] = event.status.ok() ? std::string() : event.status.message();
+        record["refused"] = event.status.ok() ? std::string() : event.status.message().English();
         return record.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
     }
     const AnalysisRequest& request = *event.request;
@@ -94,7 +94,7 @@ std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
         record["mw"] = alone.mixtureWeight;
         record["calcd"] = Calculated(alone);
     }
-    record["reading_warnings"] = event.warnings;
+    record["reading_warnings"] = EnglishTexts(event.warnings);
     if (estimation) {
         record["found"] =
             Percentages(request.found[kFoundC], request.found[kFoundH], request.found[kFoundN]);
@@ -106,8 +106,8 @@ std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
         if (fit) {
             record["tolerance"] = fit->tolerance;
             record["explanations"] = ExplanationsOf(*fit, request, state.solvents);
-            record["verdict"] = fit->verdict;
-            record["warnings"] = fit->warnings;
+            record["verdict"] = fit->verdict.English();
+            record["warnings"] = EnglishTexts(fit->warnings);
         }
     } else if (!event.result.candidates.empty()) {
         const Composition& mixture = event.result.candidates.front();

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "core/messages.h"
+#include "core/utf8_path.h"
 
 #if defined(_WIN32)
 #include <io.h>
@@ -25,12 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Status Failed(const fs::path& path, const std::string& reason) {
-    return {FailureKind::kFile, path.string() + ": " + reason};
+Status Failed(const fs::path& path, const Message& reason) {
+    return {FailureKind::kFile, messages::FileProblem(Utf8FromPath(path), reason)};
 }
 
-std::string ErrnoText(int code, const char* fallback) {
-    return code != 0 ? std::generic_category().message(code) : fallback;
+Message ErrnoText(int code, const Message& fallback) {
+    return code != 0 ? messages::SystemError(code) : fallback;
 }
 
 // Links followed to the file they name, so a data file kept as a link (dotfile managers do
@@ -38,7 +39,7 @@ std::string ErrnoText(int code, const char* fallback) {
 // system's own limit is a loop.
 struct ResolvedTarget {
     fs::path path;
-    std::string problem;  // why the target cannot be written, or empty
+    Message problem;  // why the target cannot be written, or empty
 };
 
 ResolvedTarget ResolveLinks(fs::path path) {
@@ -50,11 +51,11 @@ ResolvedTarget ResolveLinks(fs::path path) {
         }
         const fs::path next = fs::read_symlink(path, error);
         if (error) {
-            return {path, error.message()};
+            return {path, Message::Verbatim(error.message())};
         }
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    return {path, std::generic_category().message(ELOOP)};
+    return {path, messages::SystemError(ELOOP)};
 }
 
 #if defined(_WIN32)
@@ -175,12 +176,12 @@ Status WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     constexpr fs::perms kAnyWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (exists && (existing.permissions() & kAnyWrite) == fs::perms::none) {
-        return Failed(path, "the file is read-only");
+        return Failed(path, messages::FileReadOnly());
     }
 
     Temporary temporary = CreateTemporary(target);
     if (temporary.descriptor < 0) {
-        return Failed(path, ErrnoText(errno, "no temporary file could be made"));
+        return Failed(path, ErrnoText(errno, messages::NoTemporaryFile()));
     }
     errno = 0;
     bool done = WriteAll(temporary.descriptor, bytes) && SyncToDisk(temporary.descriptor);
@@ -199,7 +200,8 @@ Status WriteFileAtomically(const fs::path& path, std::string_view bytes) {
             return {};
         }
     }
-    const std::string reason = done ? error.message() : ErrnoText(code, "write failed");
+    const Message reason =
+        done ? Message::Verbatim(error.message()) : ErrnoText(code, messages::WriteFailed());
     fs::remove(temporary.path, error);
     return Failed(path, reason);
 }

@@ -38,8 +38,8 @@ bool ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, 
 
 // The abbreviations and solvents whose formulas cannot be read, one message each. The tables
 // still load: only a formula or a run that uses such an entry is refused.
-std::vector<std::string> UnreadableEntries(const ElementTable& elements,
-                                           const SolventTable& solvents, bool ignoreCase);
+std::vector<Message> UnreadableEntries(const ElementTable& elements, const SolventTable& solvents,
+                                       bool ignoreCase);
 
 // The file text WriteDataFile produces: tab-separated records, CR LF line ends, atomic weights
 // with six decimals, an empty line, "modified " and the time of writing, and a final empty line.

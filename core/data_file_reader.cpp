@@ -59,7 +59,7 @@ class TokenReader {
 constexpr std::size_t kMaxNumberToken = 512;
 
 Status IoError() {
-    return {FailureKind::kDataFile, kDataFileIoError};
+    return {FailureKind::kDataFile, Message::Verbatim(kDataFileIoError)};
 }
 
 struct CountRead {
@@ -78,7 +78,7 @@ CountRead ReadCount(TokenReader& tokens) {
     return {count.found, count.value};
 }
 
-bool ReadElements(TokenReader& tokens, int count, ElementTable& table, std::string& problem) {
+bool ReadElements(TokenReader& tokens, int count, ElementTable& table, Message& problem) {
     for (int i = 0; i < count; ++i) {
         const auto symbol = tokens.next(kMaxSymbolLength);
         const auto number = tokens.next(kMaxNumberToken);
@@ -125,7 +125,7 @@ std::optional<Status> ReadList(TokenReader& tokens, int capacity, const char* to
         return IoError();
     }
     if (count.count > capacity) {
-        return Status{FailureKind::kDataFile, tooMany};
+        return Status{FailureKind::kDataFile, Message::Verbatim(tooMany)};
     }
     if (!readRecords(count.count)) {
         return IoError();
@@ -144,14 +144,14 @@ bool ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, 
                                    ? ParsedFormula{}
                                    : ParseFormula(solvent.formula, elements, ignoreCase, budget);
         solvent.counts = parsed.counts;
-        solvent.problem = parsed.refusal.value_or("");
+        solvent.problem = parsed.refusal.value_or(Message());
     }
     return !budget.exhausted;
 }
 
-std::vector<std::string> UnreadableEntries(const ElementTable& elements,
-                                           const SolventTable& solvents, bool ignoreCase) {
-    std::vector<std::string> found;
+std::vector<Message> UnreadableEntries(const ElementTable& elements, const SolventTable& solvents,
+                                       bool ignoreCase) {
+    std::vector<Message> found;
     // An abbreviation's formula is put into a formula as it stands, without further
     // substitution, so it is read without the abbreviations.
     ElementTable symbolsOnly = elements;
@@ -179,7 +179,7 @@ Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& so
     nextElements.oxygenIndex = elements.oxygenIndex;
     SolventTable nextSolvents;
 
-    std::string problem;  // what made the load fail, where more can be said than the I/O error
+    Message problem;  // what made the load fail, where more can be said than the I/O error
     auto failure = ReadList(tokens, kMaxElements, kTooManyElements, [&](int count) {
         return ReadElements(tokens, count, nextElements, problem);
     });
@@ -206,14 +206,13 @@ Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& so
     }
     if (failure) {
         if (!problem.empty()) {
-            return {FailureKind::kDataFile, std::string(kDataFileIoError) + "\n" + problem};
+            return {FailureKind::kDataFile, messages::DataFileError(problem)};
         }
         return *failure;
     }
 
     if (!ComputeSolventCounts(nextElements, nextSolvents, ignoreCase)) {
-        return {FailureKind::kDataFile,
-                std::string(kDataFileIoError) + "\n" + messages::SolventsTooLongToRead()};
+        return {FailureKind::kDataFile, messages::DataFileError(messages::SolventsTooLongToRead())};
     }
     elements = std::move(nextElements);
     solvents = std::move(nextSolvents);
@@ -228,9 +227,8 @@ Status ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
             return IoError();
         }
         // A device, a FIFO or a huge file in its place: say which file and why.
-        return {FailureKind::kDataFile,
-                std::string(kDataFileIoError) + "\n" +
-                    messages::FileProblem(Utf8FromPath(path), contents.status.message())};
+        return {FailureKind::kDataFile, messages::DataFileError(messages::FileProblem(
+                                            Utf8FromPath(path), contents.status.message()))};
     }
     std::istringstream in(std::move(contents.bytes));
     return ReadDataStream(in, elements, solvents, ignoreCase);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/element_table.h"
+#include "core/message.h"
 
 namespace carvex {
 
@@ -27,10 +28,10 @@ struct TracedText {
 // settled, adducts made groups (A·3B and A*3B are A(B)3). Then every symbol is looked up and
 // every character accounted for.
 struct FormulaNotation {
-    std::string substituted;  // the text after abbreviation substitution
-    TracedText working;       // symbols, counts and parentheses, when the text could be read
-    std::optional<std::string> refusal;  // why the text cannot be read
-    std::vector<std::string> warnings;   // readings the user may not have meant
+    std::string substituted;         // the text after abbreviation substitution
+    TracedText working;              // symbols, counts and parentheses, when the text could be read
+    std::optional<Message> refusal;  // why the text cannot be read
+    std::vector<Message> warnings;   // readings the user may not have meant
 };
 
 FormulaNotation ReadNotation(std::string_view typed, const ElementTable& elements, bool ignoreCase);

@@ -7,6 +7,7 @@
 
 #include "core/element_counts.h"
 #include "core/element_table.h"
+#include "core/message.h"
 
 namespace carvex {
 
@@ -17,9 +18,9 @@ struct ParsedFormula {
     std::string expandedText;  // the text after abbreviation substitution
     // Why the text cannot be read, naming the symbol the table does not hold or quoting the
     // typed text from the first character not understood; nothing is counted then.
-    std::optional<std::string> refusal;
+    std::optional<Message> refusal;
     // Readings the user may not have meant (co read as C and O; C.5 read as C0.5).
-    std::vector<std::string> warnings;
+    std::vector<Message> warnings;
 };
 
 // Reads a molecular formula as chemists type it: element symbols with counts (C6H12O6),

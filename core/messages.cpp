@@ -1,209 +1,330 @@
 #include "core/messages.h"
 
+#include <string>
+#include <system_error>
+
 #include "core/number_text.h"
 
+// Marks an English template for the translation tools, which read it in the context of this
+// file's namespace (messages::kContext). Only this file writes templates.
+#define CARVEX_TEXT(text) text
+
 namespace carvex::messages {
-
-std::string NotInElementTable(std::string_view symbol) {
-    return std::string(symbol) + " is not in the element table.";
-}
-
-std::string NotUnderstoodFrom(std::string_view rest) {
-    return "Not understood from \"" + std::string(rest) + "\" on.";
-}
-
-std::string NotANumber(std::string_view field, std::string_view text) {
-    return std::string(field) + ": \"" + std::string(text) + "\" is not a number.";
-}
-
-std::string NotAPercentage(std::string_view field, std::string_view text) {
-    return std::string(field) + ": \"" + std::string(text) + "\" is not between 0 and 100.";
-}
-
-std::string BatchSummaryLine(int run, int notRun, int firstLine, std::string_view firstReason) {
-    const int records = run + notRun;
-    std::string line = std::to_string(records) + (records == 1 ? " record: " : " records: ") +
-                       std::to_string(run) + " run";
-    if (notRun > 0) {
-        line += ", " + std::to_string(notRun) + " not run; first: line " +
-                std::to_string(firstLine) + ": " + std::string(firstReason);
-    } else {
-        line += ".";
-    }
-    return line;
-}
-
-std::string RecordsNotRun(const std::vector<std::string>& listed, int total) {
-    std::string text;
-    for (const std::string& line : listed) {
-        text += line + "\n";
-    }
-    if (static_cast<std::size_t>(total) > listed.size()) {
-        text += "... and " + std::to_string(total - static_cast<int>(listed.size())) + " more.\n";
-    }
-    return text;
-}
-
-std::string OldestResultsDropped(std::size_t blocks) {
-    return std::to_string(blocks) + (blocks == 1 ? " block" : " blocks") +
-           " of the oldest results " + (blocks == 1 ? "was" : "were") +
-           " dropped to keep the results within 64 MiB.";
-}
-
-std::string CannotOpen(std::string_view name, std::string_view reason) {
-    return "Cannot open " + std::string(name) + ": " + std::string(reason);
-}
-
-std::string NotARegularFile(std::filesystem::file_type type) {
-    using std::filesystem::file_type;
-    const char* kind = type == file_type::directory ? "a folder"
-                       : type == file_type::fifo    ? "a FIFO"
-                       : type == file_type::socket  ? "a socket"
-                                                    : "a device";
-    return std::string(kind) + ", not a regular file";
-}
-
-std::string LargerThan(std::uint64_t bytes) {
-    if (bytes % (std::uint64_t{1} << 20) != 0) {
-        return "larger than " + std::to_string(bytes) + " bytes";
-    }
-    return "larger than " + std::to_string(bytes >> 20) + " MiB";
-}
-
-std::string FileProblem(std::string_view name, std::string_view reason) {
-    return std::string(name) + ": " + std::string(reason);
-}
-
-std::string DefaultOptionsUsed(std::string_view problem) {
-    return std::string(problem) + "\nThe options are the defaults.";
-}
-
-std::string RecordsDone(std::string_view file, std::uint64_t done, std::uint64_t total) {
-    return std::string(file) + ": " + std::to_string(done) + " of " + std::to_string(total) +
-           " records";
-}
-
-std::string AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight) {
-    return "The atomic weight of " + std::string(symbol) + ", " + std::string(weight) +
-           ", is not above 0 and below 1000.";
-}
-
-std::string NegativeAmount(std::string_view field, std::string_view text) {
-    return std::string(field) + ": \"" + std::string(text) + "\" is negative.";
-}
-
-std::string SolventsTooLongToRead() {
-    return "The solvent formulas together nest their groups too deeply to be read.";
-}
-
-std::string CandidatesDone(std::uint64_t done, std::uint64_t total) {
-    return std::to_string(done) + " of " + std::to_string(total) + " candidates searched";
-}
-
-std::string BatchCancelled(int recordsLeft) {
-    return "Cancelled: " + std::to_string(recordsLeft) +
-           (recordsLeft == 1 ? " record not run." : " records not run.");
-}
-
-std::string StillWorking() {
-    return "Still working: wait for the search or batch to end, or cancel it.";
-}
-
 namespace {
 
-std::string Percent(double value) {
-    return FormatFixed(value, 2) + " %";
+Message Words(const char* english, std::vector<Message> arguments = {}) {
+    return Message(english, std::move(arguments));
+}
+
+Message Verbatim(std::string_view text) {
+    return Message::Verbatim(std::string(text));
+}
+
+Message Number(std::uint64_t value) {
+    return Message::Verbatim(std::to_string(value));
+}
+
+Message Percent(double value) {
+    return Message::Verbatim(FormatFixed(value, 2) + " %");
+}
+
+// "A", "A and B", "A, B and C".
+Message ListOf(const std::vector<Message>& items) {
+    Message list = items.front();
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        list = i + 1 == items.size() ? Words(CARVEX_TEXT("%1 and %2"), {list, items[i]})
+                                     : Words(CARVEX_TEXT("%1, %2"), {list, items[i]});
+    }
+    return list;
 }
 
 }  // namespace
 
-std::string FitBestExplained(std::string_view description, double largestError,
-                             const std::vector<std::string>& othersWithin, double tolerance) {
-    std::string text = "Best explained by " + std::string(description) + " (largest error " +
-                       Percent(largestError) + ")";
-    if (!othersWithin.empty()) {
-        std::string others;
-        for (std::size_t i = 0; i < othersWithin.size(); ++i) {
-            others += i == 0 ? "" : (i + 1 == othersWithin.size() ? " and " : ", ");
-            others += othersWithin[i];
-        }
-        text += "; " + others + (othersWithin.size() == 1 ? " also fits" : " also fit") +
-                " within " + Percent(tolerance);
+Message AboutNotice() {
+    return Words(CARVEX_TEXT("CHN elemental analysis calculator for chemists."));
+}
+
+Message LatestVersion(std::string_view received) {
+    return Words(CARVEX_TEXT("The latest version is %1."), {Verbatim(received)});
+}
+
+Message NotInElementTable(std::string_view symbol) {
+    return Words(CARVEX_TEXT("%1 is not in the element table."), {Verbatim(symbol)});
+}
+
+Message NotUnderstoodFrom(std::string_view rest) {
+    return Words(CARVEX_TEXT("Not understood from \"%1\" on."), {Verbatim(rest)});
+}
+
+Message NotANumber(std::string_view field, std::string_view text) {
+    return Words(CARVEX_TEXT("%1: \"%2\" is not a number."), {Verbatim(field), Verbatim(text)});
+}
+
+Message NotAPercentage(std::string_view field, std::string_view text) {
+    return Words(CARVEX_TEXT("%1: \"%2\" is not between 0 and 100."),
+                 {Verbatim(field), Verbatim(text)});
+}
+
+Message NegativeAmount(std::string_view field, std::string_view text) {
+    return Words(CARVEX_TEXT("%1: \"%2\" is negative."), {Verbatim(field), Verbatim(text)});
+}
+
+Message BatchSummaryLine(int run, int notRun, int firstLine, const Message& firstReason) {
+    const auto records = static_cast<std::uint64_t>(run + notRun);
+    const Message ran = Number(static_cast<std::uint64_t>(run));
+    if (notRun == 0) {
+        return records == 1 ? Words(CARVEX_TEXT("%1 record: %2 run."), {Number(records), ran})
+                            : Words(CARVEX_TEXT("%1 records: %2 run."), {Number(records), ran});
     }
-    return text + ".";
+    std::vector<Message> arguments = {Number(records), ran,
+                                      Number(static_cast<std::uint64_t>(notRun)),
+                                      RecordNotRun(firstLine, firstReason)};
+    return records == 1
+               ? Words(CARVEX_TEXT("%1 record: %2 run, %3 not run; first: %4"), arguments)
+               : Words(CARVEX_TEXT("%1 records: %2 run, %3 not run; first: %4"), arguments);
 }
 
-std::string FitNothingWithin(double tolerance, std::string_view description, double largestError) {
-    return "Nothing within " + Percent(tolerance) + ": the closest is " + std::string(description) +
-           " (largest error " + Percent(largestError) + ").";
+Message RecordNotRun(int line, const Message& reason) {
+    return Words(CARVEX_TEXT("line %1: %2"), {Number(static_cast<std::uint64_t>(line)), reason});
 }
 
-std::string FormulaAlone() {
-    return "the formula alone";
+std::vector<Message> RecordsNotRun(const std::vector<Message>& listed, int total) {
+    std::vector<Message> lines = listed;
+    if (static_cast<std::size_t>(total) > listed.size()) {
+        lines.push_back(Words(CARVEX_TEXT("... and %1 more."),
+                              {Number(static_cast<std::uint64_t>(total) - listed.size())}));
+    }
+    return lines;
 }
 
-std::string BestAmountAtRangeEdge(std::string_view component, std::string_view edge) {
-    return "The best " + std::string(component) + " amount is the " + std::string(edge) +
-           " of its range; widen the range.";
+Message OldestResultsDropped(std::size_t blocks) {
+    return blocks == 1
+               ? Words(CARVEX_TEXT("%1 block of the oldest results was dropped to keep the "
+                                   "results within 64 MiB."),
+                       {Number(blocks)})
+               : Words(CARVEX_TEXT("%1 blocks of the oldest results were dropped to keep the "
+                                   "results within 64 MiB."),
+                       {Number(blocks)});
 }
 
-std::string SimplerExplanationFits(std::string_view description, double largestError) {
-    return "A simpler explanation fits as well: " + std::string(description) + " (largest error " +
-           Percent(largestError) + ").";
+Message CannotOpen(std::string_view name, const Message& reason) {
+    return Words(CARVEX_TEXT("Cannot open %1: %2"), {Verbatim(name), reason});
 }
 
-std::string NoFitToMap() {
-    return "No fit to map: press GO on ESTIMATION first.";
+Message NotARegularFile(std::filesystem::file_type type) {
+    using std::filesystem::file_type;
+    switch (type) {
+        case file_type::directory:
+            return Words(CARVEX_TEXT("a folder, not a regular file"));
+        case file_type::fifo:
+            return Words(CARVEX_TEXT("a FIFO, not a regular file"));
+        case file_type::socket:
+            return Words(CARVEX_TEXT("a socket, not a regular file"));
+        default:
+            return Words(CARVEX_TEXT("a device, not a regular file"));
+    }
 }
 
-std::string FitMapNeedsTwoComponents() {
-    return "The fit map needs two components: two solvents, or a solvent and water.";
+Message LargerThan(std::uint64_t bytes) {
+    constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+    if (bytes % kMiB != 0) {
+        return Words(CARVEX_TEXT("larger than %1 bytes"), {Number(bytes)});
+    }
+    return Words(CARVEX_TEXT("larger than %1 MiB"), {Number(bytes / kMiB)});
 }
 
-std::string Cancelled() {
-    return "Cancelled.";
+Message FileNotRead() {
+    return Words(CARVEX_TEXT("the file could not be read"));
 }
 
-std::string NoFormula() {
-    return "No formula given.";
+Message FileReadOnly() {
+    return Words(CARVEX_TEXT("the file is read-only"));
 }
 
-std::string NoCarbonOrHydrogen(std::string_view formula) {
-    return std::string(formula) + " holds no carbon or hydrogen.";
+Message NoTemporaryFile() {
+    return Words(CARVEX_TEXT("no temporary file could be made"));
 }
 
-std::string NoAmountComesNear() {
-    return "No amounts within the ranges come near the found values.";
+Message WriteFailed() {
+    return Words(CARVEX_TEXT("write failed"));
 }
 
-std::string NestedTooDeeply() {
-    return "The groups of the formula are nested too deeply to multiply out.";
+Message SystemError(int code) {
+    return Message::Verbatim(std::generic_category().message(code));
 }
 
-std::string AbbreviationHidesElement(std::string_view name, std::string_view formula) {
-    return std::string(name) + " read as " + std::string(formula) + "; write [" +
-           std::string(name) + "] for the element.";
+Message FileProblem(std::string_view name, const Message& reason) {
+    return Words(CARVEX_TEXT("%1: %2"), {Verbatim(name), reason});
 }
 
-std::string ReadAsTwoSymbols(std::string_view typed, std::string_view first,
-                             std::string_view second, std::string_view symbol) {
-    return std::string(typed) + " read as " + std::string(first) + " and " + std::string(second) +
-           "; write [" + std::string(symbol) + "] for the element " + std::string(symbol) + ".";
+Message DefaultOptionsUsed(const Message& problem) {
+    return Words(CARVEX_TEXT("%1\nThe options are the defaults."), {problem});
 }
 
-std::string SolventNotReadable(std::string_view name, std::string_view problem) {
-    return "The formula of the solvent " + std::string(name) +
-           " cannot be read: " + std::string(problem);
+Message DataFileError(const Message& problem) {
+    return Words(CARVEX_TEXT("I/O Error CVX.dat\n%1"), {problem});
 }
 
-std::string AbbreviationNotReadable(std::string_view name, std::string_view problem) {
-    return "The formula of the abbreviation " + std::string(name) +
-           " cannot be read: " + std::string(problem);
+Message RecordsDone(std::string_view file, std::uint64_t done, std::uint64_t total) {
+    return Words(CARVEX_TEXT("%1: %2 of %3 records"),
+                 {Verbatim(file), Number(done), Number(total)});
 }
 
-std::string CountBeginsWithAPoint(std::string_view symbol, std::string_view count) {
-    return std::string(symbol) + std::string(count) + " read as " + std::string(symbol) + "0" +
-           std::string(count) + "; write \xC2\xB7 for an adduct.";
+Message AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight) {
+    return Words(CARVEX_TEXT("The atomic weight of %1, %2, is not above 0 and below 1000."),
+                 {Verbatim(symbol), Verbatim(weight)});
+}
+
+Message SolventsTooLongToRead() {
+    return Words(
+        CARVEX_TEXT("The solvent formulas together nest their groups too deeply to be read."));
+}
+
+Message CandidatesDone(std::uint64_t done, std::uint64_t total) {
+    return Words(CARVEX_TEXT("%1 of %2 candidates searched"), {Number(done), Number(total)});
+}
+
+Message BatchCancelled(int recordsLeft) {
+    const Message left = Number(static_cast<std::uint64_t>(recordsLeft));
+    return recordsLeft == 1 ? Words(CARVEX_TEXT("Cancelled: %1 record not run."), {left})
+                            : Words(CARVEX_TEXT("Cancelled: %1 records not run."), {left});
+}
+
+Message StillWorking() {
+    return Words(CARVEX_TEXT("Still working: wait for the search or batch to end, or cancel it."));
+}
+
+Message LineTooLong(std::size_t maxLength) {
+    return Words(CARVEX_TEXT("The line is longer than %1 characters."), {Number(maxLength)});
+}
+
+Message FieldTooLong(std::size_t field, std::size_t maxLength) {
+    return Words(CARVEX_TEXT("Field %1 is longer than %2 characters."),
+                 {Number(field), Number(maxLength)});
+}
+
+Message ModeNotKnown() {
+    return Words(CARVEX_TEXT("The mode must be 0 (calculation) or 1 (estimation)."));
+}
+
+Message ComponentName(std::size_t index) {
+    switch (index) {
+        case 0:
+            return Words(CARVEX_TEXT("solvent 1"));
+        case 1:
+            return Words(CARVEX_TEXT("solvent 2"));
+        default:
+            return Words(CARVEX_TEXT("water"));
+    }
+}
+
+Message StepNotPositive(const Message& component) {
+    return Words(CARVEX_TEXT("The STEP of %1 must be a number greater than 0."), {component});
+}
+
+Message RangeNotFinite(const Message& component) {
+    return Words(CARVEX_TEXT("The INIT and END of %1 must be finite numbers."), {component});
+}
+
+Message TooManyAmounts(const Message& component, std::string_view maxAmounts) {
+    return Words(CARVEX_TEXT("The range of %1 gives more than %2 amounts; use a larger STEP."),
+                 {component, Verbatim(maxAmounts)});
+}
+
+Message TooManyCandidates(std::string_view candidates, std::string_view maxCandidates) {
+    return Words(CARVEX_TEXT("The ranges give %1 combinations to try; at most %2 can be tried."),
+                 {Verbatim(candidates), Verbatim(maxCandidates)});
+}
+
+Message FitBestExplained(const Message& description, double largestError,
+                         const std::vector<Message>& othersWithin, double tolerance) {
+    if (othersWithin.empty()) {
+        return Words(CARVEX_TEXT("Best explained by %1 (largest error %2)."),
+                     {description, Percent(largestError)});
+    }
+    std::vector<Message> arguments = {description, Percent(largestError), ListOf(othersWithin),
+                                      Percent(tolerance)};
+    return othersWithin.size() == 1
+               ? Words(CARVEX_TEXT("Best explained by %1 (largest error %2); %3 also fits "
+                                   "within %4."),
+                       arguments)
+               : Words(CARVEX_TEXT("Best explained by %1 (largest error %2); %3 also fit "
+                                   "within %4."),
+                       arguments);
+}
+
+Message FitNothingWithin(double tolerance, const Message& description, double largestError) {
+    return Words(CARVEX_TEXT("Nothing within %1: the closest is %2 (largest error %3)."),
+                 {Percent(tolerance), description, Percent(largestError)});
+}
+
+Message FormulaAlone() {
+    return Words(CARVEX_TEXT("the formula alone"));
+}
+
+Message BestAmountAtRangeEdge(std::string_view component, std::string_view edge) {
+    return Words(CARVEX_TEXT("The best %1 amount is the %2 of its range; widen the range."),
+                 {Verbatim(component), Verbatim(edge)});
+}
+
+Message SimplerExplanationFits(const Message& description, double largestError) {
+    return Words(CARVEX_TEXT("A simpler explanation fits as well: %1 (largest error %2)."),
+                 {description, Percent(largestError)});
+}
+
+Message NoFitToMap() {
+    return Words(CARVEX_TEXT("No fit to map: press GO on ESTIMATION first."));
+}
+
+Message FitMapNeedsTwoComponents() {
+    return Words(
+        CARVEX_TEXT("The fit map needs two components: two solvents, or a solvent and water."));
+}
+
+Message Cancelled() {
+    return Words(CARVEX_TEXT("Cancelled."));
+}
+
+Message NoFormula() {
+    return Words(CARVEX_TEXT("No formula given."));
+}
+
+Message NoCarbonOrHydrogen(std::string_view formula) {
+    return Words(CARVEX_TEXT("%1 holds no carbon or hydrogen."), {Verbatim(formula)});
+}
+
+Message NoAmountComesNear() {
+    return Words(CARVEX_TEXT("No amounts within the ranges come near the found values."));
+}
+
+Message NestedTooDeeply() {
+    return Words(CARVEX_TEXT("The groups of the formula are nested too deeply to multiply out."));
+}
+
+Message AbbreviationHidesElement(std::string_view name, std::string_view formula) {
+    return Words(CARVEX_TEXT("%1 read as %2; write [%1] for the element."),
+                 {Verbatim(name), Verbatim(formula)});
+}
+
+Message ReadAsTwoSymbols(std::string_view typed, std::string_view first, std::string_view second,
+                         std::string_view symbol) {
+    return Words(CARVEX_TEXT("%1 read as %2 and %3; write [%4] for the element %4."),
+                 {Verbatim(typed), Verbatim(first), Verbatim(second), Verbatim(symbol)});
+}
+
+Message SolventNotReadable(std::string_view name, const Message& problem) {
+    return Words(CARVEX_TEXT("The formula of the solvent %1 cannot be read: %2"),
+                 {Verbatim(name), problem});
+}
+
+Message AbbreviationNotReadable(std::string_view name, const Message& problem) {
+    return Words(CARVEX_TEXT("The formula of the abbreviation %1 cannot be read: %2"),
+                 {Verbatim(name), problem});
+}
+
+Message CountBeginsWithAPoint(std::string_view symbol, std::string_view count) {
+    return Words(CARVEX_TEXT("%1%2 read as %10%2; write \xC2\xB7 for an adduct."),
+                 {Verbatim(symbol), Verbatim(count)});
 }
 
 }  // namespace carvex::messages

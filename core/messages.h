@@ -3,89 +3,126 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/message.h"
+
 namespace carvex::messages {
 
-// The product's own messages about what it could not read, in one place, so every language
-// version comes from one table. Journal sentences are not messages and live with the reports.
+// The product's own messages, in one place: every English template is written here, where the
+// translation tools find it, and the window shows each in the user's language (looked up in
+// kContext). Journal sentences are not messages and live with the reports.
+inline constexpr const char* kContext = "carvex::messages";
 
+// "CHN elemental analysis calculator for chemists."
+Message AboutNotice();
+// "The latest version is 3.4.2."
+Message LatestVersion(std::string_view received);
 // "Zr is not in the element table."
-std::string NotInElementTable(std::string_view symbol);
+Message NotInElementTable(std::string_view symbol);
 // "Not understood from \" CH3\" on."
-std::string NotUnderstoodFrom(std::string_view rest);
+Message NotUnderstoodFrom(std::string_view rest);
 // "FOUND C: \"58.1x\" is not a number."
-std::string NotANumber(std::string_view field, std::string_view text);
+Message NotANumber(std::string_view field, std::string_view text);
 // "FOUND C: \"120\" is not between 0 and 100."
-std::string NotAPercentage(std::string_view field, std::string_view text);
+Message NotAPercentage(std::string_view field, std::string_view text);
+// "SOLVENT 1 INIT: \"-0.1\" is negative."
+Message NegativeAmount(std::string_view field, std::string_view text);
 // "100 records: 97 run, 3 not run; first: line 12: Na is not in the element table."
-std::string BatchSummaryLine(int run, int notRun, int firstLine, std::string_view firstReason);
-// The list of the records a batch did not run, and how many more there were.
-std::string RecordsNotRun(const std::vector<std::string>& listed, int total);
+Message BatchSummaryLine(int run, int notRun, int firstLine, const Message& firstReason);
+// "line 12: Na is not in the element table."
+Message RecordNotRun(int line, const Message& reason);
+// The lines listing the records a batch did not run, and how many more there were.
+std::vector<Message> RecordsNotRun(const std::vector<Message>& listed, int total);
 // "5 blocks of the oldest results were dropped to keep the results within 64 MiB."
-std::string OldestResultsDropped(std::size_t blocks);
+Message OldestResultsDropped(std::size_t blocks);
 // "Cannot open compounds.txt: No such file or directory"
-std::string CannotOpen(std::string_view name, std::string_view reason);
+Message CannotOpen(std::string_view name, const Message& reason);
 // "a FIFO, not a regular file": what stands where a regular file was expected, in words a user
 // knows (a folder, a FIFO, a socket, or a device for anything else).
-std::string NotARegularFile(std::filesystem::file_type type);
+Message NotARegularFile(std::filesystem::file_type type);
 // "larger than 1 MiB"
-std::string LargerThan(std::uint64_t bytes);
+Message LargerThan(std::uint64_t bytes);
+// "the file could not be read"
+Message FileNotRead();
+// "the file is read-only"
+Message FileReadOnly();
+// "no temporary file could be made"
+Message NoTemporaryFile();
+// "write failed"
+Message WriteFailed();
+// A system's own words for an error number, as the system gives them.
+Message SystemError(int code);
 // "/home/ana/cvx.dat: a FIFO, not a regular file"
-std::string FileProblem(std::string_view name, std::string_view reason);
+Message FileProblem(std::string_view name, const Message& reason);
 // "/home/ana/cvx.tmp: a FIFO, not a regular file\nThe options are the defaults."
-std::string DefaultOptionsUsed(std::string_view problem);
+Message DefaultOptionsUsed(const Message& problem);
+// The data file's load error, then what more can be said.
+Message DataFileError(const Message& problem);
 // "compounds.txt: 120 of 1000 records"
-std::string RecordsDone(std::string_view file, std::uint64_t done, std::uint64_t total);
+Message RecordsDone(std::string_view file, std::uint64_t done, std::uint64_t total);
 // "The atomic weight of Xx, 1e308, is not above 0 and below 1000."
-std::string AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight);
-// "SOLVENT 1 INIT: \"-0.1\" is negative."
-std::string NegativeAmount(std::string_view field, std::string_view text);
+Message AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight);
 // The solvent formulas of a data file would together take too long to read.
-std::string SolventsTooLongToRead();
+Message SolventsTooLongToRead();
 // "1048576 of 21000000 candidates searched"
-std::string CandidatesDone(std::uint64_t done, std::uint64_t total);
+Message CandidatesDone(std::uint64_t done, std::uint64_t total);
 // "Cancelled: 37 records not run."
-std::string BatchCancelled(int recordsLeft);
+Message BatchCancelled(int recordsLeft);
 // "Still working: wait for the search or batch to end, or cancel it."
-std::string StillWorking();
+Message StillWorking();
+// "The line is longer than 1023 characters."
+Message LineTooLong(std::size_t maxLength);
+// "Field 3 is longer than 15 characters."
+Message FieldTooLong(std::size_t field, std::size_t maxLength);
+// "The mode must be 0 (calculation) or 1 (estimation)."
+Message ModeNotKnown();
+// "solvent 1", "solvent 2" or "water": a searched component, by its index.
+Message ComponentName(std::size_t index);
+// "The STEP of water must be a number greater than 0."
+Message StepNotPositive(const Message& component);
+// "The INIT and END of water must be finite numbers."
+Message RangeNotFinite(const Message& component);
+// "The range of water gives more than 1,000,000 amounts; use a larger STEP."
+Message TooManyAmounts(const Message& component, std::string_view maxAmounts);
+// "The ranges give 1.2e+12 combinations to try; at most 2,000,000,000 can be tried."
+Message TooManyCandidates(std::string_view candidates, std::string_view maxCandidates);
 // "Best explained by 0.50 H2O (largest error 0.12 %); 0.25 CH2Cl2 also fits within 0.40 %."
-std::string FitBestExplained(std::string_view description, double largestError,
-                             const std::vector<std::string>& othersWithin, double tolerance);
+Message FitBestExplained(const Message& description, double largestError,
+                         const std::vector<Message>& othersWithin, double tolerance);
 // "Nothing within 0.40 %: the closest is 1.00 H2O (largest error 5.88 %)."
-std::string FitNothingWithin(double tolerance, std::string_view description, double largestError);
+Message FitNothingWithin(double tolerance, const Message& description, double largestError);
 // "the formula alone"
-std::string FormulaAlone();
+Message FormulaAlone();
 // "The best H2O amount is the END of its range; widen the range."
-std::string BestAmountAtRangeEdge(std::string_view component, std::string_view edge);
+Message BestAmountAtRangeEdge(std::string_view component, std::string_view edge);
 // "A simpler explanation fits as well: 0.50 H2O (largest error 0.12 %)."
-std::string SimplerExplanationFits(std::string_view description, double largestError);
+Message SimplerExplanationFits(const Message& description, double largestError);
 // "No fit to map: press GO on ESTIMATION first."
-std::string NoFitToMap();
+Message NoFitToMap();
 // "The fit map needs two components: two solvents, or a solvent and water."
-std::string FitMapNeedsTwoComponents();
+Message FitMapNeedsTwoComponents();
 // "Cancelled."
-std::string Cancelled();
+Message Cancelled();
 // "No formula given."
-std::string NoFormula();
+Message NoFormula();
 // "K2PtCl4 holds no carbon or hydrogen."
-std::string NoCarbonOrHydrogen(std::string_view formula);
+Message NoCarbonOrHydrogen(std::string_view formula);
 // "No amounts within the ranges come near the found values."
-std::string NoAmountComesNear();
+Message NoAmountComesNear();
 // The formula's groups would take too long to multiply out.
-std::string NestedTooDeeply();
+Message NestedTooDeeply();
 // "Pr read as C3H7; write [Pr] for the element."
-std::string AbbreviationHidesElement(std::string_view name, std::string_view formula);
+Message AbbreviationHidesElement(std::string_view name, std::string_view formula);
 // "co read as C and O; write [Co] for the element Co."
-std::string ReadAsTwoSymbols(std::string_view typed, std::string_view first,
-                             std::string_view second, std::string_view symbol);
+Message ReadAsTwoSymbols(std::string_view typed, std::string_view first, std::string_view second,
+                         std::string_view symbol);
 // "The formula of the solvent CHCl3 cannot be read: L is not in the element table."
-std::string SolventNotReadable(std::string_view name, std::string_view problem);
+Message SolventNotReadable(std::string_view name, const Message& problem);
 // "The formula of the abbreviation Bn cannot be read: Ph is not in the element table."
-std::string AbbreviationNotReadable(std::string_view name, std::string_view problem);
+Message AbbreviationNotReadable(std::string_view name, const Message& problem);
 // "C.5 read as C0.5; write · for an adduct."
-std::string CountBeginsWithAPoint(std::string_view symbol, std::string_view count);
+Message CountBeginsWithAPoint(std::string_view symbol, std::string_view count);
 
 }  // namespace carvex::messages

@@ -69,7 +69,7 @@ std::filesystem::file_type TypeOf(const FileStat& info) {
 #endif
 }
 
-Status Failed(std::string reason) {
+Status Failed(Message reason) {
     return {FailureKind::kFile, std::move(reason)};
 }
 
@@ -123,14 +123,14 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, std::uint64_t maxB
         opened.status =
             Failed(std::filesystem::is_directory(path, ignored)
                        ? messages::NotARegularFile(std::filesystem::file_type::directory)
-                       : std::generic_category().message(code));
+                       : messages::SystemError(code));
         return opened;
     }
     FileStat info{};
     if (StatOpenFile(descriptor, info) != 0) {
         const int code = errno;
         CloseFile(descriptor);
-        opened.status = Failed(std::generic_category().message(code));
+        opened.status = Failed(messages::SystemError(code));
         return opened;
     }
     if (!IsRegular(info)) {
@@ -165,7 +165,7 @@ FileContents ReadRegularFile(const std::filesystem::path& path, std::uint64_t ma
         contents.bytes.append(chunk, static_cast<std::size_t>(got));
     }
     if (buffer.readFailed()) {
-        contents.status = Failed("the file could not be read");
+        contents.status = Failed(messages::FileNotRead());
     } else if (buffer.exceededBound()) {
         contents.status = Failed(messages::LargerThan(maxBytes));
     }

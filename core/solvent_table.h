@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/element_counts.h"
+#include "core/message.h"
 
 namespace carvex {
 
@@ -15,7 +16,7 @@ struct Solvent {
     ElementCounts counts{};
     // Why the formula cannot be read (then the counts are zero and a run using the solvent is
     // refused); empty when it reads. Row 0 is never read.
-    std::string problem;
+    Message problem;
 };
 
 // Row 0 stands for "no solvent": a slot that names it takes no part in an analysis.

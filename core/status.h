@@ -1,8 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <utility>
+
+#include "core/message.h"
 
 namespace carvex {
 
@@ -23,17 +24,17 @@ enum class FailureKind {
 class [[nodiscard]] Status {
   public:
     Status() = default;
-    Status(FailureKind kind, std::string message) : m_failure(Failure{kind, std::move(message)}) {}
+    Status(FailureKind kind, Message message) : m_failure(Failure{kind, std::move(message)}) {}
 
     bool ok() const { return !m_failure; }
     // Only for a failed status.
     FailureKind kind() const { return m_failure->kind; }
-    const std::string& message() const { return m_failure->message; }
+    const Message& message() const { return m_failure->message; }
 
   private:
     struct Failure {
         FailureKind kind;
-        std::string message;
+        Message message;
     };
     std::optional<Failure> m_failure;
 };

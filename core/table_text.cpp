@@ -14,10 +14,9 @@ namespace carvex {
 namespace {
 
 constexpr std::array<TableRules, 3> kRules = {{
-    {TableKind::kElements, "元素の編集", "\t\t\t", 6, 252, kMaxElements, kTooManyElements},
-    {TableKind::kAbbreviations, "略号の編集", "+\t+\t", 0, 251, kMaxAbbreviations,
-     kTooManyAbbreviations},
-    {TableKind::kSolvents, "溶媒の編集", "+\t+\t", 0, 251, kMaxSolvents, kTooManySolvents},
+    {TableKind::kElements, "\t\t\t", 6, 252, kMaxElements, kTooManyElements},
+    {TableKind::kAbbreviations, "+\t+\t", 0, 251, kMaxAbbreviations, kTooManyAbbreviations},
+    {TableKind::kSolvents, "+\t+\t", 0, 251, kMaxSolvents, kTooManySolvents},
 }};
 
 // The fields of one line are read from its room of 255 characters.
@@ -260,8 +259,8 @@ void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, Solv
     }
 }
 
-std::optional<std::string> UnreadableFormula(TableKind kind, const TableEdit& edit,
-                                             const ElementTable& elements, bool ignoreCase) {
+std::optional<Message> UnreadableFormula(TableKind kind, const TableEdit& edit,
+                                         const ElementTable& elements, bool ignoreCase) {
     if (kind == TableKind::kAbbreviations) {
         ElementTable symbolsOnly = elements;
         symbolsOnly.abbreviations.clear();

@@ -16,7 +16,6 @@ enum class TableKind { kElements, kAbbreviations, kSolvents };
 // What differs between the three editors.
 struct TableRules {
     TableKind kind;
-    const char* caption;       // the editor's caption (UTF-8)
     const char* filler;        // appended to each line before its fields are read
     std::size_t shortestLine;  // a shorter line (its carriage return included) is dropped
     std::size_t longestLine;   // so is a longer one
@@ -55,8 +54,8 @@ void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, Solv
 // alone (it is put into formulas as it stands), or a solvent formula (row 0, no solvent,
 // excepted) that cannot be read with the elements and abbreviations; the message names the
 // entry. Nothing for an element list or an edit whose formulas all read.
-std::optional<std::string> UnreadableFormula(TableKind kind, const TableEdit& edit,
-                                             const ElementTable& elements, bool ignoreCase);
+std::optional<Message> UnreadableFormula(TableKind kind, const TableEdit& edit,
+                                         const ElementTable& elements, bool ignoreCase);
 
 // False for an element list the program cannot analyse with: carbon (6) not first, hydrogen (1)
 // not second, or no nitrogen (7) or oxygen (8).

@@ -72,7 +72,7 @@ void BackgroundWork::run(
             cursorSet = true;
             dialog = std::make_unique<QProgressDialog>(m_window);
             dialog->setWindowTitle(QStringLiteral("Carvex 3"));
-            dialog->setCancelButtonText(QStringLiteral("Cancel"));
+            dialog->setCancelButtonText(tr("Cancel"));
             dialog->setRange(0, kBarSteps);
             dialog->setAutoClose(false);
             dialog->setAutoReset(false);
@@ -88,7 +88,7 @@ void BackgroundWork::run(
             const std::uint64_t all = total;
             const std::uint64_t now = done;
             dialog->setValue(all == 0 ? 0 : static_cast<int>(now * kBarSteps / all));
-            dialog->setLabelText(m_cancel ? QStringLiteral("Cancelling...") : describe(now, all));
+            dialog->setLabelText(m_cancel ? tr("Cancelling...") : describe(now, all));
         }
     });
     tick.start();

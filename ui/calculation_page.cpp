@@ -1,4 +1,5 @@
 #include "ui/calculation_page.h"
+#include "ui/window_language.h"
 
 #include "core/limits.h"
 #include "core/messages.h"
@@ -34,7 +35,7 @@ void CalculationPage::runAnalysis() {
     readSharedInputs();
     if (m_state.inputs.formulaInput.empty()) {
         // Nothing to calculate; the box stays as the user left it.
-        Q_EMIT said(QString::fromStdString(messages::NoFormula()));
+        Q_EMIT said(Shown(messages::NoFormula()));
         return;
     }
     PageInputs& inputs = m_state.inputs;

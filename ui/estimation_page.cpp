@@ -7,6 +7,7 @@
 #include "ui/background_work.h"
 #include "ui/dialog_service.h"
 #include "ui/fit_map_dialog.h"
+#include "ui/window_language.h"
 #include "ui_estimation_page.h"
 
 namespace carvex {
@@ -65,7 +66,7 @@ void EstimationPage::explainFit() {
                              searched);
         },
         [](std::uint64_t done, std::uint64_t total) {
-            return QString::fromStdString(messages::CandidatesDone(done, total));
+            return Shown(messages::CandidatesDone(done, total));
         });
     if (fit.status.ok() && !fit.explanations.empty()) {
         m_fit = std::move(fit);
@@ -76,9 +77,9 @@ void EstimationPage::explainFit() {
 void EstimationPage::showVerdict() {
     QString text;
     if (m_fit) {
-        text = QString::fromStdString(m_fit->verdict);
-        for (const std::string& warning : m_fit->warnings) {
-            text += "\n" + QString::fromStdString(warning);
+        text = Shown(m_fit->verdict);
+        for (const Message& warning : m_fit->warnings) {
+            text += "\n" + Shown(warning);
         }
     }
     m_ui->fitVerdict->setText(text);
@@ -88,11 +89,11 @@ void EstimationPage::showVerdict() {
 
 void EstimationPage::openFitMap() {
     if (!m_fit || !m_fitRequest) {
-        Q_EMIT said(QString::fromStdString(messages::NoFitToMap()));
+        Q_EMIT said(Shown(messages::NoFitToMap()));
         return;
     }
     if (m_fit->components.size() < 2) {
-        Q_EMIT said(QString::fromStdString(messages::FitMapNeedsTwoComponents()));
+        Q_EMIT said(Shown(messages::FitMapNeedsTwoComponents()));
         return;
     }
     // The tables may change while the dialog is open (the menus stay live): it draws from
@@ -134,8 +135,7 @@ void EstimationPage::runAnalysis() {
         return;
     }
     if (status.kind() == FailureKind::kSearchRange) {
-        m_dialogs.showError(window(), QStringLiteral("Carvex 3"),
-                            QString::fromStdString(status.message()));
+        m_dialogs.showError(window(), QStringLiteral("Carvex 3"), Shown(status.message()));
     }
 }
 

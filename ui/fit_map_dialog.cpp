@@ -14,6 +14,7 @@
 
 #include "analysis/solvent_range.h"
 #include "core/number_text.h"
+#include "ui/window_language.h"
 
 namespace carvex {
 namespace {
@@ -56,7 +57,7 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
       m_axes(new QLabel(this)),
       m_readout(new QLabel(this)),
       m_verdict(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Carvex 3 - Fit map"));
+    setWindowTitle(tr("Carvex 3 - Fit map"));
     for (const int component : m_components) {
         const QString name = QString::fromStdString(ComponentName(request, solvents, component));
         m_xAxis->addItem(name, component);
@@ -79,9 +80,9 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
     }
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Across:"), m_xAxis);
-    form->addRow(QStringLiteral("Up:"), m_yAxis);
-    form->addRow(QStringLiteral("Tolerance:"), m_tolerance);
+    form->addRow(tr("Across:"), m_xAxis);
+    form->addRow(tr("Up:"), m_yAxis);
+    form->addRow(tr("Tolerance:"), m_tolerance);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -107,7 +108,7 @@ void FitMapDialog::redraw() {
     const int xComponent = m_xAxis->currentData().toInt();
     const int yComponent = m_yAxis->currentData().toInt();
     if (!m_fit.allComponents || m_components.size() < 2 || xComponent == yComponent) {
-        m_canvas->setText(QStringLiteral("Choose two different components."));
+        m_canvas->setText(tr("Choose two different components."));
         m_map = {};
         return;
     }
@@ -163,14 +164,14 @@ void FitMapDialog::redraw() {
     painter.end();
     m_canvas->setPixmap(picture);
 
-    m_axes->setText(QStringLiteral("Across: %1 %2 to %3. Up: %4 %5 to %6. Black line: %7 %; disc: "
-                                   "the search's best; squares: the explanations in this plane.")
+    m_axes->setText(tr("Across: %1 %2 to %3. Up: %4 %5 to %6. Black line: %7 %; disc: the "
+                       "search's best; squares: the explanations in this plane.")
                         .arg(m_xAxis->currentText(), Two(m_map.x.from), Two(m_map.x.to),
                              m_yAxis->currentText(), Two(m_map.y.from), Two(m_map.y.to),
                              Two(tolerance)));
-    QString verdict = QString::fromStdString(m_fit.verdict);
-    for (const std::string& warning : m_fit.warnings) {
-        verdict += "\n" + QString::fromStdString(warning);
+    QString verdict = Shown(m_fit.verdict);
+    for (const Message& warning : m_fit.warnings) {
+        verdict += "\n" + Shown(warning);
     }
     m_verdict->setText(verdict);
 }
@@ -191,7 +192,7 @@ QString FitMapDialog::readoutAt(QPoint onCanvas) const {
     }
     const int column = std::clamp(onCanvas.x() / kScale, 0, kMapSize - 1);
     const int row = std::clamp(kMapSize - 1 - onCanvas.y() / kScale, 0, kMapSize - 1);
-    return QStringLiteral("%1 %2, %3 %4: largest error %5 %")
+    return tr("%1 %2, %3 %4: largest error %5 %")
         .arg(m_xAxis->currentText(), Two(m_map.amountX(column)), m_yAxis->currentText(),
              Two(m_map.amountY(row)), Two(m_map.at(column, row)));
 }

@@ -15,6 +15,7 @@
 #include "core/text_limits.h"
 #include "ui/background_work.h"
 #include "ui/text_box.h"
+#include "ui/window_language.h"
 
 namespace carvex {
 
@@ -24,7 +25,7 @@ TabPage::TabPage(ProgramState& state, DialogService& dialogs, BackgroundWork& wo
 void TabPage::go() {
     if (m_work.busy()) {
         // Enter or GO pressed again while the window stays live during a search.
-        Q_EMIT said(QString::fromStdString(messages::StillWorking()));
+        Q_EMIT said(Shown(messages::StillWorking()));
         return;
     }
     runAnalysis();
@@ -73,8 +74,8 @@ bool TabPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TabPage::refreshReading() {
-    controls().reading->setText(QString::fromStdString(
-        FormulaReadingLine(formulaText(), m_state.elements, m_state.options.ignoresCase())));
+    controls().reading->setText(QString::fromStdString(FormulaReadingLine(
+        formulaText(), m_state.elements, m_state.options.ignoresCase(), WindowTranslator())));
 }
 
 PageContents TabPage::contents() const {
@@ -135,7 +136,7 @@ Status TabPage::analyse(AnalysisMode mode) {
         m_lastRequest = reading.request;
     }
     if (!reading.status.ok()) {
-        Q_EMIT said(QString::fromStdString(reading.status.message()));
+        Q_EMIT said(Shown(reading.status.message()));
         return std::move(reading.status);
     }
     // The menus stay live while the search runs, so it works on copies of the tables and
@@ -150,7 +151,7 @@ Status TabPage::analyse(AnalysisMode mode) {
             m_lastResult = std::move(result);
         },
         [](std::uint64_t done, std::uint64_t total) {
-            return QString::fromStdString(messages::CandidatesDone(done, total));
+            return Shown(messages::CandidatesDone(done, total));
         });
     std::string reports;
     for (const std::string& report : outcome.reports) {
@@ -161,23 +162,23 @@ Status TabPage::analyse(AnalysisMode mode) {
         dropped = PrependBlocksWithinLimit(m_state.resultText, reports, m_state.resultLimit);
         m_state.resultsUnsaved = true;
     }
-    std::string said;
+    QStringList said;
     if (!outcome.status.ok()) {
         // A refused search range has its own message box.
         if (outcome.status.kind() != FailureKind::kSearchRange) {
-            said = outcome.status.message();
+            said << Shown(outcome.status.message());
         }
     } else if (reports.empty()) {
-        said = messages::NoAmountComesNear();
+        said << Shown(messages::NoAmountComesNear());
     } else {
-        for (const std::string& warning : outcome.warnings) {
-            said += (said.empty() ? "" : " ") + warning;
+        for (const Message& warning : outcome.warnings) {
+            said << Shown(warning);
         }
         if (dropped > 0) {
-            said += (said.empty() ? "" : " ") + messages::OldestResultsDropped(dropped);
+            said << Shown(messages::OldestResultsDropped(dropped));
         }
     }
-    Q_EMIT this->said(QString::fromStdString(said));
+    Q_EMIT this->said(said.join(QLatin1Char(' ')));
     return std::move(outcome.status);
 }
 

@@ -7,6 +7,7 @@
 #include "core/limits.h"
 #include "ui/dialog_service.h"
 #include "ui/text_box.h"
+#include "ui/window_language.h"
 #include "ui_table_editor.h"
 
 namespace carvex {
@@ -14,10 +15,17 @@ namespace {
 
 constexpr int kFocusDelayMilliseconds = 20;
 
-constexpr const char* kUnusableElements =
-    "Carvex needs carbon (6) first and hydrogen (1) second in the element list, and nitrogen (7) "
-    "and oxygen (8) in it; without them every analysis gives wrong figures.\n\n"
-    "Save this list anyway?";
+QString CaptionOf(TableKind kind) {
+    switch (kind) {
+        case TableKind::kElements:
+            return TableEditor::tr("Edit elements");
+        case TableKind::kAbbreviations:
+            return TableEditor::tr("Edit abbreviations");
+        case TableKind::kSolvents:
+            break;
+    }
+    return TableEditor::tr("Edit solvents");
+}
 
 }  // namespace
 
@@ -30,7 +38,7 @@ TableEditor::TableEditor(TableKind kind, const std::string& text, const ElementT
       m_ignoreCase(ignoreCase),
       m_dialogs(dialogs) {
     m_ui->setupUi(this);
-    setWindowTitle(QString::fromUtf8(RulesOf(kind).caption));
+    setWindowTitle(CaptionOf(kind));
     ShowCrLfText(*m_ui->tableText, text);
     m_ui->tableText->installEventFilter(this);
     connect(m_ui->okButton, &QPushButton::clicked, this, &TableEditor::accept);
@@ -60,13 +68,17 @@ void TableEditor::accept() {
     // Lines come back with CR LF, as the table shows them, so a line's length is what it was.
     TableEdit edit = ReadTableText(m_kind, ReadCrLfText(*m_ui->tableText));
     if (const auto unreadable = UnreadableFormula(m_kind, edit, m_elements, m_ignoreCase)) {
-        m_dialogs.showError(this, QStringLiteral("Carvex 3"), QString::fromStdString(*unreadable));
+        m_dialogs.showError(this, QStringLiteral("Carvex 3"), Shown(*unreadable));
         return;  // back to the editor, the text as the user left it
     }
     if (m_kind == TableKind::kElements && !ElementListIsUsable(edit.elements) &&
         // Enter must not save a list the program cannot compute with.
-        !m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"),
-                            QString::fromLatin1(kUnusableElements), DefaultAnswer::kNo)) {
+        !m_dialogs.askYesNo(
+            this, QStringLiteral("Carvex 3"),
+            tr("Carvex needs carbon (6) first and hydrogen (1) second in the element list, and "
+               "nitrogen (7) and oxygen (8) in it; without them every analysis gives wrong "
+               "figures.\n\nSave this list anyway?"),
+            DefaultAnswer::kNo)) {
         return;  // back to the editor, nothing changed
     }
     if (edit.capacityExceeded) {

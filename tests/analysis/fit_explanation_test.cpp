@@ -58,7 +58,7 @@ struct Lab {
 std::vector<std::string> Descriptions(const FitExplanation& fit) {
     std::vector<std::string> texts;
     for (const Explanation& e : fit.explanations) {
-        texts.push_back(e.description);
+        texts.push_back(e.description.English());
     }
     return texts;
 }
@@ -148,7 +148,7 @@ TEST(ExplainFitTest, AHydrateIsExplainedByWaterAlone) {
     EXPECT_TRUE(fit.explanations[1].repeatsASmallerOne);
     EXPECT_TRUE(fit.explanations.front().withinTolerance);
     EXPECT_EQ(fit.verdict, "Best explained by 0.50 H2O (largest error 0.00 %).");
-    EXPECT_EQ(fit.warnings, std::vector<std::string>{});
+    EXPECT_EQ(EnglishTexts(fit.warnings), std::vector<std::string>{});
 }
 
 // Morphine hydrochloride trihydrate searched with water 0 to 1 ends at the END of the range;
@@ -160,24 +160,26 @@ TEST(ExplainFitTest, ABestAmountAtTheEndOfItsRangeIsNamed) {
     const FitExplanation narrow =
         ExplainFit(lab.request(in), lab.elements, lab.solvents, lab.options);
     EXPECT_EQ(Descriptions(narrow), (std::vector<std::string>{"1.00 H2O", "the formula alone"}));
-    EXPECT_EQ(narrow.verdict.rfind("Nothing within 0.40 %: the closest is 1.00 H2O", 0), 0u)
+    EXPECT_EQ(narrow.verdict.English().rfind("Nothing within 0.40 %: the closest is 1.00 H2O", 0),
+              0u)
         << narrow.verdict;
     EXPECT_EQ(
-        narrow.warnings,
+        EnglishTexts(narrow.warnings),
         std::vector<std::string>{"The best H2O amount is the END of its range; widen the range."});
 
     in.rangeText[kSearchWater] = {"0", "5", "0.05"};
     const FitExplanation wide =
         ExplainFit(lab.request(in), lab.elements, lab.solvents, lab.options);
     EXPECT_EQ(wide.explanations.front().description, "3.00 H2O");
-    EXPECT_EQ(wide.warnings, std::vector<std::string>{});
+    EXPECT_EQ(EnglishTexts(wide.warnings), std::vector<std::string>{});
 
     // A best amount at an INIT above 0 could lie lower.
     in.rangeText[kSearchWater] = {"3.5", "5", "0.05"};
     const FitExplanation high =
         ExplainFit(lab.request(in), lab.elements, lab.solvents, lab.options);
-    EXPECT_EQ(high.warnings, std::vector<std::string>{
-                                 "The best H2O amount is the INIT of its range; widen the range."});
+    EXPECT_EQ(
+        EnglishTexts(high.warnings),
+        std::vector<std::string>{"The best H2O amount is the INIT of its range; widen the range."});
 }
 
 // A second component that only fits noise: the full search's best uses it, but leaving it out
@@ -190,8 +192,9 @@ TEST(ExplainFitTest, ASecondComponentThatFitsNoiseIsQuestioned) {
     ASSERT_TRUE(fit.status.ok());
     EXPECT_EQ(fit.explanations.front().description, "0.50 H2O");
     EXPECT_EQ(fit.warnings.size(), 1u);
-    EXPECT_EQ(fit.warnings.back().rfind("A simpler explanation fits as well: 0.50 H2O", 0), 0u)
-        << (fit.warnings.empty() ? "" : fit.warnings.back());
+    EXPECT_EQ(
+        fit.warnings.back().English().rfind("A simpler explanation fits as well: 0.50 H2O", 0), 0u)
+        << (fit.warnings.empty() ? std::string() : fit.warnings.back().English());
 }
 
 struct RankCase {
@@ -235,7 +238,7 @@ TEST(RankExplanationsTest, WithinTheToleranceFewerComponentsComeFirst) {
         std::vector<Explanation> explanations;
         for (const auto& [description, size, largest] : c.explanations) {
             Explanation e;
-            e.description = description;
+            e.description = Message::Verbatim(description);
             e.components.assign(static_cast<std::size_t>(size), kSearchWater);
             e.best.largestError = largest;
             e.largestError = largest - 0.001;
@@ -244,7 +247,7 @@ TEST(RankExplanationsTest, WithinTheToleranceFewerComponentsComeFirst) {
         RankExplanations(explanations, c.tolerance);
         std::vector<std::string> ranked;
         for (const Explanation& e : explanations) {
-            ranked.push_back(e.description);
+            ranked.push_back(e.description.English());
         }
         EXPECT_EQ(ranked, c.ranked) << c.name;
         EXPECT_EQ(FitVerdict(explanations, c.tolerance), c.verdict) << c.name;

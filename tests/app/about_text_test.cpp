@@ -36,19 +36,19 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BuildAboutTextTest,
     ::testing::Values(
         AboutCase{"NoAnswer", std::nullopt, ""},
-        AboutCase{"Version", std::string("3.4.2"), "\n最新バージョンは3.4.2です。"},
-        AboutCase{"LineBreakKept", std::string("3.4.2\r\n"), "\n最新バージョンは3.4.2\r\nです。"},
-        AboutCase{"EmptyAnswer", std::string(), "\n最新バージョンはです。"},
-        AboutCase{"MarkupAsText", std::string("<b>4</b>"), "\n最新バージョンは<b>4</b>です。"},
+        AboutCase{"Version", std::string("3.4.2"), "\nThe latest version is 3.4.2."},
+        AboutCase{"LineBreakKept", std::string("3.4.2\r\n"), "\nThe latest version is 3.4.2\r\n."},
+        AboutCase{"EmptyAnswer", std::string(), "\nThe latest version is ."},
+        AboutCase{"MarkupAsText", std::string("<b>4</b>"), "\nThe latest version is <b>4</b>."},
         AboutCase{"LongCutAt31", std::string(1000, '9'),
-                  "\n最新バージョンは" + std::string(31, '9') + "です。"},
+                  "\nThe latest version is " + std::string(31, '9') + "."},
         // 10 three-byte characters are 30 bytes; the 11th would pass 31 and is left out.
         AboutCase{"CutOnACharacterBoundary", Repeat("版", 11),
-                  "\n最新バージョンは" + Repeat("版", 10) + "です。"},
+                  "\nThe latest version is " + Repeat("版", 10) + "."},
         AboutCase{"InvalidBytesReplaced", std::string("3\xff\xc3"),
-                  "\n最新バージョンは3" + Repeat("\xEF\xBF\xBD", 2) + "です。"},
+                  "\nThe latest version is 3" + Repeat("\xEF\xBF\xBD", 2) + "."},
         AboutCase{"InvalidBytesStillCut", std::string(100, '\x80'),
-                  "\n最新バージョンは" + Repeat("\xEF\xBF\xBD", 10) + "です。"}),
+                  "\nThe latest version is " + Repeat("\xEF\xBF\xBD", 10) + "."}),
     testing::CaseName{});
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST(ReadDataFileTest, ASolventWithAnUnknownSymbolSaysWhy) {
     EXPECT_EQ(loaded.solvents.solvents[1].counts, ElementCounts{});
     EXPECT_EQ(loaded.solvents.solvents[1].problem, "O is not in the element table.");
     EXPECT_EQ(
-        UnreadableEntries(loaded.elements, loaded.solvents, false),
+        EnglishTexts(UnreadableEntries(loaded.elements, loaded.solvents, false)),
         std::vector<std::string>{"The formula of the solvent DMSO cannot be read: O is not in "
                                  "the element table."});
 }
@@ -243,7 +243,7 @@ TEST(ReadDataFileTest, AnAbbreviationIsReadAsItStandsInAFormula) {
     // Bn's formula holds Ph, which is put in as it stands: P and an unknown h.
     const Loaded loaded = Load("2 C 6 12 H 1 1 2 Ph C6H5 Bn PhCH2 1 none 00");
     ASSERT_TRUE(loaded.result.ok());
-    EXPECT_EQ(UnreadableEntries(loaded.elements, loaded.solvents, false),
+    EXPECT_EQ(EnglishTexts(UnreadableEntries(loaded.elements, loaded.solvents, false)),
               std::vector<std::string>{"The formula of the abbreviation Bn cannot be read: Ph is "
                                        "not in the element table."});
 }

@@ -170,7 +170,7 @@ TEST(WriteDataFileTest, MissingDirectoryIsReported) {
         WriteDataFile(directory.path() / "gone" / "cvx.dat", testing::WholeWeightTable(), {});
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.kind(), FailureKind::kFile);
-    EXPECT_NE(written.message().find("cvx.dat"), std::string::npos) << written.message();
+    EXPECT_NE(written.message().English().find("cvx.dat"), std::string::npos) << written.message();
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_P(ParseFormulaTest, CountsAndRebuildsTheFormula) {
     const ParseCase& c = GetParam();
     const ElementTable table = testing::SmallElementTable();
     const ParsedFormula parsed = ParseFormula(c.formula, table, c.ignoreCase == 1);
-    EXPECT_EQ(parsed.refusal.value_or(""), c.refusal != nullptr ? c.refusal : "") << c.formula;
+    EXPECT_EQ(parsed.refusal.value_or(Message()).English(), c.refusal != nullptr ? c.refusal : "")
+        << c.formula;
     EXPECT_EQ(CountsBySymbol(parsed, table), c.counts) << c.formula;
     if (c.formulaText != nullptr) {
         EXPECT_EQ(parsed.formulaText, c.formulaText) << c.formula;
@@ -308,8 +309,8 @@ TEST_P(ParseFormulaWarningTest, SaysHowItReadTheFormula) {
     ElementTable table = testing::SmallElementTable();
     table.elements.push_back({"Co", 27, 58.933194});
     const ParsedFormula parsed = ParseFormula(c.formula, table, c.ignoreCase);
-    EXPECT_FALSE(parsed.refusal.has_value()) << parsed.refusal.value_or("");
-    EXPECT_EQ(parsed.warnings, c.warnings);
+    EXPECT_FALSE(parsed.refusal.has_value()) << parsed.refusal.value_or(Message()).English();
+    EXPECT_EQ(EnglishTexts(parsed.warnings), c.warnings);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -147,7 +147,7 @@ TEST(ShippedDataTest, EveryFormulaReadsUnderBothLetterCaseSettings) {
     for (const bool ignoreCase : {false, true}) {
         const Shipped shipped = LoadShipped(ignoreCase);
         ASSERT_TRUE(shipped.result.ok());
-        EXPECT_EQ(UnreadableEntries(shipped.elements, shipped.solvents, ignoreCase),
+        EXPECT_EQ(EnglishTexts(UnreadableEntries(shipped.elements, shipped.solvents, ignoreCase)),
                   std::vector<std::string>{});
     }
 }
@@ -172,7 +172,8 @@ TEST(ShippedDataTest, AbbreviationsHaveTheirFormulas) {
         {"Fe(Cp)2", "C10H10Fe"}, {"[Cp*]2ZrCl2", "C20H30Cl2Zr"}};
     for (const auto& [typed, formula] : expected) {
         const ParsedFormula parsed = ParseFormula(typed, shipped.elements, false);
-        EXPECT_FALSE(parsed.refusal.has_value()) << typed << ": " << parsed.refusal.value_or("");
+        EXPECT_FALSE(parsed.refusal.has_value())
+            << typed << ": " << parsed.refusal.value_or(Message());
         EXPECT_EQ(parsed.formulaText, formula) << typed;
     }
 }
@@ -184,13 +185,13 @@ TEST(ShippedDataTest, AnAbbreviationThatIsAlsoASymbolIsSaid) {
     ASSERT_TRUE(shipped.result.ok());
     const ParsedFormula propyl = ParseFormula("PrOH", shipped.elements, false);
     EXPECT_EQ(propyl.formulaText, "C3H8O");
-    EXPECT_EQ(propyl.warnings,
+    EXPECT_EQ(EnglishTexts(propyl.warnings),
               std::vector<std::string>{"Pr read as C3H7; write [Pr] for the element."});
     const ParsedFormula chloride = ParseFormula("[Pr]Cl3", shipped.elements, false);
     EXPECT_EQ(chloride.formulaText, "Cl3Pr");
     EXPECT_TRUE(chloride.warnings.empty());
     const ParsedFormula folded = ParseFormula("[pr][cl]3", shipped.elements, true);
-    EXPECT_FALSE(folded.refusal.has_value()) << folded.refusal.value_or("");
+    EXPECT_FALSE(folded.refusal.has_value()) << folded.refusal.value_or(Message());
     EXPECT_EQ(folded.formulaText, "Cl3Pr");
 }
 

@@ -128,7 +128,6 @@ TEST(TableTextTest, ShowsTheTablesInTheirFormats) {
     EXPECT_EQ(TableText(kE, elements, solvents), "C\t6\t12.011000\r\nF\t9\t18.998403\r\n");
     EXPECT_EQ(TableText(kA, elements, solvents), "Ph\tC6H5\r\n");
     EXPECT_EQ(TableText(kS, elements, solvents), "none\t00\r\nCH2Cl2\tCH2[Cl]2\r\n");
-    EXPECT_EQ(std::string(RulesOf(kS).caption), "溶媒の編集");
 }
 
 TEST(TableTextTest, TheShippedTablesComeBackUnchanged) {

@@ -19,7 +19,7 @@ ProgramState LoadWholeWeightBatchState(const Options& options) {
     const Status loaded = ReadDataFile(BatchDataDirectory() / "whole-weights.dat", state.elements,
                                        state.solvents, options.ignoresCase());
     if (!loaded.ok()) {
-        throw std::runtime_error("whole-weights.dat: " + loaded.message());
+        throw std::runtime_error("whole-weights.dat: " + loaded.message().English());
     }
     return state;
 }

@@ -96,23 +96,23 @@ void AboutTest::answersBecomeTheLatestVersionSentence_data() {
     QTest::addColumn<QByteArray>("response");
     QTest::addColumn<QString>("sentence");
     const auto ok = [](const QByteArray& body) { return VersionServer::Response("200 OK", body); };
-    QTest::newRow("version") << ok("3.4.2") << QString::fromUtf8("\n最新バージョンは3.4.2です。");
+    QTest::newRow("version") << ok("3.4.2") << QStringLiteral("\nThe latest version is 3.4.2.");
     QTest::newRow("line break kept")
-        << ok("3.4.2\r\n") << QString::fromUtf8("\n最新バージョンは3.4.2\r\nです。");
-    QTest::newRow("empty answer") << ok("") << QString::fromUtf8("\n最新バージョンはです。");
+        << ok("3.4.2\r\n") << QStringLiteral("\nThe latest version is 3.4.2\r\n.");
+    QTest::newRow("empty answer") << ok("") << QStringLiteral("\nThe latest version is .");
     QTest::newRow("404 body as received") << VersionServer::Response("404 Not Found", "Not Found")
-                                          << QString::fromUtf8("\n最新バージョンはNot Foundです。");
+                                          << QStringLiteral("\nThe latest version is Not Found.");
     QTest::newRow("version text of 1 MB")
         << ok(QByteArray(1 << 20, '8'))
-        << QString::fromUtf8("\n最新バージョンは") + QString(31, '8') + QString::fromUtf8("です。");
+        << QStringLiteral("\nThe latest version is ") + QString(31, '8') + QStringLiteral(".");
     QTest::newRow("long body") << ok(QByteArray(5000, '7'))
-                               << QString::fromUtf8("\n最新バージョンは") + QString(31, '7') +
-                                      QString::fromUtf8("です。");
+                               << QStringLiteral("\nThe latest version is ") + QString(31, '7') +
+                                      QStringLiteral(".");
     QTest::newRow("not UTF-8") << ok("3\xff\xfe")
                                << QString::fromUtf8(
-                                      "\n最新バージョンは3\xEF\xBF\xBD\xEF\xBF\xBDです。");
+                                      "\nThe latest version is 3\xEF\xBF\xBD\xEF\xBF\xBD.");
     QTest::newRow("markup") << ok("<a href='x'>9</a>")
-                            << QString::fromUtf8("\n最新バージョンは<a href='x'>9</a>です。");
+                            << QStringLiteral("\nThe latest version is <a href='x'>9</a>.");
 }
 
 void AboutTest::answersBecomeTheLatestVersionSentence() {
@@ -164,7 +164,7 @@ void AboutTest::twoOpeningsMakeTwoRequests() {
     QVERIFY(gui.start());
     QVERIFY(AboutFromMenu(gui, server.address()).contains("first"));
     const QString second = AboutFromMenu(gui, server.address());
-    QCOMPARE(second, kHead + QString::fromUtf8("\n最新バージョンは2ndです。"));
+    QCOMPARE(second, kHead + QStringLiteral("\nThe latest version is 2nd."));
     QCOMPARE(server.requests.size(), 2);
 }
 
@@ -207,7 +207,7 @@ void AboutTest::redirectsAreFollowedOnlyToTheSameServer() {
 
 void AboutTest::theBoxShowsTheTextAsPlainText() {
     FakeDialogs dialogs;
-    const QString text = kHead + QString::fromUtf8("\n最新バージョンは<b>9</b>です。");
+    const QString text = kHead + QStringLiteral("\nThe latest version is <b>9</b>.");
     AboutBox box(text, QString::fromLatin1(kHomePageAddress), dialogs);
     QCOMPARE(box.windowTitle(), QStringLiteral("Carvex 3"));
     QCOMPARE(box.form().aboutText->textFormat(), Qt::PlainText);

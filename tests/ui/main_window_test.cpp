@@ -231,8 +231,7 @@ void MainWindowTest::closeAsksOnlyWithUnsavedResults() {
     declined.state().resultsUnsaved = 1;
     declined.dialogs.answers.push_back(false);
     QVERIFY(declined.window().close());
-    QCOMPARE(declined.dialogs.questions,
-             QStringList{QString::fromUtf8("Carvex 3|結果を記録しますか?")});
+    QCOMPARE(declined.dialogs.questions, QStringList{"Carvex 3|Save the results?"});
 
     GuiFixture cancelled;
     QVERIFY(cancelled.start());
@@ -249,8 +248,7 @@ void MainWindowTest::closeAsksOnlyWithUnsavedResults() {
     QVERIFY(!calledOff.window().close());
     QVERIFY(calledOff.state().resultsUnsaved);
     QVERIFY(calledOff.window().currentPage() != ShownPage::kClosed);
-    QCOMPARE(calledOff.dialogs.questions,
-             QStringList{QString::fromUtf8("Carvex 3|結果を記録しますか?")});
+    QCOMPARE(calledOff.dialogs.questions, QStringList{"Carvex 3|Save the results?"});
 
     GuiFixture saved;
     QVERIFY(saved.start());
@@ -281,7 +279,7 @@ void MainWindowTest::batchFromTheMenuFillsBothResultBoxes() {
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
     QCOMPARE(Calculation(gui).controls().result->toPlainText(), kMethane);
     const FileDialogRequest& request = gui.dialogs.fileRequests.front();
-    QCOMPARE(request.title, QString::fromUtf8("Carvex 3 バッチファイル"));
+    QCOMPARE(request.title, QStringLiteral("Carvex 3 batch file"));
     QCOMPARE(request.filters,
              (QStringList{"TAB(*.tab)", "text(*.txt)", "CSV(*.csv)", "All files(*.*)"}));
     QVERIFY(!request.save);

@@ -73,12 +73,12 @@ void TableEditorTest::okWithoutChangesWritesTheSameTables_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("caption");
     QTest::newRow("elements") << int(Command::kEditElements) << int(TableKind::kElements)
-                              << QString::fromUtf8("元素の編集");
+                              << QStringLiteral("Edit elements");
     QTest::newRow("abbreviations")
         << int(Command::kEditAbbreviations) << int(TableKind::kAbbreviations)
-        << QString::fromUtf8("略号の編集");
+        << QStringLiteral("Edit abbreviations");
     QTest::newRow("solvents") << int(Command::kEditSolvents) << int(TableKind::kSolvents)
-                              << QString::fromUtf8("溶媒の編集");
+                              << QStringLiteral("Edit solvents");
 }
 
 void TableEditorTest::okWithoutChangesWritesTheSameTables() {
@@ -95,8 +95,7 @@ void TableEditorTest::okWithoutChangesWritesTheSameTables() {
     gui.dialogs.modal.push_back([&](QDialog& dialog) {
         shownCaption = dialog.windowTitle();
         shownText = Editor(dialog).form().tableText->toPlainText();
-        QCOMPARE(Editor(dialog).form().tabNote->text(),
-                 QString::fromUtf8("TABの入力はCtrlキー + Tabキーで"));
+        QCOMPARE(Editor(dialog).form().tabNote->text(), QStringLiteral("Type Ctrl+Tab for a tab"));
         Edit(nullptr)(dialog);
     });
     gui.window().action(static_cast<Command>(command))->trigger();

@@ -1,0 +1,500 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>EstimationPage</name>
+    <message>
+        <source>Fit map...</source>
+        <translation>フィットマップ...</translation>
+    </message>
+</context>
+<context>
+    <name>TableEditor</name>
+    <message>
+        <source>Type Ctrl+Tab for a tab</source>
+        <translation>TABの入力はCtrlキー + Tabキーで</translation>
+    </message>
+</context>
+<context>
+    <name>carvex::BackgroundWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+</context>
+<context>
+    <name>carvex::FitMapDialog</name>
+    <message>
+        <source>Carvex 3 - Fit map</source>
+        <translation>Carvex 3 - フィットマップ</translation>
+    </message>
+    <message>
+        <source>Across:</source>
+        <translation>横軸:</translation>
+    </message>
+    <message>
+        <source>Up:</source>
+        <translation>縦軸:</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>許容誤差:</translation>
+    </message>
+    <message>
+        <source>Choose two different components.</source>
+        <translation>異なる二つの成分を選んでください。</translation>
+    </message>
+    <message>
+        <source>Across: %1 %2 to %3. Up: %4 %5 to %6. Black line: %7 %; disc: the search&apos;s best; squares: the explanations in this plane.</source>
+        <translation>横軸: %1 %2～%3。縦軸: %4 %5～%6。黒線: %7 %、円: 探索の最良点、四角: この平面にある説明。</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4: largest error %5 %</source>
+        <translation>%1 %2、%3 %4: 最大誤差 %5 %</translation>
+    </message>
+</context>
+<context>
+    <name>carvex::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Save results</source>
+        <translation>結果の記録(&amp;S)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>元に戻す(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>切り取り(&amp;T)	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>コピー(&amp;C)	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>貼り付け(&amp;P)	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Delete	Ctrl+D</source>
+        <translation>削除(&amp;D)	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Calculate 1/3 and 2/3</source>
+        <translation>1/3、2/3を計算する</translation>
+    </message>
+    <message>
+        <source>Minimise the sum of errors</source>
+        <translation>誤差の和を最小にする</translation>
+    </message>
+    <message>
+        <source>Ignore letter case</source>
+        <translation>大文字と小文字を区別しない</translation>
+    </message>
+    <message>
+        <source>Check Water at start</source>
+        <translation>起動時にWaterのチェックをONにする</translation>
+    </message>
+    <message>
+        <source>Show the three best</source>
+        <translation>誤差の小さなものを3個表示する</translation>
+    </message>
+    <message>
+        <source>Report style</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>All styles</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>ACS and Pharmaceutical Society of Japan</source>
+        <translation>ACS方式+日本薬学会方式</translation>
+    </message>
+    <message>
+        <source>ACS</source>
+        <translation>ACS方式</translation>
+    </message>
+    <message>
+        <source>Pharmaceutical Society of Japan</source>
+        <translation>日本薬学会方式</translation>
+    </message>
+    <message>
+        <source>Chemical Society of Japan</source>
+        <translation>日本化学会方式</translation>
+    </message>
+    <message>
+        <source>Edit cvx.dat</source>
+        <translation>cvx.datの編集</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>元素の編集</translation>
+    </message>
+    <message>
+        <source>Abbreviations</source>
+        <translation>略号の編集</translation>
+    </message>
+    <message>
+        <source>Solvents</source>
+        <translation>溶媒の編集</translation>
+    </message>
+    <message>
+        <source>Fit map...</source>
+        <translation>フィットマップ...</translation>
+    </message>
+    <message>
+        <source>Batch calculation...</source>
+        <translation>バッチ計算</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Online &amp;help</source>
+        <translation>オンラインヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Carvex</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>carvex::MainWindow</name>
+    <message>
+        <source>Records not run...</source>
+        <translation>実行しなかったレコード...</translation>
+    </message>
+    <message>
+        <source>Carvex 3 batch file</source>
+        <translation>Carvex 3 バッチファイル</translation>
+    </message>
+    <message>
+        <source>cvx.dat could not be written. The change holds until Carvex closes; the file keeps its old tables.</source>
+        <translation>cvx.datに書き込めませんでした。変更はCarvexを閉じるまで有効です。ファイルは元の表のままです。</translation>
+    </message>
+    <message>
+        <source>Save the results?</source>
+        <translation>結果を記録しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>carvex::TableEditor</name>
+    <message>
+        <source>Edit elements</source>
+        <translation>元素の編集</translation>
+    </message>
+    <message>
+        <source>Edit abbreviations</source>
+        <translation>略号の編集</translation>
+    </message>
+    <message>
+        <source>Edit solvents</source>
+        <translation>溶媒の編集</translation>
+    </message>
+    <message>
+        <source>Carvex needs carbon (6) first and hydrogen (1) second in the element list, and nitrogen (7) and oxygen (8) in it; without them every analysis gives wrong figures.
+
+Save this list anyway?</source>
+        <translation>元素のリストには、1番目に炭素(6)、2番目に水素(1)があり、窒素(7)と酸素(8)が含まれている必要があります。これらがないと、すべての分析が誤った数値になります。
+
+このリストを保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>carvex::messages</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>CHN elemental analysis calculator for chemists.</source>
+        <translation>化学者のためのCHN元素分析計算ソフト。</translation>
+    </message>
+    <message>
+        <source>The latest version is %1.</source>
+        <translation>最新バージョンは%1です。</translation>
+    </message>
+    <message>
+        <source>%1 is not in the element table.</source>
+        <translation>%1は元素の表にありません。</translation>
+    </message>
+    <message>
+        <source>Not understood from &quot;%1&quot; on.</source>
+        <translation>「%1」以降を読めません。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: 「%2」は数値ではありません。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not between 0 and 100.</source>
+        <translation>%1: 「%2」は0から100の間にありません。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is negative.</source>
+        <translation>%1: 「%2」が負の値です。</translation>
+    </message>
+    <message>
+        <source>%1 record: %2 run.</source>
+        <translation>%1件のレコード: %2件を実行しました。</translation>
+    </message>
+    <message>
+        <source>%1 records: %2 run.</source>
+        <translation>%1件のレコード: %2件を実行しました。</translation>
+    </message>
+    <message>
+        <source>%1 record: %2 run, %3 not run; first: %4</source>
+        <translation>%1件のレコード: %2件を実行、%3件は未実行。最初の未実行: %4</translation>
+    </message>
+    <message>
+        <source>%1 records: %2 run, %3 not run; first: %4</source>
+        <translation>%1件のレコード: %2件を実行、%3件は未実行。最初の未実行: %4</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1行目: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>...ほか%1件。</translation>
+    </message>
+    <message>
+        <source>%1 block of the oldest results was dropped to keep the results within 64 MiB.</source>
+        <translation>結果を64 MiB以内に保つため、最も古い結果を%1ブロック削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 blocks of the oldest results were dropped to keep the results within 64 MiB.</source>
+        <translation>結果を64 MiB以内に保つため、最も古い結果を%1ブロック削除しました。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1を開けません: %2</translation>
+    </message>
+    <message>
+        <source>a folder, not a regular file</source>
+        <translation>通常のファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>a FIFO, not a regular file</source>
+        <translation>通常のファイルではなくFIFOです</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>通常のファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>a device, not a regular file</source>
+        <translation>通常のファイルではなくデバイスです</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1バイトを超えています</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>%1 MiBを超えています</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>ファイルを読めませんでした</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made</source>
+        <translation>一時ファイルを作れませんでした</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1
+The options are the defaults.</source>
+        <translation>%1
+オプションは既定値になります。</translation>
+    </message>
+    <message>
+        <source>I/O Error CVX.dat
+%1</source>
+        <translation>I/O Error CVX.dat
+%1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 records</source>
+        <translation>%1: %3件中%2件のレコード</translation>
+    </message>
+    <message>
+        <source>The atomic weight of %1, %2, is not above 0 and below 1000.</source>
+        <translation>%1の原子量%2は、0より大きく1000未満の範囲にありません。</translation>
+    </message>
+    <message>
+        <source>The solvent formulas together nest their groups too deeply to be read.</source>
+        <translation>溶媒の組成式全体で括弧の入れ子が深すぎて読めません。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 candidates searched</source>
+        <translation>%2個の候補のうち%1個を探索しました</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 record not run.</source>
+        <translation>キャンセルしました: %1件のレコードは未実行です。</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 records not run.</source>
+        <translation>キャンセルしました: %1件のレコードは未実行です。</translation>
+    </message>
+    <message>
+        <source>Still working: wait for the search or batch to end, or cancel it.</source>
+        <translation>処理中です: 探索かバッチが終わるのを待つか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>The line is longer than %1 characters.</source>
+        <translation>行が%1文字を超えています。</translation>
+    </message>
+    <message>
+        <source>Field %1 is longer than %2 characters.</source>
+        <translation>フィールド%1が%2文字を超えています。</translation>
+    </message>
+    <message>
+        <source>The mode must be 0 (calculation) or 1 (estimation).</source>
+        <translation>モードは0(計算)か1(推定)でなければなりません。</translation>
+    </message>
+    <message>
+        <source>solvent 1</source>
+        <translation>溶媒1</translation>
+    </message>
+    <message>
+        <source>solvent 2</source>
+        <translation>溶媒2</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>The STEP of %1 must be a number greater than 0.</source>
+        <translation>%1のSTEPは0より大きい数値でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The INIT and END of %1 must be finite numbers.</source>
+        <translation>%1のINITとENDは有限の数値でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The range of %1 gives more than %2 amounts; use a larger STEP.</source>
+        <translation>%1の範囲では量が%2個を超えます。STEPを大きくしてください。</translation>
+    </message>
+    <message>
+        <source>The ranges give %1 combinations to try; at most %2 can be tried.</source>
+        <translation>この範囲では組み合わせが%1通りになります。試せるのは%2通りまでです。</translation>
+    </message>
+    <message>
+        <source>Best explained by %1 (largest error %2).</source>
+        <translation>最もよく説明するのは%1です(最大誤差 %2)。</translation>
+    </message>
+    <message>
+        <source>Best explained by %1 (largest error %2); %3 also fits within %4.</source>
+        <translation>最もよく説明するのは%1です(最大誤差 %2)。%3も%4以内に収まります。</translation>
+    </message>
+    <message>
+        <source>Best explained by %1 (largest error %2); %3 also fit within %4.</source>
+        <translation>最もよく説明するのは%1です(最大誤差 %2)。%3も%4以内に収まります。</translation>
+    </message>
+    <message>
+        <source>Nothing within %1: the closest is %2 (largest error %3).</source>
+        <translation>%1以内に収まるものはありません。最も近いのは%2です(最大誤差 %3)。</translation>
+    </message>
+    <message>
+        <source>the formula alone</source>
+        <translation>組成式のみ</translation>
+    </message>
+    <message>
+        <source>The best %1 amount is the %2 of its range; widen the range.</source>
+        <translation>%1の最適量が範囲の%2にあります。範囲を広げてください。</translation>
+    </message>
+    <message>
+        <source>A simpler explanation fits as well: %1 (largest error %2).</source>
+        <translation>より簡単な説明でも同じように合います: %1(最大誤差 %2)。</translation>
+    </message>
+    <message>
+        <source>No fit to map: press GO on ESTIMATION first.</source>
+        <translation>マップにする結果がありません。先にESTIMATIONでGOを押してください。</translation>
+    </message>
+    <message>
+        <source>The fit map needs two components: two solvents, or a solvent and water.</source>
+        <translation>フィットマップには二つの成分が必要です: 溶媒二つ、または溶媒と水。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+    <message>
+        <source>No formula given.</source>
+        <translation>組成式がありません。</translation>
+    </message>
+    <message>
+        <source>%1 holds no carbon or hydrogen.</source>
+        <translation>%1には炭素も水素も含まれていません。</translation>
+    </message>
+    <message>
+        <source>No amounts within the ranges come near the found values.</source>
+        <translation>範囲内のどの量も実測値に近づきません。</translation>
+    </message>
+    <message>
+        <source>The groups of the formula are nested too deeply to multiply out.</source>
+        <translation>組成式の括弧の入れ子が深すぎて展開できません。</translation>
+    </message>
+    <message>
+        <source>%1 read as %2; write [%1] for the element.</source>
+        <translation>%1を%2として読みました。元素の場合は[%1]と書いてください。</translation>
+    </message>
+    <message>
+        <source>%1 read as %2 and %3; write [%4] for the element %4.</source>
+        <translation>%1を%2と%3として読みました。元素%4の場合は[%4]と書いてください。</translation>
+    </message>
+    <message>
+        <source>The formula of the solvent %1 cannot be read: %2</source>
+        <translation>溶媒%1の組成式を読めません: %2</translation>
+    </message>
+    <message>
+        <source>The formula of the abbreviation %1 cannot be read: %2</source>
+        <translation>略号%1の組成式を読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1%2 read as %10%2; write · for an adduct.</source>
+        <translation>%1%2を%10%2として読みました。付加物には·を使ってください。</translation>
+    </message>
+</context>
+</TS>
