@@ -2,7 +2,7 @@
 
 # The Debian packages the build and the tests need.
 CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
-  libcurl4-openssl-dev nlohmann-json3-dev)
+  libcurl4-openssl-dev nlohmann-json3-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 CARVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows build of the engine and carvex-batch: the cross compiler, GoogleTest's sources
@@ -14,8 +14,9 @@ CARVEX_CHECK_PACKAGES=(clang-format locales)
 CARVEX_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 # The window's tests on a real X server, driven as a user would.
 CARVEX_X11_TEST_PACKAGES=(xvfb xdotool openbox)
-# What the window needs on a desktop: a font with the Japanese menu texts.
-CARVEX_DESKTOP_PACKAGES=(fonts-noto-cjk)
+# What the window needs on a desktop: a font with the Japanese menu texts, and Qt's own
+# Japanese for its standard dialogs.
+CARVEX_DESKTOP_PACKAGES=(fonts-noto-cjk qt6-translations-l10n)
 
 carvex_say() { printf 'carvex: %s\n' "$*" >&2; }
 

@@ -1,0 +1,70 @@
+#include "core/message.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/messages.h"
+
+namespace carvex {
+namespace {
+
+// A stand-in language that marks each template it translates and moves its arguments around,
+// as a translation into another word order does.
+std::string Pseudo(const char* english) {
+    static const std::map<std::string, std::string> kTemplates = {
+        {"%1 is not in the element table.", "<%1 not in table>"},
+        {"The formula of the solvent %1 cannot be read: %2", "<%2 / solvent %1>"},
+        {"%1 and %2", "%2 & %1"},
+    };
+    const auto found = kTemplates.find(english);
+    return found != kTemplates.end() ? found->second : std::string(english);
+}
+
+TEST(MessageTest, ArgumentsTakeTheirPlacesInOnePass) {
+    struct Case {
+        const char* name;
+        Message message;
+        std::string english;
+    };
+    const Case cases[] = {
+        {"verbatim", Message::Verbatim("C6H6 %1"), "C6H6 %1"},
+        {"argument", messages::NotInElementTable("Zr"), "Zr is not in the element table."},
+        // A typed text that holds a marker is never searched for markers itself.
+        {"marker in an argument", messages::NotUnderstoodFrom("%1%2"),
+         "Not understood from \"%1%2\" on."},
+        // A digit after a marker is the text's own: %10 is the first argument and a 0.
+        {"digit after a marker", messages::CountBeginsWithAPoint("C", ".5"),
+         "C.5 read as C0.5; write \xC2\xB7 for an adduct."},
+        {"one argument used twice", messages::AbbreviationHidesElement("Pr", "C3H7"),
+         "Pr read as C3H7; write [Pr] for the element."},
+        {"nested", messages::SolventNotReadable("DMSO", messages::NotInElementTable("S")),
+         "The formula of the solvent DMSO cannot be read: S is not in the element table."},
+        {"marker without an argument stays", Message("%1 and %3", {Message::Verbatim("a")}),
+         "a and %3"},
+        {"percent sign alone", Message("100 % of %1", {Message::Verbatim("C")}), "100 % of C"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.message.English(), c.english) << c.name;
+    }
+}
+
+TEST(MessageTest, ATranslatorReachesEveryNestedTemplate) {
+    const Message nested = messages::SolventNotReadable("DMSO", messages::NotInElementTable("S"));
+    EXPECT_EQ(nested.Text(Pseudo), "<<S not in table> / solvent DMSO>");
+    // Arguments are put in where the translation places them, not in the English order.
+    const Message pair("%1 and %2", {Message::Verbatim("A"), Message::Verbatim("B")});
+    EXPECT_EQ(pair.Text(Pseudo), "B & A");
+}
+
+TEST(MessageTest, ListsJoinTheirItemsInTheVerdict) {
+    const Message verdict = messages::FitBestExplained(
+        Message::Verbatim("0.50 H2O"), 0.12,
+        {Message::Verbatim("A"), Message::Verbatim("B"), messages::FormulaAlone()}, 0.4);
+    EXPECT_EQ(verdict, "Best explained by 0.50 H2O (largest error 0.12 %); A, B and the formula "
+                       "alone also fit within 0.40 %.");
+}
+
+}  // namespace
+}  // namespace carvex
