@@ -63,7 +63,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
          {Command::kDelete, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Delete\tCtrl+D"), false}},
         built);
 
-    QMenu& options = *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Options")));
+    QMenu& options = *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Options")));
     AddCommands(
         options,
         {{Command::kCalcThirds, QT_TRANSLATE_NOOP("carvex::MainMenu", "Calculate 1/3 and 2/3"),

@@ -96,10 +96,6 @@
         <translation>削除(&amp;D)	Ctrl+D</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>オプション</translation>
-    </message>
-    <message>
         <source>Calculate 1/3 and 2/3</source>
         <translation>1/3、2/3を計算する</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>&amp;About Carvex</source>
         <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@ void LanguageTest::menusSpeakTheChosenLanguage_data() {
     QTest::newRow("English")
         << int(WindowLanguage::kEnglish)
         << QStringLiteral("&File|  &Save results|  E&xit|&Edit|  &Undo\tCtrl+Z|  Cu&t\tCtrl+X|"
-                          "  &Copy\tCtrl+C|  &Paste\tCtrl+V|  &Delete\tCtrl+D|Options|"
+                          "  &Copy\tCtrl+C|  &Paste\tCtrl+V|  &Delete\tCtrl+D|&Options|"
                           "  Calculate 1/3 and 2/3|  Minimise the sum of errors|"
                           "  Ignore letter case|  Check Water at start|  Show the three best|"
                           "  Report style|    All styles|"
