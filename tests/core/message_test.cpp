@@ -62,8 +62,9 @@ TEST(MessageTest, ListsJoinTheirItemsInTheVerdict) {
     const Message verdict = messages::FitBestExplained(
         Message::Verbatim("0.50 H2O"), 0.12,
         {Message::Verbatim("A"), Message::Verbatim("B"), messages::FormulaAlone()}, 0.4);
-    EXPECT_EQ(verdict, "Best explained by 0.50 H2O (largest error 0.12 %); A, B and the formula "
-                       "alone also fit within 0.40 %.");
+    EXPECT_EQ(verdict,
+              "Best explained by 0.50 H2O (largest error 0.12 %); A, B and the formula "
+              "alone also fit within 0.40 %.");
 }
 
 }  // namespace

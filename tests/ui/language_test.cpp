@@ -131,16 +131,17 @@ void LanguageTest::menusSpeakTheChosenLanguage_data() {
                                      .split('|');
     QTest::newRow("English")
         << int(WindowLanguage::kEnglish)
-        << QStringLiteral("&File|  &Save results|  E&xit|&Edit|  &Undo\tCtrl+Z|  Cu&t\tCtrl+X|"
-                          "  &Copy\tCtrl+C|  &Paste\tCtrl+V|  &Delete\tCtrl+D|&Options|"
-                          "  Calculate 1/3 and 2/3|  Minimise the sum of errors|"
-                          "  Ignore letter case|  Check Water at start|  Show the three best|"
-                          "  Report style|    All styles|"
-                          "    ACS and Pharmaceutical Society of Japan|    ACS|"
-                          "    Pharmaceutical Society of Japan|    Chemical Society of Japan|"
-                          "  Edit cvx.dat|    Elements|    Abbreviations|    Solvents|"
-                          "  Fit map...|  Batch calculation...|&Help|  Online &help|"
-                          "  &About Carvex")
+        << QStringLiteral(
+               "&File|  &Save results|  E&xit|&Edit|  &Undo\tCtrl+Z|  Cu&t\tCtrl+X|"
+               "  &Copy\tCtrl+C|  &Paste\tCtrl+V|  &Delete\tCtrl+D|&Options|"
+               "  Calculate 1/3 and 2/3|  Minimise the sum of errors|"
+               "  Ignore letter case|  Check Water at start|  Show the three best|"
+               "  Report style|    All styles|"
+               "    ACS and Pharmaceutical Society of Japan|    ACS|"
+               "    Pharmaceutical Society of Japan|    Chemical Society of Japan|"
+               "  Edit cvx.dat|    Elements|    Abbreviations|    Solvents|"
+               "  Fit map...|  Batch calculation...|&Help|  Online &help|"
+               "  &About Carvex")
                .split('|');
 }
 
@@ -166,12 +167,14 @@ void LanguageTest::dialogsSpeakTheChosenLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("texts");  // close question, batch title, editor, tab note
     QTest::newRow("Japanese") << int(WindowLanguage::kJapanese)
-                              << QString::fromUtf8("Carvex 3|結果を記録しますか?|Carvex 3 バッチファイル|"
-                                                   "元素の編集|TABの入力はCtrlキー + Tabキーで")
+                              << QString::fromUtf8(
+                                     "Carvex 3|結果を記録しますか?|Carvex 3 バッチファイル|"
+                                     "元素の編集|TABの入力はCtrlキー + Tabキーで")
                                      .split('|');
     QTest::newRow("English") << int(WindowLanguage::kEnglish)
-                             << QStringLiteral("Carvex 3|Save the results?|Carvex 3 batch file|"
-                                               "Edit elements|Type Ctrl+Tab for a tab")
+                             << QStringLiteral(
+                                    "Carvex 3|Save the results?|Carvex 3 batch file|"
+                                    "Edit elements|Type Ctrl+Tab for a tab")
                                     .split('|');
 }
 
