@@ -74,7 +74,8 @@ void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
     } else {
         request.waterInUse = request.amounts[kSearchWater] != 0.0;
     }
-    request.weight = fields.number(inputs.weightText, "WEIGHT");
+    // A negative weight would convert to nothing without a word.
+    request.weight = fields.amount(inputs.weightText, "WEIGHT");
 }
 
 void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReader& fields,

@@ -381,6 +381,11 @@ void MainWindow::runBatch(const QString& path) {
         said << Shown(messages::BatchSummaryLine(summary.recordsRun, summary.recordsNotRun,
                                                  summary.firstNotRunLine,
                                                  summary.firstNotRunReason));
+        if (summary.recordsMissing > 0) {
+            said << Shown(messages::RecordsMissing(
+                summary.recordsRun + summary.recordsNotRun,
+                summary.recordsRun + summary.recordsNotRun + summary.recordsMissing));
+        }
         if (summary.recordsCancelled > 0) {
             said << Shown(messages::BatchCancelled(summary.recordsCancelled));
         }

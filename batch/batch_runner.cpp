@@ -236,6 +236,7 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
             }
             const auto line = next();
             if (!line) {
+                summary.recordsMissing = count - record;
                 break;
             }
             const std::vector<std::string_view> tokens = SplitFields(line->text);

@@ -47,6 +47,7 @@ struct BatchSummary {
     std::vector<Message> notRun;
     std::size_t droppedBlocks = 0;  // oldest result blocks dropped to stay within the limit
     int recordsCancelled = 0;       // records left when the user cancelled
+    int recordsMissing = 0;         // records the count promised beyond the end of the file
 };
 
 struct BatchRun {

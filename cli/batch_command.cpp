@@ -216,12 +216,22 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 say("", messages::NoAmountComesNear());
             }
         };
+        // A file shorter than its count says so: the records it promised did not run.
+        const auto sayMissing = [&](const BatchSummary& summary) {
+            if (summary.recordsMissing > 0) {
+                progress.clear();
+                const int read = summary.recordsRun + summary.recordsNotRun;
+                err << kProgram << file << ": "
+                    << messages::RecordsMissing(read, read + summary.recordsMissing) << "\n";
+            }
+        };
         if (file == "-") {
-            RunBatchStream(standardInput, state, listener, control);
+            sayMissing(RunBatchStream(standardInput, state, listener, control));
         } else {
-            const Status result = RunBatchFile(PathFromUtf8(file), state, listener, control,
-                                               std::numeric_limits<std::uint64_t>::max())
-                                      .status;
+            const BatchRun run = RunBatchFile(PathFromUtf8(file), state, listener, control,
+                                              std::numeric_limits<std::uint64_t>::max());
+            sayMissing(run.summary);
+            const Status& result = run.status;
             if (!result.ok()) {
                 progress.clear();
                 err << kProgram << "cannot open " << file << ": " << result.message() << "\n";

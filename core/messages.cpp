@@ -190,6 +190,12 @@ Message BatchCancelled(int recordsLeft) {
                             : Words(CARVEX_TEXT("Cancelled: %1 records not run."), {left});
 }
 
+Message RecordsMissing(int recordsRead, int count) {
+    return Words(CARVEX_TEXT("The file ends after %1 of its %2 records."),
+                 {Number(static_cast<std::uint64_t>(recordsRead)),
+                  Number(static_cast<std::uint64_t>(count))});
+}
+
 Message StillWorking() {
     return Words(CARVEX_TEXT("Still working: wait for the search or batch to end, or cancel it."));
 }

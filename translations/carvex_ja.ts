@@ -496,5 +496,9 @@ The options are the defaults.</source>
         <source>%1%2 read as %10%2; write · for an adduct.</source>
         <translation>%1%2を%10%2として読みました。付加物には·を使ってください。</translation>
     </message>
+    <message>
+        <source>The file ends after %1 of its %2 records.</source>
+        <translation>ファイルは%2件のレコードのうち%1件で終わっています。</translation>
+    </message>
 </context>
 </TS>

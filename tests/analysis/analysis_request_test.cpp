@@ -215,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"MinusZeroIsZero", kE, "solvent 1 init", "-0", nullptr},
         FieldCase{"WeightOfACalculation", kC, "weight", "0.5 g",
                   "WEIGHT: \"0.5 g\" is not a number."},
+        FieldCase{"NegativeWeight", kC, "weight", "-5", "WEIGHT: \"-5\" is negative."},
         // An estimation reads no weight; a calculation no found values.
         FieldCase{"WeightOfAnEstimation", kE, "weight", "abc", nullptr},
         FieldCase{"FoundValueOfACalculation", kC, "found C", "abc", nullptr}),

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/messages.h"
 #include "tests/support/batch_fixture.h"
 #include "tests/support/test_tables.h"
 
@@ -235,6 +236,18 @@ TEST(RunBatchTest, TheSummaryCountsTheRecordsAndNamesTheFirstNotRun) {
     EXPECT_EQ(summary.firstNotRunLine, 3);
     EXPECT_EQ(summary.firstNotRunReason, "NO2 holds no carbon or hydrogen.");
     EXPECT_EQ(summary.droppedBlocks, 0u);
+    EXPECT_EQ(summary.recordsMissing, 0);
+}
+
+// A file that ends before its count runs what it holds and counts what it promised.
+TEST(RunBatchTest, AFileShorterThanItsCountCountsTheMissingRecords) {
+    BatchHarness run;
+    std::istringstream in("5\n0 CH4\n0 NO2\n");
+    const BatchSummary summary = RunBatchStream(in, run.state);
+    EXPECT_EQ(summary.recordsRun, 1);
+    EXPECT_EQ(summary.recordsNotRun, 1);
+    EXPECT_EQ(summary.recordsMissing, 3);
+    EXPECT_EQ(messages::RecordsMissing(2, 5), "The file ends after 2 of its 5 records.");
 }
 
 // Records are requests of their own: what the pages recorded stays for their next GO, and the

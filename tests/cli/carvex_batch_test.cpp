@@ -155,6 +155,18 @@ TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {
     EXPECT_EQ(output.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
 }
 
+// A file or standard input that ends before its count runs what it holds and says what is
+// missing.
+TEST_F(CarvexBatchTest, SaysWhenAFileEndsBeforeItsCount) {
+    const fs::path shortFile = write("short.txt", "3\n0 CH4\n");
+    const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
+                                  Quote(shortFile.string()) + " -",
+                              "2\n0 CH4\n0 C2H6\n");
+    EXPECT_EQ(output.exitCode, 0);
+    EXPECT_EQ(output.err, "carvex-batch: " + shortFile.string() +
+                              ": The file ends after 1 of its 3 records.\n");
+}
+
 // Results that cannot be written are never lost without a word: the run stops at once with
 // the cause and exit code 3.
 TEST_F(CarvexBatchTest, ResultsThatCannotBeWrittenEndWithThreeAndTheCause) {

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
+#include <fstream>
 
 #include "app/main_menu.h"
 #include "app/web_addresses.h"
@@ -372,6 +373,12 @@ void MainWindowTest::droppedFileRunsOnlyTheFirst() {
     QCOMPARE(gui.window().statusBar()->currentMessage(),
              QStringLiteral("Cannot open zero: a device, not a regular file"));
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
+    // A file shorter than its count says what it did not hold.
+    const std::filesystem::path shortFile = gui.file("short.txt");
+    std::ofstream(shortFile) << "3\n0 CH4\n";
+    gui.window().runDroppedFile(QString::fromStdString(shortFile.string()));
+    QCOMPARE(gui.window().statusBar()->currentMessage(),
+             QStringLiteral("1 record: 1 run. The file ends after 1 of its 3 records."));
 }
 
 void MainWindowTest::editCommandsActOnTheFocusedField() {
