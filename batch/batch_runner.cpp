@@ -267,7 +267,7 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
                 }
                 if (summary.notRun.size() < kMaxListedRecords) {
                     summary.notRun.push_back(
-                        messages::RecordNotRun(event.lineNumber, event.status.message()));
+                        messages::OnLine(event.lineNumber, event.status.message()));
                 }
             }
             if (listener) {

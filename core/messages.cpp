@@ -78,14 +78,14 @@ Message BatchSummaryLine(int run, int notRun, int firstLine, const Message& firs
     }
     std::vector<Message> arguments = {Number(records), ran,
                                       Number(static_cast<std::uint64_t>(notRun)),
-                                      RecordNotRun(firstLine, firstReason)};
+                                      OnLine(firstLine, firstReason)};
     return records == 1
                ? Words(CARVEX_TEXT("%1 record: %2 run, %3 not run; first: %4"), arguments)
                : Words(CARVEX_TEXT("%1 records: %2 run, %3 not run; first: %4"), arguments);
 }
 
-Message RecordNotRun(int line, const Message& reason) {
-    return Words(CARVEX_TEXT("line %1: %2"), {Number(static_cast<std::uint64_t>(line)), reason});
+Message OnLine(int line, const Message& what) {
+    return Words(CARVEX_TEXT("line %1: %2"), {Number(static_cast<std::uint64_t>(line)), what});
 }
 
 std::vector<Message> RecordsNotRun(const std::vector<Message>& listed, int total) {
@@ -326,6 +326,21 @@ Message SolventNotReadable(std::string_view name, const Message& problem) {
 Message AbbreviationNotReadable(std::string_view name, const Message& problem) {
     return Words(CARVEX_TEXT("The formula of the abbreviation %1 cannot be read: %2"),
                  {Verbatim(name), problem});
+}
+
+Message LinesLeftOut(const std::vector<Message>& listed, std::size_t total) {
+    Message lines = listed.front();
+    for (std::size_t i = 1; i < listed.size(); ++i) {
+        lines = Words(CARVEX_TEXT("%1\n%2"), {lines, listed[i]});
+    }
+    if (total > listed.size()) {
+        lines =
+            Words(CARVEX_TEXT("%1\n%2"),
+                  {lines, Words(CARVEX_TEXT("... and %1 more."), {Number(total - listed.size())})});
+    }
+    return Words(CARVEX_TEXT("These lines break the table's rules and would be left out:\n%1\n\n"
+                             "Save the table without them?"),
+                 {lines});
 }
 
 Message CountBeginsWithAPoint(std::string_view symbol, std::string_view count) {

@@ -32,7 +32,7 @@ Message NegativeAmount(std::string_view field, std::string_view text);
 // "100 records: 97 run, 3 not run; first: line 12: Na is not in the element table."
 Message BatchSummaryLine(int run, int notRun, int firstLine, const Message& firstReason);
 // "line 12: Na is not in the element table."
-Message RecordNotRun(int line, const Message& reason);
+Message OnLine(int line, const Message& what);
 // The lines listing the records a batch did not run, and how many more there were.
 std::vector<Message> RecordsNotRun(const std::vector<Message>& listed, int total);
 // "5 blocks of the oldest results were dropped to keep the results within 64 MiB."
@@ -124,6 +124,9 @@ Message ReadAsTwoSymbols(std::string_view typed, std::string_view first, std::st
 Message SolventNotReadable(std::string_view name, const Message& problem);
 // "The formula of the abbreviation Bn cannot be read: Ph is not in the element table."
 Message AbbreviationNotReadable(std::string_view name, const Message& problem);
+// The editor lines that break the table's rules (the first ones, "line 3: Xx 0 1"), how many
+// there are, and whether to save the table without them.
+Message LinesLeftOut(const std::vector<Message>& listed, std::size_t total);
 // "C.5 read as C0.5; write · for an adduct."
 Message CountBeginsWithAPoint(std::string_view symbol, std::string_view count);
 

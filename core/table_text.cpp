@@ -218,6 +218,7 @@ TableEdit ReadTableText(TableKind kind, std::string_view text) {
     TableEdit edit;
     std::string line;
     std::size_t start = 0;
+    int lineNumber = 0;
     // The text ends as if a line feed followed it, so its last line is read too.
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
@@ -226,13 +227,27 @@ TableEdit ReadTableText(TableKind kind, std::string_view text) {
         }
         const std::string_view piece = text.substr(start, end - start);
         start = end + 1;
+        ++lineNumber;
+        const auto leaveOut = [&] {
+            constexpr std::string_view kBlank = " \t\r";
+            const std::size_t first = piece.find_first_not_of(kBlank);
+            if (first != std::string_view::npos) {
+                const std::size_t last = piece.find_last_not_of(kBlank);
+                edit.leftOut.push_back(
+                    {lineNumber, std::string(piece.substr(first, last - first + 1))});
+            }
+        };
+        // A line longer than its room is dropped like any other bad line.
         if (piece.size() < rules.shortestLine || piece.size() > rules.longestLine) {
-            continue;  // a line longer than its room is dropped like any other bad line
+            leaveOut();
+            continue;
         }
         line.assign(piece);
         line += rules.filler;
-        if (StoreLine(kind, line, edit) &&
-            EntryCount(edit, kind) > static_cast<std::size_t>(rules.capacity)) {
+        const bool stored = StoreLine(kind, line, edit);
+        if (!stored) {
+            leaveOut();
+        } else if (EntryCount(edit, kind) > static_cast<std::size_t>(rules.capacity)) {
             // The table is full: this line and every acceptable one after it stay out.
             DropLastEntry(kind, edit);
             edit.capacityExceeded = true;

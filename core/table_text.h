@@ -35,14 +35,21 @@ struct TableEdit {
     std::vector<Abbreviation> abbreviations;
     std::vector<Solvent> solvents;  // names and formulas; counts are worked out when applied
     bool capacityExceeded = false;  // an acceptable line found the table full (message once)
+    // The lines with text that break the table's rules and stay out, so the user hears of them
+    // (blank lines are not counted; those past the capacity have their own message).
+    struct LeftOut {
+        int line;  // from 1
+        std::string text;
+    };
+    std::vector<LeftOut> leftOut;
 };
 
 // Reads an edited text line by line (lines end at LF; a CR before it stays with the line and
-// counts as white space). Lines that break the table's rules are dropped without a message:
-// an element line needs a token, an integer above 0 and a weight above 0 (and is dropped when
-// it holds 5 characters or fewer); an abbreviation or solvent line needs two tokens of at least
-// two letters or digits ("[" and "]" allowed in the formula). Fields longer than the table holds
-// drop the line.
+// counts as white space). Lines that break the table's rules are dropped and listed in
+// `leftOut`: an element line needs a token, an integer above 0 and a weight above 0 (and is dropped
+// when it holds 5 characters or fewer); an abbreviation or solvent line needs two tokens of at
+// least two letters or digits ("[" and "]" allowed in the formula). Fields longer than the table
+// holds drop the line.
 TableEdit ReadTableText(TableKind kind, std::string_view text);
 
 // Replaces the table with the edit. Elements: nitrogenIndex and oxygenIndex follow the loader's

@@ -500,5 +500,21 @@ The options are the defaults.</source>
         <source>The file ends after %1 of its %2 records.</source>
         <translation>ファイルは%2件のレコードのうち%1件で終わっています。</translation>
     </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>These lines break the table&apos;s rules and would be left out:
+%1
+
+Save the table without them?</source>
+        <translation>次の行は表の規則に合わないため、除かれます:
+%1
+
+これらの行を除いて表を保存しますか?</translation>
+    </message>
 </context>
 </TS>

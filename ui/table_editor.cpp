@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "core/limits.h"
+#include "core/messages.h"
+#include "core/text_limits.h"
 #include "ui/dialog_service.h"
 #include "ui/text_box.h"
 #include "ui/window_language.h"
@@ -25,6 +27,21 @@ QString CaptionOf(TableKind kind) {
             break;
     }
     return TableEditor::tr("Edit solvents");
+}
+
+// The first lines left out, each cut to a readable length, and how many there are.
+Message LeftOutQuestion(const std::vector<TableEdit::LeftOut>& leftOut) {
+    constexpr std::size_t kListed = 20;
+    constexpr std::size_t kShownLength = 80;
+    std::vector<Message> listed;
+    for (std::size_t i = 0; i < leftOut.size() && i < kListed; ++i) {
+        const std::string_view text = leftOut[i].text;
+        const std::string_view shown = CutAtCharacterBoundary(text, kShownLength);
+        listed.push_back(messages::OnLine(
+            leftOut[i].line,
+            Message::Verbatim(std::string(shown) + (shown.size() < text.size() ? "..." : ""))));
+    }
+    return messages::LinesLeftOut(listed, leftOut.size());
 }
 
 }  // namespace
@@ -69,6 +86,11 @@ void TableEditor::accept() {
     TableEdit edit = ReadTableText(m_kind, ReadCrLfText(*m_ui->tableText));
     if (const auto unreadable = UnreadableFormula(m_kind, edit, m_elements, m_ignoreCase)) {
         m_dialogs.showError(this, QStringLiteral("Carvex 3"), Shown(*unreadable));
+        return;  // back to the editor, the text as the user left it
+    }
+    if (!edit.leftOut.empty() &&
+        !m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"), Shown(LeftOutQuestion(edit.leftOut)),
+                            DefaultAnswer::kNo)) {
         return;  // back to the editor, the text as the user left it
     }
     if (m_kind == TableKind::kElements && !ElementListIsUsable(edit.elements) &&

@@ -112,6 +112,28 @@ TEST(ReadTableTextTest, CapacityKeepsTheFirstEntriesAndIsReportedOnce) {
     EXPECT_FALSE(ReadTableText(kE, std::string("C 6 12\r\n") + "junk\r\n").capacityExceeded);
 }
 
+// Every line with text that stays out is named with its number, so the editor can say so;
+// blank lines are not, and lines past the capacity have their own message.
+TEST(ReadTableTextTest, NamesTheLinesItLeavesOut) {
+    const auto leftOut = [](TableKind kind, const std::string& text) {
+        std::vector<std::string> named;
+        for (const TableEdit::LeftOut& line : ReadTableText(kind, text).leftOut) {
+            named.push_back(std::to_string(line.line) + ": " + line.text);
+        }
+        return named;
+    };
+    EXPECT_EQ(leftOut(kE, "C 6 12\r\n\r\n \t \r\n  Xx 0 5 \r\nH 1 1"),
+              (std::vector<std::string>{"4: Xx 0 5", "5: H 1 1"}));
+    EXPECT_EQ(leftOut(kS, "none 00\r\nTHF " + std::string(250, 'C') + "\r\n"),
+              (std::vector<std::string>{"2: THF " + std::string(250, 'C')}));
+    EXPECT_EQ(leftOut(kA, "Me CH3\r\n"), std::vector<std::string>{});
+    std::string full;
+    for (int i = 0; i < kMaxElements + 2; ++i) {
+        full += "C 6 12\r\n";
+    }
+    EXPECT_EQ(leftOut(kE, full), std::vector<std::string>{});
+}
+
 TEST(ReadTableTextTest, ElementFieldsAreRead) {
     const TableEdit edit = ReadTableText(kE, "Cl\t17\t35.450000\r\n");
     ASSERT_EQ(edit.elements.size(), 1u);

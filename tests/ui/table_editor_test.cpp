@@ -125,7 +125,8 @@ void TableEditorTest::anUnusableElementListIsQuestioned() {
     QVERIFY(gui.start());
     const std::string file = ReadBytes(gui.file("cvx.dat"));
     bool stayedOpen = false;
-    gui.dialogs.answers = {false, true};
+    // Each OK: the line left out is named (Yes: without it), then the list is questioned.
+    gui.dialogs.answers = {true, false, true, true};
     gui.dialogs.modal.push_back([&](QDialog& dialog) {
         Edit("C 6 12\nH 1 1")(dialog);  // "H 1 1" at the end is dropped: no hydrogen
         stayedOpen = dialog.isVisible();
@@ -133,9 +134,12 @@ void TableEditorTest::anUnusableElementListIsQuestioned() {
     });
     gui.window().runCommand(Command::kEditElements);
     QVERIFY(stayedOpen);
-    QCOMPARE(gui.dialogs.questions.size(), 2);
+    QCOMPARE(gui.dialogs.questions.size(), 4);
+    QCOMPARE(gui.dialogs.questions.front(),
+             QStringLiteral("Carvex 3|These lines break the table's rules and would be left out:\n"
+                            "line 2: H 1 1\n\nSave the table without them?"));
     // Enter answers No: a broken list is saved only by choosing Yes.
-    QCOMPARE(gui.dialogs.defaultNoQuestions.size(), 2);
+    QCOMPARE(gui.dialogs.defaultNoQuestions.size(), 4);
     QCOMPARE(gui.state().elements.elements.size(), std::size_t{1});
     QVERIFY(ReadBytes(gui.file("cvx.dat")) != file);
 }
