@@ -381,6 +381,9 @@ void MainWindow::runBatch(const QString& path) {
         said << Shown(messages::BatchSummaryLine(summary.recordsRun, summary.recordsNotRun,
                                                  summary.firstNotRunLine,
                                                  summary.firstNotRunReason));
+        if (summary.noRecordCount) {
+            said << Shown(messages::NoRecordCount());
+        }
         if (summary.recordsMissing > 0) {
             said << Shown(messages::RecordsMissing(
                 summary.recordsRun + summary.recordsNotRun,

@@ -225,7 +225,9 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
     };
     if (const auto countLine = next()) {
         const std::vector<std::string_view> first = SplitFields(countLine->text);
-        const int count = first.empty() ? 0 : ParseInteger(first[0]);
+        const IntegerScan scan = first.empty() ? IntegerScan{} : ScanInteger(first[0]);
+        const int count = scan.value;
+        summary.noRecordCount = !scan.found || count < 0;
         Fields fields;
         control.report(0, static_cast<std::uint64_t>(std::max(count, 0)));
         // Stops at the end of the file when it holds fewer records than its count says.

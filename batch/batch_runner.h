@@ -48,6 +48,7 @@ struct BatchSummary {
     std::size_t droppedBlocks = 0;  // oldest result blocks dropped to stay within the limit
     int recordsCancelled = 0;       // records left when the user cancelled
     int recordsMissing = 0;         // records the count promised beyond the end of the file
+    bool noRecordCount = false;     // the first line gives no count of 0 or more: nothing ran
 };
 
 struct BatchRun {

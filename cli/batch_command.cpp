@@ -216,8 +216,13 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 say("", messages::NoAmountComesNear());
             }
         };
-        // A file shorter than its count says so: the records it promised did not run.
+        // A file without its count, or shorter than its count, says so: the records it promised
+        // did not run.
         const auto sayMissing = [&](const BatchSummary& summary) {
+            if (summary.noRecordCount) {
+                progress.clear();
+                err << kProgram << file << ": " << messages::NoRecordCount() << "\n";
+            }
             if (summary.recordsMissing > 0) {
                 progress.clear();
                 const int read = summary.recordsRun + summary.recordsNotRun;

@@ -190,6 +190,10 @@ Message BatchCancelled(int recordsLeft) {
                             : Words(CARVEX_TEXT("Cancelled: %1 records not run."), {left});
 }
 
+Message NoRecordCount() {
+    return Words(CARVEX_TEXT("The first line must give the number of records; nothing ran."));
+}
+
 Message RecordsMissing(int recordsRead, int count) {
     return Words(CARVEX_TEXT("The file ends after %1 of its %2 records."),
                  {Number(static_cast<std::uint64_t>(recordsRead)),

@@ -68,6 +68,8 @@ Message AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight)
 Message SolventsTooLongToRead();
 // "1048576 of 21000000 candidates searched"
 Message CandidatesDone(std::uint64_t done, std::uint64_t total);
+// "The first line must give the number of records; nothing ran."
+Message NoRecordCount();
 // "The file ends after 97 of its 100 records."
 Message RecordsMissing(int recordsRead, int count);
 // "Cancelled: 37 records not run."

@@ -516,5 +516,9 @@ Save the table without them?</source>
 
 これらの行を除いて表を保存しますか?</translation>
     </message>
+    <message>
+        <source>The first line must give the number of records; nothing ran.</source>
+        <translation>1行目にはレコードの件数が必要です。何も実行しませんでした。</translation>
+    </message>
 </context>
 </TS>

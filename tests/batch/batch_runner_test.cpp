@@ -250,6 +250,25 @@ TEST(RunBatchTest, AFileShorterThanItsCountCountsTheMissingRecords) {
     EXPECT_EQ(messages::RecordsMissing(2, 5), "The file ends after 2 of its 5 records.");
 }
 
+// A first line without a count of 0 or more runs nothing, and the summary says why.
+TEST(RunBatchTest, AFirstLineWithoutACountIsNamed) {
+    struct Case {
+        const char* text;
+        bool noCount;
+        int run;
+    };
+    const Case cases[] = {{"0 CH4\n", false, 0},        {"C6H6 75 25 0\n0 CH4\n", true, 0},
+                          {"\n0 CH4\n", true, 0},       {"-2\n0 CH4\n0 CH4\n", true, 0},
+                          {"1,,,,\n0 CH4\n", false, 1}, {"", false, 0}};
+    for (const Case& c : cases) {
+        BatchHarness run;
+        std::istringstream in(c.text);
+        const BatchSummary summary = RunBatchStream(in, run.state);
+        EXPECT_EQ(summary.noRecordCount, c.noCount) << c.text;
+        EXPECT_EQ(summary.recordsRun, c.run) << c.text;
+    }
+}
+
 // Records are requests of their own: what the pages recorded stays for their next GO, and the
 // pages' weight, unit and Water boxes apply to the records.
 TEST(RunBatchTest, RecordsLeaveThePageInputsAsTheyWere) {

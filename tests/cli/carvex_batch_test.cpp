@@ -165,6 +165,16 @@ TEST_F(CarvexBatchTest, SaysWhenAFileEndsBeforeItsCount) {
     EXPECT_EQ(output.exitCode, 0);
     EXPECT_EQ(output.err, "carvex-batch: " + shortFile.string() +
                               ": The file ends after 1 of its 3 records.\n");
+    const fs::path noCount = write("no-count.txt", "0 CH4\n1 CH4 75 25 0\n");
+    const Output uncounted = run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
+                                 Quote(noCount.string()));
+    EXPECT_EQ(uncounted.err, "");  // a count of 0 is a count
+    const fs::path words = write("words.txt", "CH4 75 25 0\n");
+    EXPECT_EQ(run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
+                  Quote(words.string()))
+                  .err,
+              "carvex-batch: " + words.string() +
+                  ": The first line must give the number of records; nothing ran.\n");
 }
 
 // Results that cannot be written are never lost without a word: the run stops at once with

@@ -379,6 +379,12 @@ void MainWindowTest::droppedFileRunsOnlyTheFirst() {
     gui.window().runDroppedFile(QString::fromStdString(shortFile.string()));
     QCOMPARE(gui.window().statusBar()->currentMessage(),
              QStringLiteral("1 record: 1 run. The file ends after 1 of its 3 records."));
+    const std::filesystem::path uncounted = gui.file("uncounted.txt");
+    std::ofstream(uncounted) << "CH4 75 25 0\n";
+    gui.window().runDroppedFile(QString::fromStdString(uncounted.string()));
+    QCOMPARE(gui.window().statusBar()->currentMessage(),
+             QStringLiteral("0 records: 0 run. The first line must give the number of records; "
+                            "nothing ran."));
 }
 
 void MainWindowTest::editCommandsActOnTheFocusedField() {
