@@ -239,34 +239,36 @@ TEST(RunBatchTest, TheSummaryCountsTheRecordsAndNamesTheFirstNotRun) {
     EXPECT_EQ(summary.recordsMissing, 0);
 }
 
-// A file that ends before its count runs what it holds and counts what it promised.
-TEST(RunBatchTest, AFileShorterThanItsCountCountsTheMissingRecords) {
-    BatchHarness run;
-    std::istringstream in("5\n0 CH4\n0 NO2\n");
-    const BatchSummary summary = RunBatchStream(in, run.state);
-    EXPECT_EQ(summary.recordsRun, 1);
-    EXPECT_EQ(summary.recordsNotRun, 1);
-    EXPECT_EQ(summary.recordsMissing, 3);
-    EXPECT_EQ(messages::RecordsMissing(2, 5), "The file ends after 2 of its 5 records.");
-}
-
-// A first line without a count of 0 or more runs nothing, and the summary says why.
-TEST(RunBatchTest, AFirstLineWithoutACountIsNamed) {
+// What a file held against what its first line promised: a file that ends before its count
+// runs what it holds and counts the rest; a first line without a count of 0 or more runs
+// nothing, and the summary says why.
+TEST(RunBatchTest, TheSummaryComparesTheFileWithItsCount) {
     struct Case {
         const char* text;
-        bool noCount;
         int run;
+        int notRun;
+        int missing;
+        bool noCount;
     };
-    const Case cases[] = {{"0 CH4\n", false, 0},        {"C6H6 75 25 0\n0 CH4\n", true, 0},
-                          {"\n0 CH4\n", true, 0},       {"-2\n0 CH4\n0 CH4\n", true, 0},
-                          {"1,,,,\n0 CH4\n", false, 1}, {"", false, 0}};
+    const Case cases[] = {
+        {"5\n0 CH4\n0 NO2\n", 1, 1, 3, false},
+        {"1,,,,\n0 CH4\n", 1, 0, 0, false},
+        {"0 CH4\n", 0, 0, 0, false},
+        {"", 0, 0, 0, false},
+        {"C6H6 75 25 0\n0 CH4\n", 0, 0, 0, true},
+        {"\n0 CH4\n", 0, 0, 0, true},
+        {"-2\n0 CH4\n0 CH4\n", 0, 0, 0, true},
+    };
     for (const Case& c : cases) {
         BatchHarness run;
         std::istringstream in(c.text);
         const BatchSummary summary = RunBatchStream(in, run.state);
-        EXPECT_EQ(summary.noRecordCount, c.noCount) << c.text;
         EXPECT_EQ(summary.recordsRun, c.run) << c.text;
+        EXPECT_EQ(summary.recordsNotRun, c.notRun) << c.text;
+        EXPECT_EQ(summary.recordsMissing, c.missing) << c.text;
+        EXPECT_EQ(summary.noRecordCount, c.noCount) << c.text;
     }
+    EXPECT_EQ(messages::RecordsMissing(2, 5), "The file ends after 2 of its 5 records.");
 }
 
 // Records are requests of their own: what the pages recorded stays for their next GO, and the
