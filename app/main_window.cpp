@@ -381,13 +381,8 @@ void MainWindow::runBatch(const QString& path) {
         said << Shown(messages::BatchSummaryLine(summary.recordsRun, summary.recordsNotRun,
                                                  summary.firstNotRunLine,
                                                  summary.firstNotRunReason));
-        if (summary.noRecordCount) {
-            said << Shown(messages::NoRecordCount());
-        }
-        if (summary.recordsMissing > 0) {
-            said << Shown(messages::RecordsMissing(
-                summary.recordsRun + summary.recordsNotRun,
-                summary.recordsRun + summary.recordsNotRun + summary.recordsMissing));
+        for (const Message& problem : CountProblems(summary)) {
+            said << Shown(problem);
         }
         if (summary.recordsCancelled > 0) {
             said << Shown(messages::BatchCancelled(summary.recordsCancelled));

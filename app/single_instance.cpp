@@ -44,7 +44,7 @@ void SingleInstance::listen(std::function<void(const QStringList& files)> arrive
     // We hold the lock: a socket file left by a copy that crashed is nobody's.
     QLocalServer::removeServer(socketPath());
     if (!m_server->listen(socketPath())) {
-        return;  // later starts then end as before; this window works on
+        return;  // a later start then says this window does not answer; this window works on
     }
     QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(),
                      [this, arrived = std::move(arrived)] {

@@ -286,6 +286,18 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
     return summary;
 }
 
+std::vector<Message> CountProblems(const BatchSummary& summary) {
+    std::vector<Message> problems;
+    if (summary.noRecordCount) {
+        problems.push_back(messages::NoRecordCount());
+    }
+    if (summary.recordsMissing > 0) {
+        const int held = summary.recordsRun + summary.recordsNotRun;
+        problems.push_back(messages::RecordsMissing(held, held + summary.recordsMissing));
+    }
+    return problems;
+}
+
 BatchRun RunBatchFile(const std::filesystem::path& path, ProgramState& state,
                       const BatchListener& listener, const WorkControl& control,
                       std::uint64_t maxBytes) {

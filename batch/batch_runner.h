@@ -10,6 +10,7 @@
 #include "analysis/analysis_request.h"
 #include "analysis/analysis_run.h"
 #include "analysis/program_state.h"
+#include "core/message.h"
 #include "core/regular_file.h"
 #include "core/status.h"
 #include "core/work_control.h"
@@ -50,6 +51,10 @@ struct BatchSummary {
     int recordsMissing = 0;         // records the count promised beyond the end of the file
     bool noRecordCount = false;     // the first line gives no count of 0 or more: nothing ran
 };
+
+// What the file held against what its first line promised: no count, or fewer records than
+// the count. Empty when the file kept its word.
+std::vector<Message> CountProblems(const BatchSummary& summary);
 
 struct BatchRun {
     Status status;  // a file that cannot be opened, or that grew past its bound while read

@@ -218,24 +218,18 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
         };
         // A file without its count, or shorter than its count, says so: the records it promised
         // did not run.
-        const auto sayMissing = [&](const BatchSummary& summary) {
-            if (summary.noRecordCount) {
+        const auto sayCountProblems = [&](const BatchSummary& summary) {
+            for (const Message& problem : CountProblems(summary)) {
                 progress.clear();
-                err << kProgram << file << ": " << messages::NoRecordCount() << "\n";
-            }
-            if (summary.recordsMissing > 0) {
-                progress.clear();
-                const int read = summary.recordsRun + summary.recordsNotRun;
-                err << kProgram << file << ": "
-                    << messages::RecordsMissing(read, read + summary.recordsMissing) << "\n";
+                err << kProgram << file << ": " << problem << "\n";
             }
         };
         if (file == "-") {
-            sayMissing(RunBatchStream(standardInput, state, listener, control));
+            sayCountProblems(RunBatchStream(standardInput, state, listener, control));
         } else {
             const BatchRun run = RunBatchFile(PathFromUtf8(file), state, listener, control,
                                               std::numeric_limits<std::uint64_t>::max());
-            sayMissing(run.summary);
+            sayCountProblems(run.summary);
             const Status& result = run.status;
             if (!result.ok()) {
                 progress.clear();

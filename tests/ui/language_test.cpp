@@ -113,7 +113,7 @@ void LanguageTest::theDesktopChoosesTheLanguage() {
 void LanguageTest::menusSpeakTheChosenLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("menus");
-    // Japanese is the program as it has always read, word for word.
+    // Japanese is the window's classic wording, word for word.
     QTest::newRow("Japanese") << int(WindowLanguage::kJapanese)
                               << QString::fromUtf8(
                                      "ファイル(&F)|  結果の記録(&S)|  終了(&X)|編集(&E)|"
