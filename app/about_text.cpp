@@ -60,9 +60,12 @@ std::string LatestVersionText(std::string_view received) {
 }
 
 std::string BuildAboutText(const std::optional<std::string>& latestVersion,
-                           const Message::Translator& translate) {
+                           const Message& atomicWeights, const Message::Translator& translate) {
     std::string text = std::string("Carvex version ") + kProgramVersion + "\n\n" +
                        messages::AboutNotice().Text(translate);
+    if (!atomicWeights.empty()) {
+        text += "\n" + atomicWeights.Text(translate);
+    }
     if (latestVersion) {
         text += "\n" + messages::LatestVersion(LatestVersionText(*latestVersion)).Text(translate);
     }

@@ -25,6 +25,7 @@
 #include "core/data_file.h"
 #include "core/messages.h"
 #include "core/result_log.h"
+#include "core/standard_atomic_weights.h"
 #include "core/text_limits.h"
 #include "core/utf8_path.h"
 #include "ui/background_work.h"
@@ -191,7 +192,8 @@ void MainWindow::runCommand(Command command) {
         case Command::kAbout:
             m_dialogs.showAbout(this,
                                 QString::fromStdString(BuildAboutText(
-                                    FetchLatestVersion(m_versionCheck), WindowTranslator())),
+                                    FetchLatestVersion(m_versionCheck),
+                                    AtomicWeightsNote(m_state.elements), WindowTranslator())),
                                 QString::fromLatin1(kHomePageAddress));
             break;
         case Command::kEditElements:

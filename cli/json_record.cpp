@@ -5,6 +5,7 @@
 #include "analysis/solvent_range.h"
 #include "core/composition.h"
 #include "core/formula_parser.h"
+#include "core/standard_atomic_weights.h"
 
 namespace carvex {
 namespace {
@@ -92,6 +93,9 @@ std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
         ComputeComposition(alone, state.elements, 0.0, 0.0, 0.0);
         record["read_as"] = parsed.formulaText;
         record["mw"] = alone.mixtureWeight;
+        // The weights behind every figure of the record: the standard table, or which were edited.
+        record["atomic_weights"] = {{"table", kStandardAtomicWeightsName},
+                                    {"edited", EditedAtomicWeights(state.elements)}};
         record["calcd"] = Calculated(alone);
     }
     record["reading_warnings"] = EnglishTexts(event.warnings);

@@ -15,7 +15,7 @@ namespace carvex {
 // The messages a failed load shows (caption "Error!!").
 inline constexpr const char* kDataFileIoError = "I/O Error CVX.dat";
 inline constexpr const char* kTooManyElements = "Too much elements: MAX 118\n";
-inline constexpr const char* kTooManyAbbreviations = "Too much Abbreviations: MAX 64\n";
+inline constexpr const char* kTooManyAbbreviations = "Too much Abbreviations: MAX 128\n";
 inline constexpr const char* kTooManySolvents = "Too much additional solvents: MAX 64\n";
 
 // Reads the reference data: whitespace-separated tokens, in order the element count and that

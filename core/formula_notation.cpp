@@ -1,6 +1,10 @@
 #include "core/formula_notation.h"
 
+#include <algorithm>
+
+#include "core/formula_characters.h"
 #include "core/formula_chars.h"
+#include "core/full_stops.h"
 #include "core/messages.h"
 
 namespace carvex {
@@ -12,103 +16,87 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+constexpr char kJoiner = '*';
+constexpr std::string_view kAdductDot = "\xC2\xB7";  // ·
+
 // Deeper nesting of adducts inside groups is no formula a chemist writes.
 constexpr int kMaxAdductDepth = 200;
 
-// What a stage of the reading found it could not read.
-struct Stop {
-    std::size_t position;  // in the working text of the stage
-};
-
 class NotationReader {
   public:
-    NotationReader(std::string_view typed, const ElementTable& elements, bool ignoreCase)
-        : m_typed(typed), m_elements(elements), m_ignoreCase(ignoreCase) {}
+    NotationReader(std::string_view typed, const ElementTable& elements, bool ignoreCase,
+                   const std::vector<std::size_t>& readAsSymbols)
+        : m_typed(typed),
+          m_characters(ReadFormulaCharacters(typed)),
+          m_source(m_characters.text.text),
+          m_elements(elements),
+          m_ignoreCase(ignoreCase),
+          m_readAsSymbols(readAsSymbols) {}
 
     FormulaNotation read();
 
   private:
-    TracedText trimmedAndSubstituted();
+    void trim();
     TracedText withLetterCase(const TracedText& in);
     bool joinAdducts(const TracedText& in, TracedText& out);
     bool join(const TracedText& in, std::size_t begin, std::size_t end, TracedText& out, int depth);
     bool copyWithGroups(const TracedText& in, std::size_t begin, std::size_t end, TracedText& out,
                         int depth);
     void check(const TracedText& text);
-    void notUnderstood(std::size_t typedPosition);
+    void notUnderstood(std::size_t sourcePosition);
+    bool isTypedFullStop(std::size_t sourcePosition) const;
+    std::string withFullStopsRead(const TracedText& text, const FullStopReading& stops) const;
+    std::string asciiReading(const FullStopReading& stops) const;
+    std::size_t typedPosition(std::size_t sourcePosition) const;
 
     std::string_view m_typed;
-    std::size_t m_typedEnd = 0;  // the end of the typed formula, blanks after it left out
+    FormulaCharacters m_characters;
+    std::string_view m_source;  // the typed text with its characters read
+    std::size_t m_begin = 0;    // the formula in the source, blanks around it left out
+    std::size_t m_end = 0;
     const ElementTable& m_elements;
     bool m_ignoreCase;
+    const std::vector<std::size_t>& m_readAsSymbols;
     FormulaNotation m_notation;
 };
 
-TracedText NotationReader::trimmedAndSubstituted() {
-    std::size_t begin = 0;
-    while (begin < m_typed.size() && IsBlank(m_typed[begin])) {
-        ++begin;
+void NotationReader::trim() {
+    m_begin = 0;
+    while (m_begin < m_source.size() && IsBlank(m_source[m_begin])) {
+        ++m_begin;
     }
-    m_typedEnd = m_typed.size();
-    while (m_typedEnd > begin && IsBlank(m_typed[m_typedEnd - 1])) {
-        --m_typedEnd;
+    m_end = m_source.size();
+    while (m_end > m_begin && IsBlank(m_source[m_end - 1])) {
+        --m_end;
     }
-    TracedText out;
-    std::size_t pos = begin;
-    while (pos < m_typedEnd) {
-        const std::string_view rest = m_typed.substr(pos, m_typedEnd - pos);
-        const Abbreviation* match = nullptr;
-        for (const Abbreviation& abbreviation : m_elements.abbreviations) {
-            // The first byte decides for almost every name; the line is read at each keystroke.
-            if (!abbreviation.name.empty() && abbreviation.name.front() == rest.front() &&
-                rest.starts_with(abbreviation.name)) {
-                match = &abbreviation;
-                break;
-            }
-        }
-        // A name that is also an element symbol stands for the element alone in square
-        // brackets ([Pr]Cl3 is praseodymium chloride); elsewhere it is replaced, with a warning.
-        const bool hidesElement = match != nullptr && ElementPosition(m_elements, match->name) >= 0;
-        const bool bracketedAlone = hidesElement && pos > 0 && m_typed[pos - 1] == '[' &&
-                                    pos + match->name.size() < m_typedEnd &&
-                                    m_typed[pos + match->name.size()] == ']';
-        if (match == nullptr || bracketedAlone) {
-            const std::size_t length = bracketedAlone ? match->name.size() : 1;
-            for (std::size_t k = 0; k < length; ++k, ++pos) {
-                out.append(m_typed[pos], pos);
-            }
-            continue;
-        }
-        if (hidesElement) {
-            m_notation.warnings.push_back(
-                messages::AbbreviationHidesElement(match->name, match->formula));
-        }
-        const std::size_t at = pos;
-        pos += match->name.size();
-        // Ph2 means (C6H5)2: a number after the name multiplies the whole abbreviation.
-        const bool multiplied = pos < m_typedEnd && IsNumberChar(m_typed[pos]);
-        if (multiplied) {
-            out.append('(', at);
-        }
-        for (const char c : match->formula) {
-            out.append(c, at);
-        }
-        if (multiplied) {
-            out.append(')', at);
-        }
-    }
-    return out;
+}
+
+std::size_t NotationReader::typedPosition(std::size_t sourcePosition) const {
+    return sourcePosition < m_source.size() ? m_characters.text.origin[sourcePosition]
+                                            : m_typed.size();
+}
+
+// A full stop the user typed (or its full-width form), not the point of a fraction read as a
+// number.
+bool NotationReader::isTypedFullStop(std::size_t sourcePosition) const {
+    const char typed = m_typed[typedPosition(sourcePosition)];
+    return m_source[sourcePosition] == '.' && (typed == '.' || typed == '\xEF');
 }
 
 // Square brackets group like parentheses. With the letter case ignored, every letter counts as
 // a capital, except that "[" and two letters is a two-letter symbol ([cl] is Cl, and a "]" right
 // after the letters belongs to it); a pair of letters that is read as two symbols but is also a
-// symbol of the table is worth a warning (co is C and O, not Co).
+// symbol of the table is worth a warning (co is C and O, not Co). Every adduct dot becomes '*'.
 TracedText NotationReader::withLetterCase(const TracedText& in) {
     TracedText out;
     const std::string& text = in.text;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         const char c = text[pos];
+        if (std::string_view(text).substr(pos).starts_with(kAdductDot)) {
+            out.append(kJoiner, in.origin[pos]);
+            ++pos;
+            continue;
+        }
         if (m_ignoreCase && c == '[' && pos + 2 < text.size() && IsLetter(text[pos + 1]) &&
             IsLetter(text[pos + 2])) {
             out.append(ToUpper(text[pos + 1]), in.origin[pos + 1]);
@@ -134,21 +122,6 @@ TracedText NotationReader::withLetterCase(const TracedText& in) {
         out.append(m_ignoreCase ? ToUpper(c) : c, in.origin[pos]);
     }
     return out;
-}
-
-// The joiners of an adduct: * and the dots · (U+00B7), • (U+2022) and ∙ (U+2219) in UTF-8.
-std::size_t JoinerLength(std::string_view text, std::size_t pos) {
-    const std::string_view rest = text.substr(pos);
-    if (rest.starts_with('*')) {
-        return 1;
-    }
-    if (rest.starts_with("\xC2\xB7")) {
-        return 2;
-    }
-    if (rest.starts_with("\xE2\x80\xA2") || rest.starts_with("\xE2\x88\x99")) {
-        return 3;
-    }
-    return 0;
 }
 
 // The end of the group opened at `open` (the position of its ")"), or `end` when it is never
@@ -200,13 +173,10 @@ bool NotationReader::join(const TracedText& in, std::size_t begin, std::size_t e
             pos = GroupEnd(in.text, pos, end) + 1;
             continue;
         }
-        const std::size_t length = JoinerLength(in.text, pos);
-        if (length > 0) {
+        if (in.text[pos] == kJoiner) {
             joiners.push_back(pos);
-            pos += length;
-        } else {
-            ++pos;
         }
+        ++pos;
     }
     if (joiners.empty()) {
         return copyWithGroups(in, begin, end, out, depth);
@@ -221,7 +191,7 @@ bool NotationReader::join(const TracedText& in, std::size_t begin, std::size_t e
     for (std::size_t k = 0; k < joiners.size(); ++k) {
         const std::size_t joiner = joiners[k];
         const std::size_t partEnd = k + 1 < joiners.size() ? joiners[k + 1] : end;
-        std::size_t partBegin = joiner + JoinerLength(in.text, joiner);
+        std::size_t partBegin = joiner + 1;
         const std::size_t multiplierBegin = partBegin;
         while (partBegin < partEnd && IsNumberChar(in.text[partBegin])) {
             ++partBegin;
@@ -243,11 +213,7 @@ bool NotationReader::join(const TracedText& in, std::size_t begin, std::size_t e
 }
 
 bool NotationReader::joinAdducts(const TracedText& in, TracedText& out) {
-    bool anyJoiner = false;
-    for (std::size_t pos = 0; pos < in.text.size() && !anyJoiner; ++pos) {
-        anyJoiner = JoinerLength(in.text, pos) > 0;
-    }
-    if (!anyJoiner) {
+    if (in.text.find(kJoiner) == std::string::npos) {
         out = in;
         return true;
     }
@@ -255,7 +221,8 @@ bool NotationReader::joinAdducts(const TracedText& in, TracedText& out) {
 }
 
 // Every character must be a symbol of the table, a count after a symbol or a group, or a
-// parenthesis with its partner (an unclosed "(" runs to the end).
+// parenthesis with its partner (an unclosed "(" runs to the end). A count holds a digit and one
+// point at most.
 void NotationReader::check(const TracedText& working) {
     enum class Last { kNothing, kSymbol, kCount, kOpen, kClose };
     const std::string& text = working.text;
@@ -279,11 +246,20 @@ void NotationReader::check(const TracedText& working) {
             while (pos < text.size() && IsNumberChar(text[pos])) {
                 ++pos;
             }
+            const std::string_view count = std::string_view(text).substr(start, pos - start);
+            const auto points = std::count(count.begin(), count.end(), '.');
+            if (points > 1) {
+                m_notation.refusal = messages::CountWithTwoPoints(count);
+                return;
+            }
+            if (static_cast<std::size_t>(points) == count.size()) {
+                notUnderstood(working.origin[start]);
+                return;
+            }
             // A point after a symbol is a count (C.5 is C0.5) but may have been meant as an adduct.
             if (c == '.' && last == Last::kSymbol) {
                 m_notation.warnings.push_back(messages::CountBeginsWithAPoint(
-                    std::string_view(text).substr(lastStart, start - lastStart),
-                    std::string_view(text).substr(start, pos - start)));
+                    std::string_view(text).substr(lastStart, start - lastStart), count));
             }
             last = Last::kCount;
         } else if (c == '(') {
@@ -303,21 +279,75 @@ void NotationReader::check(const TracedText& working) {
     }
 }
 
-void NotationReader::notUnderstood(std::size_t typedPosition) {
-    m_notation.refusal =
-        messages::NotUnderstoodFrom(m_typed.substr(typedPosition, m_typedEnd - typedPosition));
+// Quotes the typed text from the character at fault to the end of the formula.
+void NotationReader::notUnderstood(std::size_t sourcePosition) {
+    const std::size_t from = typedPosition(sourcePosition);
+    const std::size_t to = typedPosition(m_end);
+    m_notation.refusal = messages::NotUnderstoodFrom(m_typed.substr(from, to - from));
+}
+
+// The substituted text with the full stops as they were read: adduct dots written '*', the one
+// at the end left out.
+std::string NotationReader::withFullStopsRead(const TracedText& text,
+                                              const FullStopReading& stops) const {
+    std::string read;
+    for (std::size_t k = 0; k < text.text.size(); ++k) {
+        const std::size_t origin = text.origin[k];
+        const bool typedStop = text.text[k] == '.' && isTypedFullStop(origin);
+        if (typedStop && stops.leftOut == origin) {
+            continue;
+        }
+        const bool dot = typedStop && std::find(stops.adductDots.begin(), stops.adductDots.end(),
+                                                origin) != stops.adductDots.end();
+        read += dot ? kJoiner : text.text[k];
+    }
+    return read;
+}
+
+// The formula in the formula language's own characters, as it was read: C17H19NO3*HCl*3H2O for
+// C17H19NO3.HCl.3H2O, C6H6 for Ｃ６Ｈ６.
+std::string NotationReader::asciiReading(const FullStopReading& stops) const {
+    TracedText source;
+    for (std::size_t pos = m_begin; pos < m_end; ++pos) {
+        if (m_source.substr(pos).starts_with(kAdductDot)) {
+            source.append(kJoiner, pos);
+            ++pos;
+        } else {
+            source.append(m_source[pos], pos);
+        }
+    }
+    return withFullStopsRead(source, stops);
 }
 
 FormulaNotation NotationReader::read() {
-    const TracedText substituted = trimmedAndSubstituted();
-    m_notation.substituted = substituted.text;
+    trim();
+    Substitution substitution =
+        SubstituteAbbreviations(m_source, m_begin, m_end, m_elements, m_readAsSymbols);
+    m_notation.warnings = std::move(substitution.warnings);
+    m_notation.sites = std::move(substitution.sites);
+    TracedText cased = withLetterCase(substitution.text);
+    const FullStopReading stops =
+        ReadFullStops(cased, m_source, [this](std::size_t pos) { return isTypedFullStop(pos); });
+    m_notation.substituted = withFullStopsRead(substitution.text, stops);
     TracedText joined;
-    if (joinAdducts(withLetterCase(substituted), joined)) {
+    if (stops.refusal) {
+        m_notation.refusal = stops.refusal;
+    } else if (stops.notUnderstoodAt) {
+        notUnderstood(*stops.notUnderstoodAt);
+    } else if (joinAdducts(cased, joined)) {
         check(joined);
     }
-    if (!m_notation.refusal) {
-        m_notation.working = std::move(joined);
+    if (m_notation.refusal) {
+        return std::move(m_notation);
     }
+    m_notation.warnings.insert(m_notation.warnings.end(), stops.warnings.begin(),
+                               stops.warnings.end());
+    if (m_characters.mapped || !stops.adductDots.empty()) {
+        const std::size_t typedBegin = typedPosition(m_begin);
+        m_notation.warnings.push_back(messages::ReadAs(
+            m_typed.substr(typedBegin, typedPosition(m_end) - typedBegin), asciiReading(stops)));
+    }
+    m_notation.working = std::move(joined);
     return std::move(m_notation);
 }
 
@@ -334,9 +364,9 @@ int ElementPosition(const ElementTable& elements, std::string_view symbol) {
     return -1;
 }
 
-FormulaNotation ReadNotation(std::string_view typed, const ElementTable& elements,
-                             bool ignoreCase) {
-    return NotationReader(typed, elements, ignoreCase).read();
+FormulaNotation ReadNotation(std::string_view typed, const ElementTable& elements, bool ignoreCase,
+                             const std::vector<std::size_t>& readAsSymbols) {
+    return NotationReader(typed, elements, ignoreCase, readAsSymbols).read();
 }
 
 }  // namespace carvex

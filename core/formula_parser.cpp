@@ -22,8 +22,7 @@ std::size_t NumberRunEnd(std::string_view text, std::size_t pos) {
     return pos;
 }
 
-// A run of digits and points counts as far as it forms a number: 1.2.3 counts 1.2, a lone
-// point counts 0.
+// The notation check lets through only counts of one number (a digit and one point at most).
 double RunValue(std::string_view run) {
     return ParseNumber(run);
 }
@@ -195,16 +194,13 @@ std::string RebuildFormulaText(const ElementCounts& counts, const ElementTable& 
     return text;
 }
 
-}  // namespace
-
-ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase) {
-    ExpansionBudget budget{kMaxExpansionWork};
-    return ParseFormula(text, elements, ignoreCase, budget);
-}
-
-ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase,
-                           ExpansionBudget& budget) {
-    FormulaNotation notation = ReadNotation(text, elements, ignoreCase);
+// One reading of the text, with the abbreviations that would begin inside an element symbol at
+// the places listed read as symbols instead.
+ParsedFormula ParseOnce(std::string_view text, const ElementTable& elements, bool ignoreCase,
+                        ExpansionBudget& budget, const std::vector<std::size_t>& readAsSymbols,
+                        std::vector<SymbolSite>& sites) {
+    FormulaNotation notation = ReadNotation(text, elements, ignoreCase, readAsSymbols);
+    sites = std::move(notation.sites);
     ParsedFormula parsed;
     parsed.expandedText = std::move(notation.substituted);
     parsed.warnings = std::move(notation.warnings);
@@ -227,6 +223,51 @@ ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, 
     parsed.formulaText =
         RebuildFormulaText(parsed.counts, elements, CountDecimalPlaces(parsed.expandedText));
     return parsed;
+}
+
+}  // namespace
+
+ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase) {
+    ExpansionBudget budget{kMaxExpansionWork};
+    return ParseFormula(text, elements, ignoreCase, budget);
+}
+
+// Where an abbreviation begins inside an element symbol (PtBu3), both readings are tried: the one
+// that reads is taken, the same compound either way is taken as it is, and two different
+// compounds are refused, naming both. Sites are settled from the left, later ones read as
+// abbreviations meanwhile, as the text reads without the question.
+ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, bool ignoreCase,
+                           ExpansionBudget& budget) {
+    std::vector<std::size_t> asSymbols;
+    std::vector<std::size_t> settled;
+    std::vector<SymbolSite> sites;
+    ParsedFormula reading = ParseOnce(text, elements, ignoreCase, budget, asSymbols, sites);
+    for (;;) {
+        const auto open = std::find_if(sites.begin(), sites.end(), [&](const SymbolSite& site) {
+            return std::find(settled.begin(), settled.end(), site.position) == settled.end();
+        });
+        if (open == sites.end()) {
+            return reading;
+        }
+        const SymbolSite site = *open;
+        settled.push_back(site.position);
+        std::vector<std::size_t> withSymbol = asSymbols;
+        withSymbol.push_back(site.position);
+        std::vector<SymbolSite> otherSites;
+        ParsedFormula other = ParseOnce(text, elements, ignoreCase, budget, withSymbol, otherSites);
+        if (!reading.refusal && !other.refusal && reading.counts != other.counts) {
+            ParsedFormula refused;
+            refused.expandedText = std::move(reading.expandedText);
+            refused.refusal = messages::TwoReadings(site.piece, site.asAbbreviation, site.asSymbol,
+                                                    site.asAbbreviation, site.writtenAsSymbol);
+            return refused;
+        }
+        if (reading.refusal && !other.refusal) {
+            asSymbols = std::move(withSymbol);
+            reading = std::move(other);
+            sites = std::move(otherSites);
+        }
+    }
 }
 
 }  // namespace carvex

@@ -8,7 +8,7 @@ namespace carvex {
 // and counts of entries; they are what the data file, the editors and the pages promise users.
 // The whole periodic table; room for the abbreviations and solvents a laboratory uses.
 inline constexpr int kMaxElements = 118;
-inline constexpr int kMaxAbbreviations = 64;
+inline constexpr int kMaxAbbreviations = 128;
 inline constexpr int kMaxSolvents = 64;
 inline constexpr int kMaxBestCandidates = 3;
 

@@ -352,4 +352,52 @@ Message CountBeginsWithAPoint(std::string_view symbol, std::string_view count) {
                  {Verbatim(symbol), Verbatim(count)});
 }
 
+Message CountWithTwoPoints(std::string_view count) {
+    return Words(CARVEX_TEXT("A count holds one point at most: \"%1\"."), {Verbatim(count)});
+}
+
+Message FullStopAtEndLeftOut() {
+    return Words(CARVEX_TEXT("The full stop at the end is left out."));
+}
+
+Message FullStopDotOrPoint(std::string_view formula, std::string_view asDot,
+                           std::string_view asCount) {
+    return Words(CARVEX_TEXT("The full stop in %1 can be an adduct dot or a decimal point: "
+                             "write %2 or %3."),
+                 {Verbatim(formula), Verbatim(asDot), Verbatim(asCount)});
+}
+
+Message FullStopsTwoWays(std::string_view formula, std::string_view first,
+                         std::string_view second) {
+    return Words(CARVEX_TEXT("The full stops in %1 can be read two ways: write %2 or %3."),
+                 {Verbatim(formula), Verbatim(first), Verbatim(second)});
+}
+
+Message TwoReadings(std::string_view piece, std::string_view first, std::string_view second,
+                    std::string_view writeFirst, std::string_view writeSecond) {
+    return Words(CARVEX_TEXT("%1 can be %2 or %3: write %4 or %5."),
+                 {Verbatim(piece), Verbatim(first), Verbatim(second), Verbatim(writeFirst),
+                  Verbatim(writeSecond)});
+}
+
+Message ReadAs(std::string_view typed, std::string_view read) {
+    return Words(CARVEX_TEXT("%1 read as %2."), {Verbatim(typed), Verbatim(read)});
+}
+
+Message AtomicWeights(const std::vector<std::string>& editedSymbols) {
+    if (editedSymbols.empty()) {
+        return Words(CARVEX_TEXT("Atomic weights: CIAAW 2021 (2024 revisions)."));
+    }
+    constexpr std::size_t kNamed = 3;
+    std::vector<Message> named;
+    for (std::size_t i = 0; i < editedSymbols.size() && i < kNamed; ++i) {
+        named.push_back(Verbatim(editedSymbols[i]));
+    }
+    if (editedSymbols.size() > kNamed) {
+        named.push_back(Words(CARVEX_TEXT("%1 more"), {Number(editedSymbols.size() - kNamed)}));
+    }
+    return Words(CARVEX_TEXT("Atomic weights: CIAAW 2021 (2024 revisions); edited: %1."),
+                 {ListOf(named)});
+}
+
 }  // namespace carvex::messages

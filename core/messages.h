@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -131,5 +132,23 @@ Message AbbreviationNotReadable(std::string_view name, const Message& problem);
 Message LinesLeftOut(const std::vector<Message>& listed, std::size_t total);
 // "C.5 read as C0.5; write · for an adduct."
 Message CountBeginsWithAPoint(std::string_view symbol, std::string_view count);
+// "A count holds one point at most: \"1.2.3\"."
+Message CountWithTwoPoints(std::string_view count);
+// "The full stop at the end is left out."
+Message FullStopAtEndLeftOut();
+// "The full stop in CuSO4.5H2O can be an adduct dot or a decimal point: write CuSO4·5H2O or
+// CuS(O4.5)H2O."
+Message FullStopDotOrPoint(std::string_view formula, std::string_view asDot,
+                           std::string_view asCount);
+// "The full stops in C8.5.5H2O can be read two ways: write C8·5.5H2O or C8.5·5H2O."
+Message FullStopsTwoWays(std::string_view formula, std::string_view first, std::string_view second);
+// "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."
+Message TwoReadings(std::string_view piece, std::string_view first, std::string_view second,
+                    std::string_view writeFirst, std::string_view writeSecond);
+// "C17H19NO3.HCl read as C17H19NO3*HCl."
+Message ReadAs(std::string_view typed, std::string_view read);
+// "Atomic weights: CIAAW 2021 (2024 revisions)." or, when some were edited, "...; edited: Lu, Zr
+// and 3 more." (the first three named).
+Message AtomicWeights(const std::vector<std::string>& editedSymbols);
 
 }  // namespace carvex::messages

@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"TooManyElements", "119\n" + Repeat("C 6 12\n", 119) + "0 0",
                     "Too much elements: MAX 118\n"},
-        FailureCase{"TooManyAbbreviations", "2 C 6 12 H 1 1 65\n" + Repeat("Ab C\n", 65) + "0",
-                    "Too much Abbreviations: MAX 64\n"},
+        FailureCase{"TooManyAbbreviations", "2 C 6 12 H 1 1 129\n" + Repeat("Ab C\n", 129) + "0",
+                    "Too much Abbreviations: MAX 128\n"},
         FailureCase{"TooManySolvents", "2 C 6 12 H 1 1 0 65\n" + Repeat("S CH4\n", 65),
                     "Too much additional solvents: MAX 64\n"},
         // The count decides, before any record is read.

@@ -135,9 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Rules, ParseFormulaTest,
     ::testing::Values(
-        ParseCase{
-            "RunCountsAsFarAsItIsANumber", "C1.2.3H", 0, {{"C", 1.2}, {"H", 1}}, "C1.20H", nullptr},
-        ParseCase{"LonePointCountsZero", "C.H2", 0, {{"H", 2}}, "H2", nullptr},
+        ParseCase{"CountWithTwoPointsRefused",
+                  "C1.2.3",
+                  0,
+                  {},
+                  "",
+                  nullptr,
+                  "A count holds one point at most: \"1.2.3\"."},
+        ParseCase{"LonePointBeforeASymbolJoins", "C.H2", 0, {{"C", 1}, {"H", 2}}, "CH2", nullptr},
         ParseCase{
             "RepeatedSymbolsAdd", "CH3CH2OH", 0, {{"C", 2}, {"H", 6}, {"O", 1}}, "C2H6O", nullptr},
         ParseCase{"DecimalPlacesFromTheTypedText",
@@ -146,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"C", 2}, {"H", 5}, {"O", 0.25}},
                   "C2H5O0.25",
                   nullptr},
-        ParseCase{"DecimalPlacesCountPastASecondPoint",
-                  "C1.2.34H",
+        ParseCase{"DecimalPlacesOfTheLongestFraction",
+                  "C1.25H0.5",
                   0,
-                  {{"C", 1.2}, {"H", 1}},
-                  "C1.200H",
+                  {{"C", 1.25}, {"H", 0.5}},
+                  "C1.25H0.50",
                   nullptr},
         ParseCase{"GroupCountsHaveSixDecimals",
                   "(H2O)0.333333333",

@@ -7,6 +7,7 @@
 #include "core/data_file.h"
 #include "core/formula_parser.h"
 #include "core/limits.h"
+#include "core/standard_atomic_weights.h"
 
 namespace carvex {
 namespace {
@@ -53,15 +54,15 @@ TEST(ShippedDataTest, HoldsTheCurrentStandardAtomicWeights) {
     const Shipped shipped = LoadShipped(false);
     ASSERT_TRUE(shipped.result.ok());
     const std::set<std::pair<std::string, double>> expected = {
-        {"H", 1.008},       {"C", 12.011},    {"N", 14.007},     {"O", 15.999},
-        {"S", 32.06},       {"Cl", 35.45},    {"Br", 79.904},    {"B", 10.81},
-        {"Si", 28.085},     {"Mg", 24.305},   {"Li", 6.94},      {"F", 18.998403},
-        {"Na", 22.989769},  {"P", 30.973762}, {"Co", 58.933194}, {"I", 126.90447},
-        {"Au", 196.96657},  {"K", 39.0983},   {"Fe", 55.845},    {"Cu", 63.546},
-        {"Zn", 65.38},      {"Pd", 106.42},   {"Pt", 195.084},   {"Zr", 91.222},
-        {"Ar", 39.95},      {"Pb", 207.2},    {"Hf", 178.486},   {"U", 238.02891},
-        {"Cs", 132.905452}, {"Ru", 101.07},   {"Rh", 102.90549}, {"Ir", 192.217},
-        {"Tc", 98},         {"Og", 294}};
+        {"H", 1.008},       {"C", 12.011},     {"N", 14.007},     {"O", 15.999},
+        {"S", 32.06},       {"Cl", 35.45},     {"Br", 79.904},    {"B", 10.81},
+        {"Si", 28.085},     {"Mg", 24.305},    {"Li", 6.94},      {"F", 18.998403},
+        {"Na", 22.989769},  {"P", 30.973762},  {"Co", 58.933194}, {"I", 126.90447},
+        {"Au", 196.96657},  {"K", 39.0983},    {"Fe", 55.845},    {"Cu", 63.546},
+        {"Zn", 65.38},      {"Pd", 106.42},    {"Pt", 195.084},   {"Zr", 91.222},
+        {"Ar", 39.95},      {"Pb", 207.2},     {"Hf", 178.486},   {"U", 238.02891},
+        {"Cs", 132.905452}, {"Ru", 101.07},    {"Rh", 102.90549}, {"Ir", 192.217},
+        {"Gd", 157.249},    {"Lu", 174.96669}, {"Tc", 98},        {"Og", 294}};
     std::set<std::pair<std::string, double>> held;
     for (const Element& element : shipped.elements.elements) {
         held.insert({element.symbol, element.atomicWeight});
@@ -83,12 +84,16 @@ TEST(ShippedDataTest, NamesAndFormulasFollowTheEditorRules) {
         const Abbreviation& a = abbreviations[i];
         EXPECT_GE(a.name.size(), 2u) << a.name;
         EXPECT_LE(a.name.size(), 6u) << a.name;
-        EXPECT_TRUE(IsAlphanumeric(a.name == "Cp*" ? "Cp" : a.name, false)) << a.name;
+        // Cp* and Tp*, the permethylated ligands, end in a star.
+        const std::string plain =
+            a.name.ends_with('*') ? a.name.substr(0, a.name.size() - 1) : a.name;
+        EXPECT_TRUE(IsAlphanumeric(plain, false)) << a.name;
         EXPECT_TRUE(IsAlphanumeric(a.formula, true)) << a.formula;
-        // Propyl, acetyl and tosyl share their names with praseodymium, actinium and tennessine:
-        // the name reads as the abbreviation, [Pr] as the element.
+        // Propyl, acetyl, tosyl and neopentyl share their names with praseodymium, actinium,
+        // tennessine and neptunium: the name reads as the abbreviation, [Pr] as the element.
         if (symbols.count(a.name) != 0) {
-            EXPECT_TRUE(a.name == "Pr" || a.name == "Ac" || a.name == "Ts") << a.name;
+            EXPECT_TRUE(a.name == "Pr" || a.name == "Ac" || a.name == "Ts" || a.name == "Np")
+                << a.name;
         }
         // A longer name that begins with a shorter one must come first, or it never matches.
         for (std::size_t j = i + 1; j < abbreviations.size(); ++j) {
@@ -152,24 +157,65 @@ TEST(ShippedDataTest, EveryFormulaReadsUnderBothLetterCaseSettings) {
     }
 }
 
-// Each abbreviation, as a formula of its own, against its formula written out by hand.
+// Each abbreviation, as a formula of its own or as chemists write it in a compound, against
+// its formula written out by hand (Hill order as the shipped table gives it).
 TEST(ShippedDataTest, AbbreviationsHaveTheirFormulas) {
     const Shipped shipped = LoadShipped(false);
     ASSERT_TRUE(shipped.result.ok());
     const std::pair<const char*, const char*> expected[] = {
-        {"Cp*", "C10H15"},       {"Cp", "C5H5"},
-        {"Tol", "C7H7"},         {"Dipp", "C12H17"},
-        {"Ad", "C10H15"},        {"Tr", "C19H15"},
-        {"Piv", "C5H9O"},        {"PMB", "C8H9O"},
-        {"THP", "C5H9O"},        {"MOM", "C2H5O"},
-        {"TBDPS", "C16H19Si"},   {"Bpin", "C6H12BO2"},
-        {"nbd", "C7H8"},         {"coe", "C8H14"},
-        {"dppp", "C27H26P2"},    {"dppb", "C28H28P2"},
-        {"dmpe", "C6H16P2"},     {"tmeda", "C6H16N2"},
-        {"en", "C2H8N2"},        {"hfac", "C5HF6O2"},
-        {"salen", "C16H14N2O2"}, {"terpy", "C15H11N3"},
-        {"Tp", "C9H10BN6"},      {"dppf", "C34H28FeP2"},
-        {"Fe(Cp)2", "C10H10Fe"}, {"[Cp*]2ZrCl2", "C20H30Cl2Zr"}};
+        {"Cp*", "C10H15"},
+        {"Cp", "C5H5"},
+        {"Tol", "C7H7"},
+        {"Dipp", "C12H17"},
+        {"Ad", "C10H15"},
+        {"Tr", "C19H15"},
+        {"Piv", "C5H9O"},
+        {"PMB", "C8H9O"},
+        {"THP", "C5H9O"},
+        {"MOM", "C2H5O"},
+        {"TBDPS", "C16H19Si"},
+        {"Bpin", "C6H12BO2"},
+        {"nbd", "C7H8"},
+        {"coe", "C8H14"},
+        {"dppp", "C27H26P2"},
+        {"dppb", "C28H28P2"},
+        {"dmpe", "C6H16P2"},
+        {"tmeda", "C6H16N2"},
+        {"en", "C2H8N2"},
+        {"hfac", "C5HF6O2"},
+        {"salen", "C16H14N2O2"},
+        {"terpy", "C15H11N3"},
+        {"Tp", "C9H10BN6"},
+        {"dppf", "C34H28FeP2"},
+        {"Fe(Cp)2", "C10H10Fe"},
+        {"[Cp*]2ZrCl2", "C20H30Cl2Zr"},
+        // Tetrakis(3,5-bis(trifluoromethyl)phenyl)borate, written three ways.
+        {"BArF", "C32H12BF24"},
+        {"BArF4", "C32H12BF24"},
+        {"BArF24", "C32H12BF24"},
+        {"[H(OEt2)2][BArF4]", "C40H33BF24O2"},
+        {"NaBArF", "C32H12BF24Na"},
+        {"IMes", "C21H24N2"},
+        {"(IMes)CuCl", "C21H24ClCuN2"},
+        {"IPr", "C27H36N2"},
+        {"IPrAuCl", "C27H36AuClN2"},
+        {"Phen", "C12H8N2"},
+        {"Tp*", "C15H22BN6"},
+        {"Tp*Cu", "C15H22BCuN6"},
+        {"pin", "C6H12O2"},
+        {"B2pin2", "C12H24B2O4"},
+        {"dmso", "C2H6OS"},
+        {"thf", "C4H8O"},
+        {"dme", "C4H10O2"},
+        {"ppy", "C11H8N"},
+        {"Ir(ppy)3", "C33H24IrN3"},
+        {"dtbbpy", "C18H24N2"},
+        {"[Ir(dtbbpy)(ppy)2]PF6", "C40H40F6IrN4P"},
+        {"COD", "C8H12"},
+        {"nBu", "C4H9"},
+        {"sBu", "C4H9"},
+        {"nBuLi", "C4H9Li"},
+        {"Pd(P(tBu)3)2", "C24H54P2Pd"}};
     for (const auto& [typed, formula] : expected) {
         const ParsedFormula parsed = ParseFormula(typed, shipped.elements, false);
         EXPECT_FALSE(parsed.refusal.has_value())
@@ -178,21 +224,64 @@ TEST(ShippedDataTest, AbbreviationsHaveTheirFormulas) {
     }
 }
 
-// Propyl hides praseodymium: the name reads as the abbreviation and says so; alone in square
-// brackets it is the element.
-TEST(ShippedDataTest, AnAbbreviationThatIsAlsoASymbolIsSaid) {
+// Propyl hides praseodymium: the name reads as the abbreviation and says so where the element
+// is a reading a chemist may mean; alone in square brackets it is the element.
+TEST(ShippedDataTest, AnAbbreviationThatIsAlsoASymbolIsSaidWhereTheElementIsPlausible) {
     const Shipped shipped = LoadShipped(false);
     ASSERT_TRUE(shipped.result.ok());
-    const ParsedFormula propyl = ParseFormula("PrOH", shipped.elements, false);
-    EXPECT_EQ(propyl.formulaText, "C3H8O");
-    EXPECT_EQ(EnglishTexts(propyl.warnings),
-              std::vector<std::string>{"Pr read as C3H7; write [Pr] for the element."});
-    const ParsedFormula chloride = ParseFormula("[Pr]Cl3", shipped.elements, false);
-    EXPECT_EQ(chloride.formulaText, "Cl3Pr");
-    EXPECT_TRUE(chloride.warnings.empty());
+    struct Case {
+        const char* typed;
+        const char* formula;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"PrCl3", "C3H7Cl3", {"Pr read as C3H7; write [Pr] for the element."}},
+        {"NpMgBr", "C5H11BrMg", {"Np read as C5H11; write [Np] for the element."}},
+        {"Ac2O", "C4H6O3", {"Ac read as C2H3O; write [Ac] for the element."}},
+        // On a heteroatom, or before OH or NH, the name is the group.
+        {"Pd(OAc)2", "C4H6O4Pd", {}},
+        {"Ti(OPr)4", "C12H28O4Ti", {}},
+        {"TsNH2", "C7H9NO2S", {}},
+        {"C6H5STs", "C13H12O2S2", {}},
+        {"TsOH", "C7H8O3S", {}},
+        {"PrOH", "C3H8O", {}},
+        {"AcNH2", "C2H5NO", {}},
+        {"[Pr]Cl3", "Cl3Pr", {}},
+        {"[Np]O2", "NpO2", {}}};
+    for (const Case& c : cases) {
+        const ParsedFormula parsed = ParseFormula(c.typed, shipped.elements, false);
+        EXPECT_EQ(parsed.formulaText, c.formula) << c.typed;
+        EXPECT_EQ(EnglishTexts(parsed.warnings), c.warnings) << c.typed;
+    }
     const ParsedFormula folded = ParseFormula("[pr][cl]3", shipped.elements, true);
     EXPECT_FALSE(folded.refusal.has_value()) << folded.refusal.value_or(Message());
     EXPECT_EQ(folded.formulaText, "Cl3Pr");
+}
+
+TEST(ShippedDataTest, TheWeightsAreTheStandardOnes) {
+    const Shipped shipped = LoadShipped(false);
+    ASSERT_TRUE(shipped.result.ok());
+    EXPECT_EQ(EditedAtomicWeights(shipped.elements), std::vector<std::string>{});
+    EXPECT_EQ(AtomicWeightsNote(shipped.elements), "Atomic weights: CIAAW 2021 (2024 revisions).");
+    EXPECT_EQ(StandardAtomicWeights().size(), shipped.elements.elements.size());
+}
+
+TEST(ShippedDataTest, EditedWeightsAreNamed) {
+    Shipped shipped = LoadShipped(false);
+    ASSERT_TRUE(shipped.result.ok());
+    std::vector<Element>& elements = shipped.elements.elements;
+    for (Element& element : elements) {
+        if (element.symbol == "Lu") {
+            element.atomicWeight = 174.9668;  // the value before the 2024 revision
+        }
+    }
+    elements.push_back({"D", 1, 2.014102});
+    EXPECT_EQ(AtomicWeightsNote(shipped.elements),
+              "Atomic weights: CIAAW 2021 (2024 revisions); edited: Lu and D.");
+    elements[0].atomicWeight = 12.0;
+    elements[1].atomicWeight = 1.0;
+    EXPECT_EQ(AtomicWeightsNote(shipped.elements),
+              "Atomic weights: CIAAW 2021 (2024 revisions); edited: C, H, Lu and 1 more.");
 }
 
 TEST(ShippedDataTest, CommonSolventsHaveTheirFormulas) {

@@ -75,8 +75,10 @@ class AboutTest : public QObject {
 
 namespace {
 
-const QString kHead =
-    QString::fromUtf8("Carvex version 3.4.1\n\nCHN elemental analysis calculator for chemists.");
+// The tests' data file has whole-number weights for C, H, N, O and Cl: the box says so.
+const QString kHead = QString::fromUtf8(
+    "Carvex version 3.4.1\n\nCHN elemental analysis calculator for chemists.\nAtomic weights: "
+    "CIAAW 2021 (2024 revisions); edited: C, H, N and 2 more.");
 
 VersionCheck Local(const QString& address, int timeout = 5000) {
     return {address, false, timeout};

@@ -225,11 +225,11 @@ void LanguageTest::theProgramsMessagesAreJapaneseInJapanese() {
     QCOMPARE(gui.window().statusBar()->currentMessage(),
              QString::fromUtf8("FOUND C: 「2000」は0から100の間にありません。"));
 
-    QCOMPARE(QString::fromStdString(BuildAboutText(std::string(1000, '9'), WindowTranslator())),
+    QCOMPARE(QString::fromStdString(BuildAboutText(std::string(1000, '9'), {}, WindowTranslator())),
              QString::fromUtf8("Carvex version 3.4.1\n\n化学者のためのCHN元素分析計算ソフト。\n"
                                "最新バージョンは") +
                  QString(31, '9') + QString::fromUtf8("です。"));
-    QVERIFY(BuildAboutText(std::string(1000, '9'), WindowTranslator()).size() <=
+    QVERIFY(BuildAboutText(std::string(1000, '9'), {}, WindowTranslator()).size() <=
             kMaxAboutTextLength);
     QCOMPARE(Shown(messages::SolventNotReadable("DMSO", messages::NotInElementTable("S"))),
              QString::fromUtf8("溶媒DMSOの組成式を読めません: Sは元素の表にありません。"));

@@ -1,0 +1,380 @@
+#include "core/full_stops.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "core/formula_chars.h"
+#include "core/messages.h"
+
+namespace carvex {
+namespace {
+
+using namespace formula_chars;
+
+constexpr char kJoiner = '*';
+
+bool IsValidNumber(std::string_view text) {
+    const auto points = std::count(text.begin(), text.end(), '.');
+    return points <= 1 && text.size() > static_cast<std::size_t>(points) && text.back() != '.';
+}
+
+// 3.0 and 2.00: a fraction of zeros only, which no one writes in a count.
+bool HasZeroFraction(std::string_view number) {
+    const std::size_t point = number.find('.');
+    return point != std::string_view::npos && point + 1 < number.size() &&
+           number.find_first_not_of('0', point + 1) == std::string_view::npos;
+}
+
+// A multiplier no one writes after an adduct dot: 0, or 05.
+bool IsImplausibleMultiplier(std::string_view number) {
+    if (number.empty()) {
+        return false;
+    }
+    const bool allZero = number.find_first_not_of("0.") == std::string_view::npos;
+    const bool leadingZero = number.size() > 1 && number[0] == '0' && number[1] != '.';
+    return allZero || leadingZero;
+}
+
+// A reading of one run of digits and full stops after a symbol or group: no adduct dot (a
+// decimal count), or the adduct dot at one of its full stops.
+struct RunReading {
+    std::optional<std::size_t> dot;  // index in the working text
+};
+
+struct NumberRun {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t anchor = 0;  // the symbol's first letter or the group's "("
+    std::vector<RunReading> readings;
+};
+
+enum class Follow { kFormulaPart, kEnd, kOther };
+
+class FullStopReader {
+  public:
+    FullStopReader(TracedText& working, std::string_view source,
+                   const std::function<bool(std::size_t)>& typedFullStop)
+        : m_working(working),
+          m_text(working.text),
+          m_source(source),
+          m_typedFullStop(typedFullStop) {}
+
+    FullStopReading read();
+
+  private:
+    bool isTypedFullStop(std::size_t pos) const {
+        return m_text[pos] == '.' && m_typedFullStop(m_working.origin[pos]);
+    }
+    void leaveOutTheLast();
+    std::optional<std::size_t> anchorBefore(std::size_t runBegin) const;
+    Follow followAt(std::size_t pos) const;
+    bool collectRuns();
+    void readingsOf(NumberRun& run, Follow follow) const;
+    bool decide();
+    std::pair<std::size_t, std::size_t> partAround(std::size_t pos,
+                                                   const std::set<std::size_t>& dots) const;
+    std::vector<std::string> symbolsIn(std::size_t begin, std::size_t end) const;
+    bool isBare(std::size_t begin, std::size_t end) const;
+    bool allDotsPlausible(const std::set<std::size_t>& dots) const;
+    bool allCountsPlausible(const std::set<std::size_t>& dots) const;
+    std::set<std::size_t> dotsWith(bool ambiguousAsDots) const;
+    std::string sourceWith(std::size_t dotOrigin) const;
+    std::string sourceWithCount(const NumberRun& run) const;
+    std::string trimmedSource() const;
+
+    TracedText& m_working;
+    const std::string& m_text;
+    std::string_view m_source;
+    const std::function<bool(std::size_t)>& m_typedFullStop;
+    std::vector<NumberRun> m_runs;
+    FullStopReading m_reading;
+};
+
+void FullStopReader::leaveOutTheLast() {
+    if (m_text.empty() || !isTypedFullStop(m_text.size() - 1)) {
+        return;
+    }
+    m_reading.leftOut = m_working.origin.back();
+    m_reading.warnings.push_back(messages::FullStopAtEndLeftOut());
+    m_working.text.pop_back();
+    m_working.origin.pop_back();
+}
+
+// The symbol or group a run of digits and points after it counts, or nothing when the run
+// stands after neither (a multiplier after a joiner, a leading number).
+std::optional<std::size_t> FullStopReader::anchorBefore(std::size_t runBegin) const {
+    if (runBegin == 0) {
+        return std::nullopt;
+    }
+    const char before = m_text[runBegin - 1];
+    if (IsUpper(before)) {
+        return runBegin - 1;
+    }
+    if (IsLower(before)) {
+        return runBegin >= 2 && IsUpper(m_text[runBegin - 2]) ? std::optional(runBegin - 2)
+                                                              : std::nullopt;
+    }
+    if (before != ')') {
+        return std::nullopt;
+    }
+    int depth = 0;
+    for (std::size_t pos = runBegin; pos-- > 0;) {
+        if (m_text[pos] == ')') {
+            ++depth;
+        } else if (m_text[pos] == '(' && --depth == 0) {
+            return pos;
+        }
+    }
+    return std::nullopt;
+}
+
+Follow FullStopReader::followAt(std::size_t pos) const {
+    if (pos == m_text.size()) {
+        return Follow::kEnd;
+    }
+    return IsUpper(m_text[pos]) || m_text[pos] == '(' ? Follow::kFormulaPart : Follow::kOther;
+}
+
+// Every reading a run can have: as one number, or with the adduct dot at one of its full stops
+// when a formula part follows; readings no one writes are dropped where another remains.
+void FullStopReader::readingsOf(NumberRun& run, Follow follow) const {
+    const std::string_view digits = std::string_view(m_text).substr(run.begin, run.end - run.begin);
+    std::vector<RunReading> readings;
+    std::vector<bool> implausible;
+    if (IsValidNumber(digits) && (digits.back() != '.' || follow != Follow::kFormulaPart)) {
+        readings.push_back({});
+        implausible.push_back(false);
+    }
+    for (std::size_t i = 0; i < digits.size() && follow == Follow::kFormulaPart; ++i) {
+        if (!isTypedFullStop(run.begin + i)) {
+            continue;
+        }
+        const std::string_view count = digits.substr(0, i);
+        const std::string_view multiplier = digits.substr(i + 1);
+        if ((!count.empty() && !IsValidNumber(count)) ||
+            (!multiplier.empty() && !IsValidNumber(multiplier))) {
+            continue;
+        }
+        readings.push_back({run.begin + i});
+        implausible.push_back(HasZeroFraction(count) || IsImplausibleMultiplier(multiplier));
+    }
+    const bool anyPlausible =
+        std::find(implausible.begin(), implausible.end(), false) != implausible.end();
+    for (std::size_t k = 0; k < readings.size(); ++k) {
+        if (!anyPlausible || !implausible[k]) {
+            run.readings.push_back(readings[k]);
+        }
+    }
+}
+
+bool FullStopReader::collectRuns() {
+    for (std::size_t pos = 0; pos < m_text.size();) {
+        if (!IsNumberChar(m_text[pos])) {
+            ++pos;
+            continue;
+        }
+        NumberRun run;
+        run.begin = pos;
+        bool typedPoint = false;
+        bool otherPoint = false;
+        while (pos < m_text.size() && IsNumberChar(m_text[pos])) {
+            typedPoint = typedPoint || isTypedFullStop(pos);
+            otherPoint = otherPoint || (m_text[pos] == '.' && !isTypedFullStop(pos));
+            ++pos;
+        }
+        run.end = pos;
+        const std::optional<std::size_t> anchor = anchorBefore(run.begin);
+        // A multiplier after a joiner, a leading number and an abbreviation's own decimals are
+        // the notation check's to judge.
+        if (!typedPoint || otherPoint || !anchor) {
+            continue;
+        }
+        run.anchor = *anchor;
+        readingsOf(run, followAt(run.end));
+        if (run.readings.empty()) {
+            const std::string_view digits =
+                std::string_view(m_text).substr(run.begin, run.end - run.begin);
+            if (std::count(digits.begin(), digits.end(), '.') > 1) {
+                m_reading.refusal = messages::CountWithTwoPoints(digits);
+            } else {
+                const std::size_t stop = digits.find('.');
+                m_reading.notUnderstoodAt = m_working.origin[run.begin + stop];
+            }
+            return false;
+        }
+        m_runs.push_back(std::move(run));
+    }
+    return true;
+}
+
+// The part of an adduct a position belongs to: from the joiner or group opening before it to
+// the joiner or group closing after it, at its own depth.
+std::pair<std::size_t, std::size_t> FullStopReader::partAround(
+    std::size_t pos, const std::set<std::size_t>& dots) const {
+    const auto isJoiner = [&](std::size_t i) { return m_text[i] == kJoiner || dots.count(i); };
+    std::size_t begin = pos;
+    for (int depth = 0; begin > 0; --begin) {
+        const char c = m_text[begin - 1];
+        if (c == ')') {
+            ++depth;
+        } else if (c == '(' && depth-- == 0) {
+            break;
+        } else if (depth == 0 && isJoiner(begin - 1)) {
+            break;
+        }
+    }
+    std::size_t end = pos;
+    for (int depth = 0; end < m_text.size(); ++end) {
+        const char c = m_text[end];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')' && depth-- == 0) {
+            break;
+        } else if (depth == 0 && end != pos && isJoiner(end)) {
+            break;
+        }
+    }
+    return {begin, end};
+}
+
+std::vector<std::string> FullStopReader::symbolsIn(std::size_t begin, std::size_t end) const {
+    std::vector<std::string> symbols;
+    for (std::size_t pos = begin; pos < end; ++pos) {
+        if (IsUpper(m_text[pos])) {
+            const std::size_t length = pos + 1 < end && IsLower(m_text[pos + 1]) ? 2 : 1;
+            symbols.emplace_back(m_text.substr(pos, length));
+        }
+    }
+    return symbols;
+}
+
+// A part of one element alone, as C8 or Rh: no adduct a chemist writes.
+bool FullStopReader::isBare(std::size_t begin, std::size_t end) const {
+    std::vector<std::string> symbols = symbolsIn(begin, end);
+    std::sort(symbols.begin(), symbols.end());
+    return std::unique(symbols.begin(), symbols.end()) - symbols.begin() <= 1;
+}
+
+// The full stops of ambiguous runs read as adduct dots (or none of them), with the runs that
+// read one way only.
+std::set<std::size_t> FullStopReader::dotsWith(bool ambiguousAsDots) const {
+    std::set<std::size_t> dots;
+    for (const NumberRun& run : m_runs) {
+        const bool ambiguous = run.readings.size() > 1;
+        const RunReading& chosen =
+            ambiguous && ambiguousAsDots ? run.readings.back() : run.readings.front();
+        if (chosen.dot) {
+            dots.insert(*chosen.dot);
+        }
+    }
+    return dots;
+}
+
+bool FullStopReader::allDotsPlausible(const std::set<std::size_t>& dots) const {
+    for (const NumberRun& run : m_runs) {
+        if (run.readings.size() < 2) {
+            continue;
+        }
+        const std::size_t dot = *run.readings.back().dot;
+        const auto [begin, end] = partAround(dot, dots);
+        if (isBare(begin, dot) || isBare(dot + 1, end)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A formula with decimal counts is a rebuilt one, which names each element once.
+bool FullStopReader::allCountsPlausible(const std::set<std::size_t>& dots) const {
+    for (const NumberRun& run : m_runs) {
+        if (run.readings.size() < 2) {
+            continue;
+        }
+        const auto [begin, end] = partAround(run.begin, dots);
+        std::vector<std::string> symbols = symbolsIn(begin, end);
+        std::sort(symbols.begin(), symbols.end());
+        if (std::adjacent_find(symbols.begin(), symbols.end()) != symbols.end()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string FullStopReader::trimmedSource() const {
+    const std::size_t begin = m_source.find_first_not_of(" \t");
+    const std::size_t end = m_source.find_last_not_of(" \t");
+    return begin == std::string_view::npos ? std::string()
+                                           : std::string(m_source.substr(begin, end - begin + 1));
+}
+
+// The typed formula with the adduct dot written where a full stop stands.
+std::string FullStopReader::sourceWith(std::size_t dotOrigin) const {
+    std::string text(m_source);
+    text.replace(dotOrigin, 1, "\xC2\xB7");
+    const std::size_t begin = text.find_first_not_of(" \t");
+    const std::size_t end = text.find_last_not_of(" \t");
+    return text.substr(begin, end - begin + 1);
+}
+
+// The typed formula with the count in parentheses, where no full stop can be an adduct dot.
+std::string FullStopReader::sourceWithCount(const NumberRun& run) const {
+    std::string text(m_source);
+    text.insert(m_working.origin[run.end - 1] + 1, ")");
+    text.insert(m_working.origin[run.anchor], "(");
+    const std::size_t begin = text.find_first_not_of(" \t");
+    const std::size_t end = text.find_last_not_of(" \t");
+    return text.substr(begin, end - begin + 1);
+}
+
+bool FullStopReader::decide() {
+    const NumberRun* firstAmbiguous = nullptr;
+    for (const NumberRun& run : m_runs) {
+        if (run.readings.size() > 1 && firstAmbiguous == nullptr) {
+            firstAmbiguous = &run;
+        }
+        // Two places for the adduct dot in one run: 1.5.2H2O.
+        if (run.readings.size() > 1 && run.readings.front().dot.has_value()) {
+            m_reading.refusal = messages::FullStopsTwoWays(
+                trimmedSource(), sourceWith(m_working.origin[*run.readings[0].dot]),
+                sourceWith(m_working.origin[*run.readings[1].dot]));
+            return false;
+        }
+    }
+    std::set<std::size_t> dots = dotsWith(true);
+    if (firstAmbiguous != nullptr) {
+        const bool asDots = allDotsPlausible(dots);
+        const bool asCounts = allCountsPlausible(dotsWith(false));
+        if (asDots == asCounts) {
+            m_reading.refusal = messages::FullStopDotOrPoint(
+                trimmedSource(), sourceWith(m_working.origin[*firstAmbiguous->readings[1].dot]),
+                sourceWithCount(*firstAmbiguous));
+            return false;
+        }
+        if (asCounts) {
+            dots = dotsWith(false);
+        }
+    }
+    for (const std::size_t dot : dots) {
+        m_working.text[dot] = kJoiner;
+        m_reading.adductDots.push_back(m_working.origin[dot]);
+    }
+    return true;
+}
+
+FullStopReading FullStopReader::read() {
+    leaveOutTheLast();
+    if (collectRuns()) {
+        decide();
+    }
+    return std::move(m_reading);
+}
+
+}  // namespace
+
+FullStopReading ReadFullStops(TracedText& working, std::string_view source,
+                              const std::function<bool(std::size_t)>& typedFullStop) {
+    return FullStopReader(working, source, typedFullStop).read();
+}
+
+}  // namespace carvex

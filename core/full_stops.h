@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/message.h"
+#include "core/traced_text.h"
+
+namespace carvex {
+
+// How the full stops of a formula were read.
+struct FullStopReading {
+    std::optional<Message> refusal;  // a count with two points, or full stops read two ways
+    std::optional<std::size_t> notUnderstoodAt;  // a full stop that belongs to no reading
+    std::vector<Message> warnings;               // the full stop at the end, left out
+    // Positions in the source of the full stops read as adduct dots, and of the one left out.
+    std::vector<std::size_t> adductDots;
+    std::optional<std::size_t> leftOut;
+};
+
+// A full stop is a decimal point or, as CAS and plain text write adducts, the adduct dot
+// (CuSO4.5H2O, C17H19NO3.HCl.3H2O). `working` holds symbols, counts, parentheses and the adduct
+// joiner '*'; its origins point into `source`, the formula as typed (characters read, blanks
+// around it gone), where `typedFullStop` tells a full stop the user typed from one of an
+// abbreviation's formula, which is always a decimal point.
+//
+// - A full stop before a formula part (a capital or a group) and after a symbol, group or count
+//   cannot be a decimal point: it is the adduct dot (NaCl.H2O, C17H19NO3.HCl).
+// - A full stop at the end is left out, with a warning (a sentence's full stop pasted along).
+// - A count or multiplier holds one point at most: in C20H25NO3.0.5H2O the first point is the
+//   adduct dot, since no one writes a count 3.0; 1.2.3 is refused.
+// - Digits, a full stop and digits before a formula part read both ways: CuSO4.5H2O is
+//   CuSO4·5H2O or CuSO4.5H2O with O4.5. Such full stops are read alike in one formula (as the
+//   reports write counts, or as CAS writes adducts); a reading is dropped when it is not one a
+//   chemist writes: adducts of a bare element (C8.64H12.64Cl3.92Rh read as C8·64H12...) or with
+//   a multiplier of 0 or a leading zero, and decimal counts in a formula that names an element
+//   twice (C17H19NO3.5H2O). When both readings remain, or neither, the formula is refused,
+//   naming how to write each.
+// Full stops read as adduct dots become '*' in `working`; the one left out is removed.
+FullStopReading ReadFullStops(TracedText& working, std::string_view source,
+                              const std::function<bool(std::size_t)>& typedFullStop);
+
+}  // namespace carvex
