@@ -70,6 +70,7 @@ void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
         request.amounts[k] = fields.amount(inputs.ratioText[k], kComponentFields[k]);
     }
     if (!inputs.calculationWater) {
+        request.waterIgnored = request.amounts[kSearchWater] != 0.0;
         request.amounts[kSearchWater] = 0.0;
     } else {
         request.waterInUse = request.amounts[kSearchWater] != 0.0;
@@ -96,8 +97,11 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReade
     }
     // A batch record searches water only when it gives a water range (and the box is checked).
     const SolventRange& water = ranges[kSearchWater];
-    request.waterInUse = inputs.estimationWater &&
-                         (origin != RunOrigin::kBatch || water.init + 2.0 * water.end != 0.0);
+    const bool recordGivesWater =
+        origin == RunOrigin::kBatch && water.init + 2.0 * water.end != 0.0;
+    request.waterInUse =
+        inputs.estimationWater && (origin != RunOrigin::kBatch || recordGivesWater);
+    request.waterIgnored = !inputs.estimationWater && recordGivesWater;
     for (SolventRange& range : ranges) {
         ApplyRangeDefaults(range);
     }

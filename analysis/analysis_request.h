@@ -27,6 +27,9 @@ struct AnalysisRequest {
     std::array<int, 2> solventRows{};
     int solventsInUse = 0;
     bool waterInUse = false;
+    // The inputs give water (a batch record's water range, a water ratio) that takes no part
+    // because Water is off: said, never silently dropped.
+    bool waterIgnored = false;
     // CALCULATION: the amounts of solvent 1, solvent 2 and water per mole of compound.
     std::array<double, 3> amounts{};
     // ESTIMATION: the found C, H and N and the searched ranges; a component that takes no part

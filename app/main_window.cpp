@@ -386,6 +386,9 @@ void MainWindow::runBatch(const QString& path) {
         for (const Message& problem : CountProblems(summary)) {
             said << Shown(problem);
         }
+        if (const std::optional<Message> water = WaterNotUsedNotice(summary)) {
+            said << Shown(*water);
+        }
         if (summary.recordsCancelled > 0) {
             said << Shown(messages::BatchCancelled(summary.recordsCancelled));
         }

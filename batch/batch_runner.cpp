@@ -18,7 +18,7 @@
 namespace carvex {
 namespace {
 
-using Fields = std::array<std::string, kBatchFieldCount>;
+using Fields = BatchFields;
 
 // Longest text of each field, by layout. The calculation layout uses fields 1 to 7; its unused
 // fields keep the estimation sizes, since a later estimation record may take them over.
@@ -104,57 +104,11 @@ std::optional<Message> CheckRecord(const BatchLine& line,
     return std::nullopt;
 }
 
-int SolventRow(const SolventTable& solvents, const std::string& name, int row, int current) {
-    return solvents.solvents[static_cast<std::size_t>(row)].name == name ? row : current;
-}
-
-// The inputs a record gives, put where the pages would have put theirs; the weight, its unit
-// and the Water boxes stay as the pages last recorded them.
-PageInputs RecordInputs(const Fields& fields, const PageInputs& pages, const SolventTable& solvents,
-                        bool estimation) {
-    PageInputs inputs = pages;
-    inputs.formulaInput = fields[1];
-    std::string solvent1;
-    std::string solvent2;
-    if (estimation) {
-        inputs.foundText = {fields[2], fields[3], fields[4]};
-        solvent1 = fields[5];
-        inputs.rangeText[0] = {fields[6], fields[7], fields[8]};
-        solvent2 = fields[9];
-        inputs.rangeText[1] = {fields[10], fields[11], fields[12]};
-        inputs.rangeText[2] = {fields[13], fields[14], fields[15]};
-    } else {
-        solvent1 = fields[2];
-        inputs.ratioText = {fields[3], fields[5], fields[6]};
-        solvent2 = fields[4];
-    }
-    // Names match exactly; when several rows carry a name the last one wins, and a name that
-    // matches none stands for no solvent.
-    int slot1 = 0;
-    int slot2 = 0;
-    for (int row = 0; row < static_cast<int>(solvents.solvents.size()); ++row) {
-        slot1 = SolventRow(solvents, solvent1, row, slot1);
-        slot2 = SolventRow(solvents, solvent2, row, slot2);
-    }
-    inputs.solvent1Choice = slot1;
-    inputs.solvent2Choice = slot2;
-    return inputs;
-}
-
 // Runs one record whose fields passed the format checks.
 BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state,
                            const WorkControl& control) {
     BatchRecordEvent event;
-    const int mode = ParseInteger(fields[0]);
-    if (mode != 0 && mode != 1) {
-        event.status = {FailureKind::kMode, messages::ModeNotKnown()};
-        return event;
-    }
-    const AnalysisMode analysisMode =
-        mode == 1 ? AnalysisMode::kEstimation : AnalysisMode::kCalculation;
-    RequestReading reading =
-        ReadRequest(RecordInputs(fields, state.inputs, state.solvents, mode == 1), analysisMode,
-                    RunOrigin::kBatch);
+    RecordReading reading = ReadRecord(fields, state);
     if (!reading.status.ok()) {
         event.status = std::move(reading.status);
         return event;
@@ -260,6 +214,10 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
                 }
             }
             event.lineNumber = record + 2;
+            if (event.request && event.request->waterIgnored &&
+                summary.waterIgnoredRecords++ == 0) {
+                summary.firstWaterIgnoredLine = event.lineNumber;
+            }
             if (event.status.ok()) {
                 ++summary.recordsRun;
             } else {
@@ -284,6 +242,13 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
         texts.droppedBlocks() +
         PrependBlocksWithinLimit(state.resultText, texts.joined(), state.resultLimit);
     return summary;
+}
+
+std::optional<Message> WaterNotUsedNotice(const BatchSummary& summary) {
+    if (summary.waterIgnoredRecords == 0) {
+        return std::nullopt;
+    }
+    return messages::WaterNotUsed(summary.waterIgnoredRecords, summary.firstWaterIgnoredLine);
 }
 
 std::vector<Message> CountProblems(const BatchSummary& summary) {

@@ -10,6 +10,7 @@
 #include "analysis/analysis_request.h"
 #include "analysis/analysis_run.h"
 #include "analysis/program_state.h"
+#include "batch/batch_record.h"
 #include "core/message.h"
 #include "core/regular_file.h"
 #include "core/status.h"
@@ -18,7 +19,6 @@
 namespace carvex {
 
 inline constexpr std::size_t kMaxBatchLineLength = 1023;  // with its line end
-inline constexpr int kBatchFieldCount = 16;
 
 // What became of one record: why nothing was produced (a line or field longer than the format
 // allows, a mode that is neither 0 nor 1, or the analysis's refusal), or its texts, worst
@@ -50,11 +50,18 @@ struct BatchSummary {
     int recordsCancelled = 0;       // records left when the user cancelled
     int recordsMissing = 0;         // records the count promised beyond the end of the file
     bool noRecordCount = false;     // the first line gives no count of 0 or more: nothing ran
+    // Records whose water takes no part because Water is off, and the first of them.
+    int waterIgnoredRecords = 0;
+    int firstWaterIgnoredLine = 0;
 };
 
 // What the file held against what its first line promised: no count, or fewer records than
 // the count. Empty when the file kept its word.
 std::vector<Message> CountProblems(const BatchSummary& summary);
+
+// "Water is off: the water given in 3 records was not used (first: line 4)." once for a batch,
+// when its records give water that the Water boxes leave out.
+std::optional<Message> WaterNotUsedNotice(const BatchSummary& summary);
 
 struct BatchRun {
     Status status;  // a file that cannot be opened, or that grew past its bound while read

@@ -223,6 +223,11 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 progress.clear();
                 err << kProgram << file << ": " << problem << "\n";
             }
+            if (const std::optional<Message> water = WaterNotUsedNotice(summary)) {
+                progress.clear();
+                err << kProgram << file << ": warning: " << *water
+                    << " (--estimation-water=1 and --calculation-water=1 use it)\n";
+            }
         };
         if (file == "-") {
             sayCountProblems(RunBatchStream(standardInput, state, listener, control));

@@ -400,4 +400,42 @@ Message AtomicWeights(const std::vector<std::string>& editedSymbols) {
                  {ListOf(named)});
 }
 
+Message NotASolvent(std::string_view name, const std::vector<std::string>& meant) {
+    if (meant.empty()) {
+        return Words(CARVEX_TEXT("%1 is not a solvent of the table."), {Verbatim(name)});
+    }
+    std::string names;
+    for (const std::string& one : meant) {
+        names += (names.empty() ? "" : ", ") + one;
+    }
+    return Words(CARVEX_TEXT("%1 is not a solvent of the table (%2?)."),
+                 {Verbatim(name), Verbatim(names)});
+}
+
+Message WaterIsNoSolvent(std::string_view name) {
+    return Words(CARVEX_TEXT("%1 is not a solvent of the table: water has fields of its own."),
+                 {Verbatim(name)});
+}
+
+Message WaterNotUsed(int records, int firstLine) {
+    const Message count = Number(static_cast<std::uint64_t>(records));
+    const Message line = Number(static_cast<std::uint64_t>(firstLine));
+    return records == 1
+               ? Words(CARVEX_TEXT("Water is off: the water given in %1 record was not used "
+                                   "(line %2)."),
+                       {count, line})
+               : Words(CARVEX_TEXT("Water is off: the water given in %1 records was not used "
+                                   "(first: line %2)."),
+                       {count, line});
+}
+
+Message WaterRatioNotUsed() {
+    return Words(CARVEX_TEXT("The water ratio is not used: Water is not checked."));
+}
+
+Message FormulaSplitByBlanks(std::string_view fields) {
+    return Words(CARVEX_TEXT("A formula cannot hold blanks in a batch file: \"%1\"."),
+                 {Verbatim(fields)});
+}
+
 }  // namespace carvex::messages

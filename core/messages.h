@@ -147,6 +147,16 @@ Message TwoReadings(std::string_view piece, std::string_view first, std::string_
                     std::string_view writeFirst, std::string_view writeSecond);
 // "C17H19NO3.HCl read as C17H19NO3*HCl."
 Message ReadAs(std::string_view typed, std::string_view read);
+// "DCM is not a solvent of the table (CH2Cl2?)." with the names it may have meant, if any.
+Message NotASolvent(std::string_view name, const std::vector<std::string>& meant);
+// "water is not a solvent of the table: water has fields of its own."
+Message WaterIsNoSolvent(std::string_view name);
+// "Water is off: the water given in 3 records was not used (first: line 4)."
+Message WaterNotUsed(int records, int firstLine);
+// "The water ratio is not used: Water is not checked."
+Message WaterRatioNotUsed();
+// "A formula cannot hold blanks in a batch file: \"C10H12N2O (H2O)0.5\"."
+Message FormulaSplitByBlanks(std::string_view fields);
 // "Atomic weights: CIAAW 2021 (2024 revisions)." or, when some were edited, "...; edited: Lu, Zr
 // and 3 more." (the first three named).
 Message AtomicWeights(const std::vector<std::string>& editedSymbols);

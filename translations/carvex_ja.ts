@@ -520,5 +520,69 @@ Save the table without them?</source>
         <source>The first line must give the number of records; nothing ran.</source>
         <translation>1行目にはレコードの件数が必要です。何も実行しませんでした。</translation>
     </message>
+    <message>
+        <source>A count holds one point at most: &quot;%1&quot;.</source>
+        <translation>数に小数点は一つまでです: 「%1」。</translation>
+    </message>
+    <message>
+        <source>The full stop at the end is left out.</source>
+        <translation>末尾のピリオドは読みませんでした。</translation>
+    </message>
+    <message>
+        <source>The full stop in %1 can be an adduct dot or a decimal point: write %2 or %3.</source>
+        <translation>%1のピリオドは付加物の点とも小数点とも読めます。%2または%3と書いてください。</translation>
+    </message>
+    <message>
+        <source>The full stops in %1 can be read two ways: write %2 or %3.</source>
+        <translation>%1のピリオドは二通りに読めます。%2または%3と書いてください。</translation>
+    </message>
+    <message>
+        <source>%1 can be %2 or %3: write %4 or %5.</source>
+        <translation>%1は%2とも%3とも読めます。%4または%5と書いてください。</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <translation>%1を%2として読みました。</translation>
+    </message>
+    <message>
+        <source>Atomic weights: CIAAW 2021 (2024 revisions).</source>
+        <translation>原子量: CIAAW 2021（2024年改訂）。</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>ほか%1</translation>
+    </message>
+    <message>
+        <source>Atomic weights: CIAAW 2021 (2024 revisions); edited: %1.</source>
+        <translation>原子量: CIAAW 2021（2024年改訂）、編集済み: %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a solvent of the table.</source>
+        <translation>%1は溶媒の表にありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a solvent of the table (%2?).</source>
+        <translation>%1は溶媒の表にありません（%2?）。</translation>
+    </message>
+    <message>
+        <source>%1 is not a solvent of the table: water has fields of its own.</source>
+        <translation>%1は溶媒の表にありません。水には専用の欄があります。</translation>
+    </message>
+    <message>
+        <source>Water is off: the water given in %1 record was not used (line %2).</source>
+        <translation>Waterがオフのため、%1件のレコードの水を使いませんでした（%2行目）。</translation>
+    </message>
+    <message>
+        <source>Water is off: the water given in %1 records was not used (first: line %2).</source>
+        <translation>Waterがオフのため、%1件のレコードの水を使いませんでした（最初: %2行目）。</translation>
+    </message>
+    <message>
+        <source>The water ratio is not used: Water is not checked.</source>
+        <translation>Waterがチェックされていないため、水の比を使いませんでした。</translation>
+    </message>
+    <message>
+        <source>A formula cannot hold blanks in a batch file: &quot;%1&quot;.</source>
+        <translation>バッチファイルの組成式には空白を入れられません: 「%1」。</translation>
+    </message>
 </context>
 </TS>

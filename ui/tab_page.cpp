@@ -174,6 +174,9 @@ Status TabPage::analyse(AnalysisMode mode) {
         for (const Message& warning : outcome.warnings) {
             said << Shown(warning);
         }
+        if (m_lastRequest && m_lastRequest->waterIgnored) {
+            said << Shown(messages::WaterRatioNotUsed());
+        }
         if (dropped > 0) {
             said << Shown(messages::OldestResultsDropped(dropped));
         }

@@ -25,10 +25,12 @@ const std::string kEthane = "mol: C2H6 \r\nC2H6 C, 80.00 H, 20.00 N, 0.00  MW,  
 struct BatchHarness {
     ProgramState state = testing::WholeWeightState();
     std::vector<BatchRecordEvent> events;
+    BatchSummary summary;
 
     void batch(const std::string& text) {
         std::istringstream in(text);
-        RunBatchStream(in, state, [this](const BatchRecordEvent& e) { events.push_back(e); });
+        summary =
+            RunBatchStream(in, state, [this](const BatchRecordEvent& e) { events.push_back(e); });
     }
 };
 
@@ -130,12 +132,79 @@ TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
     // A second row named MeOH holding ethanol's formula tells the two rows apart.
     run.state.solvents = testing::MakeSolventTable(
         run.state.elements, {{"none", "00"}, {"MeOH", "CH4O"}, {"MeOH", "C2H6O"}});
-    run.batch("2\n0 CH4 MeOH 1 none 0 0\n0 CH4 meoh 1\n");
-    // CH4 + C2H6O: C 36, H 10, O 16, MW 62. "meoh" matches no row: no solvent.
+    run.batch("2\n0 CH4 MeOH 1 none 0 0\n0 CH4 none 1\n");
+    // CH4 + C2H6O: C 36, H 10, O 16, MW 62. "none" is no solvent.
     EXPECT_EQ(
         run.state.resultText,
         "mol: CH4 solv1:MeOH \r\nCH4*1.00MeOH C, 58.06 H, 16.13 N, 0.00  MW,   62.00.\r\n\r\n" +
             kMethane);
+}
+
+// A name the table does not hold would mean no solvent without a word: the anhydrous figures
+// for a solvate. The record is refused, naming what the name may have meant.
+TEST(RunBatchTest, ASolventNameNotInTheTableIsRefusedWithTheNamesMeant) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0 CH4 meoh 1", "meoh is not a solvent of the table (MeOH?)."},
+        {"1 CH4 75 25 0 CH3OH", "CH3OH is not a solvent of the table (MeOH?)."},
+        {"1 CH4 75 25 0 none 0 1 0.05 methanol", "methanol is not a solvent of the table (MeOH?)."},
+        {"1 CH4 75 25 0 DCM", "DCM is not a solvent of the table (CH2Cl2?)."},
+        {"0 CH4 ch2cl2 1", "ch2cl2 is not a solvent of the table (CH2Cl2?)."},
+        {"0 CH4 CH2Cl3 1", "CH2Cl3 is not a solvent of the table (CH2Cl2, CHCl3?)."},
+        {"0 CH4 water 1", "water is not a solvent of the table: water has fields of its own."},
+        {"0 CH4 H2O 1", "H2O is not a solvent of the table: water has fields of its own."},
+        {"0 CH4 Xylene 1", "Xylene is not a solvent of the table."},
+    };
+    for (const Case& c : cases) {
+        BatchHarness run;
+        run.state.solvents = testing::MakeSolventTable(
+            run.state.elements,
+            {{"none", "00"}, {"MeOH", "CH4O"}, {"CH2Cl2", "CH2[Cl]2"}, {"CHCl3", "CH[Cl]3"}});
+        run.batch(std::string("1\n") + c.line + "\n");
+        ASSERT_EQ(run.events.size(), 1u) << c.line;
+        EXPECT_EQ(run.events[0].status.message(), c.message) << c.line;
+        EXPECT_EQ(run.state.resultText, "") << c.line;
+    }
+}
+
+// A blank inside the formula shifts every field after it; the record says so instead of naming
+// a field that only the shift made wrong.
+TEST(RunBatchTest, AFormulaSplitByBlanksIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 C10H12N2O (H2O)0.5 58.1 6.2 13.2",
+         "A formula cannot hold blanks in a batch file: \"C10H12N2O (H2O)0.5\"."},
+        {"1 CH4 \xC2\xB7 H2O 75 25 0",
+         "A formula cannot hold blanks in a batch file: \"CH4 \xC2\xB7 H2O\"."},
+        {"0 C6H6 CH3OH 1", "CH3OH is not a solvent of the table (MeOH?)."},
+        {"1 CH4 75 x 0", "FOUND H: \"x\" is not a number."},
+    };
+    for (const auto& [line, message] : cases) {
+        BatchHarness run;
+        run.batch(std::string("1\n") + line + "\n");
+        ASSERT_EQ(run.events.size(), 1u) << line;
+        EXPECT_EQ(run.events[0].status.message(), message) << line;
+    }
+}
+
+// Water that a record gives while Water is off takes no part; the batch says so once.
+TEST(RunBatchTest, WaterGivenWhileWaterIsOffIsSaidOnce) {
+    BatchHarness run;
+    run.state.inputs.estimationWater = false;
+    run.state.inputs.calculationWater = false;
+    run.batch(
+        "4\n0 CH4 none 0 none 0 0\n1 CH4 75 25 0 none 0 0 0 none 0 0 0 0 1 0.25\n"
+        "0 CH4 none 0 none 0 0.5\n1 CH4 75 25 0 none 0 0 0 none 0 0 0 0 0 0\n");
+    EXPECT_EQ(run.summary.recordsRun, 4);
+    EXPECT_EQ(WaterNotUsedNotice(run.summary),
+              "Water is off: the water given in 2 records was not used (first: line 3).");
+    BatchHarness on;
+    on.state.inputs.estimationWater = true;
+    on.state.inputs.calculationWater = true;
+    on.batch("1\n0 CH4 none 0 none 0 0.5\n");
+    EXPECT_FALSE(WaterNotUsedNotice(on.summary).has_value());
 }
 
 TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFields) {
@@ -171,6 +240,8 @@ TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFiel
 TEST(RunBatchTest, FieldsAtTheirLongestRun) {
     BatchHarness run;
     const std::string formula = "CH4" + std::string(252, '0');  // CH4000...: 255 characters
+    run.state.solvents = testing::MakeSolventTable(
+        run.state.elements, {{"none", "00"}, {std::string(31, 'S'), "CH4O"}});
     run.batch("2\n0 " + formula + "\n1 CH4 75.000000000000 25.000000000000 0 " +
               std::string(31, 'S') + "\n");
     ASSERT_EQ(run.events.size(), 2u);
@@ -189,7 +260,7 @@ TEST(RunBatchTest, FieldsAtTheirLongestRun) {
 TEST(RunBatchTest, AZeroByteSeparatesFieldsAndNeverReachesAReport) {
     BatchHarness run;
     using namespace std::string_literals;
-    run.batch("2\n0 CH4\0junk\n"s + "0\0C2H6\n"s);
+    run.batch("2\n0 CH4\0none\n"s + "0\0C2H6\n"s);
     EXPECT_EQ(run.state.resultText, kMethane + kEthane);
     BatchHarness fuzzed;
     fuzzed.batch("1\n" +

@@ -1,0 +1,95 @@
+#include "batch/batch_record.h"
+
+#include <optional>
+
+#include "core/formula_parser.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/solvent_names.h"
+
+namespace carvex {
+namespace {
+
+// The inputs a record gives, put where the pages would have put theirs; the weight, its unit
+// and the Water boxes stay as the pages last recorded them.
+PageInputs RecordInputs(const BatchFields& fields, const PageInputs& pages, bool estimation) {
+    PageInputs inputs = pages;
+    inputs.formulaInput = fields[1];
+    if (estimation) {
+        inputs.foundText = {fields[2], fields[3], fields[4]};
+        inputs.rangeText[0] = {fields[6], fields[7], fields[8]};
+        inputs.rangeText[1] = {fields[10], fields[11], fields[12]};
+        inputs.rangeText[2] = {fields[13], fields[14], fields[15]};
+    } else {
+        inputs.ratioText = {fields[3], fields[5], fields[6]};
+    }
+    return inputs;
+}
+
+// A field that goes on with a formula: not a number, and beginning as a formula part does (a
+// bracket, an adduct dot, or, where a number must stand, a capital; a calculation record names
+// a solvent there, which begins with a letter).
+bool GoesOnWithAFormula(const std::string& field, bool numberExpected) {
+    if (field.empty() || ReadTypedNumber(field).kind != TypedNumber::Kind::kNotANumber) {
+        return false;
+    }
+    const char c = field.front();
+    return (numberExpected && c >= 'A' && c <= 'Z') || c == '(' || c == '[' || c == '*' ||
+           c == '.' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// A formula a blank split (C10H12N2O (H2O)0.5) shifts every field after it: the pieces, when
+// the next one or two fields read on as the formula.
+std::optional<std::string> SplitFormula(const BatchFields& fields, const ProgramState& state,
+                                        bool estimation) {
+    std::string joined = fields[1];
+    std::string shown = fields[1];
+    for (std::size_t next = 2; next <= 3 && GoesOnWithAFormula(fields[next], estimation); ++next) {
+        joined += fields[next];
+        shown += " " + fields[next];
+        const ParsedFormula parsed =
+            ParseFormula(joined, state.elements, state.options.ignoresCase());
+        if (!parsed.refusal && parsed.counts != ElementCounts{}) {
+            return shown;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+RecordReading ReadRecord(const BatchFields& fields, const ProgramState& state) {
+    RecordReading reading;
+    const int mode = ParseInteger(fields[0]);
+    if (mode != 0 && mode != 1) {
+        reading.status = {FailureKind::kMode, messages::ModeNotKnown()};
+        return reading;
+    }
+    const bool estimation = mode == 1;
+    PageInputs inputs = RecordInputs(fields, state.inputs, estimation);
+    const bool ignoreCase = state.options.ignoresCase();
+    const SolventLookup solvent1 =
+        FindSolvent(fields[estimation ? 5 : 2], state.solvents, state.elements, ignoreCase);
+    const SolventLookup solvent2 =
+        FindSolvent(fields[estimation ? 9 : 4], state.solvents, state.elements, ignoreCase);
+    inputs.solvent1Choice = solvent1.row;
+    inputs.solvent2Choice = solvent2.row;
+    RequestReading request =
+        ReadRequest(inputs, estimation ? AnalysisMode::kEstimation : AnalysisMode::kCalculation,
+                    RunOrigin::kBatch);
+    reading.request = std::move(request.request);
+    if (request.status.ok() && !solvent1.refusal && !solvent2.refusal) {
+        return reading;
+    }
+    if (const std::optional<std::string> split = SplitFormula(fields, state, estimation)) {
+        reading.status = {FailureKind::kRecord, messages::FormulaSplitByBlanks(*split)};
+    } else if (!request.status.ok()) {
+        reading.status = std::move(request.status);
+    } else {
+        reading.status = {FailureKind::kRecord,
+                          solvent1.refusal ? *solvent1.refusal : *solvent2.refusal};
+    }
+    return reading;
+}
+
+}  // namespace carvex

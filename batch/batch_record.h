@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "analysis/analysis_request.h"
+#include "analysis/program_state.h"
+#include "core/status.h"
+
+namespace carvex {
+
+inline constexpr int kBatchFieldCount = 16;
+
+// The fields of one record: mode, formula, then the estimation or calculation layout; a field
+// that a line does not give keeps the previous record's value.
+using BatchFields = std::array<std::string, kBatchFieldCount>;
+
+// What a record asks for, or why it cannot run.
+struct RecordReading {
+    Status status;
+    AnalysisRequest request;
+};
+
+// Reads the record as a request of batch origin, the weight, its unit and the Water boxes as the
+// pages last recorded them. Refused: a mode other than 0 and 1, a field that is not the number
+// it must be, a solvent name that is not the table's, and a formula split by blanks across
+// fields, which a batch file cannot hold.
+RecordReading ReadRecord(const BatchFields& fields, const ProgramState& state);
+
+}  // namespace carvex
