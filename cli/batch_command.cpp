@@ -226,7 +226,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
             if (const std::optional<Message> water = WaterNotUsedNotice(summary)) {
                 progress.clear();
                 err << kProgram << file << ": warning: " << *water
-                    << " (--estimation-water=1 and --calculation-water=1 use it)\n";
+                    << " Give --estimation-water=1 or --calculation-water=1 to use it.\n";
             }
         };
         if (file == "-") {

@@ -97,6 +97,24 @@ TEST_F(CarvexBatchTest, PrintsTheBatchResultsWithLineFeedsAndWarnsOfRefusedRecor
                               batch + ":12: Na is not in the element table.\n");
 }
 
+// Water a file gives while Water is off is said once for the file, with the options that use
+// it; a solvent name the table lacks refuses its record on standard error.
+TEST_F(CarvexBatchTest, SaysOnceWhenWaterIsOffAndNamesUnknownSolvents) {
+    const fs::path batch =
+        write("water.txt",
+              "3\n1 CH4 75 25 0 none 0 0 0 none 0 0 0 0 1 0.5\n0 CH4 none 0 none 0 1\n"
+              "0 CH4 methanol 1\n");
+    const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
+                              Quote(batch.string()));
+    EXPECT_EQ(output.exitCode, 0);
+    const std::string file = batch.string();
+    EXPECT_EQ(output.err,
+              "carvex-batch: " + file + ":4: methanol is not a solvent of the table (MeOH?).\n" +
+                  "carvex-batch: " + file +
+                  ": warning: Water is off: the water given in 2 records was not used (first: line "
+                  "2). Give --estimation-water=1 or --calculation-water=1 to use it.\n");
+}
+
 TEST_F(CarvexBatchTest, RunsFilesAndStandardInputInOrder) {
     const fs::path first = write("first.txt", "1\n0 CH4\n");
     const Output output =

@@ -27,6 +27,7 @@ class PageTest : public QObject {
   private Q_SLOTS:
     void estimationGoGivesTheReportsBestFirst();
     void calculationGoGivesFiguresAndConversion();
+    void aWaterRatioLeftOutIsSaid();
     void resultBoxEditsSurviveTheNextGo();
     void enterInASingleLineFieldPressesGo();
     void enterInTheResultBoxStartsANewLine();
@@ -97,6 +98,26 @@ void PageTest::calculationGoGivesFiguresAndConversion() {
              QStringLiteral("mol: CH4 solv1:MeCN solv:H2O \nCH4*1.00MeCN*1.00H2O C, 48.00 H, 12.00 "
                             "N, 18.67  MW,   75.00.\n150.00 mol ==> 11250.00 g.\n\n"));
     QCOMPARE(gui.state().inputs.calculationWater, 1);
+}
+
+// A water ratio typed while the Water box is unchecked takes no part: the figures are those of
+// the compound alone, and the status line says why.
+void PageTest::aWaterRatioLeftOutIsSaid() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.window().tabs().setCurrentIndex(1);
+    Ui::CalculationPage& page = gui.window().calculationPage().form();
+    Type(page.formulaEdit, "CH4");
+    page.waterCheck->setChecked(false);
+    Type(page.waterRatioEdit, "1");
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QCOMPARE(page.resultEdit->toPlainText(),
+             QStringLiteral("mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n"));
+    QCOMPARE(gui.window().statusBar()->currentMessage(),
+             QStringLiteral("The water ratio is not used: Water is not checked."));
+    page.waterCheck->setChecked(true);
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QCOMPARE(gui.window().statusBar()->currentMessage(), QString());
 }
 
 void PageTest::resultBoxEditsSurviveTheNextGo() {
@@ -355,6 +376,10 @@ void PageTest::theLineUnderTheFormulaFollowsTyping() {
         QCOMPARE(c.reading->text(), QStringLiteral("CH4  MW 16.00"));
         QTest::keyClicks(c.formula, " x");
         QCOMPARE(c.reading->text(), QStringLiteral("Not understood from \" x\" on."));
+        // Full-width text as a Japanese input method commits it, and the line says how it read.
+        c.formula->setText(QString::fromUtf8("Ｃ２Ｈ６・Ｈ２Ｏ"));
+        QCOMPARE(c.reading->text(),
+                 QString::fromUtf8("C2H8O  MW 48.00  Ｃ２Ｈ６・Ｈ２Ｏ read as C2H6*H2O."));
     }
     // The letter-case option reads the formula again: ch4 is C, H and 4 only with it.
     Type(gui.window().estimationPage().controls().formula, "ch4");
