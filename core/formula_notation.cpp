@@ -327,7 +327,8 @@ FormulaNotation NotationReader::read() {
     m_notation.sites = std::move(substitution.sites);
     TracedText cased = withLetterCase(substitution.text);
     const FullStopReading stops =
-        ReadFullStops(cased, m_source, [this](std::size_t pos) { return isTypedFullStop(pos); });
+        ReadFullStops(cased, m_elements, m_source,
+                      [this](std::size_t pos) { return isTypedFullStop(pos); });
     m_notation.substituted = withFullStopsRead(substitution.text, stops);
     TracedText joined;
     if (stops.refusal) {

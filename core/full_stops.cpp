@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/formula_chars.h"
+#include "core/formula_notation.h"
 #include "core/messages.h"
 
 namespace carvex {
@@ -53,10 +54,11 @@ enum class Follow { kFormulaPart, kEnd, kOther };
 
 class FullStopReader {
   public:
-    FullStopReader(TracedText& working, std::string_view source,
+    FullStopReader(TracedText& working, const ElementTable& elements, std::string_view source,
                    const std::function<bool(std::size_t)>& typedFullStop)
         : m_working(working),
           m_text(working.text),
+          m_elements(elements),
           m_source(source),
           m_typedFullStop(typedFullStop) {}
 
@@ -78,6 +80,8 @@ class FullStopReader {
     bool isBare(std::size_t begin, std::size_t end) const;
     bool allDotsPlausible(const std::set<std::size_t>& dots) const;
     bool allCountsPlausible(const std::set<std::size_t>& dots) const;
+    bool allCountsRebuilt(const std::set<std::size_t>& dots) const;
+    bool anyRunReadsOnly(bool asDot) const;
     std::set<std::size_t> dotsWith(bool ambiguousAsDots) const;
     std::string sourceWith(std::size_t dotOrigin) const;
     std::string sourceWithCount(const NumberRun& run) const;
@@ -85,6 +89,7 @@ class FullStopReader {
 
     TracedText& m_working;
     const std::string& m_text;
+    const ElementTable& m_elements;
     std::string_view m_source;
     const std::function<bool(std::size_t)>& m_typedFullStop;
     std::vector<NumberRun> m_runs;
@@ -157,7 +162,11 @@ void FullStopReader::readingsOf(NumberRun& run, Follow follow) const {
             continue;
         }
         readings.push_back({run.begin + i});
-        implausible.push_back(HasZeroFraction(count) || IsImplausibleMultiplier(multiplier));
+        // A count of 0 before an adduct dot ((H2O)0.5C6H6 read as (H2O)0·5C6H6) is none either.
+        const bool zeroCount =
+            !count.empty() && count.find_first_not_of("0.") == std::string_view::npos;
+        implausible.push_back(zeroCount || HasZeroFraction(count) ||
+                              IsImplausibleMultiplier(multiplier));
     }
     const bool anyPlausible =
         std::find(implausible.begin(), implausible.end(), false) != implausible.end();
@@ -301,6 +310,34 @@ bool FullStopReader::allCountsPlausible(const std::set<std::size_t>& dots) const
     return true;
 }
 
+// Every ambiguous part, read with decimal counts, lists its elements once each in the table's
+// order: a formula as the reports rebuild it.
+bool FullStopReader::allCountsRebuilt(const std::set<std::size_t>& dots) const {
+    for (const NumberRun& run : m_runs) {
+        if (run.readings.size() < 2) {
+            continue;
+        }
+        const auto [begin, end] = partAround(run.begin, dots);
+        int last = -1;
+        for (const std::string& symbol : symbolsIn(begin, end)) {
+            const int position = ElementPosition(m_elements, symbol);
+            if (position <= last) {
+                return false;
+            }
+            last = position;
+        }
+    }
+    return true;
+}
+
+// A full stop of the formula that reads one way only: a decimal point in a count, or an adduct
+// dot.
+bool FullStopReader::anyRunReadsOnly(bool asDot) const {
+    return std::any_of(m_runs.begin(), m_runs.end(), [asDot](const NumberRun& run) {
+        return run.readings.size() == 1 && run.readings.front().dot.has_value() == asDot;
+    });
+}
+
 std::string FullStopReader::trimmedSource() const {
     const std::size_t begin = m_source.find_first_not_of(" \t");
     const std::size_t end = m_source.find_last_not_of(" \t");
@@ -343,8 +380,17 @@ bool FullStopReader::decide() {
     }
     std::set<std::size_t> dots = dotsWith(true);
     if (firstAmbiguous != nullptr) {
-        const bool asDots = allDotsPlausible(dots);
-        const bool asCounts = allCountsPlausible(dotsWith(false));
+        const std::set<std::size_t> countDots = dotsWith(false);
+        const bool onlyCounts = anyRunReadsOnly(false);
+        const bool onlyDots = anyRunReadsOnly(true);
+        bool asDots = allDotsPlausible(dots);
+        bool asCounts = allCountsPlausible(countDots);
+        if (onlyCounts != onlyDots) {
+            asDots = onlyDots;
+            asCounts = onlyCounts;
+        } else if (asCounts && allCountsRebuilt(countDots)) {
+            asDots = false;
+        }
         if (asDots == asCounts) {
             m_reading.refusal = messages::FullStopDotOrPoint(
                 trimmedSource(), sourceWith(m_working.origin[*firstAmbiguous->readings[1].dot]),
@@ -372,9 +418,10 @@ FullStopReading FullStopReader::read() {
 
 }  // namespace
 
-FullStopReading ReadFullStops(TracedText& working, std::string_view source,
+FullStopReading ReadFullStops(TracedText& working, const ElementTable& elements,
+                              std::string_view source,
                               const std::function<bool(std::size_t)>& typedFullStop) {
-    return FullStopReader(working, source, typedFullStop).read();
+    return FullStopReader(working, elements, source, typedFullStop).read();
 }
 
 }  // namespace carvex

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/element_table.h"
 #include "core/message.h"
 #include "core/traced_text.h"
 
@@ -32,14 +33,17 @@ struct FullStopReading {
 // - A count or multiplier holds one point at most: in C20H25NO3.0.5H2O the first point is the
 //   adduct dot, since no one writes a count 3.0; 1.2.3 is refused.
 // - Digits, a full stop and digits before a formula part read both ways: CuSO4.5H2O is
-//   CuSO4·5H2O or CuSO4.5H2O with O4.5. Such full stops are read alike in one formula (as the
-//   reports write counts, or as CAS writes adducts); a reading is dropped when it is not one a
-//   chemist writes: adducts of a bare element (C8.64H12.64Cl3.92Rh read as C8·64H12...) or with
-//   a multiplier of 0 or a leading zero, and decimal counts in a formula that names an element
-//   twice (C17H19NO3.5H2O). When both readings remain, or neither, the formula is refused,
-//   naming how to write each.
+//   CuSO4·5H2O or CuSO4.5H2O with O4.5. Such full stops are read alike in one formula, as the
+//   reports write counts or as CAS writes adducts: like a full stop of the formula that reads
+//   one way only, and otherwise by what chemists write. Decimal counts are the reading when the
+//   part lists its elements once each in the table's order, as the reports rebuild formulas
+//   (C24.5H21ClN2O2); they are dropped when the part names an element twice (C17H19NO3.5H2O).
+//   Adduct dots are dropped when a part is a bare element (C8.64H12.64Cl3.92Rh read as
+//   C8·64H12...), or the count before the dot is 0 or the multiplier 0 or 05. When both
+//   readings remain, or neither, the formula is refused, naming how to write each.
 // Full stops read as adduct dots become '*' in `working`; the one left out is removed.
-FullStopReading ReadFullStops(TracedText& working, std::string_view source,
+FullStopReading ReadFullStops(TracedText& working, const ElementTable& elements,
+                              std::string_view source,
                               const std::function<bool(std::size_t)>& typedFullStop);
 
 }  // namespace carvex
