@@ -32,6 +32,44 @@ void BM_FormulaReadingLineOf255Characters(benchmark::State& state) {
 }
 BENCHMARK(BM_FormulaReadingLineOf255Characters)->Unit(benchmark::kMicrosecond);
 
+// The same with what a paste brings: full-width characters, full stops as adduct dots.
+void BM_FormulaReadingLineOfPastedText(benchmark::State& state) {
+    ElementTable elements;
+    SolventTable solvents;
+    if (!ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok()) {
+        state.SkipWithError("the shipped data file did not load");
+        return;
+    }
+    // C17H19NO3.HCl.3H2O in full-width letters and digits, as a Japanese input method types it.
+    const std::string formula =
+        "\xEF\xBC\xA3\xEF\xBC\x91\xEF\xBC\x97\xEF\xBC\xA8\xEF\xBC\x91\xEF\xBC\x99"
+        "\xEF\xBC\xAE\xEF\xBC\xAF\xEF\xBC\x93\xEF\xBC\x8E\xEF\xBC\xA8\xEF\xBC\xA3"
+        "\xEF\xBD\x8C\xEF\xBC\x8E\xEF\xBC\x93\xEF\xBC\xA8\xEF\xBC\x92\xEF\xBC\xAF";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormulaReadingLine(formula, elements, false));
+    }
+}
+BENCHMARK(BM_FormulaReadingLineOfPastedText)->Unit(benchmark::kMicrosecond);
+
+// The most work a field can ask for: every abbreviation beginning inside an element symbol is
+// settled by reading the formula both ways (TiPr4: only titanium reads), 51 of them in 255 bytes.
+void BM_FormulaReadingLineOfAbbreviationsInsideSymbols(benchmark::State& state) {
+    ElementTable elements;
+    SolventTable solvents;
+    if (!ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok()) {
+        state.SkipWithError("the shipped data file did not load");
+        return;
+    }
+    std::string formula;
+    while (formula.size() + 5 <= 255) {
+        formula += "TiPr4";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormulaReadingLine(formula, elements, false));
+    }
+}
+BENCHMARK(BM_FormulaReadingLineOfAbbreviationsInsideSymbols)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace carvex
 

@@ -1,6 +1,7 @@
 #include "core/abbreviation_substitution.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "core/formula_chars.h"
 #include "core/formula_notation.h"
@@ -75,9 +76,19 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
                                      const std::vector<std::size_t>& readAsSymbols) {
     Substitution result;
     TracedText& out = result.text;
+    // The bytes a name begins with: most places of a formula start none, and the line is read
+    // again at every keystroke.
+    std::bitset<256> firstBytes;
+    for (const Abbreviation& abbreviation : elements.abbreviations) {
+        if (!abbreviation.name.empty()) {
+            firstBytes.set(static_cast<unsigned char>(abbreviation.name.front()));
+        }
+    }
     std::size_t pos = begin;
     while (pos < end) {
-        const Abbreviation* match = AbbreviationAt(source.substr(pos, end - pos), elements);
+        const Abbreviation* match = firstBytes.test(static_cast<unsigned char>(source[pos]))
+                                        ? AbbreviationAt(source.substr(pos, end - pos), elements)
+                                        : nullptr;
         const bool insideSymbol = match != nullptr && pos > begin && IsLower(source[pos]) &&
                                   IsUpper(source[pos - 1]) &&
                                   ElementPosition(elements, source.substr(pos - 1, 2)) >= 0;

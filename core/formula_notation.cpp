@@ -326,9 +326,8 @@ FormulaNotation NotationReader::read() {
     m_notation.warnings = std::move(substitution.warnings);
     m_notation.sites = std::move(substitution.sites);
     TracedText cased = withLetterCase(substitution.text);
-    const FullStopReading stops =
-        ReadFullStops(cased, m_elements, m_source,
-                      [this](std::size_t pos) { return isTypedFullStop(pos); });
+    const FullStopReading stops = ReadFullStops(
+        cased, m_elements, m_source, [this](std::size_t pos) { return isTypedFullStop(pos); });
     m_notation.substituted = withFullStopsRead(substitution.text, stops);
     TracedText joined;
     if (stops.refusal) {
@@ -355,9 +354,13 @@ FormulaNotation NotationReader::read() {
 }  // namespace
 
 int ElementPosition(const ElementTable& elements, std::string_view symbol) {
-    for (int j = 0; j < elements.elementCount(); ++j) {
+    if (symbol.empty()) {
+        return -1;
+    }
+    const int count = elements.elementCount();
+    for (int j = 0; j < count; ++j) {
         const std::string& candidate = elements.elements[static_cast<std::size_t>(j)].symbol;
-        if (!candidate.empty() && !symbol.empty() && candidate.front() == symbol.front() &&
+        if (candidate.size() == symbol.size() && candidate.front() == symbol.front() &&
             candidate == symbol) {
             return j;
         }
