@@ -323,6 +323,11 @@ TEST_F(CarvexBatchTest, PrintsEachRecordAsALineOfJson) {
     EXPECT_EQ(estimation["read_as"], "CH4");
     EXPECT_EQ(estimation["mw"], 16.0);
     EXPECT_EQ(estimation["calcd"]["C"], 75.0);
+    // The tests' data file has whole-number weights: the record says which differ from the
+    // standard table.
+    EXPECT_EQ(estimation["atomic_weights"]["table"], "CIAAW 2021 (2024 revisions)");
+    EXPECT_EQ(estimation["atomic_weights"]["edited"],
+              nlohmann::json::array({"C", "H", "N", "O", "Cl"}));
     EXPECT_EQ(estimation["found"]["H"], 16.67);
     ASSERT_FALSE(estimation["best"].empty());
     const nlohmann::json& best = estimation["best"][0];
