@@ -162,10 +162,13 @@ void FullStopReader::readingsOf(NumberRun& run, Follow follow) const {
             continue;
         }
         readings.push_back({run.begin + i});
-        // A count of 0 before an adduct dot ((H2O)0.5C6H6 read as (H2O)0·5C6H6) is none either.
+        // A count of 0 before an adduct dot ((H2O)0.5C6H6 read as (H2O)0·5C6H6) is none either,
+        // and nor is a fraction there where a whole count reads: C12H22O11.1.5H2O is
+        // C12H22O11·1.5H2O, as CAS writes counts whole.
         const bool zeroCount =
             !count.empty() && count.find_first_not_of("0.") == std::string_view::npos;
-        implausible.push_back(zeroCount || HasZeroFraction(count) ||
+        const bool fractionalCount = count.find('.') != std::string_view::npos;
+        implausible.push_back(zeroCount || fractionalCount || HasZeroFraction(count) ||
                               IsImplausibleMultiplier(multiplier));
     }
     const bool anyPlausible =
@@ -365,19 +368,11 @@ std::string FullStopReader::sourceWithCount(const NumberRun& run) const {
 }
 
 bool FullStopReader::decide() {
-    const NumberRun* firstAmbiguous = nullptr;
-    for (const NumberRun& run : m_runs) {
-        if (run.readings.size() > 1 && firstAmbiguous == nullptr) {
-            firstAmbiguous = &run;
-        }
-        // Two places for the adduct dot in one run: 1.5.2H2O.
-        if (run.readings.size() > 1 && run.readings.front().dot.has_value()) {
-            m_reading.refusal = messages::FullStopsTwoWays(
-                trimmedSource(), sourceWith(m_working.origin[*run.readings[0].dot]),
-                sourceWith(m_working.origin[*run.readings[1].dot]));
-            return false;
-        }
-    }
+    // A run reads at most two ways, as a decimal count or with one adduct dot: two places for
+    // the dot (1.5.2H2O) leave one with a whole count.
+    const auto ambiguous = std::find_if(
+        m_runs.begin(), m_runs.end(), [](const NumberRun& run) { return run.readings.size() > 1; });
+    const NumberRun* firstAmbiguous = ambiguous == m_runs.end() ? nullptr : &*ambiguous;
     std::set<std::size_t> dots = dotsWith(true);
     if (firstAmbiguous != nullptr) {
         const std::set<std::size_t> countDots = dotsWith(false);

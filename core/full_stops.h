@@ -13,7 +13,7 @@ namespace carvex {
 
 // How the full stops of a formula were read.
 struct FullStopReading {
-    std::optional<Message> refusal;  // a count with two points, or full stops read two ways
+    std::optional<Message> refusal;  // a count with two points, or a full stop read two ways
     std::optional<std::size_t> notUnderstoodAt;  // a full stop that belongs to no reading
     std::vector<Message> warnings;               // the full stop at the end, left out
     // Positions in the source of the full stops read as adduct dots, and of the one left out.
@@ -31,7 +31,8 @@ struct FullStopReading {
 //   cannot be a decimal point: it is the adduct dot (NaCl.H2O, C17H19NO3.HCl).
 // - A full stop at the end is left out, with a warning (a sentence's full stop pasted along).
 // - A count or multiplier holds one point at most: in C20H25NO3.0.5H2O the first point is the
-//   adduct dot, since no one writes a count 3.0; 1.2.3 is refused.
+//   adduct dot, since no one writes a count 3.0, and in C12H22O11.1.5H2O too, since CAS writes
+//   whole counts before the dot; 1.2.3 at the end is refused.
 // - Digits, a full stop and digits before a formula part read both ways: CuSO4.5H2O is
 //   CuSO4·5H2O or CuSO4.5H2O with O4.5. Such full stops are read alike in one formula, as the
 //   reports write counts or as CAS writes adducts: like a full stop of the formula that reads

@@ -367,12 +367,6 @@ Message FullStopDotOrPoint(std::string_view formula, std::string_view asDot,
                  {Verbatim(formula), Verbatim(asDot), Verbatim(asCount)});
 }
 
-Message FullStopsTwoWays(std::string_view formula, std::string_view first,
-                         std::string_view second) {
-    return Words(CARVEX_TEXT("The full stops in %1 can be read two ways: write %2 or %3."),
-                 {Verbatim(formula), Verbatim(first), Verbatim(second)});
-}
-
 Message TwoReadings(std::string_view piece, std::string_view first, std::string_view second,
                     std::string_view writeFirst, std::string_view writeSecond) {
     return Words(CARVEX_TEXT("%1 can be %2 or %3: write %4 or %5."),

@@ -140,8 +140,6 @@ Message FullStopAtEndLeftOut();
 // CuS(O4.5)H2O."
 Message FullStopDotOrPoint(std::string_view formula, std::string_view asDot,
                            std::string_view asCount);
-// "The full stops in C8.5.5H2O can be read two ways: write C8·5.5H2O or C8.5·5H2O."
-Message FullStopsTwoWays(std::string_view formula, std::string_view first, std::string_view second);
 // "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."
 Message TwoReadings(std::string_view piece, std::string_view first, std::string_view second,
                     std::string_view writeFirst, std::string_view writeSecond);

@@ -533,10 +533,6 @@ Save the table without them?</source>
         <translation>%1のピリオドは付加物の点とも小数点とも読めます。%2または%3と書いてください。</translation>
     </message>
     <message>
-        <source>The full stops in %1 can be read two ways: write %2 or %3.</source>
-        <translation>%1のピリオドは二通りに読めます。%2または%3と書いてください。</translation>
-    </message>
-    <message>
         <source>%1 can be %2 or %3: write %4 or %5.</source>
         <translation>%1は%2とも%3とも読めます。%4または%5と書いてください。</translation>
     </message>
