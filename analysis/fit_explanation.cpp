@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "analysis/analysis_run.h"
+#include "analysis/fit_evidence.h"
+#include "analysis/journal_sentence.h"
 #include "analysis/report_text.h"
 #include "analysis/solvent_range.h"
 #include "analysis/solvent_search.h"
@@ -13,6 +15,7 @@ namespace carvex {
 namespace {
 
 constexpr const char* kWaterName = "H2O";
+constexpr const char* kRangeDash = "\xE2\x80\x93";  // –
 
 bool Holds(const std::vector<int>& components, int component) {
     return std::find(components.begin(), components.end(), component) != components.end();
@@ -24,77 +27,52 @@ std::string SolventName(const SolventTable& solvents, int row) {
                : std::string();
 }
 
-// "0.25 CH2Cl2 + 0.50 H2O" from the request the subset ran as, whose slots it fills.
-Message Describe(const AnalysisRequest& subset, const Composition& best,
-                 const SolventTable& solvents) {
-    std::vector<std::string> parts;
-    for (int k = 0; k < subset.solventsInUse; ++k) {
-        parts.push_back(AmountText(best.slots[static_cast<std::size_t>(k)].amount) + " " +
-                        SolventName(solvents, subset.solventRows[static_cast<std::size_t>(k)]));
-    }
-    if (subset.waterInUse) {
-        parts.push_back(AmountText(best.slots[kSearchWater].amount) + " " + kWaterName);
-    }
-    if (parts.empty()) {
-        return messages::FormulaAlone();
-    }
-    std::string text;
-    for (const std::string& part : parts) {
-        text += (text.empty() ? "" : " + ") + part;
-    }
-    return Message::Verbatim(std::move(text));
-}
-
-double UnroundedLargestError(const Composition& c) {
-    return ScoreCandidate(c.calcC, c.calcH, c.calcN, c.foundC, c.foundH, c.foundN, false).largest;
-}
-
 // The slot a component of the full request fills in a subset's request: a solvent 2 that runs
 // alone takes solvent 1's place.
 int SlotOf(const AnalysisRequest& subset, int component) {
     return component == kSearchSolvent2 && subset.solventsInUse == 1 ? kSearchSolvent1 : component;
 }
 
-// A best amount on the edge of a range that could go further: the END, or an INIT above 0.
-void WarnOfRangeEdges(const AnalysisRequest& request, const Composition& best,
-                      const SolventTable& solvents, bool calcThirds,
-                      std::vector<Message>& warnings) {
-    for (const int component : ComponentsOf(request)) {
-        const AmountList amounts =
-            BuildAmountList(request.ranges[static_cast<std::size_t>(component)], calcThirds);
-        if (amounts.size() < 2) {
-            continue;
-        }
-        const double amount = best.slots[static_cast<std::size_t>(component)].amount;
-        const std::string name = ComponentName(request, solvents, component);
-        if (amount == *std::max_element(amounts.begin(), amounts.end())) {
-            warnings.push_back(messages::BestAmountAtRangeEdge(name, "END"));
-        } else if (amount == *std::min_element(amounts.begin(), amounts.end()) && amount > 0.0) {
-            warnings.push_back(messages::BestAmountAtRangeEdge(name, "INIT"));
+// "0.25 CH2Cl2 + 0.50 H2O" from the request the subset ran as, whose slots it fills; with the
+// ranges of the amounts when known: "1.00 CH2Cl2 (0.85–1.15)".
+Message Describe(const AnalysisRequest& request, const std::vector<int>& components,
+                 const Composition& best, const SolventTable& solvents,
+                 const std::vector<AmountRange>& ranges = {}) {
+    const AnalysisRequest subset = WithOnlyComponents(request, components);
+    std::string text;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const int component = components[i];
+        const double amount =
+            best.slots[static_cast<std::size_t>(SlotOf(subset, component))].amount;
+        text += (text.empty() ? "" : " + ") + AmountText(amount) + " " +
+                ComponentName(request, solvents, component);
+        // A range of one grid point says nothing the amount does not.
+        if (i < ranges.size() && ranges[i].low != ranges[i].high) {
+            text +=
+                " (" + AmountText(ranges[i].low) + kRangeDash + AmountText(ranges[i].high) + ")";
         }
     }
+    return text.empty() ? messages::FormulaAlone() : Message::Verbatim(std::move(text));
 }
 
-// The simplest explanation that leaves out a component the search's best uses and whose largest
-// error is worse by less than a tenth of the tolerance, if any (the list is ranked).
-const Explanation* SimplerAlternative(const std::vector<Explanation>& ranked,
-                                      const Explanation& full, double tolerance) {
-    for (const Explanation& other : ranked) {
-        if (other.components.size() >= full.components.size()) {
-            continue;
+double UnroundedLargestError(const Composition& c) {
+    return ScoreCandidate(c.calcC, c.calcH, c.calcN, c.foundC, c.foundH, c.foundN, false).largest;
+}
+
+// The pick's amounts at the edge of a range that could go further: the END, or an INIT above 0.
+std::vector<Message> RangeWarnings(const AnalysisRequest& request, const Explanation& pick,
+                                   const SolventTable& solvents) {
+    std::vector<Message> warnings;
+    for (const AmountRange& range : pick.ranges) {
+        const std::string name = ComponentName(request, solvents, range.component);
+        if (range.reachesEnd) {
+            warnings.push_back(messages::FittingAmountsAtRangeEdge(name, "END"));
         }
-        bool dropsAUsedComponent = false;
-        for (const int component : full.components) {
-            dropsAUsedComponent =
-                dropsAUsedComponent ||
-                (!Holds(other.components, component) &&
-                 full.best.slots[static_cast<std::size_t>(component)].amount != 0.0);
-        }
-        if (dropsAUsedComponent && other.largestError - full.largestError < tolerance / 10.0) {
-            return &other;
+        if (range.reachesInit) {
+            warnings.push_back(messages::FittingAmountsAtRangeEdge(name, "INIT"));
         }
     }
-    return nullptr;
+    return warnings;
 }
 
 }  // namespace
@@ -145,49 +123,61 @@ AnalysisRequest WithOnlyComponents(const AnalysisRequest& request, const std::ve
     return subset;
 }
 
-void RankExplanations(std::vector<Explanation>& explanations, double tolerance) {
-    for (Explanation& explanation : explanations) {
-        explanation.withinTolerance = explanation.best.largestError <= tolerance;
-    }
+void RankExplanations(std::vector<Explanation>& explanations) {
     std::stable_sort(explanations.begin(), explanations.end(),
                      [](const Explanation& a, const Explanation& b) {
-                         if (a.withinTolerance != b.withinTolerance) {
-                             return a.withinTolerance;
+                         if (a.score != b.score) {
+                             return a.score < b.score;
                          }
-                         if (a.withinTolerance && a.components.size() != b.components.size()) {
+                         if (a.components.size() != b.components.size()) {
                              return a.components.size() < b.components.size();
                          }
                          return a.largestError < b.largestError;
                      });
+    for (std::size_t i = 0; i < explanations.size(); ++i) {
+        Explanation& e = explanations[i];
+        e.asGoodAsBest =
+            i > 0 && !e.repeatsASmallerOne && e.score <= explanations.front().score + kAboutAsWell;
+    }
 }
 
-Message FitVerdict(const std::vector<Explanation>& ranked, double tolerance) {
+Message FitVerdictOf(const std::vector<Explanation>& ranked, double tolerance) {
     if (ranked.empty()) {
         return {};
     }
-    const Explanation& first = ranked.front();
-    if (!first.withinTolerance) {
-        return messages::FitNothingWithin(tolerance, first.description, first.best.largestError);
-    }
-    std::vector<Message> others;
-    for (std::size_t i = 1; i < ranked.size() && ranked[i].withinTolerance; ++i) {
-        // A component at 0 is the smaller explanation again, already named.
-        if (!ranked[i].repeatsASmallerOne) {
-            others.push_back(ranked[i].description);
+    const Explanation& pick = ranked.front();
+    std::vector<Message> aboutAsGood;
+    for (const Explanation& e : ranked) {
+        if (e.asGoodAsBest) {
+            aboutAsGood.push_back(messages::WithLargestError(e.description, e.best.largestError));
         }
     }
-    return messages::FitBestExplained(first.description, first.best.largestError, others,
-                                      tolerance);
+    messages::FitWindow window = messages::FitWindow::kWithin;
+    Message withinInstead;
+    if (!pick.withinTolerance) {
+        const auto within = std::find_if(ranked.begin(), ranked.end(),
+                                         [](const Explanation& e) { return e.withinTolerance; });
+        window = within == ranked.end() ? messages::FitWindow::kOutsideNoneWithin
+                                        : messages::FitWindow::kOutsideAnotherWithin;
+        if (within != ranked.end()) {
+            withinInstead =
+                messages::WithLargestError(within->description, within->best.largestError);
+        }
+    }
+    return messages::FitVerdict(pick.description, pick.best.largestError, tolerance, window,
+                                withinInstead, aboutAsGood);
 }
 
 FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& elements,
-                          const SolventTable& solvents, const Options& options, double tolerance,
-                          const SearchLimits& limits, const WorkControl& control,
-                          const AnalysisResult* searched) {
+                          const SolventTable& solvents, const Options& options,
+                          const FitSettings& settings, const SearchLimits& limits,
+                          const WorkControl& control, const AnalysisResult* searched) {
     FitExplanation fit;
-    fit.tolerance = tolerance;
+    fit.scatter = settings.scatter;
+    fit.journal = settings.journal;
     const std::vector<int> all = ComponentsOf(request);
     fit.components = all;
+    const std::array<double, 3> found = request.found;
     const unsigned subsets = 1U << all.size();
     for (unsigned mask = 0; mask < subsets; ++mask) {
         std::vector<int> keep;
@@ -211,34 +201,50 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
         Explanation explanation;
         explanation.components = keep;
         explanation.best = std::move(result.candidates.front());
-        explanation.largestError = UnroundedLargestError(explanation.best);
-        explanation.description = Describe(subset, explanation.best, solvents);
+        const Composition& best = explanation.best;
+        explanation.largestError = UnroundedLargestError(best);
+        explanation.misfit = Misfit({best.calcC, best.calcH, best.calcN}, found, fit.scatter);
+        explanation.score = EvidenceScore(explanation.misfit, keep.size());
+        explanation.description = Describe(request, keep, best, solvents);
+        explanation.repeatsASmallerOne = std::any_of(keep.begin(), keep.end(), [&](int component) {
+            return best.slots[static_cast<std::size_t>(SlotOf(subset, component))].amount == 0.0;
+        });
         if (mask == subsets - 1) {
             fit.allComponents = explanation;
         }
-        explanation.repeatsASmallerOne = std::any_of(keep.begin(), keep.end(), [&](int component) {
-            return explanation.best.slots[static_cast<std::size_t>(SlotOf(subset, component))]
-                       .amount == 0.0;
-        });
         fit.explanations.push_back(std::move(explanation));
     }
-    ConcludeFit(fit, request, solvents, options.triesThirds(), tolerance);
+    if (fit.explanations.empty()) {
+        return fit;
+    }
+    RankExplanations(fit.explanations);
+    Explanation& pick = fit.explanations.front();
+    const AnalysisRequest pickRequest = WithOnlyComponents(request, pick.components);
+    if (!pick.components.empty()) {
+        RangeSearch ranges =
+            AmountRangesWithin(pickRequest, pick.components, pick.best, elements, fit.scatter,
+                               pick.misfit + kAboutAsWell, options.triesThirds(), control);
+        if (!ranges.status.ok()) {
+            fit.status = std::move(ranges.status);
+            fit.explanations.clear();
+            return fit;
+        }
+        pick.ranges = std::move(ranges.ranges);
+        pick.description = Describe(request, pick.components, pick.best, solvents, pick.ranges);
+    }
+    fit.warnings = RangeWarnings(request, pick, solvents);
+    fit.sentence = JournalSentence(fit.journal, pickRequest, pick.best, elements, solvents,
+                                   options.ignoresCase());
+    ConcludeFit(fit, settings.toleranceInForce());
     return fit;
 }
 
-void ConcludeFit(FitExplanation& fit, const AnalysisRequest& request, const SolventTable& solvents,
-                 bool calcThirds, double tolerance) {
+void ConcludeFit(FitExplanation& fit, double tolerance) {
     fit.tolerance = tolerance;
-    RankExplanations(fit.explanations, tolerance);
-    fit.verdict = FitVerdict(fit.explanations, tolerance);
-    fit.warnings.clear();
-    if (const std::optional<Explanation>& full = fit.allComponents) {
-        WarnOfRangeEdges(request, full->best, solvents, calcThirds, fit.warnings);
-        if (const Explanation* simpler = SimplerAlternative(fit.explanations, *full, tolerance)) {
-            fit.warnings.push_back(
-                messages::SimplerExplanationFits(simpler->description, simpler->best.largestError));
-        }
+    for (Explanation& explanation : fit.explanations) {
+        explanation.withinTolerance = explanation.best.largestError <= tolerance;
     }
+    fit.verdict = FitVerdictOf(fit.explanations, tolerance);
 }
 
 }  // namespace carvex

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/amount_ranges.h"
 #include "analysis/analysis_request.h"
 #include "analysis/analysis_run.h"
 #include "analysis/search_limits.h"
 #include "core/composition.h"
 #include "core/element_table.h"
+#include "core/fit_settings.h"
 #include "core/options.h"
 #include "core/solvent_table.h"
 #include "core/status.h"
@@ -17,33 +20,43 @@
 namespace carvex {
 
 // Many journals accept a largest error of 0.4 % between calculated and found percentages.
-inline constexpr double kDefaultFitTolerance = 0.4;
+inline constexpr double kDefaultFitTolerance = kAcsTolerance;
 
 // One way to explain the found values: some of the chosen components (solvent 1, solvent 2,
 // water) at the amounts the search finds best when the others are left out.
 struct Explanation {
     std::vector<int> components;   // kSearchSolvent1, kSearchSolvent2, kSearchWater, in order
     Composition best;              // evaluated at its amounts: calculated values, rounded errors
-    double largestError = 0.0;     // not rounded; ranks the explanations
+    double largestError = 0.0;     // not rounded
+    double misfit = 0.0;           // against the analyser's scatter (fit_evidence.h)
+    double score = 0.0;            // the misfit and the cost of the components: ranks them
     bool withinTolerance = false;  // the rounded largest error is at most the tolerance
+    bool asGoodAsBest = false;     // the verdict names it as fitting about as well as the best
     // Its best leaves one of its components at 0: the same point as a smaller subset's, so the
     // verdict does not name it again.
     bool repeatsASmallerOne = false;
     Message description;  // "0.25 CH2Cl2 + 0.50 H2O", or "the formula alone"
+    // The amounts that fit about as well, for the pick only (the first explanation).
+    std::vector<AmountRange> ranges;
 };
 
-// Every subset of an estimation's chosen components with its best amounts, ranked, and what they
-// say: a verdict in one sentence and warnings about the search's own best.
+// Every subset of an estimation's chosen components with its best amounts, ranked by evidence,
+// and what they say: a verdict naming the pick with its amounts' ranges, whether it lies within
+// the journal's tolerance, the explanations that fit about as well, warnings about the pick's
+// ranges, and the journal sentence of the pick to paste.
 struct FitExplanation {
     Status status;  // why nothing could be explained (the request's own refusal)
     double tolerance = kDefaultFitTolerance;
-    // Those within the tolerance first, fewer components before more, then by largest error;
-    // then the others by largest error.
+    std::array<double, 3> scatter{kDefaultScatter, kDefaultScatter, kDefaultScatter};
+    JournalStyle journal = JournalStyle::kAcs;
+    // By score, the best (the pick) first; equal scores with fewer components first, then by
+    // largest error.
     std::vector<Explanation> explanations;
     std::vector<int> components;               // the request's own, in order
     std::optional<Explanation> allComponents;  // the search's own best, when there is one
     Message verdict;
     std::vector<Message> warnings;
+    std::string sentence;  // the pick in the journal's words
 };
 
 // The request with only the components in `keep` (a subset of those it uses) taking part, as if
@@ -51,19 +64,19 @@ struct FitExplanation {
 AnalysisRequest WithOnlyComponents(const AnalysisRequest& request, const std::vector<int>& keep);
 
 // Runs the search for every subset of the request's components (an ESTIMATION), on the same grid
-// and with the same arithmetic as the search itself. `searched`, when given, is what Analyse
-// already gave for the whole request; it stands for the subset of all components instead of
-// searching the largest grid a second time.
+// and with the same arithmetic as the search itself, ranks the explanations by their evidence,
+// finds the ranges of the pick's amounts on its grid and writes the verdict and the sentence.
+// `searched`, when given, is what Analyse already gave for the whole request; it stands for the
+// subset of all components instead of searching the largest grid a second time.
 FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& elements,
                           const SolventTable& solvents, const Options& options,
-                          double tolerance = kDefaultFitTolerance, const SearchLimits& limits = {},
+                          const FitSettings& settings = {}, const SearchLimits& limits = {},
                           const WorkControl& control = {},
                           const AnalysisResult* searched = nullptr);
 
-// Ranks the explanations against `tolerance` and writes the verdict and the warnings again,
-// without searching (a tolerance changed in the window).
-void ConcludeFit(FitExplanation& fit, const AnalysisRequest& request, const SolventTable& solvents,
-                 bool calcThirds, double tolerance);
+// Writes the verdict again for another tolerance, without searching (a tolerance changed in the
+// window): only whether the pick lies within the journal's window changes.
+void ConcludeFit(FitExplanation& fit, double tolerance);
 
 // The components the request searches: solvent 1, solvent 2 and water, as far as they take part.
 std::vector<int> ComponentsOf(const AnalysisRequest& request);
@@ -72,9 +85,9 @@ std::vector<int> ComponentsOf(const AnalysisRequest& request);
 std::string ComponentName(const AnalysisRequest& request, const SolventTable& solvents,
                           int component);
 
-// Orders explanations as FitExplanation says and writes the verdict; apart for its table of
-// cases.
-void RankExplanations(std::vector<Explanation>& explanations, double tolerance);
-Message FitVerdict(const std::vector<Explanation>& ranked, double tolerance);
+// Orders explanations by evidence and marks those that fit about as well as the best; apart
+// for its table of cases.
+void RankExplanations(std::vector<Explanation>& explanations);
+Message FitVerdictOf(const std::vector<Explanation>& ranked, double tolerance);
 
 }  // namespace carvex

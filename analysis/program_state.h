@@ -6,6 +6,7 @@
 #include "analysis/page_inputs.h"
 #include "analysis/search_limits.h"
 #include "core/element_table.h"
+#include "core/fit_settings.h"
 #include "core/limits.h"
 #include "core/options.h"
 #include "core/solvent_table.h"
@@ -25,8 +26,8 @@ struct ProgramState {
     // The most bytes of results kept; past it whole blocks of the oldest go. A command-line run
     // prints its results and keeps none.
     std::size_t resultLimit = kMaxResultTextLength;
-    // The largest error an explanation of a fit may have, in percent; set in the fit map.
-    double fitTolerance = kDefaultFitTolerance;
+    // The verdict's journal, tolerance and scatter: kept in their own file, set in the window.
+    FitSettings fit;
 };
 
 }  // namespace carvex

@@ -99,8 +99,7 @@ std::string AcsText(const Composition& composition, std::string_view formula) {
     for (const ElementFigures& element : Figures(composition)) {
         if (!Passes(element.error)) {
             text += anyFailed ? ", " : " ";
-            // The sentence spells "cacld"; users compare and paste the text as it stands.
-            text += std::string(element.symbol) + ": cacld, " + Two(element.calculated) +
+            text += std::string(element.symbol) + ": calcd, " + Two(element.calculated) +
                     "; found, " + Two(element.found);
             anyFailed = true;
         }

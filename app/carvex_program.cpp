@@ -3,8 +3,10 @@
 #include <QCursor>
 
 #include "core/data_file.h"
+#include "core/fit_settings.h"
 #include "core/messages.h"
 #include "core/settings_file.h"
+#include "core/utf8_path.h"
 #include "ui/dialog_service.h"
 #include "ui/window_language.h"
 
@@ -26,6 +28,17 @@ bool CarvexProgram::start() {
     }
     m_state.options = settings.options;
     m_state.inputs.estimationWater = m_state.options.checksWaterAtStart();
+    const FitSettingsReading fit = ReadFitSettingsFile(m_files.fitSettingsFile);
+    m_state.fit = fit.settings;
+    if (!fit.status.ok() || !fit.problems.empty()) {
+        QStringList lines;
+        lines << (fit.status.ok() ? QString::fromStdString(Utf8FromPath(m_files.fitSettingsFile))
+                                  : Shown(fit.status.message()));
+        for (const Message& problem : fit.problems) {
+            lines << Shown(problem);
+        }
+        m_dialogs.showError(nullptr, QStringLiteral("Carvex 3"), lines.join('\n'));
+    }
     const Status loaded = ReadDataFile(m_files.dataFile, m_state.elements, m_state.solvents,
                                        m_state.options.ignoresCase());
     if (!loaded.ok()) {
@@ -54,6 +67,7 @@ void CarvexProgram::shutDown() {
     std::error_code ignored;
     std::filesystem::create_directories(m_files.settingsFile.parent_path(), ignored);
     static_cast<void>(WriteSettingsFile(m_files.settingsFile, m_state.options));
+    static_cast<void>(WriteFitSettingsFile(m_files.fitSettingsFile, m_state.fit));
 }
 
 }  // namespace carvex

@@ -104,10 +104,22 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
           false},
          {Command::kEditSolvents, QT_TRANSLATE_NOOP("carvex::MainMenu", "Solvents"), false}},
         built);
-    AddCommands(options,
-                {kSeparator,
-                 {Command::kFitMap, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit map..."), false}},
+    AddCommands(
+        options,
+        {kSeparator,
+         {Command::kFitMap, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit map..."), false},
+         {Command::kFitSettings, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit settings..."), false}},
+        built);
+    QMenu& journal =
+        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Journal sentence")));
+    AddCommands(journal,
+                {{Command::kJournalAcs, QT_TRANSLATE_NOOP("carvex::MainMenu", "ACS"), true},
+                 {Command::kJournalRsc, QT_TRANSLATE_NOOP("carvex::MainMenu", "RSC"), true}},
                 built);
+    auto* journals = new QActionGroup(&journal);
+    journals->setExclusive(true);
+    journals->addAction(built.commands[Command::kJournalAcs]);
+    journals->addAction(built.commands[Command::kJournalRsc]);
     AddCommands(options,
                 {kSeparator,
                  {Command::kBatchCalculation,

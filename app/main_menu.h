@@ -28,6 +28,9 @@ enum class Command {
     kEditSolvents,
     kBatchCalculation,
     kFitMap,
+    kJournalAcs,
+    kJournalRsc,
+    kFitSettings,
     kOnlineHelp,
     kAbout,
 };

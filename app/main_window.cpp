@@ -32,6 +32,7 @@
 #include "ui/calculation_page.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
+#include "ui/fit_settings_dialog.h"
 #include "ui/table_editor.h"
 #include "ui/window_language.h"
 
@@ -129,6 +130,14 @@ void MainWindow::setMenuChecks() {
     const ReportStyle style =
         o.style() == ReportStyle::kErrorLineOnly ? ReportStyle::kChem : o.style();
     styleAction(style)->setChecked(true);
+    action(m_state.fit.journal == JournalStyle::kRsc ? Command::kJournalRsc : Command::kJournalAcs)
+        ->setChecked(true);
+}
+
+void MainWindow::changeFitSettings(const FitSettings& settings) {
+    m_state.fit = settings;
+    setMenuChecks();
+    m_estimation->explainAgain();
 }
 
 // A flag that is 0 becomes 1 and is checked; any other value becomes 0 and is cleared.
@@ -186,6 +195,21 @@ void MainWindow::runCommand(Command command) {
         case Command::kFitMap:
             m_estimation->openFitMap();
             break;
+        case Command::kJournalAcs:
+        case Command::kJournalRsc: {
+            FitSettings settings = m_state.fit;
+            settings.journal =
+                command == Command::kJournalRsc ? JournalStyle::kRsc : JournalStyle::kAcs;
+            changeFitSettings(settings);
+            break;
+        }
+        case Command::kFitSettings: {
+            FitSettingsDialog dialog(m_state.fit, this);
+            if (m_dialogs.runModal(dialog) == QDialog::Accepted) {
+                changeFitSettings(dialog.settings());
+            }
+            break;
+        }
         case Command::kOnlineHelp:
             m_dialogs.openInBrowser(QString::fromLatin1(kOnlineHelpAddress));
             break;
@@ -356,6 +380,9 @@ void MainWindow::runBatch(const QString& path) {
     m_state.inputs.calculationWater = m_calculation->contents().water;
     // The menus stay live while the batch runs, so it runs on a copy of the state (without the
     // results so far); its texts are put in front of the results when it ends.
+    // The results above will be the batch's: the verdict of the last GO no longer sits under
+    // its compound.
+    m_estimation->forgetFit();
     std::string results = std::move(m_state.resultText);
     ProgramState batchState = m_state;
     m_state.resultText = std::move(results);

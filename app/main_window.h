@@ -75,6 +75,8 @@ class MainWindow : public QMainWindow {
   private:
     void setMenuChecks();
     void toggleFlag(int& option, Command command);
+    // Puts new fit settings in force and explains the last GO's fit under them.
+    void changeFitSettings(const FitSettings& settings);
     void sendEditCommand(Command command);
     // The field an Edit command acts on: the focused one, or the one the menu bar took the
     // focus from, its selection put back.

@@ -11,6 +11,7 @@
 #include "cli/json_record.h"
 #include "cli/progress_line.h"
 #include "core/data_file.h"
+#include "core/fit_settings.h"
 #include "core/line_ends.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -40,6 +41,34 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& arguments
     return std::nullopt;
 }
 
+// A tolerance or scatter: a percentage above 0, at most 100.
+std::optional<double> FitFigure(const std::string& text) {
+    const TypedNumber read = ReadTypedNumber(text);
+    if (read.kind != TypedNumber::Kind::kNumber || !IsAcceptableFitFigure(read.value)) {
+        return std::nullopt;
+    }
+    return read.value;
+}
+
+// "0.3,0.2,0.2": the scatter of C, H and N.
+std::optional<std::array<double, 3>> ScatterFigures(const std::string& text) {
+    std::array<double, 3> scatter{};
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < scatter.size(); ++k) {
+        const std::size_t comma = text.find(',', start);
+        if ((k + 1 < scatter.size()) == (comma == std::string::npos)) {
+            return std::nullopt;
+        }
+        const std::optional<double> sigma = FitFigure(text.substr(start, comma - start));
+        if (!sigma) {
+            return std::nullopt;
+        }
+        scatter[k] = *sigma;
+        start = comma + 1;
+    }
+    return scatter;
+}
+
 std::optional<bool> Flag(const std::string& value) {
     if (value == "0" || value == "1") {
         return value == "1";
@@ -57,6 +86,7 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
     BatchCommand command;
     command.dataFile = files.dataFile;
     command.settingsFile = files.settingsFile;
+    command.fitSettingsFile = files.fitSettingsFile;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -99,13 +129,23 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
             command.calculationWater = *flag;
         } else if (auto weight = OptionValue(arguments, i, "--weight", missing)) {
             command.weight = *weight;
+        } else if (auto fitSettings = OptionValue(arguments, i, "--fit-settings", missing)) {
+            command.fitSettingsFile = PathFromUtf8(*fitSettings);
         } else if (auto tolerance = OptionValue(arguments, i, "--tolerance", missing)) {
-            const TypedNumber read = ReadTypedNumber(*tolerance);
-            if (read.kind == TypedNumber::Kind::kNotANumber || !(read.value > 0.0) ||
-                read.value > 100.0) {
+            command.tolerance = FitFigure(*tolerance);
+            if (!command.tolerance) {
                 return refuse("--tolerance takes a percentage above 0, at most 100");
             }
-            command.tolerance = read.value;
+        } else if (auto style = OptionValue(arguments, i, "--style", missing)) {
+            command.journal = JournalNamed(*style);
+            if (!command.journal) {
+                return refuse("--style takes acs or rsc");
+            }
+        } else if (auto scatter = OptionValue(arguments, i, "--scatter", missing)) {
+            command.scatter = ScatterFigures(*scatter);
+            if (!command.scatter) {
+                return refuse("--scatter takes three percentages above 0, at most 100: C,H,N");
+            }
         } else if (auto unit = OptionValue(arguments, i, "--unit", missing)) {
             if (*unit != "g" && *unit != "mol") {
                 return refuse("--unit takes g or mol");
@@ -117,6 +157,11 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
         if (missing) {
             return refuse(argument + " needs a value");
         }
+    }
+    // Options named elsewhere have their fit settings beside them.
+    if (command.settingsFile != files.settingsFile &&
+        command.fitSettingsFile == files.fitSettingsFile) {
+        command.fitSettingsFile = command.settingsFile.parent_path() / kFitSettingsFileName;
     }
     if (command.files.empty() && !command.help) {
         return refuse("no batch file given");
@@ -134,6 +179,18 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
         return 1;
     }
     state.options = settings.options;
+    const FitSettingsReading fitSettings = ReadFitSettingsFile(command.fitSettingsFile);
+    if (!fitSettings.status.ok()) {
+        err << kProgram << fitSettings.status.message() << "\n";
+        return 1;
+    }
+    for (const Message& problem : fitSettings.problems) {
+        err << kProgram << Utf8FromPath(command.fitSettingsFile) << ": " << problem << "\n";
+    }
+    state.fit = fitSettings.settings;
+    state.fit.tolerance = command.tolerance ? command.tolerance : state.fit.tolerance;
+    state.fit.journal = command.journal.value_or(state.fit.journal);
+    state.fit.scatter = command.scatter.value_or(state.fit.scatter);
     const Status loaded =
         ReadDataFile(command.dataFile, state.elements, state.solvents, state.options.ignoresCase());
     if (!loaded.ok()) {
@@ -185,9 +242,9 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 event.request->mode != AnalysisMode::kEstimation) {
                 return std::nullopt;
             }
-            FitExplanation fit = ExplainFit(*event.request, state.elements, state.solvents,
-                                            state.options, command.tolerance, state.searchLimits,
-                                            WorkControl{control.cancel, {}}, &event.result);
+            FitExplanation fit =
+                ExplainFit(*event.request, state.elements, state.solvents, state.options, state.fit,
+                           state.searchLimits, WorkControl{control.cancel, {}}, &event.result);
             return fit.status.ok() ? std::optional(std::move(fit)) : std::nullopt;
         };
         const auto listener = [&](const BatchRecordEvent& event) {

@@ -20,7 +20,8 @@ enum class ProgressChoice { kWhenTerminal, kShown, kSilent };
 struct BatchCommand {
     std::filesystem::path dataFile;
     std::filesystem::path settingsFile;
-    std::optional<bool> estimationWater;  // the ESTIMATION Water box; default from the settings
+    std::filesystem::path fitSettingsFile;  // the verdict's journal, tolerance and scatter
+    std::optional<bool> estimationWater;    // the ESTIMATION Water box; default from the settings
     bool calculationWater = false;
     std::string weight;
     bool weightInMoles = false;      // --unit=mol
@@ -29,26 +30,33 @@ struct BatchCommand {
     ProgressChoice progress = ProgressChoice::kWhenTerminal;
     bool explain = false;  // --explain: the explanations after each estimation
     bool json = false;     // --json: one JSON object per record instead of the texts
-    double tolerance = kDefaultFitTolerance;  // --tolerance, in percent
-    bool showProgress = false;                // the choice settled against standard error
+    // --tolerance (percent), --style and --scatter (percent for C, H and N): over the fit
+    // settings file.
+    std::optional<double> tolerance;
+    std::optional<JournalStyle> journal;
+    std::optional<std::array<double, 3>> scatter;
+    bool showProgress = false;  // the choice settled against standard error
 };
 
 // carvex-batch ends with 3 when its results could not all be written.
 inline constexpr int kExitWriteFailed = 3;
 
 inline constexpr const char* kBatchUsage =
-    "usage: carvex-batch [--data PATH] [--settings PATH] [--estimation-water=0|1]\n"
-    "                    [--calculation-water=0|1] [--weight=TEXT] [--unit=g|mol]\n"
-    "                    [--progress|--quiet] [--explain] [--json] [--tolerance=PERCENT]\n"
-    "                    FILE...\n"
+    "usage: carvex-batch [--data PATH] [--settings PATH] [--fit-settings PATH]\n"
+    "                    [--estimation-water=0|1] [--calculation-water=0|1] [--weight=TEXT]\n"
+    "                    [--unit=g|mol] [--progress|--quiet] [--explain] [--json]\n"
+    "                    [--style=acs|rsc] [--tolerance=PERCENT] [--scatter=C,H,N] FILE...\n"
     "Runs Carvex 3 batch files and prints their results; FILE may be - for standard input.\n"
     "The reference data and the options are cvx.dat and cvx.tmp beside the program, or else\n"
     "~/.local/share/carvex/cvx.dat (the shipped data until a table is edited) and\n"
     "~/.config/carvex/cvx.tmp, unless --data and --settings name other files.\n"
     "Progress goes to standard error when it is a terminal (--progress always, --quiet never).\n"
     "--explain prints after each estimation the best amounts for every subset of its\n"
-    "components, a verdict and warnings, against a largest error of --tolerance percent (0.40\n"
-    "unless given); --json prints each record as one line of JSON instead of its texts.\n"
+    "components ranked by evidence, a verdict, warnings and the journal sentence of the pick;\n"
+    "--json prints each record as one line of JSON instead of its texts. The journal (--style,\n"
+    "ACS unless given), its largest error (--tolerance, 0.4 for ACS and 0.3 for RSC) and the\n"
+    "analyser's scatter (--scatter, 0.25,0.25,0.25) come from carvex.conf beside cvx.tmp, or\n"
+    "the file --fit-settings names, unless given.\n"
     "Exit codes: 0 done, 1 a file could not be read, 2 bad usage, 3 the results could not all\n"
     "be written.\n";
 

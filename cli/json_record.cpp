@@ -5,6 +5,7 @@
 #include "analysis/solvent_range.h"
 #include "core/composition.h"
 #include "core/formula_parser.h"
+#include "core/number_text.h"
 #include "core/standard_atomic_weights.h"
 
 namespace carvex {
@@ -24,6 +25,15 @@ json Errors(const Composition& c) {
     return Percentages(c.errorC, c.errorH, c.errorN);
 }
 
+// An amount as the grid value it is: 0.5, not the 0.49999999999999994 that adding 0.05 ten
+// times gives; a third stays the third it is.
+double GridAmount(double amount) {
+    if (amount == kOneThird || amount == kTwoThirds) {
+        return amount;
+    }
+    return ParseNumber(FormatFixed(amount, 10));
+}
+
 // {"name","amount"} of a solvent slot that takes part, else null.
 json SolventOf(const AnalysisRequest& request, const SolventTable& solvents, const Composition& c,
                int slot) {
@@ -31,13 +41,14 @@ json SolventOf(const AnalysisRequest& request, const SolventTable& solvents, con
         return nullptr;
     }
     return {{"name", ComponentName(request, solvents, slot)},
-            {"amount", c.slots[static_cast<std::size_t>(slot)].amount}};
+            {"amount", GridAmount(c.slots[static_cast<std::size_t>(slot)].amount)}};
 }
 
 json Candidate(const AnalysisRequest& request, const SolventTable& solvents, const Composition& c) {
     return {{"solvent1", SolventOf(request, solvents, c, kSearchSolvent1)},
             {"solvent2", SolventOf(request, solvents, c, kSearchSolvent2)},
-            {"water", request.waterInUse ? json(c.slots[kSearchWater].amount) : json(nullptr)},
+            {"water",
+             request.waterInUse ? json(GridAmount(c.slots[kSearchWater].amount)) : json(nullptr)},
             {"calcd", Calculated(c)},
             {"error", Errors(c)},
             {"largest", c.largestError}};
@@ -51,15 +62,24 @@ json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
         const AnalysisRequest subset = WithOnlyComponents(request, e.components);
         for (int k = 0; k < subset.solventsInUse; ++k) {
             components[ComponentName(subset, solvents, k)] =
-                e.best.slots[static_cast<std::size_t>(k)].amount;
+                GridAmount(e.best.slots[static_cast<std::size_t>(k)].amount);
         }
         if (subset.waterInUse) {
-            components["H2O"] = e.best.slots[kSearchWater].amount;
+            components["H2O"] = GridAmount(e.best.slots[kSearchWater].amount);
+        }
+        json ranges = json::object();
+        for (const AmountRange& range : e.ranges) {
+            ranges[ComponentName(request, solvents, range.component)] = {GridAmount(range.low),
+                                                                         GridAmount(range.high)};
         }
         list.push_back({{"components", components},
+                        {"ranges", ranges},
                         {"calcd", Calculated(e.best)},
                         {"error", Errors(e.best)},
                         {"largest", e.best.largestError},
+                        {"misfit", e.misfit},
+                        {"score", e.score},
+                        {"as_good_as_best", e.asGoodAsBest},
                         {"within_tolerance", e.withinTolerance}});
     }
     return list;
@@ -108,10 +128,14 @@ std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
         }
         record["best"] = best;
         if (fit) {
+            record["style"] = JournalName(fit->journal);
             record["tolerance"] = fit->tolerance;
+            record["scatter"] = {
+                {"C", fit->scatter[0]}, {"H", fit->scatter[1]}, {"N", fit->scatter[2]}};
             record["explanations"] = ExplanationsOf(*fit, request, state.solvents);
             record["verdict"] = fit->verdict.English();
             record["warnings"] = EnglishTexts(fit->warnings);
+            record["sentence"] = fit->sentence;
         }
     } else if (!event.result.candidates.empty()) {
         const Composition& mixture = event.result.candidates.front();

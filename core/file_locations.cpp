@@ -31,11 +31,13 @@ FileLocations LocateFiles(const fs::path& programDirectory,
         locations.dataFile = beside;
         locations.dataFileToWrite = beside;
         locations.settingsFile = programDirectory / "cvx.tmp";
+        locations.fitSettingsFile = programDirectory / kFitSettingsFileName;
         return locations;
     }
     const fs::path config = BaseFolder(environment.xdgConfigHome, environment.home, ".config");
     const fs::path data = BaseFolder(environment.xdgDataHome, environment.home, ".local/share");
     locations.settingsFile = config / "carvex" / "cvx.tmp";
+    locations.fitSettingsFile = config / "carvex" / kFitSettingsFileName;
     locations.dataFileToWrite = data / "carvex" / "cvx.dat";
     locations.dataFile = fs::exists(locations.dataFileToWrite, error)
                              ? locations.dataFileToWrite

@@ -12,12 +12,17 @@ struct LocationEnvironment {
     std::string xdgDataHome;    // $XDG_DATA_HOME; empty or relative: ~/.local/share
 };
 
+// The file of the verdict's settings, beside the options file.
+inline constexpr const char* kFitSettingsFileName = "carvex.conf";
+
 // Where the reference data and the options are read and written.
 struct FileLocations {
     std::filesystem::path dataFile;         // read at start
     std::filesystem::path dataFileToWrite;  // a table edit writes here
     std::filesystem::path settingsFile;     // read at start, written when the window closes
-    bool portable = false;                  // everything beside the program
+    // The verdict's journal, tolerance and scatter, beside the options: carvex.conf.
+    std::filesystem::path fitSettingsFile;
+    bool portable = false;  // everything beside the program
 };
 
 // Portable use: when the program's own folder holds cvx.dat, cvx.dat and cvx.tmp are read and

@@ -342,10 +342,11 @@ FormulaNotation NotationReader::read() {
     }
     m_notation.warnings.insert(m_notation.warnings.end(), stops.warnings.begin(),
                                stops.warnings.end());
+    m_notation.read = asciiReading(stops);
     if (m_characters.mapped || !stops.adductDots.empty()) {
         const std::size_t typedBegin = typedPosition(m_begin);
         m_notation.warnings.push_back(messages::ReadAs(
-            m_typed.substr(typedBegin, typedPosition(m_end) - typedBegin), asciiReading(stops)));
+            m_typed.substr(typedBegin, typedPosition(m_end) - typedBegin), m_notation.read));
     }
     m_notation.working = std::move(joined);
     return std::move(m_notation);

@@ -21,6 +21,9 @@ namespace carvex {
 struct FormulaNotation {
     // The text after abbreviation substitution, full stops read as adduct dots written '*'.
     std::string substituted;
+    // The formula in the formula language's own characters as it was read, blanks around it
+    // left out and every adduct dot written '*' (C17H19NO3*HCl for C17H19NO3.HCl).
+    std::string read;
     TracedText working;              // symbols, counts and parentheses, when the text could be read
     std::optional<Message> refusal;  // why the text cannot be read
     std::vector<Message> warnings;   // readings the user may not have meant

@@ -203,6 +203,7 @@ ParsedFormula ParseOnce(std::string_view text, const ElementTable& elements, boo
     sites = std::move(notation.sites);
     ParsedFormula parsed;
     parsed.expandedText = std::move(notation.substituted);
+    parsed.readText = std::move(notation.read);
     parsed.warnings = std::move(notation.warnings);
     if (notation.refusal) {
         parsed.refusal = std::move(notation.refusal);

@@ -16,6 +16,9 @@ struct ParsedFormula {
     ElementCounts counts{};    // by position in the ElementTable
     std::string formulaText;   // rebuilt from the counts, in element-list order
     std::string expandedText;  // the text after abbreviation substitution
+    // The formula as read, in the formula language's own characters, adduct dots written '*'
+    // (C17H19NO3*HCl*3H2O for C17H19NO3.HCl.3H2O or Ｃ１７Ｈ１９ＮＯ３・ＨＣｌ・３Ｈ２Ｏ).
+    std::string readText;
     // Why the text cannot be read, naming the symbol the table does not hold or quoting the
     // typed text from the first character not understood; nothing is counted then.
     std::optional<Message> refusal;

@@ -246,40 +246,52 @@ Message TooManyCandidates(std::string_view candidates, std::string_view maxCandi
                  {Verbatim(candidates), Verbatim(maxCandidates)});
 }
 
-Message FitBestExplained(const Message& description, double largestError,
-                         const std::vector<Message>& othersWithin, double tolerance) {
-    if (othersWithin.empty()) {
-        return Words(CARVEX_TEXT("Best explained by %1 (largest error %2)."),
-                     {description, Percent(largestError)});
+Message FitVerdict(const Message& pick, double largestError, double tolerance, FitWindow window,
+                   const Message& withinInstead, const std::vector<Message>& aboutAsGood) {
+    const Message error = Percent(largestError);
+    const Message limit = Percent(tolerance);
+    Message verdict;
+    switch (window) {
+        case FitWindow::kWithin:
+            verdict = Words(CARVEX_TEXT("Best explained by %1: largest error %2, within %3."),
+                            {pick, error, limit});
+            break;
+        case FitWindow::kOutsideAnotherWithin:
+            verdict = Words(CARVEX_TEXT("Best explained by %1: largest error %2, outside %3; %4 "
+                                        "is within it."),
+                            {pick, error, limit, withinInstead});
+            break;
+        case FitWindow::kOutsideNoneWithin:
+            verdict = Words(CARVEX_TEXT("Best explained by %1: largest error %2, outside %3; "
+                                        "nothing searched is within it."),
+                            {pick, error, limit});
+            break;
     }
-    std::vector<Message> arguments = {description, Percent(largestError), ListOf(othersWithin),
-                                      Percent(tolerance)};
-    return othersWithin.size() == 1
-               ? Words(CARVEX_TEXT("Best explained by %1 (largest error %2); %3 also fits "
-                                   "within %4."),
-                       arguments)
-               : Words(CARVEX_TEXT("Best explained by %1 (largest error %2); %3 also fit "
-                                   "within %4."),
-                       arguments);
+    if (aboutAsGood.empty()) {
+        return verdict;
+    }
+    return Words(CARVEX_TEXT("%1 About as good: %2."), {verdict, ListOf(aboutAsGood)});
 }
 
-Message FitNothingWithin(double tolerance, const Message& description, double largestError) {
-    return Words(CARVEX_TEXT("Nothing within %1: the closest is %2 (largest error %3)."),
-                 {Percent(tolerance), description, Percent(largestError)});
+Message WithLargestError(const Message& description, double largestError) {
+    return Words(CARVEX_TEXT("%1 (largest error %2)"), {description, Percent(largestError)});
 }
 
 Message FormulaAlone() {
     return Words(CARVEX_TEXT("the formula alone"));
 }
 
-Message BestAmountAtRangeEdge(std::string_view component, std::string_view edge) {
-    return Words(CARVEX_TEXT("The best %1 amount is the %2 of its range; widen the range."),
-                 {Verbatim(component), Verbatim(edge)});
+Message FitSettingsInForce(std::string_view journal, double tolerance,
+                           const std::array<double, 3>& scatter) {
+    return Words(CARVEX_TEXT("%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5."),
+                 {Verbatim(journal), Percent(tolerance), Verbatim(FormatFixed(scatter[0], 2)),
+                  Verbatim(FormatFixed(scatter[1], 2)), Percent(scatter[2])});
 }
 
-Message SimplerExplanationFits(const Message& description, double largestError) {
-    return Words(CARVEX_TEXT("A simpler explanation fits as well: %1 (largest error %2)."),
-                 {description, Percent(largestError)});
+Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge) {
+    return Words(CARVEX_TEXT("The %1 amounts that fit about as well reach the %2 of its range; "
+                             "widen the range."),
+                 {Verbatim(component), Verbatim(edge)});
 }
 
 Message NoFitToMap() {
@@ -430,6 +442,10 @@ Message WaterRatioNotUsed() {
 Message FormulaSplitByBlanks(std::string_view fields) {
     return Words(CARVEX_TEXT("A formula cannot hold blanks in a batch file: \"%1\"."),
                  {Verbatim(fields)});
+}
+
+Message SettingNotUnderstood(std::string_view line) {
+    return Words(CARVEX_TEXT("not understood, the default is used: \"%1\""), {Verbatim(line)});
 }
 
 }  // namespace carvex::messages

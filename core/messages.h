@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -93,17 +94,22 @@ Message RangeNotFinite(const Message& component);
 Message TooManyAmounts(const Message& component, std::string_view maxAmounts);
 // "The ranges give 1.2e+12 combinations to try; at most 2,000,000,000 can be tried."
 Message TooManyCandidates(std::string_view candidates, std::string_view maxCandidates);
-// "Best explained by 0.50 H2O (largest error 0.12 %); 0.25 CH2Cl2 also fits within 0.40 %."
-Message FitBestExplained(const Message& description, double largestError,
-                         const std::vector<Message>& othersWithin, double tolerance);
-// "Nothing within 0.40 %: the closest is 1.00 H2O (largest error 5.88 %)."
-Message FitNothingWithin(double tolerance, const Message& description, double largestError);
+// Whether the pick of a fit lies within the journal's tolerance, or another explanation does.
+enum class FitWindow { kWithin, kOutsideAnotherWithin, kOutsideNoneWithin };
+// "Best explained by 1.00 CH2Cl2 (0.85–1.15) + 2.00 H2O (1.70–2.30): largest error 0.00 %,
+// within 0.40 %." and the alternatives that fit about as well: "About as good: 1.55 CH2Cl2
+// (largest error 0.32 %)."
+Message FitVerdict(const Message& pick, double largestError, double tolerance, FitWindow window,
+                   const Message& withinInstead, const std::vector<Message>& aboutAsGood);
+// "1.55 CH2Cl2 (largest error 0.32 %)"
+Message WithLargestError(const Message& description, double largestError);
 // "the formula alone"
 Message FormulaAlone();
-// "The best H2O amount is the END of its range; widen the range."
-Message BestAmountAtRangeEdge(std::string_view component, std::string_view edge);
-// "A simpler explanation fits as well: 0.50 H2O (largest error 0.12 %)."
-Message SimplerExplanationFits(const Message& description, double largestError);
+// "ACS sentence; tolerance 0.40 %; analyser scatter C 0.25, H 0.25, N 0.25 %."
+Message FitSettingsInForce(std::string_view journal, double tolerance,
+                           const std::array<double, 3>& scatter);
+// "The H2O amounts that fit about as well reach the END of its range; widen the range."
+Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge);
 // "No fit to map: press GO on ESTIMATION first."
 Message NoFitToMap();
 // "The fit map needs two components: two solvents, or a solvent and water."
@@ -155,6 +161,8 @@ Message WaterNotUsed(int records, int firstLine);
 Message WaterRatioNotUsed();
 // "A formula cannot hold blanks in a batch file: \"C10H12N2O (H2O)0.5\"."
 Message FormulaSplitByBlanks(std::string_view fields);
+// "not understood: \"tolerance 0.4x\"" (a line of the fit settings file)
+Message SettingNotUnderstood(std::string_view line);
 // "Atomic weights: CIAAW 2021 (2024 revisions)." or, when some were edited, "...; edited: Lu, Zr
 // and 3 more." (the first three named).
 Message AtomicWeights(const std::vector<std::string>& editedSymbols);

@@ -274,21 +274,25 @@ std::string FormatThreeSignificant(double value) {
     return FormatFixed(value, kMost);
 }
 
+std::string FormatFewestDecimals(double value, int maxDecimals) {
+    std::string text = FormatFixed(value, maxDecimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text == "-0" ? "0" : text;
+}
+
 std::string FormatTypedQuantity(double value) {
     const std::string two = FormatFixed(value, 2);
     if (ParseNumber(two) == value) {
         return two;
     }
-    std::string six = FormatFixed(value, 6);
-    if (six.find('.') != std::string::npos) {
-        while (six.back() == '0') {
-            six.pop_back();
-        }
-        if (six.back() == '.') {
-            six.pop_back();
-        }
-    }
-    return six;
+    return FormatFewestDecimals(value, 6);
 }
 
 }  // namespace carvex

@@ -50,6 +50,10 @@ TypedNumber ReadTypedNumber(std::string_view text);
 // shows three significant digits: 0.00064009 gives "0.000640", 0.04 "0.0400", 600 "600.00".
 std::string FormatThreeSignificant(double value);
 
+// At most `maxDecimals` decimals, rounded half up as FormatFixed does, without trailing zeros
+// or a trailing point: 0.5 gives "0.5", 2 "2", 1/3 with two decimals "0.33".
+std::string FormatFewestDecimals(double value, int maxDecimals);
+
 // A quantity the user typed: two decimals when they show it exactly, else up to six with no
 // trailing zeros: 12 gives "12.00", 0.05 "0.05", 0.005 "0.005", 1.23456789 "1.234568".
 std::string FormatTypedQuantity(double value);

@@ -7,6 +7,10 @@
         <source>Fit map...</source>
         <translation>フィットマップ...</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
 </context>
 <context>
     <name>TableEditor</name>
@@ -55,6 +59,37 @@
     <message>
         <source>%1 %2, %3 %4: largest error %5 %</source>
         <translation>%1 %2、%3 %4: 最大誤差 %5 %</translation>
+    </message>
+</context>
+<context>
+    <name>carvex::FitSettingsDialog</name>
+    <message>
+        <source>Fit settings</source>
+        <translation>フィットの設定</translation>
+    </message>
+    <message>
+        <source>The journal&apos;s own tolerance</source>
+        <translation>学術誌の許容誤差を使う</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>許容誤差:</translation>
+    </message>
+    <message>
+        <source>Scatter of C:</source>
+        <translation>Cのばらつき:</translation>
+    </message>
+    <message>
+        <source>Scatter of H:</source>
+        <translation>Hのばらつき:</translation>
+    </message>
+    <message>
+        <source>Scatter of N:</source>
+        <translation>Nのばらつき:</translation>
+    </message>
+    <message>
+        <source>The scatter is the analyser&apos;s standard deviation: a component is believed only when it explains the found values better than this scatter does.</source>
+        <translation>ばらつきは分析装置の標準偏差です。成分は、このばらつきで説明できる以上に実測値をよく説明するときだけ採用されます。</translation>
     </message>
 </context>
 <context>
@@ -178,6 +213,18 @@
     <message>
         <source>&amp;Options</source>
         <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Fit settings...</source>
+        <translation>フィットの設定...</translation>
+    </message>
+    <message>
+        <source>Journal sentence</source>
+        <translation>学術誌の文</translation>
+    </message>
+    <message>
+        <source>RSC</source>
+        <translation>RSC方式</translation>
     </message>
 </context>
 <context>
@@ -421,32 +468,8 @@ The options are the defaults.</source>
         <translation>この範囲では組み合わせが%1通りになります。試せるのは%2通りまでです。</translation>
     </message>
     <message>
-        <source>Best explained by %1 (largest error %2).</source>
-        <translation>最もよく説明するのは%1です(最大誤差 %2)。</translation>
-    </message>
-    <message>
-        <source>Best explained by %1 (largest error %2); %3 also fits within %4.</source>
-        <translation>最もよく説明するのは%1です(最大誤差 %2)。%3も%4以内に収まります。</translation>
-    </message>
-    <message>
-        <source>Best explained by %1 (largest error %2); %3 also fit within %4.</source>
-        <translation>最もよく説明するのは%1です(最大誤差 %2)。%3も%4以内に収まります。</translation>
-    </message>
-    <message>
-        <source>Nothing within %1: the closest is %2 (largest error %3).</source>
-        <translation>%1以内に収まるものはありません。最も近いのは%2です(最大誤差 %3)。</translation>
-    </message>
-    <message>
         <source>the formula alone</source>
         <translation>組成式のみ</translation>
-    </message>
-    <message>
-        <source>The best %1 amount is the %2 of its range; widen the range.</source>
-        <translation>%1の最適量が範囲の%2にあります。範囲を広げてください。</translation>
-    </message>
-    <message>
-        <source>A simpler explanation fits as well: %1 (largest error %2).</source>
-        <translation>より簡単な説明でも同じように合います: %1(最大誤差 %2)。</translation>
     </message>
     <message>
         <source>No fit to map: press GO on ESTIMATION first.</source>
@@ -579,6 +602,38 @@ Save the table without them?</source>
     <message>
         <source>A formula cannot hold blanks in a batch file: &quot;%1&quot;.</source>
         <translation>バッチファイルの組成式には空白を入れられません: 「%1」。</translation>
+    </message>
+    <message>
+        <source>Best explained by %1: largest error %2, within %3.</source>
+        <translation>最もよく説明するのは%1です: 最大誤差%2、%3以内。</translation>
+    </message>
+    <message>
+        <source>Best explained by %1: largest error %2, outside %3; %4 is within it.</source>
+        <translation>最もよく説明するのは%1です: 最大誤差%2、%3を超えています。%4は範囲内です。</translation>
+    </message>
+    <message>
+        <source>Best explained by %1: largest error %2, outside %3; nothing searched is within it.</source>
+        <translation>最もよく説明するのは%1です: 最大誤差%2、%3を超えています。探索した中に範囲内のものはありません。</translation>
+    </message>
+    <message>
+        <source>%1 About as good: %2.</source>
+        <translation>%1 同程度に良い説明: %2。</translation>
+    </message>
+    <message>
+        <source>%1 (largest error %2)</source>
+        <translation>%1（最大誤差%2）</translation>
+    </message>
+    <message>
+        <source>%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5.</source>
+        <translation>%1の文、許容誤差%2、分析装置のばらつき C %3、H %4、N %5。</translation>
+    </message>
+    <message>
+        <source>The %1 amounts that fit about as well reach the %2 of its range; widen the range.</source>
+        <translation>同程度に合う%1の量が範囲の%2に達しています。範囲を広げてください。</translation>
+    </message>
+    <message>
+        <source>not understood, the default is used: &quot;%1&quot;</source>
+        <translation>読めないため既定値を使います: 「%1」</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "ui/estimation_page.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 
 #include "core/limits.h"
@@ -46,8 +48,9 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
     showResults(state.resultText);
     m_ui->waterCheck->setChecked(inputs.estimationWater);
     connectGo();
-    m_ui->fitVerdict->setVisible(false);
+    showVerdict();
     connect(m_ui->fitMapButton, &QPushButton::clicked, this, &EstimationPage::openFitMap);
+    connect(m_ui->copySentenceButton, &QPushButton::clicked, this, &EstimationPage::copySentence);
 }
 
 EstimationPage::~EstimationPage() = default;
@@ -61,8 +64,8 @@ void EstimationPage::explainFit() {
     m_work.run(
         [&, request = *m_lastRequest, elements = m_state.elements, solvents = m_state.solvents,
          options = m_state.options, limits = m_state.searchLimits,
-         tolerance = m_state.fitTolerance](const WorkControl& control) {
-            fit = ExplainFit(request, elements, solvents, options, tolerance, limits, control,
+         settings = m_state.fit](const WorkControl& control) {
+            fit = ExplainFit(request, elements, solvents, options, settings, limits, control,
                              searched);
         },
         [](std::uint64_t done, std::uint64_t total) {
@@ -75,16 +78,52 @@ void EstimationPage::explainFit() {
 }
 
 void EstimationPage::showVerdict() {
-    QString text;
+    QString verdict;
+    QString settings;
+    QString sentence;
     if (m_fit) {
-        text = Shown(m_fit->verdict);
+        verdict = Shown(m_fit->verdict);
         for (const Message& warning : m_fit->warnings) {
-            text += "\n" + Shown(warning);
+            verdict += "\n" + Shown(warning);
         }
+        settings = Shown(messages::FitSettingsInForce(JournalName(m_fit->journal), m_fit->tolerance,
+                                                      m_fit->scatter));
+        sentence = QString::fromStdString(m_fit->sentence);
     }
-    m_ui->fitVerdict->setText(text);
-    m_ui->fitVerdict->setVisible(!text.isEmpty());
-    m_ui->fitMapButton->setEnabled(m_fit && m_fit->components.size() >= 2);
+    Ui::EstimationPage& ui = *m_ui;
+    ui.fitVerdict->setText(verdict);
+    ui.fitSettingsLine->setText(settings);
+    ui.journalSentence->setText(sentence);
+    for (QWidget* part :
+         {static_cast<QWidget*>(ui.fitVerdict), static_cast<QWidget*>(ui.fitSettingsLine),
+          static_cast<QWidget*>(ui.journalSentence),
+          static_cast<QWidget*>(ui.copySentenceButton)}) {
+        part->setVisible(m_fit.has_value());
+    }
+    ui.fitMapButton->setEnabled(m_fit && m_fit->components.size() >= 2);
+}
+
+void EstimationPage::copySentence() {
+    if (m_fit) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(m_fit->sentence));
+    }
+}
+
+void EstimationPage::explainAgain() {
+    if (!m_fit) {
+        return;
+    }
+    m_fit.reset();
+    explainFit();
+    showVerdict();
+}
+
+void EstimationPage::forgetFit() {
+    m_fit.reset();
+    m_fitRequest.reset();
+    m_lastRequest.reset();
+    m_lastResult.reset();
+    showVerdict();
 }
 
 void EstimationPage::openFitMap() {
@@ -103,7 +142,7 @@ void EstimationPage::openFitMap() {
     FitMapDialog dialog(*m_fit, *m_fitRequest, elements, solvents, m_state.options.triesThirds(),
                         window());
     m_dialogs.runModal(dialog);
-    m_state.fitTolerance = m_fit->tolerance;
+    m_state.fit.tolerance = m_fit->tolerance;
     showVerdict();
 }
 

@@ -27,6 +27,12 @@ class EstimationPage : public TabPage {
     const std::optional<FitExplanation>& fit() const { return m_fit; }
     // The fit map of the last GO; says in the status line why there is none.
     void openFitMap();
+    // Explains the last GO's fit again under the fit settings now in force (the journal, the
+    // tolerance or the scatter changed).
+    void explainAgain();
+    // Forgets the last GO's fit: the results above are no longer its (a batch ran, results
+    // arrived from elsewhere).
+    void forgetFit();
 
   protected:
     void runAnalysis() override;
@@ -35,6 +41,7 @@ class EstimationPage : public TabPage {
     // Explains the last GO's fit off the window's thread and shows the verdict under RESULT.
     void explainFit();
     void showVerdict();
+    void copySentence();
 
     std::unique_ptr<Ui::EstimationPage> m_ui;
     SharedControls m_controls;

@@ -98,7 +98,7 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
     connect(m_xAxis, &QComboBox::currentIndexChanged, this, axesChanged);
     connect(m_yAxis, &QComboBox::currentIndexChanged, this, axesChanged);
     connect(m_tolerance, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        ConcludeFit(m_fit, m_request, m_solvents, m_calcThirds, value);
+        ConcludeFit(m_fit, value);
         redraw();
     });
     redraw();

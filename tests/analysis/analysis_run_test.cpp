@@ -73,10 +73,10 @@ TEST(AnalysisRunTest, UntouchedRangeFindsTheGridAmount) {
 
 #define HALF_MEOH "Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n\r\n"
 #define ONE_MEOH                                                                                \
-    "Anal. (CH4*1.00MeOH) N. C: cacld, 50.00; found, 56.25, H: cacld, 16.67; found, 18.75.\r\n" \
+    "Anal. (CH4*1.00MeOH) N. C: calcd, 50.00; found, 56.25, H: calcd, 16.67; found, 18.75.\r\n" \
     "6.25% error.\r\n\r\n"
 #define NO_MEOH                                                                        \
-    "Anal. (CH4) N. C: cacld, 75.00; found, 56.25, H: cacld, 25.00; found, 18.75.\r\n" \
+    "Anal. (CH4) N. C: calcd, 75.00; found, 56.25, H: calcd, 25.00; found, 18.75.\r\n" \
     "18.75% error.\r\n\r\n"
 
 TEST(AnalysisRunTest, ReportsTheKeptCandidatesBestFirst) {

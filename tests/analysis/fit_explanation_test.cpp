@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "analysis/analysis_run.h"
+#include "core/data_file.h"
 #include "core/formula_parser.h"
 #include "core/number_text.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -54,14 +56,6 @@ struct Lab {
         return reading.request;
     }
 };
-
-std::vector<std::string> Descriptions(const FitExplanation& fit) {
-    std::vector<std::string> texts;
-    for (const Explanation& e : fit.explanations) {
-        texts.push_back(e.description.English());
-    }
-    return texts;
-}
 
 // A subset's best is exactly what the search gives when the user leaves the other components
 // out: the same amounts and the same calculated values, bit for bit.
@@ -123,9 +117,8 @@ TEST(ExplainFitTest, EachSubsetIsTheSearchWithTheOthersLeftOut) {
         // Given the search the window already ran, the same explanations come out.
         const AnalysisResult searched =
             Analyse(lab.request(in), lab.elements, lab.solvents, lab.options);
-        const FitExplanation reused =
-            ExplainFit(lab.request(in), lab.elements, lab.solvents, lab.options,
-                       kDefaultFitTolerance, {}, {}, &searched);
+        const FitExplanation reused = ExplainFit(lab.request(in), lab.elements, lab.solvents,
+                                                 lab.options, {}, {}, {}, &searched);
         ASSERT_EQ(reused.explanations.size(), fit.explanations.size());
         for (std::size_t i = 0; i < fit.explanations.size(); ++i) {
             EXPECT_EQ(reused.explanations[i].description, fit.explanations[i].description);
@@ -134,123 +127,287 @@ TEST(ExplainFitTest, EachSubsetIsTheSearchWithTheOthersLeftOut) {
     }
 }
 
-// A hydrate measured with water and CH2Cl2 offered: water alone explains it, first.
-TEST(ExplainFitTest, AHydrateIsExplainedByWaterAlone) {
-    const Lab lab;
-    const FitExplanation fit =
-        ExplainFit(lab.request(lab.inputs("C10H12N2O", lab.found("C10H12N2O*0.5H2O"), 1, 0, true)),
-                   lab.elements, lab.solvents, lab.options);
-    ASSERT_TRUE(fit.status.ok());
-    // The search's own best leaves CH2Cl2 at 0: the water alone again, ranked after it and not
-    // named again by the verdict.
-    EXPECT_EQ(Descriptions(fit), (std::vector<std::string>{"0.50 H2O", "0.00 CH2Cl2 + 0.50 H2O",
-                                                           "0.15 CH2Cl2", "the formula alone"}));
-    EXPECT_TRUE(fit.explanations[1].repeatsASmallerOne);
-    EXPECT_TRUE(fit.explanations.front().withinTolerance);
-    EXPECT_EQ(fit.verdict, "Best explained by 0.50 H2O (largest error 0.00 %).");
-    EXPECT_EQ(EnglishTexts(fit.warnings), std::vector<std::string>{});
+// The shipped tables, for solvates as chemists meet them.
+struct ShippedLab {
+    ElementTable elements;
+    SolventTable solvents;
+    Options options;
+
+    ShippedLab() {
+        EXPECT_TRUE(ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok());
+        options.calcThirds = 0;
+        options.showBestThree = 1;
+    }
+
+    int row(const std::string& name) const {
+        for (std::size_t i = 0; i < solvents.solvents.size(); ++i) {
+            if (solvents.solvents[i].name == name) {
+                return static_cast<int>(i);
+            }
+        }
+        ADD_FAILURE() << name << " is not a shipped solvent";
+        return 0;
+    }
+
+    std::array<double, 3> calculated(const std::string& formula) const {
+        Composition c;
+        c.counts = ParseFormula(formula, elements, false).counts;
+        ComputeComposition(c, elements, 0, 0, 0);
+        return {c.calcC, c.calcH, c.calcN};
+    }
+};
+
+// "1.00 CH2Cl2 + 2.00 H2O": an explanation's amounts without their ranges.
+std::string Amounts(const Explanation& e, const AnalysisRequest& request,
+                    const SolventTable& solvents) {
+    const AnalysisRequest subset = WithOnlyComponents(request, e.components);
+    std::string text;
+    for (const int component : e.components) {
+        const int slot =
+            component == kSearchSolvent2 && subset.solventsInUse == 1 ? kSearchSolvent1 : component;
+        text += (text.empty() ? "" : " + ") +
+                FormatFixed(e.best.slots[static_cast<std::size_t>(slot)].amount, 2) + " " +
+                ComponentName(request, solvents, component);
+    }
+    return text.empty() ? "the formula alone" : text;
 }
 
-// Morphine hydrochloride trihydrate searched with water 0 to 1 ends at the END of the range;
-// 0 to 5 finds the three waters without a word.
-TEST(ExplainFitTest, ABestAmountAtTheEndOfItsRangeIsNamed) {
-    Lab lab;
-    const auto found = lab.found("C17H19NO3·HCl·3H2O");
-    PageInputs in = lab.inputs("C17H19NO3·HCl", found, 0, 0, true);
-    const FitExplanation narrow =
-        ExplainFit(lab.request(in), lab.elements, lab.solvents, lab.options);
-    EXPECT_EQ(Descriptions(narrow), (std::vector<std::string>{"1.00 H2O", "the formula alone"}));
-    EXPECT_EQ(narrow.verdict.English().rfind("Nothing within 0.40 %: the closest is 1.00 H2O", 0),
-              0u)
-        << narrow.verdict;
-    EXPECT_EQ(
-        EnglishTexts(narrow.warnings),
-        std::vector<std::string>{"The best H2O amount is the END of its range; widen the range."});
+struct SolvateCase {
+    const char* name;
+    const char* formula;          // as typed
+    const char* truth;            // what the sample is, for the found values
+    std::array<double, 3> noise;  // added to the truth's percentages
+    const char* solvent1;
+    const char* solvent2;
+    bool water;
+    std::array<const char*, 3> waterRange;
+    const char* pick;
+    std::vector<std::string> aboutAsGood;
+    const char* window;  // "within", "outside, another within" or "outside, none within"
+};
 
-    in.rangeText[kSearchWater] = {"0", "5", "0.05"};
-    const FitExplanation wide =
-        ExplainFit(lab.request(in), lab.elements, lab.solvents, lab.options);
-    EXPECT_EQ(wide.explanations.front().description, "3.00 H2O");
-    EXPECT_EQ(EnglishTexts(wide.warnings), std::vector<std::string>{});
-
-    // A best amount at an INIT above 0 could lie lower.
-    in.rangeText[kSearchWater] = {"3.5", "5", "0.05"};
-    const FitExplanation high =
-        ExplainFit(lab.request(in), lab.elements, lab.solvents, lab.options);
-    EXPECT_EQ(
-        EnglishTexts(high.warnings),
-        std::vector<std::string>{"The best H2O amount is the INIT of its range; widen the range."});
+void PrintTo(const SolvateCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-// A second component that only fits noise: the full search's best uses it, but leaving it out
-// costs less than a tenth of the tolerance.
-TEST(ExplainFitTest, ASecondComponentThatFitsNoiseIsQuestioned) {
-    const Lab lab;
-    const auto found = lab.found("C20H24N2O2*0.02C4H8O2*0.5H2O");
-    const FitExplanation fit = ExplainFit(lab.request(lab.inputs("C20H24N2O2", found, 3, 0, true)),
-                                          lab.elements, lab.solvents, lab.options);
-    ASSERT_TRUE(fit.status.ok());
-    EXPECT_EQ(fit.explanations.front().description, "0.50 H2O");
-    EXPECT_EQ(fit.warnings.size(), 1u);
-    EXPECT_EQ(
-        fit.warnings.back().English().rfind("A simpler explanation fits as well: 0.50 H2O", 0), 0u)
-        << (fit.warnings.empty() ? std::string() : fit.warnings.back().English());
+class SolvateVerdictTest : public ::testing::TestWithParam<SolvateCase> {};
+
+TEST_P(SolvateVerdictTest, PicksByEvidenceAndNamesWhatFitsAboutAsWell) {
+    const SolvateCase& c = GetParam();
+    const ShippedLab lab;
+    const std::array<double, 3> truth = lab.calculated(c.truth);
+    PageInputs in;
+    in.formulaInput = c.formula;
+    for (std::size_t k = 0; k < 3; ++k) {
+        in.foundText[k] = FormatFixed(truth[k] + c.noise[k], 2);
+    }
+    in.solvent1Choice = c.solvent1[0] != '\0' ? lab.row(c.solvent1) : 0;
+    in.solvent2Choice = c.solvent2[0] != '\0' ? lab.row(c.solvent2) : 0;
+    in.estimationWater = c.water;
+    in.rangeText = {{{"0", "2", "0.05"},
+                     {"0", "2", "0.05"},
+                     {c.waterRange[0], c.waterRange[1], c.waterRange[2]}}};
+    const RequestReading reading = ReadRequest(in, AnalysisMode::kEstimation, RunOrigin::kPage);
+    ASSERT_TRUE(reading.status.ok()) << reading.status.message();
+    const FitExplanation fit = ExplainFit(reading.request, lab.elements, lab.solvents, lab.options);
+    ASSERT_TRUE(fit.status.ok()) << fit.status.message();
+    ASSERT_FALSE(fit.explanations.empty());
+    EXPECT_EQ(Amounts(fit.explanations.front(), reading.request, lab.solvents), c.pick)
+        << fit.verdict;
+    std::vector<std::string> aboutAsGood;
+    for (const Explanation& e : fit.explanations) {
+        if (e.asGoodAsBest) {
+            aboutAsGood.push_back(Amounts(e, reading.request, lab.solvents));
+        }
+    }
+    EXPECT_EQ(aboutAsGood, c.aboutAsGood) << fit.verdict;
+    const std::string verdict = fit.verdict.English();
+    const std::string window = std::string(c.window) == "within" ? ", within 0.40 %"
+                               : std::string(c.window) == "outside, another within"
+                                   ? ", outside 0.40 %; "
+                                   : ", outside 0.40 %; nothing searched is within it.";
+    EXPECT_NE(verdict.find(window), std::string::npos) << verdict;
+    // The pick's amounts lie within their own ranges, and those are in the verdict.
+    for (const AmountRange& range : fit.explanations.front().ranges) {
+        const AnalysisRequest pick =
+            WithOnlyComponents(reading.request, fit.explanations.front().components);
+        const int slot = range.component == kSearchSolvent2 && pick.solventsInUse == 1
+                             ? kSearchSolvent1
+                             : range.component;
+        const double amount =
+            fit.explanations.front().best.slots[static_cast<std::size_t>(slot)].amount;
+        EXPECT_LE(range.low, amount) << verdict;
+        EXPECT_GE(range.high, amount) << verdict;
+        if (range.low != range.high) {
+            EXPECT_NE(verdict.find(" (" + FormatFixed(range.low, 2) + "\xE2\x80\x93" +
+                                   FormatFixed(range.high, 2) + ")"),
+                      std::string::npos)
+                << verdict;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SolvateVerdictTest,
+    ::testing::Values(
+        // A hydrate with CH2Cl2 offered: water alone explains it.
+        SolvateCase{"ExactHemihydrate",
+                    "C10H12N2O",
+                    "C10H12N2O*0.5H2O",
+                    {0, 0, 0},
+                    "CH2Cl2",
+                    "",
+                    true,
+                    {"0", "1", "0.05"},
+                    "0.50 H2O",
+                    {},
+                    "within"},
+        // [Ru(bpy)3](PF6)2·CH2Cl2·2H2O: the full solvate fits exactly; CH2Cl2 alone misses by
+        // 0.32 % and, within the analyser's scatter, fits about as well.
+        SolvateCase{"RutheniumSolvate",
+                    "[Ru(bpy)3](PF6)2",
+                    "[Ru(bpy)3](PF6)2*CH2Cl2*2H2O",
+                    {0, 0, 0},
+                    "CH2Cl2",
+                    "",
+                    true,
+                    {"0", "3", "0.05"},
+                    "1.00 CH2Cl2 + 2.00 H2O",
+                    {"1.55 CH2Cl2"},
+                    "within"},
+        // Scatter an analyser gives: EtOAc, offered too, is not picked for it; the scatter moves
+        // the best amount to 0.45, and the range (0.40–0.55) holds the truth.
+        SolvateCase{"NoisyHemihydrate",
+                    "C20H24N2O2",
+                    "C20H24N2O2*0.5H2O",
+                    {0.12, -0.08, 0.06},
+                    "EtOAc",
+                    "",
+                    true,
+                    {"0", "1", "0.05"},
+                    "0.45 H2O",
+                    {},
+                    "within"},
+        // A pure compound with scatter: a solvent that would only fit the scatter is left out.
+        SolvateCase{"NoiseOnly",
+                    "C17H19NO3",
+                    "C17H19NO3",
+                    {-0.15, 0.10, 0.05},
+                    "MeOH",
+                    "",
+                    false,
+                    {"0", "1", "0.05"},
+                    "the formula alone",
+                    {"0.05 MeOH"},
+                    "within"},
+        // A trihydrate searched with water up to 1: the pick is 1.00 H2O at the END, outside
+        // the journal's window, and nothing searched is within it.
+        SolvateCase{"TruthOutsideTheRange",
+                    "C17H19NO3*HCl",
+                    "C17H19NO3*HCl*3H2O",
+                    {0, 0, 0},
+                    "",
+                    "",
+                    true,
+                    {"0", "1", "0.05"},
+                    "1.00 H2O",
+                    {},
+                    "outside, none within"},
+        // EtOAc and dioxane share their formula: the data cannot tell them apart.
+        SolvateCase{"TwoSolventsOfOneFormula",
+                    "C10H12N2O",
+                    "C10H12N2O*0.5C4H8O2",
+                    {0, 0, 0},
+                    "EtOAc",
+                    "dioxane",
+                    false,
+                    {"0", "1", "0.05"},
+                    "0.50 EtOAc",
+                    {"0.50 dioxane"},
+                    "within"}),
+    testing::CaseName{});
+
+// The pick's range that reaches the END, or an INIT above 0, is the warning, about the pick.
+TEST(ExplainFitTest, RangesAtTheEdgeOfTheSearchAreNamed) {
+    const ShippedLab lab;
+    const std::array<double, 3> truth = lab.calculated("C17H19NO3*HCl*3H2O");
+    PageInputs in;
+    in.formulaInput = "C17H19NO3\xC2\xB7HCl";
+    in.foundText = {FormatFixed(truth[0], 2), FormatFixed(truth[1], 2), FormatFixed(truth[2], 2)};
+    in.estimationWater = true;
+    const auto fitFor = [&](std::array<std::string, 3> waterRange) {
+        in.rangeText[kSearchWater] = waterRange;
+        return ExplainFit(ReadRequest(in, AnalysisMode::kEstimation, RunOrigin::kPage).request,
+                          lab.elements, lab.solvents, lab.options);
+    };
+    EXPECT_EQ(EnglishTexts(fitFor({"0", "1", "0.05"}).warnings),
+              std::vector<std::string>{
+                  "The H2O amounts that fit about as well reach the END of its range; widen the "
+                  "range."});
+    EXPECT_EQ(EnglishTexts(fitFor({"0", "5", "0.05"}).warnings), std::vector<std::string>{});
+    EXPECT_EQ(EnglishTexts(fitFor({"3", "5", "0.05"}).warnings),
+              std::vector<std::string>{
+                  "The H2O amounts that fit about as well reach the INIT of its range; widen the "
+                  "range."});
 }
 
 struct RankCase {
     const char* name;
     double tolerance;
-    // description, components, rounded largest error (the unrounded is 0.001 less)
-    std::vector<std::tuple<std::string, int, double>> explanations;
+    // description, components, score, rounded largest error
+    std::vector<std::tuple<std::string, int, double, double>> explanations;
     std::vector<std::string> ranked;
     std::string verdict;
 };
 
-TEST(RankExplanationsTest, WithinTheToleranceFewerComponentsComeFirst) {
+TEST(RankExplanationsTest, RanksByEvidenceAndSaysWhetherThePickIsWithinTheWindow) {
     const RankCase cases[] = {
-        {"FewerFirstWithin",
+        {"FullerFitBeatsSimpler",
          0.4,
-         {{"the formula alone", 0, 2.5},
-          {"0.50 H2O", 1, 0.12},
-          {"0.25 CH2Cl2", 1, 0.30},
-          {"0.05 EtOAc + 0.50 H2O", 2, 0.02}},
-         {"0.50 H2O", "0.25 CH2Cl2", "0.05 EtOAc + 0.50 H2O", "the formula alone"},
-         "Best explained by 0.50 H2O (largest error 0.12 %); 0.25 CH2Cl2 and 0.05 EtOAc + 0.50 "
-         "H2O also fit within 0.40 %."},
-        {"OneOtherWithin",
+         {{"the formula alone", 0, 230.0, 3.95},
+          {"1.55 CH2Cl2", 1, 4.9, 0.32},
+          {"1.00 CH2Cl2 + 2.00 H2O", 2, 4.0, 0.0}},
+         {"1.00 CH2Cl2 + 2.00 H2O", "1.55 CH2Cl2", "the formula alone"},
+         "Best explained by 1.00 CH2Cl2 + 2.00 H2O: largest error 0.00 %, within 0.40 %. About as "
+         "good: 1.55 CH2Cl2 (largest error 0.32 %)."},
+        {"EqualScoresFewerComponentsFirst",
          0.4,
-         {{"0.50 H2O", 1, 0.12}, {"0.25 CH2Cl2", 1, 0.40}, {"0.50 MeOH", 1, 0.41}},
-         {"0.50 H2O", "0.25 CH2Cl2", "0.50 MeOH"},
-         "Best explained by 0.50 H2O (largest error 0.12 %); 0.25 CH2Cl2 also fits within 0.40 "
-         "%."},
+         {{"0.05 EtOAc + 0.50 H2O", 2, 5.0, 0.02}, {"0.50 H2O", 1, 5.0, 0.12}},
+         {"0.50 H2O", "0.05 EtOAc + 0.50 H2O"},
+         "Best explained by 0.50 H2O: largest error 0.12 %, within 0.40 %. About as good: 0.05 "
+         "EtOAc + 0.50 H2O (largest error 0.02 %)."},
+        {"PickOutsideAnotherWithin",
+         0.4,
+         {{"0.50 H2O", 1, 3.0, 0.45}, {"0.25 CH2Cl2", 1, 9.0, 0.38}},
+         {"0.50 H2O", "0.25 CH2Cl2"},
+         "Best explained by 0.50 H2O: largest error 0.45 %, outside 0.40 %; 0.25 CH2Cl2 (largest "
+         "error 0.38 %) is within it."},
         {"NothingWithin",
-         0.4,
-         {{"the formula alone", 0, 3.0}, {"1.00 H2O", 1, 0.93}, {"1.00 H2O + 1.00 MeOH", 2, 0.5}},
-         {"1.00 H2O + 1.00 MeOH", "1.00 H2O", "the formula alone"},
-         "Nothing within 0.40 %: the closest is 1.00 H2O + 1.00 MeOH (largest error 0.50 %)."},
-        {"TighterTolerance",
-         0.1,
-         {{"0.50 H2O", 1, 0.12}, {"0.05 EtOAc + 0.50 H2O", 2, 0.02}},
-         {"0.05 EtOAc + 0.50 H2O", "0.50 H2O"},
-         "Best explained by 0.05 EtOAc + 0.50 H2O (largest error 0.02 %)."},
+         0.3,
+         {{"the formula alone", 0, 300.0, 3.0}, {"1.00 H2O", 1, 20.0, 0.93}},
+         {"1.00 H2O", "the formula alone"},
+         "Best explained by 1.00 H2O: largest error 0.93 %, outside 0.30 %; nothing searched is "
+         "within it."},
     };
     for (const RankCase& c : cases) {
         std::vector<Explanation> explanations;
-        for (const auto& [description, size, largest] : c.explanations) {
+        for (const auto& [description, size, score, largest] : c.explanations) {
             Explanation e;
             e.description = Message::Verbatim(description);
             e.components.assign(static_cast<std::size_t>(size), kSearchWater);
+            e.score = score;
             e.best.largestError = largest;
             e.largestError = largest - 0.001;
+            e.withinTolerance = largest <= c.tolerance;
             explanations.push_back(e);
         }
-        RankExplanations(explanations, c.tolerance);
+        RankExplanations(explanations);
         std::vector<std::string> ranked;
         for (const Explanation& e : explanations) {
             ranked.push_back(e.description.English());
         }
         EXPECT_EQ(ranked, c.ranked) << c.name;
-        EXPECT_EQ(FitVerdict(explanations, c.tolerance), c.verdict) << c.name;
+        EXPECT_EQ(FitVerdictOf(explanations, c.tolerance), c.verdict) << c.name;
     }
 }
 

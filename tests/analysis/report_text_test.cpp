@@ -118,21 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AcsCase{"AllPass", 0.1, 0.2, 0.4, "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C, H, N."},
         AcsCase{"OnlyCFails", 0.62, 0.05, 0.4,
-                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H, N. C: cacld, 60.12; found, 59.50."},
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H, N. C: calcd, 60.12; found, 59.50."},
         AcsCase{"OnlyHFails", 0.1, 0.41, 0.2,
-                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C, N. H: cacld, 6.05; found, 6.10."},
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C, N. H: calcd, 6.05; found, 6.10."},
         AcsCase{"CAndNFail", 0.62, 0.05, 0.6,
-                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H. C: cacld, 60.12; found, 59.50, "
-                "N: cacld, 10.00; found, 9.40."},
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H. C: calcd, 60.12; found, 59.50, "
+                "N: calcd, 10.00; found, 9.40."},
         AcsCase{"HAndNFail", 0.1, 0.5, 0.6,
-                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C. H: cacld, 6.05; found, 6.10, "
-                "N: cacld, 10.00; found, 9.40."},
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) C. H: calcd, 6.05; found, 6.10, "
+                "N: calcd, 10.00; found, 9.40."},
         AcsCase{"AllFail", 0.62, 0.5, 0.6,
-                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O). C: cacld, 60.12; found, 59.50, "
-                "H: cacld, 6.05; found, 6.10, N: cacld, 10.00; found, 9.40."},
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O). C: calcd, 60.12; found, 59.50, "
+                "H: calcd, 6.05; found, 6.10, N: calcd, 10.00; found, 9.40."},
         // 0.405 is stored as 0.41 by the search's rounding and fails.
         AcsCase{"RoundedErrorJustAbove", 0.41, 0.0, 0.0,
-                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H, N. C: cacld, 60.12; found, 59.50."}),
+                "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H, N. C: calcd, 60.12; found, 59.50."}),
     testing::CaseName{});
 
 TEST(ReportTextTest, PharmAndChemTextsCarryBothSetsOfFigures) {
@@ -166,7 +166,7 @@ TEST_P(ReportStyleTest, AssemblesThePiecesOfTheStyle) {
 
 #define MOL "mol: C10H12N2O solv1:CHCl3 solv:H2O \r\n"
 #define ACS                                                                                  \
-    "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H. C: cacld, 60.12; found, 59.50, N: cacld, 10.00; " \
+    "Anal. (C10H12N2O*0.50CHCl3*1/3H2O) H. C: calcd, 60.12; found, 59.50, N: calcd, 10.00; " \
     "found, 9.40.\r\n"
 #define PHARM                                                                   \
     "Anal. Calcd for C10H12N2O*0.50CHCl3*1/3H2O: C, 60.12; H, 6.05; N, 10.00. " \

@@ -282,11 +282,14 @@ TEST_F(CarvexBatchTest, ExplainsEachEstimationAfterItsTexts) {
                               " --explain --tolerance=0.1 " + Quote(batch.string()));
     EXPECT_EQ(output.exitCode, 0) << output.err;
     const std::string explained =
-        "Explanations (tolerance 0.10 %):\n"
-        "  1.00 MeOH: C 50.00, H 16.67, N 0.00; largest error 0.00 % (within)\n"
-        "  the formula alone: C 75.00, H 25.00, N 0.00; largest error 25.00 %\n"
-        "Verdict: Best explained by 1.00 MeOH (largest error 0.00 %).\n"
-        "Warning: The best MeOH amount is the END of its range; widen the range.\n\n";
+        "Explanations (ACS, tolerance 0.10 %, scatter C 0.25, H 0.25, N 0.25):\n"
+        "  1.00 MeOH: C 50.00, H 16.67, N 0.00; largest error 0.00 %, score 2.00 (within)\n"
+        "  the formula alone: C 75.00, H 25.00, N 0.00; largest error 25.00 %, score 11110.22\n"
+        "Verdict: Best explained by 1.00 MeOH: largest error 0.00 %, within 0.10 %.\n"
+        "Warning: The MeOH amounts that fit about as well reach the END of its range; widen the "
+        "range.\n"
+        "Sentence: Anal. Calcd for CH4\xC2\xB7"
+        "CH4O: C, 50.00; H, 16.67. Found: C, 50.00; H, 16.67.\n\n";
     const std::size_t at = output.out.find("Explanations");
     ASSERT_NE(at, std::string::npos) << output.out;
     // The estimation's texts come first, the calculation's after the explanation, unexplained.
@@ -299,6 +302,39 @@ TEST_F(CarvexBatchTest, ExplainsEachEstimationAfterItsTexts) {
     EXPECT_EQ(badTolerance.err.rfind(
                   "carvex-batch: --tolerance takes a percentage above 0, at most 100\n", 0),
               0u);
+}
+
+// The fit settings beside the options: the journal, tolerance and scatter of the verdict, a
+// line not understood named on standard error, and the options of the command line over them.
+TEST_F(CarvexBatchTest, TakesTheFitSettingsBesideTheOptionsAndTheCommandLineOverThem) {
+    const fs::path batch = write("fit.txt", "1\n1 CH4 50 16.67 0 MeOH 0 1 0.05\n");
+    write("carvex.conf", "journal RSC\nscatter 0.5 x 0.5\n");
+    const std::string common =
+        "--data " + Data("whole-weights.dat") + " " + settings("") + " --explain ";
+    const Output fromFile = run(common + Quote(batch.string()));
+    EXPECT_EQ(fromFile.exitCode, 0);
+    EXPECT_EQ(fromFile.err, "carvex-batch: " + (m_directory / "carvex.conf").string() +
+                                ": line 2: not understood, the default is used: \"scatter 0.5 "
+                                "x 0.5\"\n");
+    EXPECT_NE(fromFile.out.find("Explanations (RSC, tolerance 0.30 %, scatter C 0.25, H 0.25, "
+                                "N 0.25):"),
+              std::string::npos)
+        << fromFile.out;
+    EXPECT_NE(fromFile.out.find("Sentence: Found: C, 50.0; H, 16.7. CH4\xC2\xB7"
+                                "CH4O requires C, 50.0; H, 16.7%.\n"),
+              std::string::npos)
+        << fromFile.out;
+    const Output overridden =
+        run(common + "--style=ACS --tolerance=0.2 --scatter=0.3,0.2,0.1 " + Quote(batch.string()));
+    EXPECT_NE(overridden.out.find("Explanations (ACS, tolerance 0.20 %, scatter C 0.30, H 0.20, "
+                                  "N 0.10):"),
+              std::string::npos)
+        << overridden.out;
+    for (const char* bad : {"--style=nature", "--scatter=0.3,0.2", "--scatter=0.3,0,0.1",
+                            "--scatter=0.3,0.2,0.1,0.1"}) {
+        const Output refused = run(std::string(bad) + " " + Quote(batch.string()));
+        EXPECT_EQ(refused.exitCode, 2) << bad;
+    }
 }
 
 // One JSON object per record and line, with the figures at full precision.
@@ -341,12 +377,28 @@ TEST_F(CarvexBatchTest, PrintsEachRecordAsALineOfJson) {
     EXPECT_NE(best["calcd"]["H"].get<double>(), 16.67);
     EXPECT_EQ(best["largest"], 0.0);
     ASSERT_EQ(estimation["explanations"].size(), 2u);
-    EXPECT_NEAR(estimation["explanations"][0]["components"]["MeOH"].get<double>(), 1.0, 1e-12);
-    EXPECT_EQ(estimation["explanations"][0]["within_tolerance"], true);
+    // Amounts are the grid values they stand for: 20 steps of 0.05 are 1, not
+    // 1.0000000000000002.
+    const nlohmann::json& pick = estimation["explanations"][0];
+    EXPECT_EQ(pick["components"]["MeOH"], 1.0);
+    EXPECT_EQ(pick["ranges"]["MeOH"], nlohmann::json::array({1.0, 1.0}));
+    EXPECT_EQ(pick["within_tolerance"], true);
+    EXPECT_EQ(pick["as_good_as_best"], false);
+    // One component, and the found H 16.67 against 16.666...: misfit (0.0033 / 0.25)².
+    EXPECT_NEAR(pick["score"].get<double>(), 2.0 + (0.01 / 3 / 0.25) * (0.01 / 3 / 0.25), 1e-9);
     EXPECT_EQ(estimation["explanations"][1]["components"], nlohmann::json::object());
-    EXPECT_EQ(estimation["verdict"], "Best explained by 1.00 MeOH (largest error 0.00 %).");
+    EXPECT_EQ(estimation["style"], "ACS");
+    EXPECT_EQ(estimation["tolerance"], 0.4);
+    EXPECT_EQ(estimation["scatter"]["N"], 0.25);
+    EXPECT_EQ(estimation["verdict"],
+              "Best explained by 1.00 MeOH: largest error 0.00 %, within "
+              "0.40 %.");
     EXPECT_EQ(estimation["warnings"][0],
-              "The best MeOH amount is the END of its range; widen the range.");
+              "The MeOH amounts that fit about as well reach the END of its range; widen the "
+              "range.");
+    EXPECT_EQ(estimation["sentence"],
+              "Anal. Calcd for CH4\xC2\xB7"
+              "CH4O: C, 50.00; H, 16.67. Found: C, 50.00; H, 16.67.");
 
     const nlohmann::json& calculation = records[1];
     EXPECT_EQ(calculation["mode"], "calculation");

@@ -59,12 +59,12 @@ TEST(MessageTest, ATranslatorReachesEveryNestedTemplate) {
 }
 
 TEST(MessageTest, ListsJoinTheirItemsInTheVerdict) {
-    const Message verdict = messages::FitBestExplained(
-        Message::Verbatim("0.50 H2O"), 0.12,
-        {Message::Verbatim("A"), Message::Verbatim("B"), messages::FormulaAlone()}, 0.4);
+    const Message verdict = messages::FitVerdict(
+        Message::Verbatim("0.50 H2O (0.40-0.60)"), 0.12, 0.4, messages::FitWindow::kWithin, {},
+        {Message::Verbatim("A"), Message::Verbatim("B"), messages::FormulaAlone()});
     EXPECT_EQ(verdict,
-              "Best explained by 0.50 H2O (largest error 0.12 %); A, B and the formula "
-              "alone also fit within 0.40 %.");
+              "Best explained by 0.50 H2O (0.40-0.60): largest error 0.12 %, within 0.40 %. About "
+              "as good: A, B and the formula alone.");
 }
 
 }  // namespace

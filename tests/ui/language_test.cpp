@@ -114,21 +114,23 @@ void LanguageTest::menusSpeakTheChosenLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("menus");
     // Japanese is the window's classic wording, word for word.
-    QTest::newRow("Japanese") << int(WindowLanguage::kJapanese)
-                              << QString::fromUtf8(
-                                     "ファイル(&F)|  結果の記録(&S)|  終了(&X)|編集(&E)|"
-                                     "  元に戻す(&U)\tCtrl+Z|  切り取り(&T)\tCtrl+X|"
-                                     "  コピー(&C)\tCtrl+C|  貼り付け(&P)\tCtrl+V|"
-                                     "  削除(&D)\tCtrl+D|オプション|  1/3、2/3を計算する|"
-                                     "  誤差の和を最小にする|  大文字と小文字を区別しない|"
-                                     "  起動時にWaterのチェックをONにする|"
-                                     "  誤差の小さなものを3個表示する|  表示|    すべて|"
-                                     "    ACS方式+日本薬学会方式|    ACS方式|    日本薬学会方式|"
-                                     "    日本化学会方式|  cvx.datの編集|    元素の編集|"
-                                     "    略号の編集|    溶媒の編集|  フィットマップ...|"
-                                     "  バッチ計算|ヘルプ(&H)|  オンラインヘルプ(&H)|"
-                                     "  バージョン情報(&A)")
-                                     .split('|');
+    QTest::newRow("Japanese")
+        << int(WindowLanguage::kJapanese)
+        << QString::fromUtf8(
+               "ファイル(&F)|  結果の記録(&S)|  終了(&X)|編集(&E)|"
+               "  元に戻す(&U)\tCtrl+Z|  切り取り(&T)\tCtrl+X|"
+               "  コピー(&C)\tCtrl+C|  貼り付け(&P)\tCtrl+V|"
+               "  削除(&D)\tCtrl+D|オプション|  1/3、2/3を計算する|"
+               "  誤差の和を最小にする|  大文字と小文字を区別しない|"
+               "  起動時にWaterのチェックをONにする|"
+               "  誤差の小さなものを3個表示する|  表示|    すべて|"
+               "    ACS方式+日本薬学会方式|    ACS方式|    日本薬学会方式|"
+               "    日本化学会方式|  cvx.datの編集|    元素の編集|"
+               "    略号の編集|    溶媒の編集|  フィットマップ...|  フィットの設定...|"
+               "  学術誌の文|    ACS方式|    RSC方式|"
+               "  バッチ計算|ヘルプ(&H)|  オンラインヘルプ(&H)|"
+               "  バージョン情報(&A)")
+               .split('|');
     QTest::newRow("English")
         << int(WindowLanguage::kEnglish)
         << QStringLiteral(
@@ -140,7 +142,8 @@ void LanguageTest::menusSpeakTheChosenLanguage_data() {
                "    ACS and Pharmaceutical Society of Japan|    ACS|"
                "    Pharmaceutical Society of Japan|    Chemical Society of Japan|"
                "  Edit cvx.dat|    Elements|    Abbreviations|    Solvents|"
-               "  Fit map...|  Batch calculation...|&Help|  Online &help|"
+               "  Fit map...|  Fit settings...|  Journal sentence|    ACS|    RSC|"
+               "  Batch calculation...|&Help|  Online &help|"
                "  &About Carvex")
                .split('|');
 }

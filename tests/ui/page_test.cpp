@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -10,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 
 #include "app/main_menu.h"
 #include "tests/ui/gui_fixture.h"
@@ -17,6 +21,7 @@
 #include "ui/calculation_page.h"
 #include "ui/estimation_page.h"
 #include "ui/fit_map_dialog.h"
+#include "ui/fit_settings_dialog.h"
 #include "ui_calculation_page.h"
 #include "ui_estimation_page.h"
 
@@ -71,9 +76,9 @@ void PageTest::estimationGoGivesTheReportsBestFirst() {
     QTest::mouseClick(page.goButton, Qt::LeftButton);
     QCOMPARE(page.resultEdit->toPlainText(),
              QStringLiteral("Anal. (CH4*0.50MeOH) C, H, N.\n0.00% error.\n\n"
-                            "Anal. (CH4*1.00MeOH) N. C: cacld, 50.00; found, 56.25, H: cacld, "
+                            "Anal. (CH4*1.00MeOH) N. C: calcd, 50.00; found, 56.25, H: calcd, "
                             "16.67; found, 18.75.\n6.25% error.\n\n"
-                            "Anal. (CH4) N. C: cacld, 75.00; found, 56.25, H: cacld, 25.00; "
+                            "Anal. (CH4) N. C: calcd, 75.00; found, 56.25, H: calcd, 25.00; "
                             "found, 18.75.\n18.75% error.\n\n"));
     QCOMPARE(gui.state().resultsUnsaved, 1);
     QVERIFY(
@@ -341,8 +346,18 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
     QVERIFY(page.controls().result->toPlainText().startsWith(
         "Anal. (CH4*1.00MeOH) C, H, N.\n0.00% error.\n\n"));
     QCOMPARE(form.fitVerdict->text(),
-             QStringLiteral("Best explained by 1.00 MeOH (largest error 0.00 %).\n"
-                            "The best MeOH amount is the END of its range; widen the range."));
+             QStringLiteral("Best explained by 1.00 MeOH: largest error 0.00 %, within 0.40 %.\n"
+                            "The MeOH amounts that fit about as well reach the END of its range; "
+                            "widen the range."));
+    QCOMPARE(form.fitSettingsLine->text(),
+             QStringLiteral("ACS sentence; tolerance 0.40 %; analyser scatter C 0.25, H 0.25, "
+                            "N 0.25 %."));
+    const QString sentence = QString::fromUtf8(
+        "Anal. Calcd for CH4·CH4O: C, 50.00; H, 16.67. Found: C, 50.00; H, 16.67.");
+    QCOMPARE(form.journalSentence->text(), sentence);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(form.copySentenceButton, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), sentence);
     QVERIFY(form.fitMapButton->isEnabled());
 
     QString readout;
@@ -360,9 +375,40 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
     QTest::mouseClick(form.fitMapButton, Qt::LeftButton);
     QCOMPARE(cells, FitMapDialog::kMapSize * FitMapDialog::kMapSize);
     QVERIFY2(readout.startsWith("MeOH 1.00, MeCN 1.00: largest error "), qPrintable(readout));
-    QCOMPARE(gui.state().fitTolerance, 0.05);
+    QCOMPARE(gui.state().fit.tolerance, std::optional<double>(0.05));
     QVERIFY(page.fit().has_value());
     QCOMPARE(page.fit()->tolerance, 0.05);
+    QVERIFY(form.fitSettingsLine->text().contains(QStringLiteral("tolerance 0.05 %")));
+
+    // The journal chosen in the Options menu writes the sentence in its words at once.
+    gui.window().action(Command::kJournalRsc)->trigger();
+    QCOMPARE(form.journalSentence->text(),
+             QString::fromUtf8("Found: C, 50.0; H, 16.7. CH4·CH4O requires C, 50.0; H, 16.7%."));
+    QCOMPARE(gui.state().fit.journal, JournalStyle::kRsc);
+
+    // The scatter set in the fit settings explains the fit again under it.
+    gui.dialogs.modal.push_back([](QDialog& dialog) {
+        auto& settings = static_cast<FitSettingsDialog&>(dialog);
+        settings.journalTolerance().setChecked(true);
+        settings.scatter(0).setValue(0.1);
+        dialog.accept();
+    });
+    gui.window().action(Command::kFitSettings)->trigger();
+    QCOMPARE(gui.state().fit.scatter[0], 0.1);
+    QVERIFY(!gui.state().fit.tolerance.has_value());
+    QCOMPARE(form.fitSettingsLine->text(),
+             QStringLiteral("RSC sentence; tolerance 0.30 %; analyser scatter C 0.10, H 0.25, "
+                            "N 0.25 %."));
+
+    // A batch puts other results on top: the verdict of this GO goes with it.
+    QVERIFY(!form.fitVerdict->isHidden());
+    const std::filesystem::path batch = gui.directory() / "one.txt";
+    std::ofstream(batch) << "1\n0 C2H6\n";
+    gui.window().runDroppedFile(QString::fromStdString(batch.string()));
+    QVERIFY(!page.fit().has_value());
+    QVERIFY(form.fitVerdict->isHidden());
+    QVERIFY(form.journalSentence->isHidden());
+    QVERIFY(form.copySentenceButton->isHidden());
 }
 
 void PageTest::theLineUnderTheFormulaFollowsTyping() {

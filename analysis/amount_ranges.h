@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "analysis/analysis_request.h"
+#include "core/composition.h"
+#include "core/element_table.h"
+#include "core/status.h"
+#include "core/work_control.h"
+
+namespace carvex {
+
+// The amounts of one component at which an explanation fits about as well as its best.
+struct AmountRange {
+    int component = 0;  // kSearchSolvent1, kSearchSolvent2 or kSearchWater of the full request
+    double low = 0.0;
+    double high = 0.0;
+    bool reachesEnd = false;   // the END of the searched range, which could go further
+    bool reachesInit = false;  // an INIT above 0, which could go lower
+};
+
+struct RangeSearch {
+    Status status;                    // cancelled
+    std::vector<AmountRange> ranges;  // one for each of `components`, in their order
+};
+
+// Walks the grid the `subset` request searches (the explanation's own components, as
+// WithOnlyComponents made it) and gives, for each of `components` (ids of the full request),
+// the lowest and highest amount of the grid points whose misfit against the found values of
+// `compound` is at most `limit`. `compound` holds the compound's and the solvents' counts. The
+// control hears of progress and may cancel.
+RangeSearch AmountRangesWithin(const AnalysisRequest& subset, const std::vector<int>& components,
+                               const Composition& compound, const ElementTable& elements,
+                               const std::array<double, 3>& scatter, double limit, bool calcThirds,
+                               const WorkControl& control = {});
+
+}  // namespace carvex

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace carvex {
+
+// The evidence for an explanation of found values is its misfit measured against the scatter of
+// the analyser, plus a cost for each component it uses:
+//
+//   score = Σ over C, H, N of ((calculated − found) / σ)²  +  kComponentCost × components
+//
+// The misfit is a χ² with the scatter σ as the unit: pure scatter gives about 1 for each element.
+// A component (one amount fitted to the data) lowers the misfit by about 1 even when it only
+// fits scatter, so it costs 2, as Akaike's criterion charges a fitted parameter: a component is
+// believed only when it takes more than 2 off the misfit. Explanations within kAboutAsWell of the
+// best score fit about as well (Burnham and Anderson's rule of thumb for differences of the
+// criterion), and so do the amounts whose misfit is within kAboutAsWell of the best's.
+//
+// Worked example, σ 0.25 for each element, found C 37.97, H 3.08, N 8.57 for
+// [Ru(bpy)3](PF6)2 with CH2Cl2 (0 to 2) and water (0 to 3) searched: 1.00 CH2Cl2 + 2.00 H2O
+// calculates C 37.97, H 3.08, N 8.57 (misfit 0.00, two components: score 4.00); 1.55 CH2Cl2
+// alone calculates C 38.23, H 2.76, N 8.48 (misfit 1.04² + 1.28² + 0.36² = 2.90, one component:
+// score 4.90); 3.00 H2O alone misses by 1.47 % (score 43.77) and the formula alone by 3.95 %
+// (score 274.11). The solvate with water ranks first; CH2Cl2 alone is within 2 of it and is
+// named as fitting about as well.
+inline constexpr double kComponentCost = 2.0;
+inline constexpr double kAboutAsWell = 2.0;
+
+// Σ ((calculated − found) / σ)² over C, H and N.
+double Misfit(const std::array<double, 3>& calculated, const std::array<double, 3>& found,
+              const std::array<double, 3>& scatter);
+
+inline double EvidenceScore(double misfit, std::size_t components) {
+    return misfit + kComponentCost * static_cast<double>(components);
+}
+
+}  // namespace carvex

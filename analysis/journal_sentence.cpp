@@ -1,0 +1,116 @@
+#include "analysis/journal_sentence.h"
+
+#include <cctype>
+#include <vector>
+
+#include "analysis/solvent_range.h"
+#include "core/formula_parser.h"
+#include "core/number_text.h"
+
+namespace carvex {
+namespace {
+
+constexpr const char* kDot = "\xC2\xB7";  // ·
+
+// The parts of a formula as read, split at its adduct dots outside any group.
+std::vector<std::string> AdductParts(std::string_view read) {
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    for (const char c : read) {
+        depth += c == '(' || c == '[' ? 1 : c == ')' || c == ']' ? -1 : 0;
+        if (c == '*' && depth == 0) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+// A part as typed when it is plain symbols, counts and groups; as its formula when it holds an
+// abbreviation (PPh3) or its letters were read without regard to case. A multiplier before it
+// stays.
+std::string PartAsPrinted(const std::string& part, const ElementTable& elements, bool ignoreCase) {
+    std::size_t bodyStart = 0;
+    while (bodyStart < part.size() &&
+           (std::isdigit(static_cast<unsigned char>(part[bodyStart])) || part[bodyStart] == '.')) {
+        ++bodyStart;
+    }
+    const std::string body = part.substr(bodyStart);
+    const ParsedFormula parsed = ParseFormula(body, elements, ignoreCase);
+    if (ignoreCase || parsed.refusal || parsed.expandedText != body) {
+        return part.substr(0, bodyStart) + parsed.formulaText;
+    }
+    return part;
+}
+
+std::string TwoDecimals(double value) {
+    return FormatFixed(value, 2);
+}
+
+std::string OneDecimal(double value) {
+    return FormatFixed(value, 1);
+}
+
+// "C, 71.40; H, 7.79; N, 4.16" with the figures of the elements the sentence names.
+std::string Figures(const std::array<double, 3>& values, bool withNitrogen,
+                    std::string (*format)(double)) {
+    std::string text = "C, " + format(values[0]) + "; H, " + format(values[1]);
+    if (withNitrogen) {
+        text += "; N, " + format(values[2]);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string SolvateMultiplier(double amount) {
+    // A grid amount reached by adding steps may sit a rounding away from the value it stands
+    // for: 20 steps of 0.05 make 1.0000000000000002, which is one.
+    const std::string text = FormatFewestDecimals(amount, 2);
+    return text == "1" ? std::string() : text;
+}
+
+std::string JournalFormula(const AnalysisRequest& request, const Composition& explained,
+                           const ElementTable& elements, const SolventTable& solvents,
+                           bool ignoreCase) {
+    const ParsedFormula typed = ParseFormula(request.formula, elements, ignoreCase);
+    std::string formula;
+    for (const std::string& part : AdductParts(typed.readText)) {
+        formula += (formula.empty() ? "" : kDot) + PartAsPrinted(part, elements, ignoreCase);
+    }
+    for (int k = 0; k < request.solventsInUse && k < 2; ++k) {
+        const double amount = explained.slots[static_cast<std::size_t>(k)].amount;
+        const int row = request.solventRows[static_cast<std::size_t>(k)];
+        if (amount == 0.0 || row <= 0 ||
+            static_cast<std::size_t>(row) >= solvents.solvents.size()) {
+            continue;
+        }
+        const ParsedFormula solvent = ParseFormula(
+            solvents.solvents[static_cast<std::size_t>(row)].formula, elements, ignoreCase);
+        formula += kDot + SolvateMultiplier(amount) + solvent.formulaText;
+    }
+    const double water = explained.slots[kWaterSlot].amount;
+    if (request.waterInUse && water != 0.0) {
+        formula += kDot + SolvateMultiplier(water) + "H2O";
+    }
+    return formula;
+}
+
+std::string JournalSentence(JournalStyle style, const AnalysisRequest& request,
+                            const Composition& explained, const ElementTable& elements,
+                            const SolventTable& solvents, bool ignoreCase) {
+    const std::string formula = JournalFormula(request, explained, elements, solvents, ignoreCase);
+    const std::array<double, 3> calculated = {explained.calcC, explained.calcH, explained.calcN};
+    const std::array<double, 3> found = {explained.foundC, explained.foundH, explained.foundN};
+    // Nitrogen is left out only where there is none to calculate and none was found.
+    const bool withNitrogen = explained.calcN != 0.0 || explained.foundN != 0.0;
+    if (style == JournalStyle::kRsc) {
+        return "Found: " + Figures(found, withNitrogen, OneDecimal) + ". " + formula +
+               " requires " + Figures(calculated, withNitrogen, OneDecimal) + "%.";
+    }
+    return "Anal. Calcd for " + formula + ": " + Figures(calculated, withNitrogen, TwoDecimals) +
+           ". Found: " + Figures(found, withNitrogen, TwoDecimals) + ".";
+}
+
+}  // namespace carvex

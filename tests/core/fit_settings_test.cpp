@@ -1,0 +1,110 @@
+#include "core/fit_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace carvex {
+namespace {
+
+TEST(FitSettingsTest, DefaultsAreTheJournalsAndTheStudysScatter) {
+    const FitSettings settings;
+    EXPECT_EQ(settings.journal, JournalStyle::kAcs);
+    EXPECT_EQ(settings.toleranceInForce(), 0.4);
+    FitSettings rsc;
+    rsc.journal = JournalStyle::kRsc;
+    EXPECT_EQ(rsc.toleranceInForce(), 0.3);
+    rsc.tolerance = 0.5;
+    EXPECT_EQ(rsc.toleranceInForce(), 0.5);
+    EXPECT_EQ(settings.scatter, (std::array<double, 3>{0.25, 0.25, 0.25}));
+}
+
+struct TextCase {
+    const char* name;
+    const char* text;
+    JournalStyle journal;
+    std::optional<double> tolerance;
+    std::array<double, 3> scatter;
+    std::vector<std::string> problems;
+};
+
+TEST(FitSettingsTest, ReadsWhatItUnderstandsAndNamesTheRest) {
+    const TextCase cases[] = {
+        {"Empty", "", JournalStyle::kAcs, std::nullopt, {0.25, 0.25, 0.25}, {}},
+        {"All",
+         "journal RSC\ntolerance 0.35\nscatter 0.3 0.2 0.15\n",
+         JournalStyle::kRsc,
+         0.35,
+         {0.3, 0.2, 0.15},
+         {}},
+        {"CommentsBlanksAndCrLf",
+         "# mine\r\n\r\n  journal   rsc  # as the group writes\r\n",
+         JournalStyle::kRsc,
+         std::nullopt,
+         {0.25, 0.25, 0.25},
+         {}},
+        {"BadLinesKeepTheirDefaults",
+         "journal Nature\ntolerance 0\ntolerance -1\nscatter 0.1 0.2\nscatter 0.1 x 0.2\nsigma 1\n"
+         "tolerance 0.2\n",
+         JournalStyle::kAcs,
+         0.2,
+         {0.25, 0.25, 0.25},
+         {"line 1: not understood, the default is used: \"journal Nature\"",
+          "line 2: not understood, the default is used: \"tolerance 0\"",
+          "line 3: not understood, the default is used: \"tolerance -1\"",
+          "line 4: not understood, the default is used: \"scatter 0.1 0.2\"",
+          "line 5: not understood, the default is used: \"scatter 0.1 x 0.2\"",
+          "line 6: not understood, the default is used: \"sigma 1\""}},
+        {"NumbersWithAComma", "tolerance 0,35\n", JournalStyle::kAcs, 0.35, {0.25, 0.25, 0.25}, {}},
+        {"BeyondAHundred",
+         "tolerance 101\n",
+         JournalStyle::kAcs,
+         std::nullopt,
+         {0.25, 0.25, 0.25},
+         {"line 1: not understood, the default is used: \"tolerance 101\""}},
+    };
+    for (const TextCase& c : cases) {
+        const FitSettingsReading reading = ReadFitSettingsText(c.text);
+        EXPECT_EQ(reading.settings.journal, c.journal) << c.name;
+        EXPECT_EQ(reading.settings.tolerance, c.tolerance) << c.name;
+        EXPECT_EQ(reading.settings.scatter, c.scatter) << c.name;
+        EXPECT_EQ(EnglishTexts(reading.problems), c.problems) << c.name;
+    }
+}
+
+TEST(FitSettingsTest, WrittenSettingsReadBack) {
+    FitSettings settings;
+    settings.journal = JournalStyle::kRsc;
+    settings.tolerance = 0.35;
+    settings.scatter = {0.3, 0.125, 0.2};
+    EXPECT_EQ(FormatFitSettings(settings), "journal RSC\ntolerance 0.35\nscatter 0.3 0.125 0.2\n");
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "carvex-fit-settings-test.conf";
+    ASSERT_TRUE(WriteFitSettingsFile(path, settings).ok());
+    const FitSettingsReading read = ReadFitSettingsFile(path);
+    EXPECT_TRUE(read.status.ok());
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_EQ(read.settings.journal, settings.journal);
+    EXPECT_EQ(read.settings.tolerance, settings.tolerance);
+    EXPECT_EQ(read.settings.scatter, settings.scatter);
+    std::filesystem::remove(path);
+    // The journal's own tolerance is not written, so it follows the journal.
+    EXPECT_EQ(FormatFitSettings(FitSettings{}), "journal ACS\nscatter 0.25 0.25 0.25\n");
+}
+
+TEST(FitSettingsTest, AMissingFileGivesTheDefaultsAndAFolderIsRefused) {
+    const std::filesystem::path missing =
+        std::filesystem::path(::testing::TempDir()) / "carvex-no-such-fit-settings.conf";
+    const FitSettingsReading none = ReadFitSettingsFile(missing);
+    EXPECT_TRUE(none.status.ok());
+    EXPECT_EQ(none.settings.journal, JournalStyle::kAcs);
+    const FitSettingsReading folder = ReadFitSettingsFile(::testing::TempDir());
+    EXPECT_FALSE(folder.status.ok());
+    EXPECT_NE(folder.status.message().English().find("a folder, not a regular file"),
+              std::string::npos)
+        << folder.status.message();
+}
+
+}  // namespace
+}  // namespace carvex
