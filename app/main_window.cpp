@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -42,6 +43,16 @@ namespace {
 constexpr int kCalculationTab = 1;
 constexpr int kClientWidth = 420;
 constexpr int kClientHeight = 540;
+
+// A page that needs more room than the window gives it scrolls, instead of having its fields
+// squeezed or its texts cut off; in a larger window it fills the room.
+QScrollArea* Scrolling(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
 
 // A name typed without an extension gets the dialog's default one.
 QString WithDefaultSuffix(const QString& path, const QString& suffix) {
@@ -79,8 +90,8 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
         }
     });
 
-    m_tabs->addTab(m_estimation, QStringLiteral("ESTIMATION"));
-    m_tabs->addTab(m_calculation, QStringLiteral("CALCULATION"));
+    m_tabs->addTab(Scrolling(m_estimation), QStringLiteral("ESTIMATION"));
+    m_tabs->addTab(Scrolling(m_calculation), QStringLiteral("CALCULATION"));
     setCentralWidget(m_tabs);
     m_estimation->fillSolventLists(state.solvents);
     m_calculation->fillSolventLists(state.solvents);

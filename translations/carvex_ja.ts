@@ -8,8 +8,8 @@
         <translation>フィットマップ...</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
+        <source>Copy sentence</source>
+        <translation>文をコピー</translation>
     </message>
 </context>
 <context>

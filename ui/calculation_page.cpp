@@ -26,6 +26,7 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, Ba
     m_ui->unitCombo->addItem(QStringLiteral("mol"));
     m_ui->unitCombo->setCurrentIndex(kUnitGrams);
     connectGo();
+    letResultsTakeTheRoom();
 }
 
 CalculationPage::~CalculationPage() = default;

@@ -48,6 +48,13 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
     showResults(state.resultText);
     m_ui->waterCheck->setChecked(inputs.estimationWater);
     connectGo();
+    letResultsTakeTheRoom();
+    // The panel under RESULT shows the whole verdict where the window has the room, keeps at
+    // least four lines, and scrolls the rest: nothing of it is ever cut off.
+    m_ui->fitPanel->setMinimumHeight(4 * m_ui->fitVerdict->fontMetrics().lineSpacing());
+    m_ui->fitPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    m_ui->resultLayout->setStretchFactor(m_ui->resultEdit, 3);
+    m_ui->resultLayout->setStretchFactor(m_ui->fitPanel, 2);
     showVerdict();
     connect(m_ui->fitMapButton, &QPushButton::clicked, this, &EstimationPage::openFitMap);
     connect(m_ui->copySentenceButton, &QPushButton::clicked, this, &EstimationPage::copySentence);
@@ -94,12 +101,8 @@ void EstimationPage::showVerdict() {
     ui.fitVerdict->setText(verdict);
     ui.fitSettingsLine->setText(settings);
     ui.journalSentence->setText(sentence);
-    for (QWidget* part :
-         {static_cast<QWidget*>(ui.fitVerdict), static_cast<QWidget*>(ui.fitSettingsLine),
-          static_cast<QWidget*>(ui.journalSentence),
-          static_cast<QWidget*>(ui.copySentenceButton)}) {
-        part->setVisible(m_fit.has_value());
-    }
+    ui.fitPanel->setVisible(m_fit.has_value());
+    ui.copySentenceButton->setVisible(m_fit.has_value());
     ui.fitMapButton->setEnabled(m_fit && m_fit->components.size() >= 2);
 }
 

@@ -31,6 +31,12 @@ void TabPage::go() {
     runAnalysis();
 }
 
+void TabPage::letResultsTakeTheRoom() {
+    QPlainTextEdit& result = *controls().result;
+    result.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    result.setMinimumHeight(3 * result.fontMetrics().lineSpacing() + 2 * result.frameWidth());
+}
+
 void TabPage::connectGo() {
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         connect(field, &QLineEdit::returnPressed, this, &TabPage::go);

@@ -69,6 +69,9 @@ class TabPage : public QWidget {
     // Connects Enter in every single-line field and the GO button, and the formula field to the
     // line under it; call once the form is set up.
     void connectGo();
+    // The RESULT box takes the room the fields leave, down to three lines: its own wish for
+    // room never makes the page scroll.
+    void letResultsTakeTheRoom();
     // The field's text, cut to `limit` bytes without splitting a character.
     static std::string FieldText(const QLineEdit& field, std::size_t limit);
     // Records the formula, the solvents and the result box (the user's own edits in it stay

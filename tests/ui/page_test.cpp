@@ -401,13 +401,12 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
                             "N 0.25 %."));
 
     // A batch puts other results on top: the verdict of this GO goes with it.
-    QVERIFY(!form.fitVerdict->isHidden());
+    QVERIFY(!form.fitPanel->isHidden());
     const std::filesystem::path batch = gui.directory() / "one.txt";
     std::ofstream(batch) << "1\n0 C2H6\n";
     gui.window().runDroppedFile(QString::fromStdString(batch.string()));
     QVERIFY(!page.fit().has_value());
-    QVERIFY(form.fitVerdict->isHidden());
-    QVERIFY(form.journalSentence->isHidden());
+    QVERIFY(form.fitPanel->isHidden());
     QVERIFY(form.copySentenceButton->isHidden());
 }
 
