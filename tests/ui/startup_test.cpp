@@ -28,6 +28,7 @@ class StartupTest : public QObject {
     void anInstalledProgramKeepsTheUsersFilesInTheXdgFolders();
     void aDataFileThatIsAFifoIsRefusedAtOnce();
     void aSettingsFileThatIsAFifoGivesTheDefaults();
+    void theFitSettingsAreReadAndWrittenBesideTheOptions();
     void onlyOneInstanceRuns();
     void aLockLeftByACrashedCopyIsTakenOver();
     void aLockNamingNoProcessIsTakenOver_data();
@@ -161,6 +162,25 @@ void StartupTest::aSettingsFileThatIsAFifoGivesTheDefaults() {
     // Closing leaves the FIFO as it is: it is not replaced by a file.
     gui.program().shutDown();
     QVERIFY(std::filesystem::is_fifo(settings));
+}
+
+// carvex.conf holds the verdict's settings: what it understands is in force, a line it does not
+// is named at start, and closing writes the settings in force back.
+void StartupTest::theFitSettingsAreReadAndWrittenBesideTheOptions() {
+    GuiFixture gui;
+    WriteBytes(gui.file("carvex.conf"), "journal rsc\nscatter 0.2 0.1\ntolerance 0.5\n");
+    QVERIFY(gui.start());
+    QCOMPARE(gui.dialogs.takeErrors(),
+             QStringList{QString::fromStdString(
+                 "Carvex 3|" + gui.file("carvex.conf").string() +
+                 "\nline 2: not understood, the default is used: \"scatter 0.2 0.1\"")});
+    QCOMPARE(gui.state().fit.journal, JournalStyle::kRsc);
+    QCOMPARE(gui.state().fit.tolerance, std::optional<double>(0.5));
+    QVERIFY(gui.window().action(Command::kJournalRsc)->isChecked());
+    gui.window().runCommand(Command::kJournalAcs);
+    gui.program().shutDown();
+    QCOMPARE(ReadBytes(gui.file("carvex.conf")),
+             std::string("journal ACS\ntolerance 0.5\nscatter 0.25 0.25 0.25\n"));
 }
 
 // Installed: no cvx.dat beside the program, the shipped one in ../share/carvex, an empty home.
