@@ -265,8 +265,8 @@ std::vector<Message> CountProblems(const BatchSummary& summary) {
 
 BatchRun RunBatchFile(const std::filesystem::path& path, ProgramState& state,
                       const BatchListener& listener, const WorkControl& control,
-                      std::uint64_t maxBytes) {
-    OpenedFile opened = OpenRegularFile(path, maxBytes);
+                      std::uint64_t maxBytes, InputFile kind) {
+    OpenedFile opened = OpenRegularFile(path, maxBytes, kind);
     if (!opened.buffer) {
         return {std::move(opened.status), {}};
     }

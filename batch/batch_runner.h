@@ -78,10 +78,12 @@ struct BatchRun {
 // The control hears the records done of the count after each record, and a cancel stops the
 // batch before the next record (or within a long search, whose record then counts as left);
 // the texts of the records done are kept.
-// A file larger than maxBytes (or not a regular file) is refused before anything runs.
+// A file larger than maxBytes (or not a regular file, unless `kind` allows a stream) is
+// refused before anything runs.
 BatchRun RunBatchFile(const std::filesystem::path& path, ProgramState& state,
                       const BatchListener& listener = {}, const WorkControl& control = {},
-                      std::uint64_t maxBytes = kMaxBatchFileBytes);
+                      std::uint64_t maxBytes = kMaxBatchFileBytes,
+                      InputFile kind = InputFile::kRegular);
 BatchSummary RunBatchStream(std::istream& in, ProgramState& state,
                             const BatchListener& listener = {}, const WorkControl& control = {});
 

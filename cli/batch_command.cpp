@@ -289,8 +289,10 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
         if (file == "-") {
             sayCountProblems(RunBatchStream(standardInput, state, listener, control));
         } else {
+            // A FIFO, a pipe or a device named here is the user's choice, read as it comes.
             const BatchRun run = RunBatchFile(PathFromUtf8(file), state, listener, control,
-                                              std::numeric_limits<std::uint64_t>::max());
+                                              std::numeric_limits<std::uint64_t>::max(),
+                                              InputFile::kRegularOrStream);
             sayCountProblems(run.summary);
             const Status& result = run.status;
             if (!result.ok()) {

@@ -29,6 +29,13 @@ int StatOpenFile(int descriptor, FileStat& info) {
 bool IsRegular(const FileStat& info) {
     return (info.st_mode & _S_IFMT) == _S_IFREG;
 }
+bool IsStream(const FileStat& info) {
+    return (info.st_mode & _S_IFMT) == _S_IFCHR || (info.st_mode & _S_IFMT) == _S_IFIFO;
+}
+// A stream opened is read as it stands.
+int ReadyToStream(const std::filesystem::path&, int descriptor, const FileStat&) {
+    return descriptor;
+}
 long ReadSome(int descriptor, char* into, unsigned size) {
     return _read(descriptor, into, size);
 }
@@ -47,6 +54,24 @@ int StatOpenFile(int descriptor, FileStat& info) {
 }
 bool IsRegular(const FileStat& info) {
     return S_ISREG(info.st_mode);
+}
+bool IsStream(const FileStat& info) {
+    return S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode);
+}
+// A stream is read as cat reads it: a FIFO opened again without O_NONBLOCK, which waits for a
+// writer (with none, a read would end at once); a device or pipe blocking from now on. The
+// descriptor to read, or -1 with errno.
+int ReadyToStream(const std::filesystem::path& path, int descriptor, const FileStat& info) {
+    if (S_ISFIFO(info.st_mode)) {
+        close(descriptor);
+        int reopened = -1;
+        do {
+            reopened = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        } while (reopened < 0 && errno == EINTR);
+        return reopened;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
 }
 long ReadSome(int descriptor, char* into, unsigned size) {
     return read(descriptor, into, size);
@@ -111,7 +136,8 @@ FileInputBuffer::int_type FileInputBuffer::underflow() {
     return traits_type::to_int_type(*gptr());
 }
 
-OpenedFile OpenRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+OpenedFile OpenRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes,
+                           InputFile kind) {
     OpenedFile opened;
     errno = 0;
     const int descriptor = OpenForReading(path);
@@ -131,6 +157,15 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, std::uint64_t maxB
         const int code = errno;
         CloseFile(descriptor);
         opened.status = Failed(messages::SystemError(code));
+        return opened;
+    }
+    if (kind == InputFile::kRegularOrStream && IsStream(info)) {
+        const int stream = ReadyToStream(path, descriptor, info);
+        if (stream < 0) {
+            opened.status = Failed(messages::SystemError(errno));
+            return opened;
+        }
+        opened.buffer = std::make_unique<FileInputBuffer>(stream, maxBytes);
         return opened;
     }
     if (!IsRegular(info)) {

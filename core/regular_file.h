@@ -47,8 +47,19 @@ struct OpenedFile {
     std::unique_ptr<FileInputBuffer> buffer;
 };
 
-// Opens `path` for reading when it is a regular file of at most maxBytes.
-OpenedFile OpenRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes);
+// What may stand at a path named for reading.
+enum class InputFile {
+    kRegular,  // a regular file only: what the window reads, and every table
+    // also a FIFO, a pipe or a character device, read as it comes, as cat reads it (opening a
+    // FIFO waits for its writer): a batch file named on carvex-batch's command line, where the
+    // user chose it (<(generate-records), /dev/stdin)
+    kRegularOrStream,
+};
+
+// Opens `path` for reading when it is a regular file of at most maxBytes (or, where `kind`
+// allows, a stream).
+OpenedFile OpenRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes,
+                           InputFile kind = InputFile::kRegular);
 
 struct FileContents {
     Status status;

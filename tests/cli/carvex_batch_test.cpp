@@ -232,8 +232,9 @@ TEST_F(CarvexBatchTest, AClosedPipeEndsTheRunAtOnce) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
 }
 
-// Devices and FIFOs in place of files are refused at once, never read without end.
-TEST_F(CarvexBatchTest, FilesThatAreNotRegularAreRefusedNamingThem) {
+// A device or a FIFO in place of the data or the settings, bounded tables, is refused at once,
+// never read without end.
+TEST_F(CarvexBatchTest, TablesThatAreNotRegularFilesAreRefusedNamingThem) {
     const fs::path fifo = m_directory / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const fs::path good = write("good.txt", "1\n0 CH4\n");
@@ -247,14 +248,43 @@ TEST_F(CarvexBatchTest, FilesThatAreNotRegularAreRefusedNamingThem) {
     EXPECT_EQ(settingsFifo.exitCode, 1);
     EXPECT_EQ(settingsFifo.err,
               "carvex-batch: " + fifo.string() + ": a FIFO, not a regular file\n");
-    const Output batches = run("--data " + Data("whole-weights.dat") + " " + settings("") +
-                               " /dev/zero " + Quote(fifo.string()) + " " + Quote(good.string()));
-    EXPECT_EQ(batches.exitCode, 1);
-    EXPECT_EQ(batches.err,
-              "carvex-batch: cannot open /dev/zero: a device, not a regular file\n"
-              "carvex-batch: cannot open " +
-                  fifo.string() + ": a FIFO, not a regular file\n");
-    EXPECT_EQ(batches.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
+    const Output folder = run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
+                              Quote(m_directory.string()) + " " + Quote(good.string()));
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_EQ(folder.err, "carvex-batch: cannot open " + m_directory.string() +
+                              ": a folder, not a regular file\n");
+    EXPECT_EQ(folder.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
+}
+
+// A batch file named on the command line may be a FIFO, a pipe or a device: the user's choice,
+// read as it comes, as cat reads it. A FIFO fed slowly, process substitution and /dev/stdin.
+TEST_F(CarvexBatchTest, BatchFilesMayBeStreams) {
+    const std::string common = "--data " + Data("whole-weights.dat") + " " + settings("") + " ";
+    const std::string expected =
+        "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n"
+        "mol: C2H6 \nC2H6 C, 80.00 H, 20.00 N, 0.00  MW,   30.00.\n\n";
+    const fs::path fifo = m_directory / "records";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // The writer opens the FIFO after the program does and gives a line at a time.
+    const std::string writer =
+        "(sleep 0.2; printf '2\\n0 CH4\\n'; sleep 0.2; printf '0 C2H6\\n') > " +
+        Quote(fifo.string()) + " &";
+    ASSERT_EQ(std::system(writer.c_str()), 0);
+    const Output fed = run(common + Quote(fifo.string()));
+    EXPECT_EQ(fed.exitCode, 0) << fed.err;
+    EXPECT_EQ(fed.err, "");
+    EXPECT_EQ(fed.out, expected);
+
+    const fs::path script =
+        write("substitution.sh", "exec " + Quote(std::string(CARVEX_BATCH_EXECUTABLE)) + " " +
+                                     common + "<(printf '2\\n0 CH4\\n0 C2H6\\n')\n");
+    const Output substituted = run(Quote(script.string()), "", "/bin/bash");
+    EXPECT_EQ(substituted.exitCode, 0) << substituted.err;
+    EXPECT_EQ(substituted.out, expected);
+
+    const Output fromStdin = run(common + "/dev/stdin", "2\n0 CH4\n0 C2H6\n");
+    EXPECT_EQ(fromStdin.exitCode, 0) << fromStdin.err;
+    EXPECT_EQ(fromStdin.out, expected);
 }
 
 TEST_F(CarvexBatchTest, ShowsProgressOnlyWhenAsked) {
