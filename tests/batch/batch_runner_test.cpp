@@ -13,6 +13,7 @@
 
 #include "core/messages.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -112,8 +113,8 @@ TEST(RunBatchTest, ReportsProgressByRecordsAndStopsWhenCancelled) {
 
 // A file past the bound is refused before any record runs.
 TEST(RunBatchTest, AFileLargerThanItsBoundRunsNothing) {
-    const std::filesystem::path path =
-        std::filesystem::path(::testing::TempDir()) / "carvex-bound.txt";
+    const testing::TempFolder folder;
+    const std::filesystem::path path = folder / "bound.txt";
     std::ofstream(path, std::ios::binary) << "2\n0 CH4\n0 C2H6\n";
     ProgramState state = testing::WholeWeightState();
     const BatchRun refused = RunBatchFile(path, state, {}, {}, 10);
@@ -124,7 +125,6 @@ TEST(RunBatchTest, AFileLargerThanItsBoundRunsNothing) {
     const BatchRun within = RunBatchFile(path, state, {}, {}, 17);
     EXPECT_TRUE(within.status.ok());
     EXPECT_EQ(state.resultText, kMethane + kEthane);
-    std::filesystem::remove(path);
 }
 
 TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {

@@ -7,6 +7,7 @@
 
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -14,22 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(InputBoundsTest, ADataFileOfFiftyMegabytesOfWhiteSpaceIsAnIoError) {
-    const fs::path path = fs::path(::testing::TempDir()) / "carvex-blank.dat";
-    {
-        std::ofstream out(path, std::ios::binary);
-        const std::string block(1 << 20, ' ');
-        for (int i = 0; i < 50; ++i) {
-            out << block << "\r\n\t";
-        }
-    }
+// One byte past the bound of 1 MiB is enough to show it.
+TEST(InputBoundsTest, ADataFileOfWhiteSpaceOverItsBoundIsAnIoError) {
+    const testing::TempFolder folder;
+    const fs::path path = folder / "blank.dat";
+    std::ofstream(path, std::ios::binary) << std::string((1 << 20) + 1, ' ');
     ElementTable elements;
     SolventTable solvents;
     const Status result = ReadDataFile(path, elements, solvents, false);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.message(),
               std::string(kDataFileIoError) + "\n" + path.string() + ": larger than 1 MiB");
-    fs::remove(path);
 }
 
 TEST(InputBoundsTest, AOneMegabyteBatchLineIsRefusedAndTheNextRecordRuns) {

@@ -17,6 +17,7 @@
 
 #include "core/line_ends.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace carvex {
 namespace {
@@ -31,16 +32,6 @@ struct Output {
 
 class CarvexBatchTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_directory =
-            fs::path(::testing::TempDir()) /
-            ("carvex-batch-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_directory);
-        fs::create_directories(m_directory);
-    }
-    void TearDown() override { fs::remove_all(m_directory); }
-
     fs::path write(const std::string& name, const std::string& text) const {
         const fs::path path = m_directory / name;
         std::ofstream(path, std::ios::binary) << text;
@@ -82,7 +73,9 @@ class CarvexBatchTest : public ::testing::Test {
         return "--settings " + Quote(write("cvx.tmp", line).string());
     }
 
-    fs::path m_directory;
+    // Each test writes only into a folder of its own, which no other run shares.
+    testing::TempFolder m_folder;
+    const fs::path& m_directory = m_folder.path();
 };
 
 TEST_F(CarvexBatchTest, PrintsTheBatchResultsWithLineFeedsAndWarnsOfRefusedRecords) {

@@ -19,6 +19,7 @@
 #include "core/result_log.h"
 #include "core/settings_file.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -28,9 +29,11 @@ namespace fs = std::filesystem;
 
 class DiskFaultTest : public ::testing::Test {
   protected:
+    // A folder of this test run's own, so two runs at once never meet.
+    testing::TempFolder m_scratch;
     void SetUp() override {
         m_directory =
-            fs::path(::testing::TempDir()) /
+            m_scratch.path() /
             ("carvex-disk-" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         RemoveWhatATestLeft();

@@ -1,4 +1,5 @@
 #include "core/file_locations.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@ namespace fs = std::filesystem;
 
 class FileLocationsTest : public ::testing::Test {
   protected:
+    // A folder of this test run's own, so two runs at once never meet.
+    testing::TempFolder m_scratch;
     void SetUp() override {
-        m_root = fs::path(::testing::TempDir()) /
+        m_root = m_scratch.path() /
                  ("carvex-locations-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_root);

@@ -1,4 +1,5 @@
 #include "core/fit_settings.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,8 @@ TEST(FitSettingsTest, WrittenSettingsReadBack) {
     settings.tolerance = 0.35;
     settings.scatter = {0.3, 0.125, 0.2};
     EXPECT_EQ(FormatFitSettings(settings), "journal RSC\ntolerance 0.35\nscatter 0.3 0.125 0.2\n");
-    const std::filesystem::path path =
-        std::filesystem::path(::testing::TempDir()) / "carvex-fit-settings-test.conf";
+    const testing::TempFolder folder;
+    const std::filesystem::path path = folder / "carvex.conf";
     ASSERT_TRUE(WriteFitSettingsFile(path, settings).ok());
     const FitSettingsReading read = ReadFitSettingsFile(path);
     EXPECT_TRUE(read.status.ok());
@@ -88,22 +89,21 @@ TEST(FitSettingsTest, WrittenSettingsReadBack) {
     EXPECT_EQ(read.settings.journal, settings.journal);
     EXPECT_EQ(read.settings.tolerance, settings.tolerance);
     EXPECT_EQ(read.settings.scatter, settings.scatter);
-    std::filesystem::remove(path);
     // The journal's own tolerance is not written, so it follows the journal.
     EXPECT_EQ(FormatFitSettings(FitSettings{}), "journal ACS\nscatter 0.25 0.25 0.25\n");
 }
 
 TEST(FitSettingsTest, AMissingFileGivesTheDefaultsAndAFolderIsRefused) {
-    const std::filesystem::path missing =
-        std::filesystem::path(::testing::TempDir()) / "carvex-no-such-fit-settings.conf";
+    const testing::TempFolder folder;
+    const std::filesystem::path missing = folder / "carvex.conf";
     const FitSettingsReading none = ReadFitSettingsFile(missing);
     EXPECT_TRUE(none.status.ok());
     EXPECT_EQ(none.settings.journal, JournalStyle::kAcs);
-    const FitSettingsReading folder = ReadFitSettingsFile(::testing::TempDir());
-    EXPECT_FALSE(folder.status.ok());
-    EXPECT_NE(folder.status.message().English().find("a folder, not a regular file"),
+    const FitSettingsReading notAFile = ReadFitSettingsFile(folder.path());
+    EXPECT_FALSE(notAFile.status.ok());
+    EXPECT_NE(notAFile.status.message().English().find("a folder, not a regular file"),
               std::string::npos)
-        << folder.status.message();
+        << notAFile.status.message();
 }
 
 }  // namespace

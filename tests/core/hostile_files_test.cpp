@@ -18,6 +18,7 @@
 #include "core/regular_file.h"
 #include "core/settings_file.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -27,9 +28,11 @@ namespace fs = std::filesystem;
 
 class HostileFilesTest : public ::testing::Test {
   protected:
+    // A folder of this test run's own, so two runs at once never meet.
+    testing::TempFolder m_scratch;
     void SetUp() override {
         m_directory =
-            fs::path(::testing::TempDir()) /
+            m_scratch.path() /
             ("carvex-hostile-" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_directory);

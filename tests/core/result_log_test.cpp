@@ -7,16 +7,17 @@
 
 #include "core/settings_file.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace carvex {
 namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this run's own: two runs at once never write the same file.
 fs::path Scratch(const char* name) {
-    const fs::path directory = fs::path(::testing::TempDir()) / "carvex-log-test";
-    fs::create_directories(directory);
-    return directory / name;
+    static const testing::TempFolder folder;
+    return folder / name;
 }
 
 TEST(ResultLogTest, HoldsTheTextAndOneZeroByte) {

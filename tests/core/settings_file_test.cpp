@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/support/case_name.h"
+#include "tests/support/temp_folder.h"
 
 namespace carvex {
 namespace {
@@ -51,21 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST(ReadSettingsFileTest, MissingFileGivesTheDefaults) {
-    const Options read =
-        ReadSettingsFile(std::filesystem::path(::testing::TempDir()) / "none.tmp").options;
+    const Options read = ReadSettingsFile(testing::TempFolder() / "none.tmp").options;
     EXPECT_EQ(read.reportStyle, 1);
     EXPECT_EQ(read.showBestThree, 3);
     EXPECT_EQ(read.calcThirds, 1);
 }
 
 TEST(ReadSettingsFileTest, ReadsTheFile) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "carvex-settings.tmp";
+    const testing::TempFolder folder;
+    const auto path = folder / "settings.tmp";
     std::ofstream(path, std::ios::binary) << "1 1 2 1 0 1\r\n";
     const Options read = ReadSettingsFile(path).options;
     EXPECT_EQ(read.minimizeErrorSum, 1);
     EXPECT_EQ(read.reportStyle, 2);
     EXPECT_EQ(read.showBestThree, 1);
-    std::filesystem::remove(path);
 }
 
 }  // namespace
