@@ -114,9 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "The full stop in CaCl2.2H2O can be an adduct dot or a decimal point: write "
                      "CaCl2\xC2\xB7"
                      "2H2O or Ca(Cl2.2)H2O."},
-        NotationCase{"SesquihydrateWithItsOwnPoint", "C12H22O11.1.5H2O", "C12H25O12.5", "",
+        NotationCase{"SesquihydrateWithItsOwnPoint",
+                     "C12H22O11.1.5H2O",
+                     "C12H25O12.5",
+                     "",
                      {"C12H22O11.1.5H2O read as C12H22O11*1.5H2O."}},
-        NotationCase{"TwoPointsTheWholeCountBeforeTheDot", "Cu(NO3)2.2.5H2O", "H5CuN2O8.5", "",
+        NotationCase{"TwoPointsTheWholeCountBeforeTheDot",
+                     "Cu(NO3)2.2.5H2O",
+                     "H5CuN2O8.5",
+                     "",
                      {"Cu(NO3)2.2.5H2O read as Cu(NO3)2*2.5H2O."}},
         NotationCase{"CountWithTwoPoints", "C20H26NO3.0.5", "",
                      "A count holds one point at most: \"3.0.5\"."},
