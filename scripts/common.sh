@@ -8,8 +8,8 @@ CARVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows build of the engine and carvex-batch: the cross compiler, GoogleTest's sources
 # (no Windows binaries are packaged) and Wine to run the results.
 CARVEX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64)
-# The format check and the locale the number tests run under.
-CARVEX_CHECK_PACKAGES=(clang-format locales)
+# The format check, the locale the number tests run under, and the compiler cache.
+CARVEX_CHECK_PACKAGES=(clang-format locales ccache)
 # The Debian package and the checks of its desktop entry and metainfo.
 CARVEX_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 # The window's tests on a real X server, driven as a user would.
@@ -71,10 +71,13 @@ carvex_check_format() {
 }
 
 # carvex_build DIR [cmake options...]: configures DIR once (again only when options change) and
-# builds it with both cores.
+# builds it with both cores, through ccache when it is installed (a rebuild of a fresh clone on
+# the same machine then takes what an earlier one compiled).
 carvex_build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" "$@" >/dev/null
+  local launcher=()
+  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B "$dir" "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j2
 }
