@@ -10,14 +10,21 @@
 namespace carvex {
 namespace {
 
-void BM_FormulaReadingLineOf255Characters(benchmark::State& state) {
+// Reads the line of `formula` against the shipped tables, over and over.
+void ReadTheLine(benchmark::State& state, const std::string& formula) {
     ElementTable elements;
     SolventTable solvents;
     if (!ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok()) {
         state.SkipWithError("the shipped data file did not load");
         return;
     }
-    // Groups, abbreviations, an adduct and fractional counts, up to the field's 255 bytes.
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormulaReadingLine(formula, elements, false));
+    }
+}
+
+// Groups, abbreviations, an adduct and fractional counts, up to the field's 255 bytes.
+void BM_FormulaReadingLineOf255Characters(benchmark::State& state) {
     std::string formula;
     while (formula.size() < 230) {
         formula += "Pd(PPh3)2Cl2(C6H4(OMe)2)0.5";
@@ -25,48 +32,28 @@ void BM_FormulaReadingLineOf255Characters(benchmark::State& state) {
     formula = formula.substr(0, 230) +
               "\xC2\xB7"
               "3H2O*0.25CH2Cl2";
-    formula = formula.substr(0, 255);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormulaReadingLine(formula, elements, false));
-    }
+    ReadTheLine(state, formula.substr(0, 255));
 }
 BENCHMARK(BM_FormulaReadingLineOf255Characters)->Unit(benchmark::kMicrosecond);
 
-// The same with what a paste brings: full-width characters, full stops as adduct dots.
+// What a paste brings: C17H19NO3.HCl.3H2O in full-width letters and digits, as a Japanese input
+// method types it, its full stops read as adduct dots.
 void BM_FormulaReadingLineOfPastedText(benchmark::State& state) {
-    ElementTable elements;
-    SolventTable solvents;
-    if (!ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok()) {
-        state.SkipWithError("the shipped data file did not load");
-        return;
-    }
-    // C17H19NO3.HCl.3H2O in full-width letters and digits, as a Japanese input method types it.
-    const std::string formula =
-        "\xEF\xBC\xA3\xEF\xBC\x91\xEF\xBC\x97\xEF\xBC\xA8\xEF\xBC\x91\xEF\xBC\x99"
-        "\xEF\xBC\xAE\xEF\xBC\xAF\xEF\xBC\x93\xEF\xBC\x8E\xEF\xBC\xA8\xEF\xBC\xA3"
-        "\xEF\xBD\x8C\xEF\xBC\x8E\xEF\xBC\x93\xEF\xBC\xA8\xEF\xBC\x92\xEF\xBC\xAF";
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormulaReadingLine(formula, elements, false));
-    }
+    ReadTheLine(state,
+                "\xEF\xBC\xA3\xEF\xBC\x91\xEF\xBC\x97\xEF\xBC\xA8\xEF\xBC\x91\xEF\xBC\x99"
+                "\xEF\xBC\xAE\xEF\xBC\xAF\xEF\xBC\x93\xEF\xBC\x8E\xEF\xBC\xA8\xEF\xBC\xA3"
+                "\xEF\xBD\x8C\xEF\xBC\x8E\xEF\xBC\x93\xEF\xBC\xA8\xEF\xBC\x92\xEF\xBC\xAF");
 }
 BENCHMARK(BM_FormulaReadingLineOfPastedText)->Unit(benchmark::kMicrosecond);
 
 // The most work a field can ask for: every abbreviation beginning inside an element symbol is
 // settled by reading the formula both ways (TiPr4: only titanium reads), 51 of them in 255 bytes.
 void BM_FormulaReadingLineOfAbbreviationsInsideSymbols(benchmark::State& state) {
-    ElementTable elements;
-    SolventTable solvents;
-    if (!ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok()) {
-        state.SkipWithError("the shipped data file did not load");
-        return;
-    }
     std::string formula;
     while (formula.size() + 5 <= 255) {
         formula += "TiPr4";
     }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormulaReadingLine(formula, elements, false));
-    }
+    ReadTheLine(state, formula);
 }
 BENCHMARK(BM_FormulaReadingLineOfAbbreviationsInsideSymbols)->Unit(benchmark::kMicrosecond);
 

@@ -78,6 +78,13 @@ class FullStopReader {
                                                    const std::set<std::size_t>& dots) const;
     std::vector<std::string> symbolsIn(std::size_t begin, std::size_t end) const;
     bool isBare(std::size_t begin, std::size_t end) const;
+    // True when `holds` is true of every run that reads two ways.
+    template <class Test>
+    bool everyAmbiguousRun(Test holds) const {
+        return std::all_of(m_runs.begin(), m_runs.end(), [&](const NumberRun& run) {
+            return run.readings.size() < 2 || holds(run);
+        });
+    }
     bool allDotsPlausible(const std::set<std::size_t>& dots) const;
     bool allCountsPlausible(const std::set<std::size_t>& dots) const;
     bool allCountsRebuilt(const std::set<std::size_t>& dots) const;
@@ -284,42 +291,27 @@ std::set<std::size_t> FullStopReader::dotsWith(bool ambiguousAsDots) const {
 }
 
 bool FullStopReader::allDotsPlausible(const std::set<std::size_t>& dots) const {
-    for (const NumberRun& run : m_runs) {
-        if (run.readings.size() < 2) {
-            continue;
-        }
+    return everyAmbiguousRun([&](const NumberRun& run) {
         const std::size_t dot = *run.readings.back().dot;
         const auto [begin, end] = partAround(dot, dots);
-        if (isBare(begin, dot) || isBare(dot + 1, end)) {
-            return false;
-        }
-    }
-    return true;
+        return !isBare(begin, dot) && !isBare(dot + 1, end);
+    });
 }
 
 // A formula with decimal counts is a rebuilt one, which names each element once.
 bool FullStopReader::allCountsPlausible(const std::set<std::size_t>& dots) const {
-    for (const NumberRun& run : m_runs) {
-        if (run.readings.size() < 2) {
-            continue;
-        }
+    return everyAmbiguousRun([&](const NumberRun& run) {
         const auto [begin, end] = partAround(run.begin, dots);
         std::vector<std::string> symbols = symbolsIn(begin, end);
         std::sort(symbols.begin(), symbols.end());
-        if (std::adjacent_find(symbols.begin(), symbols.end()) != symbols.end()) {
-            return false;
-        }
-    }
-    return true;
+        return std::adjacent_find(symbols.begin(), symbols.end()) == symbols.end();
+    });
 }
 
 // Every ambiguous part, read with decimal counts, lists its elements once each in the table's
 // order: a formula as the reports rebuild it.
 bool FullStopReader::allCountsRebuilt(const std::set<std::size_t>& dots) const {
-    for (const NumberRun& run : m_runs) {
-        if (run.readings.size() < 2) {
-            continue;
-        }
+    return everyAmbiguousRun([&](const NumberRun& run) {
         const auto [begin, end] = partAround(run.begin, dots);
         int last = -1;
         for (const std::string& symbol : symbolsIn(begin, end)) {
@@ -329,8 +321,8 @@ bool FullStopReader::allCountsRebuilt(const std::set<std::size_t>& dots) const {
             }
             last = position;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 // A full stop of the formula that reads one way only: a decimal point in a count, or an adduct
@@ -341,20 +333,23 @@ bool FullStopReader::anyRunReadsOnly(bool asDot) const {
     });
 }
 
-std::string FullStopReader::trimmedSource() const {
-    const std::size_t begin = m_source.find_first_not_of(" \t");
-    const std::size_t end = m_source.find_last_not_of(" \t");
+// The text without the blanks around it.
+std::string Trimmed(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(" \t");
+    const std::size_t end = text.find_last_not_of(" \t");
     return begin == std::string_view::npos ? std::string()
-                                           : std::string(m_source.substr(begin, end - begin + 1));
+                                           : std::string(text.substr(begin, end - begin + 1));
+}
+
+std::string FullStopReader::trimmedSource() const {
+    return Trimmed(m_source);
 }
 
 // The typed formula with the adduct dot written where a full stop stands.
 std::string FullStopReader::sourceWith(std::size_t dotOrigin) const {
     std::string text(m_source);
     text.replace(dotOrigin, 1, "\xC2\xB7");
-    const std::size_t begin = text.find_first_not_of(" \t");
-    const std::size_t end = text.find_last_not_of(" \t");
-    return text.substr(begin, end - begin + 1);
+    return Trimmed(text);
 }
 
 // The typed formula with the count in parentheses, where no full stop can be an adduct dot.
@@ -362,9 +357,7 @@ std::string FullStopReader::sourceWithCount(const NumberRun& run) const {
     std::string text(m_source);
     text.insert(m_working.origin[run.end - 1] + 1, ")");
     text.insert(m_working.origin[run.anchor], "(");
-    const std::size_t begin = text.find_first_not_of(" \t");
-    const std::size_t end = text.find_last_not_of(" \t");
-    return text.substr(begin, end - begin + 1);
+    return Trimmed(text);
 }
 
 bool FullStopReader::decide() {
