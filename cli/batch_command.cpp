@@ -41,7 +41,7 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& arguments
     return std::nullopt;
 }
 
-// A tolerance or scatter: a percentage above 0, at most 100.
+// A tolerance or scatter: a percentage from 0.01 to 100.
 std::optional<double> FitFigure(const std::string& text) {
     const TypedNumber read = ReadTypedNumber(text);
     if (read.kind != TypedNumber::Kind::kNumber || !IsAcceptableFitFigure(read.value)) {
@@ -134,7 +134,7 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
         } else if (auto tolerance = OptionValue(arguments, i, "--tolerance", missing)) {
             command.tolerance = FitFigure(*tolerance);
             if (!command.tolerance) {
-                return refuse("--tolerance takes a percentage above 0, at most 100");
+                return refuse("--tolerance takes a percentage from 0.01 to 100");
             }
         } else if (auto style = OptionValue(arguments, i, "--style", missing)) {
             command.journal = JournalNamed(*style);
@@ -144,7 +144,7 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
         } else if (auto scatter = OptionValue(arguments, i, "--scatter", missing)) {
             command.scatter = ScatterFigures(*scatter);
             if (!command.scatter) {
-                return refuse("--scatter takes three percentages above 0, at most 100: C,H,N");
+                return refuse("--scatter takes three percentages from 0.01 to 100: C,H,N");
             }
         } else if (auto unit = OptionValue(arguments, i, "--unit", missing)) {
             if (*unit != "g" && *unit != "mol") {

@@ -94,7 +94,7 @@ std::optional<JournalStyle> JournalNamed(std::string_view name) {
 }
 
 bool IsAcceptableFitFigure(double value) {
-    return value > 0.0 && value <= 100.0;
+    return value >= 0.01 && value <= 100.0;
 }
 
 FitSettingsReading ReadFitSettingsText(std::string_view text) {

@@ -58,7 +58,8 @@ Status WriteFitSettingsFile(const std::filesystem::path& path, const FitSettings
 std::string_view JournalName(JournalStyle style);
 std::optional<JournalStyle> JournalNamed(std::string_view name);
 
-// A tolerance or scatter a user may set: a number above 0 and at most 100 percentage points.
+// A tolerance or scatter a user may set: from 0.01 to 100 percentage points (the file keeps six
+// decimals, and a finer figure means nothing for an analysis).
 bool IsAcceptableFitFigure(double value);
 
 }  // namespace carvex

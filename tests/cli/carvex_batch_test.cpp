@@ -323,7 +323,7 @@ TEST_F(CarvexBatchTest, ExplainsEachEstimationAfterItsTexts) {
     const Output badTolerance = run("--tolerance=0 " + Quote(batch.string()));
     EXPECT_EQ(badTolerance.exitCode, 2);
     EXPECT_EQ(badTolerance.err.rfind(
-                  "carvex-batch: --tolerance takes a percentage above 0, at most 100\n", 0),
+                  "carvex-batch: --tolerance takes a percentage from 0.01 to 100\n", 0),
               0u);
 }
 
