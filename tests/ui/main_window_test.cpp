@@ -317,6 +317,15 @@ void MainWindowTest::batchUsesTheWaterBoxesAsShown() {
     QVERIFY2(results.contains("mol: CH4 solv:H2O \nCH4*1.00H2O C, 35.29"), qPrintable(results));
     QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("2 records: 2 run."));
     QVERIFY(gui.window().notRunButton().isHidden());
+
+    // Unchecked, the same file runs dry, and the summary says the water went unused.
+    Estimation(gui).controls().water->setChecked(false);
+    Calculation(gui).controls().water->setChecked(false);
+    gui.dialogs.files.push_back(QString::fromStdString(batch.string()));
+    gui.window().action(Command::kBatchCalculation)->trigger();
+    QCOMPARE(gui.window().statusBar()->currentMessage(),
+             QStringLiteral("2 records: 2 run. Water is off: the water given in 2 records was "
+                            "not used (first: line 2)."));
 }
 
 void MainWindowTest::theRecordsNotRunAreListedOnRequest() {
