@@ -166,8 +166,7 @@ void MainWindow::runCommand(Command command) {
     Options& o = m_state.options;
     switch (command) {
         case Command::kSaveResults:
-            // Cancel is the user's choice not to keep them; a failed write keeps them unsaved,
-            // so closing still asks.
+            // A cancelled dialog or a failed write keeps them unsaved, so closing still asks.
             if (saveResultLog()) {
                 m_state.resultsUnsaved = false;
             }
@@ -358,7 +357,7 @@ bool MainWindow::saveResultLog() {
     request.save = true;
     const QString chosen = m_dialogs.chooseFile(this, request);
     if (chosen.isEmpty()) {
-        return true;
+        return false;  // nothing was saved: the results stay unsaved, and closing asks again
     }
     const QString path = WithDefaultSuffix(chosen, request.defaultSuffix);
     if (!WriteResultLog(path.toStdString(), m_state.resultText).ok()) {
@@ -524,8 +523,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         const Answer answer =
             m_dialogs.askYesNoCancel(this, QStringLiteral("Carvex 3"), tr("Save the results?"));
         if (answer == Answer::kCancel || (answer == Answer::kYes && !saveResultLog())) {
-            // Called off, or the results could not be written: the window stays, and with it
-            // the results.
+            // Called off, or the results were not written (the save dialog cancelled, or the
+            // write failed): the window stays, and with it the results.
             event->ignore();
             return;
         }

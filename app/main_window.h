@@ -57,8 +57,8 @@ class MainWindow : public QMainWindow {
     // Runs the first of the dropped files as a batch and shows the results on both pages.
     void runDroppedFiles(const QMimeData& dropped);
     void runDroppedFile(const QString& path);
-    // Save As dialog and the result log; false when the file could not be written (the error has
-    // been shown). Cancel counts as done.
+    // Save As dialog and the result log; true when the results were written. False when the
+    // dialog was cancelled, or the file could not be written (the error has been shown).
     bool saveResultLog();
     // Open dialog and the batch; nothing runs on Cancel.
     void chooseBatchFile();

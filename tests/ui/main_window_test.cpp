@@ -34,7 +34,7 @@ class MainWindowTest : public QObject {
     void tabSwitchCarriesTheWholeFormula();
     void optionItemsToggleTheirOptions();
     void styleItemsAreExclusive();
-    void saveCancelledClearsTheUnsavedFlag();
+    void saveCancelledKeepsTheResultsUnsaved();
     void saveAddsTheExtensionAndWritesTextAndZero();
     void saveOverALongerFileLeavesNoOldByte();
     void saveThatFailsSaysSo();
@@ -169,21 +169,24 @@ void MainWindowTest::styleItemsAreExclusive() {
     }
 }
 
-void MainWindowTest::saveCancelledClearsTheUnsavedFlag() {
+// Cancel in the save dialog saves nothing: the results stay unsaved, so closing still asks (it
+// once closed without a word, and the results were gone).
+void MainWindowTest::saveCancelledKeepsTheResultsUnsaved() {
     GuiFixture gui;
     QVERIFY(gui.start());
     gui.state().resultsUnsaved = 1;
     gui.dialogs.files.push_back(QString());
     gui.window().action(Command::kSaveResults)->trigger();
-    QCOMPARE(gui.state().resultsUnsaved, 0);
+    QCOMPARE(gui.state().resultsUnsaved, 1);
     const FileDialogRequest& request = gui.dialogs.fileRequests.front();
     QCOMPARE(request.title, QStringLiteral("Carvex3 Result"));
     QCOMPARE(request.filters, (QStringList{"text(*.txt)", "All files(*.*)"}));
     QCOMPARE(request.defaultSuffix, QStringLiteral("txt"));
     QVERIFY(request.save);
-    // Closing afterwards asks nothing.
+    // Closing afterwards asks; No closes.
+    gui.dialogs.answers.push_back(false);
     QVERIFY(gui.window().close());
-    QVERIFY(gui.dialogs.questions.isEmpty());
+    QCOMPARE(gui.dialogs.questions, QStringList{"Carvex 3|Save the results?"});
 }
 
 void MainWindowTest::saveAddsTheExtensionAndWritesTextAndZero() {
@@ -239,7 +242,10 @@ void MainWindowTest::closeAsksOnlyWithUnsavedResults() {
     cancelled.state().resultsUnsaved = 1;
     cancelled.dialogs.answers.push_back(true);
     cancelled.dialogs.files.push_back(QString());
-    QVERIFY(cancelled.window().close());
+    // Yes, then Cancel in the save dialog: nothing saved, so the window and its results stay.
+    QVERIFY(!cancelled.window().close());
+    QVERIFY(cancelled.state().resultsUnsaved);
+    QVERIFY(cancelled.window().currentPage() != ShownPage::kClosed);
 
     // Cancel calls the closing off: the window and its unsaved results stay.
     GuiFixture calledOff;
