@@ -7,9 +7,7 @@
 namespace carvex {
 
 Status WriteResultLog(const std::filesystem::path& path, std::string_view resultText) {
-    std::string bytes(resultText);
-    bytes += '\0';  // readers of the log take the text up to its terminating zero byte
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, std::string(resultText));
 }
 
 }  // namespace carvex

@@ -20,27 +20,27 @@ fs::path Scratch(const char* name) {
     return folder / name;
 }
 
-TEST(ResultLogTest, HoldsTheTextAndOneZeroByte) {
+TEST(ResultLogTest, HoldsTheTextAndNothingElse) {
     const fs::path path = Scratch("empty.txt");
     ASSERT_TRUE(WriteResultLog(path, "").ok());
-    EXPECT_EQ(testing::ReadFileBytes(path), std::string(1, '\0'));
+    EXPECT_EQ(testing::ReadFileBytes(path), "");
 
     const std::string text = "mol: CH4 \r\nCH4 C, 75.00\r\n\r\n";
     ASSERT_TRUE(WriteResultLog(path, text).ok());
-    EXPECT_EQ(testing::ReadFileBytes(path), text + std::string(1, '\0'));
+    EXPECT_EQ(testing::ReadFileBytes(path), text);
 }
 
 TEST(ResultLogTest, ReplacesALongerFileWhole) {
     const fs::path path = Scratch("longer.txt");
     std::ofstream(path, std::ios::binary) << std::string(100000, 'x');
     ASSERT_TRUE(WriteResultLog(path, "new").ok());
-    EXPECT_EQ(testing::ReadFileBytes(path), std::string("new\0", 4));
+    EXPECT_EQ(testing::ReadFileBytes(path), "new");
 }
 
-TEST(ResultLogTest, AFullResultTextGivesAFileOf65536Bytes) {
+TEST(ResultLogTest, AFullResultTextGivesAFileOfItsSize) {
     const fs::path path = Scratch("full.txt");
     ASSERT_TRUE(WriteResultLog(path, std::string(65535, 'r')).ok());
-    EXPECT_EQ(fs::file_size(path), 65536u);
+    EXPECT_EQ(fs::file_size(path), 65535u);
 }
 
 TEST(ResultLogTest, AReadOnlyFileIsReportedAndKept) {

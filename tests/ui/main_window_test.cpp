@@ -35,7 +35,7 @@ class MainWindowTest : public QObject {
     void optionItemsToggleTheirOptions();
     void styleItemsAreExclusive();
     void saveCancelledKeepsTheResultsUnsaved();
-    void saveAddsTheExtensionAndWritesTextAndZero();
+    void saveAddsTheExtensionAndWritesTheText();
     void saveOverALongerFileLeavesNoOldByte();
     void saveThatFailsSaysSo();
     void closeAsksOnlyWithUnsavedResults();
@@ -189,13 +189,13 @@ void MainWindowTest::saveCancelledKeepsTheResultsUnsaved() {
     QCOMPARE(gui.dialogs.questions, QStringList{"Carvex 3|Save the results?"});
 }
 
-void MainWindowTest::saveAddsTheExtensionAndWritesTextAndZero() {
+void MainWindowTest::saveAddsTheExtensionAndWritesTheText() {
     GuiFixture gui;
     QVERIFY(gui.start());
     gui.state().resultText = "mol: CH4 \r\n";
     gui.dialogs.files.push_back(QString::fromStdString(gui.file("results").string()));
     QVERIFY(gui.window().saveResultLog());
-    QCOMPARE(ReadBytes(gui.file("results.txt")), std::string("mol: CH4 \r\n\0", 12));
+    QCOMPARE(ReadBytes(gui.file("results.txt")), std::string("mol: CH4 \r\n"));
 }
 
 void MainWindowTest::saveOverALongerFileLeavesNoOldByte() {
@@ -204,7 +204,7 @@ void MainWindowTest::saveOverALongerFileLeavesNoOldByte() {
     WriteBytes(gui.file("log.txt"), std::string(5000, 'x'));
     gui.dialogs.files.push_back(QString::fromStdString(gui.file("log.txt").string()));
     QVERIFY(gui.window().saveResultLog());
-    QCOMPARE(ReadBytes(gui.file("log.txt")), std::string(1, '\0'));
+    QCOMPARE(ReadBytes(gui.file("log.txt")), std::string());
 }
 
 void MainWindowTest::saveThatFailsSaysSo() {
@@ -264,7 +264,7 @@ void MainWindowTest::closeAsksOnlyWithUnsavedResults() {
     saved.dialogs.answers.push_back(true);
     saved.dialogs.files.push_back(QString::fromStdString(saved.file("out.txt").string()));
     QVERIFY(saved.window().close());
-    QCOMPARE(ReadBytes(saved.file("out.txt")), std::string("r\0", 2));
+    QCOMPARE(ReadBytes(saved.file("out.txt")), std::string("r"));
 }
 
 void MainWindowTest::closeKeepsTheWindowWhenTheSaveFails() {
