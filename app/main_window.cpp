@@ -370,14 +370,16 @@ bool MainWindow::saveResultLog() {
 void MainWindow::chooseBatchFile() {
     FileDialogRequest request;
     request.title = tr("Carvex 3 batch file");
-    request.filters = {QStringLiteral("TAB(*.tab)"), QStringLiteral("text(*.txt)"),
-                       QStringLiteral("CSV(*.csv)"), QStringLiteral("All files(*.*)")};
-    request.defaultSuffix = QStringLiteral("txt");
+    // Batch files come as .txt as often as .tab: both show at first. "All files" matches every
+    // name, those without an extension too, and a name is run as it was chosen.
+    request.filters = {QStringLiteral("Batch files(*.txt *.tab)"), QStringLiteral("TAB(*.tab)"),
+                       QStringLiteral("text(*.txt)"), QStringLiteral("CSV(*.csv)"),
+                       QStringLiteral("All files(*)")};
     const QString chosen = m_dialogs.chooseFile(this, request);
     if (chosen.isEmpty()) {
         return;
     }
-    runBatch(WithDefaultSuffix(chosen, request.defaultSuffix));
+    runBatch(chosen);
 }
 
 void MainWindow::runBatch(const QString& path) {

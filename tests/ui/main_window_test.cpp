@@ -287,10 +287,18 @@ void MainWindowTest::batchFromTheMenuFillsBothResultBoxes() {
     QCOMPARE(Calculation(gui).controls().result->toPlainText(), kMethane);
     const FileDialogRequest& request = gui.dialogs.fileRequests.front();
     QCOMPARE(request.title, QStringLiteral("Carvex 3 batch file"));
-    QCOMPARE(request.filters,
-             (QStringList{"TAB(*.tab)", "text(*.txt)", "CSV(*.csv)", "All files(*.*)"}));
+    QCOMPARE(request.filters, (QStringList{"Batch files(*.txt *.tab)", "TAB(*.tab)", "text(*.txt)",
+                                           "CSV(*.csv)", "All files(*)"}));
+    QVERIFY(request.defaultSuffix.isEmpty());
     QVERIFY(!request.save);
     QCOMPARE(gui.state().resultsUnsaved, 1);
+    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("1 record: 1 run."));
+
+    // A name without an extension runs as it was chosen (".txt" was once added to it).
+    const std::filesystem::path plain = gui.file("records");
+    WriteBytes(plain, "1\n0 C2H6\n");
+    gui.dialogs.files.push_back(QString::fromStdString(plain.string()));
+    gui.window().action(Command::kBatchCalculation)->trigger();
     QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("1 record: 1 run."));
 }
 
