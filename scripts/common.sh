@@ -12,8 +12,9 @@ CARVEX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 CARVEX_CHECK_PACKAGES=(clang-format locales ccache)
 # The Debian package and the checks of its desktop entry and metainfo.
 CARVEX_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
-# The window's tests on a real X server, driven as a user would.
-CARVEX_X11_TEST_PACKAGES=(xvfb xdotool openbox)
+# The window's tests on a real X server, driven as a user would, reading what the window shows
+# through the accessibility bus.
+CARVEX_X11_TEST_PACKAGES=(xvfb xdotool openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # What the window needs on a desktop: a font with the Japanese menu texts, and Qt's own
 # Japanese for its standard dialogs.
 CARVEX_DESKTOP_PACKAGES=(fonts-noto-cjk qt6-translations-l10n)

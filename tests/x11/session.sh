@@ -1,15 +1,19 @@
-# Sourced by the X11 tests: a virtual X server (Xvfb) with a small window manager (openbox), the
-# program in a folder of its own with the given data file, and helpers to find windows and wait
-# for them. Needs xvfb, xdotool and openbox.
+# Sourced by the X11 tests: a virtual X server (Xvfb) with a small window manager (openbox), a
+# session bus with the accessibility bus on it, the program in a folder of its own with the
+# given data file, and helpers to find windows and wait for what they show (a11y.py reads the
+# window as a screen reader does). Needs xvfb, xdotool, openbox, dbus, at-spi2-core and
+# python3-pyatspi.
 # x11_start CARVEX CVX.DAT [ARGUMENTS...]: starts both; $work is the scratch folder, $carvex the
 # program's pid, $main its window. The program's standard error goes to $CARVEX_LOG when set.
-for tool in Xvfb xdotool openbox; do
+for tool in Xvfb xdotool openbox dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "${0##*/}: $tool is missing"; exit 1; }
 done
 work=$(mktemp -d)
 x11_cleanup() {
   kill "${carvex:-}" 2>/dev/null || true
   kill "${wm:-}" 2>/dev/null || true
+  kill "${a11ybus:-}" 2>/dev/null || true
+  kill "${dbus:-}" 2>/dev/null || true
   kill "${xvfb:-}" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -26,18 +30,38 @@ wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
   return 1
 }
 more_windows_than() { [[ $(carvex_windows) -gt $1 ]]; }
+# A window other than WINDOW has the focus (a dialog it opened).
+active_is_not() { [[ $(xdotool getactivewindow 2>/dev/null) != "$1" ]]; }
+# What the window shows, read through the accessibility tree (see a11y.py).
+a11y() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" "$@"; }
+# x11_wait_result TEXT: until the RESULT box shown holds TEXT (a GO or batch has run).
+x11_wait_result() { a11y wait-text text - "$1" 30 || fail "RESULT never showed $1"; }
+# A session bus of the test's own with the accessibility bus on it, up before the program
+# starts, so the program offers its widgets to a11y.py.
+x11_accessibility() {
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/dbus"
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/dbus")
+  dbus=$(sed -n 2p "$work/dbus")
+  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  a11ybus=$!
+  wait_for 20 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
+}
 x11_start() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
-  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+  wait_for 10 test -s "$work/display" || fail "the X server did not start"
   export DISPLAY=:$(head -1 "$work/display")
   export XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
   # A small window manager, as on a desktop: focus, stacking and decorations are its work.
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
-  sleep 0.3
+  wait_for 10 bash -c 'xdotool search --classname openbox >/dev/null' ||
+    fail "the window manager did not start"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$work/bin"
+  [[ -n ${dbus:-} ]] || x11_accessibility
   cp "$1" "$work/bin/carvex"
   cp "$2" "$work/bin/cvx.dat"
   (cd "$work" && exec "$work/bin/carvex" "${@:3}" 2>>"${CARVEX_LOG:-/dev/null}") &
@@ -53,7 +77,7 @@ x11_save_results() {
   before=$(carvex_windows)
   xdotool key alt+f s
   wait_for 10 more_windows_than "$before" || fail "the save dialog did not open"
-  sleep 0.5
+  wait_for 10 active_is_not "$main" || fail "the save dialog did not take the focus"
   xdotool type --delay 5 "$1"
   xdotool key Return
   wait_for 10 test -s "$1" || fail "the results were not saved"

@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+"""Reads the program's window through the accessibility tree (AT-SPI), as a screen reader does,
+so the X11 tests wait for what the window shows instead of for a fixed time.
+
+    a11y.py wait-text ROLE NAME TEXT [SECONDS]  until a widget of ROLE named NAME shows TEXT
+    a11y.py wait-status TEXT [SECONDS]          until the status line holds TEXT
+    a11y.py wait-progress COUNT [SECONDS]       until a progress dialog says COUNT or more done
+    a11y.py text ROLE NAME                      prints what such a widget shows
+
+ROLE is an AT-SPI role name ("text", "label", "status bar"); NAME "-" matches any name. TEXT
+is looked for inside the widget's text. Exits 1 when the wait runs out, printing what there was.
+"""
+import re
+import sys
+import time
+
+import pyatspi
+
+
+def carvex():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and "carvex" in (app.name or "").lower():
+            return app
+    return None
+
+
+def texts(node, role, name, found):
+    """Every text a showing widget of the role (and name) holds, depth first."""
+    try:
+        if not node.getState().contains(pyatspi.STATE_SHOWING):
+            return
+        if node.getRoleName() == role and name in ("-", node.name):
+            value = node.name or ""
+            try:
+                value = node.queryText().getText(0, -1)
+            except NotImplementedError:
+                pass
+            found.append(value)
+        for i in range(node.childCount):
+            texts(node.getChildAtIndex(i), role, name, found)
+    except Exception:  # a widget that went while being read
+        return
+
+
+def shown(role, name):
+    app = carvex()
+    found = []
+    if app is not None:
+        for i in range(app.childCount):
+            texts(app.getChildAtIndex(i), role, name, found)
+    return found
+
+
+def wait(test, seconds):
+    end = time.monotonic() + seconds
+    while True:
+        if test():
+            return True
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.1)
+
+
+def main():
+    command, arguments = sys.argv[1], sys.argv[2:]
+    if command == "text":
+        print("\n".join(shown(arguments[0], arguments[1])))
+        return 0
+    if command == "wait-text":
+        role, name, text = arguments[:3]
+        seconds = float(arguments[3]) if len(arguments) > 3 else 20
+        ok = wait(lambda: any(text in t for t in shown(role, name)), seconds)
+        if not ok:
+            print(f"no {role} {name} showed {text!r}: {shown(role, name)!r}")
+        return 0 if ok else 1
+    if command == "wait-status":
+        text = arguments[0]
+        seconds = float(arguments[1]) if len(arguments) > 1 else 20
+        ok = wait(lambda: any(text in t for t in shown("label", "-") + shown("status bar", "-")),
+                  seconds)
+        if not ok:
+            print(f"the status line never held {text!r}")
+        return 0 if ok else 1
+    if command == "wait-progress":
+        count = int(arguments[0])
+        seconds = float(arguments[1]) if len(arguments) > 1 else 60
+
+        def done():
+            for t in shown("label", "-"):
+                match = re.search(r"(\d+) of \d+", t)
+                if match and int(match.group(1)) >= count:
+                    return True
+            return False
+
+        ok = wait(done, seconds)
+        if not ok:
+            print(f"no progress of {count} shown: {shown('label', '-')!r}")
+        return 0 if ok else 1
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
