@@ -30,6 +30,7 @@ wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
   return 1
 }
 more_windows_than() { [[ $(carvex_windows) -gt $1 ]]; }
+windows_at_most() { [[ $(carvex_windows) -le $1 ]]; }
 # A window other than WINDOW has the focus (a dialog it opened).
 active_is_not() { [[ $(xdotool getactivewindow 2>/dev/null) != "$1" ]]; }
 # What the window shows, read through the accessibility tree (see a11y.py).
