@@ -1,0 +1,33 @@
+# Sourced by ./test: runs its stages one after the other, each to its own end, and sums them up.
+# stage NAME FUNCTION runs the function in a shell of its own that stops at its first failure
+# (not in a condition, where the shell would ignore set -e inside it); stages_summary prints how
+# each stage went and how long it took, and a closing line "stages: N passed, N failed", and
+# returns non-zero when any stage failed.
+summary=()
+passed=0
+failed=0
+stage() {
+  local name=$1 start=$SECONDS outcome status
+  carvex_say "$name"
+  # Not in a condition: there the shell would ignore set -e inside the stage.
+  (set -eo pipefail; "$2")
+  status=$?
+  if ((status == 0)); then
+    outcome=passed
+    ((passed += 1))
+  else
+    outcome=FAILED
+    ((failed += 1))
+  fi
+  summary+=("$(printf '%-60s %-7s %5d s' "$name" "$outcome" $((SECONDS - start)))")
+}
+
+stages_summary() {
+  carvex_say "stages:"
+  local line
+  for line in "${summary[@]}"; do
+    printf '  %s\n' "$line" >&2
+  done
+  echo "stages: $passed passed, $failed failed"
+  ((failed == 0))
+}
