@@ -48,7 +48,8 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 
 AboutBox::AboutBox(const QString& text, const QString& homePage, DialogService& dialogs,
                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_ui(std::make_unique<Ui::AboutBox>()) {
     m_ui->setupUi(this);
     // The received version is the server's text: shown as it is, never as markup.
@@ -60,9 +61,5 @@ AboutBox::AboutBox(const QString& text, const QString& homePage, DialogService& 
 }
 
 AboutBox::~AboutBox() = default;
-
-void AboutBox::reject() {
-    // Esc does not close the box: only OK does.
-}
 
 }  // namespace carvex

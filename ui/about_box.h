@@ -43,9 +43,6 @@ class AboutBox : public QDialog {
 
     Ui::AboutBox& form() { return *m_ui; }
 
-  public Q_SLOTS:
-    void reject() override;
-
   private:
     std::unique_ptr<Ui::AboutBox> m_ui;
 };

@@ -69,7 +69,7 @@ class AboutTest : public QObject {
     void endlessHeadersAreGivenUpOn();
     void redirectsAreFollowedOnlyToTheSameServer();
     void theBoxShowsTheTextAsPlainText();
-    void escapeDoesNotCloseButEnterDoes();
+    void escapeAndEnterCloseIt();
     void aClickAnywhereOnTheLinkOpensTheHomePage();
 };
 
@@ -218,16 +218,20 @@ void AboutTest::theBoxShowsTheTextAsPlainText() {
     QCOMPARE(box.form().link->address(), QString::fromLatin1(kHomePageAddress));
     QVERIFY(box.form().link->font().underline());
     QCOMPARE(box.form().link->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
+    // A box that shows a text closes as every box does: its close button and Escape.
+    QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-void AboutTest::escapeDoesNotCloseButEnterDoes() {
+// Escape closes the box (it once did nothing), and so does Enter on OK.
+void AboutTest::escapeAndEnterCloseIt() {
     FakeDialogs dialogs;
     AboutBox box(kHead, QString::fromLatin1(kHomePageAddress), dialogs);
     box.show();
     QApplication::setActiveWindow(&box);
     QTest::keyClick(&box, Qt::Key_Escape);
-    QVERIFY(box.isVisible());
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Rejected));
+    box.show();
     QTest::keyClick(box.form().okButton, Qt::Key_Return);
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Accepted));
