@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -85,6 +86,10 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
     form->addRow(tr("Tolerance:"), m_tolerance);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter in the tolerance box settles the tolerance; only Close or Escape closes the map.
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setAutoDefault(false);
+    close->setDefault(false);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // the map is never squeezed
     layout->addLayout(form);

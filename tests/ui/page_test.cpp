@@ -369,8 +369,13 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
         QCOMPARE(map.yAxis().currentText(), QStringLiteral("MeCN"));
         // The top right corner is MeOH 1, MeCN 1 (the searched ranges' ends).
         readout = map.readoutAt(QPoint(FitMapDialog::kMapSize * FitMapDialog::kScale - 1, 0));
-        // A tighter tolerance ranks the explanations again.
+        // A tighter tolerance ranks the explanations again; Enter in its box keeps the map open
+        // (it once closed it).
+        map.show();
         map.tolerance().setValue(0.05);
+        QTest::keyClick(&map.tolerance(), Qt::Key_Return);
+        QVERIFY(map.isVisible());
+        map.hide();
     });
     QTest::mouseClick(form.fitMapButton, Qt::LeftButton);
     QCOMPARE(cells, FitMapDialog::kMapSize * FitMapDialog::kMapSize);
