@@ -57,6 +57,7 @@ TableEditor::TableEditor(TableKind kind, const std::string& text, const ElementT
     m_ui->setupUi(this);
     setWindowTitle(CaptionOf(kind));
     ShowCrLfText(*m_ui->tableText, text);
+    m_shownText = ReadCrLfText(*m_ui->tableText);
     m_ui->tableText->installEventFilter(this);
     connect(m_ui->okButton, &QPushButton::clicked, this, &TableEditor::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &TableEditor::reject);
@@ -86,11 +87,13 @@ void TableEditor::accept() {
     TableEdit edit = ReadTableText(m_kind, ReadCrLfText(*m_ui->tableText));
     if (const auto unreadable = UnreadableFormula(m_kind, edit, m_elements, m_ignoreCase)) {
         m_dialogs.showError(this, QStringLiteral("Carvex 3"), Shown(*unreadable));
+        m_ui->tableText->setFocus();
         return;  // back to the editor, the text as the user left it
     }
     if (!edit.leftOut.empty() &&
         !m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"), Shown(LeftOutQuestion(edit.leftOut)),
                             DefaultAnswer::kNo)) {
+        m_ui->tableText->setFocus();
         return;  // back to the editor, the text as the user left it
     }
     if (m_kind == TableKind::kElements && !ElementListIsUsable(edit.elements) &&
@@ -101,6 +104,7 @@ void TableEditor::accept() {
                "nitrogen (7) and oxygen (8) in it; without them every analysis gives wrong "
                "figures.\n\nSave this list anyway?"),
             DefaultAnswer::kNo)) {
+        m_ui->tableText->setFocus();
         return;  // back to the editor, nothing changed
     }
     if (edit.capacityExceeded) {
@@ -109,6 +113,18 @@ void TableEditor::accept() {
     }
     m_edit = std::move(edit);
     QDialog::accept();
+}
+
+// Cancel, Escape or the close button: edits are thrown away only when the user says so (Enter
+// answers No and keeps them).
+void TableEditor::reject() {
+    if (ReadCrLfText(*m_ui->tableText) != m_shownText &&
+        !m_dialogs.askYesNo(this, QStringLiteral("Carvex 3"),
+                            tr("Throw away the changes to this table?"), DefaultAnswer::kNo)) {
+        m_ui->tableText->setFocus();
+        return;
+    }
+    QDialog::reject();
 }
 
 }  // namespace carvex

@@ -35,6 +35,7 @@ class TableEditor : public QDialog {
 
   public Q_SLOTS:
     void accept() override;
+    void reject() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +47,7 @@ class TableEditor : public QDialog {
     bool m_ignoreCase;
     DialogService& m_dialogs;
     std::optional<TableEdit> m_edit;
+    std::string m_shownText;  // the table as the editor opened with it
     QPoint m_savedCursorPos;
 };
 

@@ -168,17 +168,32 @@ void TableEditorTest::anEmptiedTableIsStoredAndWritten() {
     QCOMPARE(written.elements.elements.size(), std::size_t{5});
 }
 
+// Cancel and Escape throw changed text away only on Yes (Enter answers No, and the editor
+// stays with its text and the focus in it); an unchanged table closes without a question.
 void TableEditorTest::cancelAndEscapeChangeNothing() {
     GuiFixture gui;
     QVERIFY(gui.start());
     const std::string file = ReadBytes(gui.file("cvx.dat"));
+    gui.dialogs.answers = {true, false, true};
     gui.dialogs.modal.push_back(Edit("", false));
-    gui.dialogs.modal.push_back([](QDialog& dialog) {
+    bool keptAfterNo = false;
+    gui.dialogs.modal.push_back([&](QDialog& dialog) {
+        dialog.show();
         Editor(dialog).form().tableText->setPlainText("none 00");
         QTest::keyClick(&dialog, Qt::Key_Escape);
+        keptAfterNo = dialog.isVisible() &&
+                      Editor(dialog).form().tableText->toPlainText() == QStringLiteral("none 00");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
+    gui.dialogs.modal.push_back(Edit(nullptr, false));
     gui.window().runCommand(Command::kEditElements);
     gui.window().runCommand(Command::kEditSolvents);
+    gui.window().runCommand(Command::kEditAbbreviations);
+    QVERIFY(keptAfterNo);
+    QCOMPARE(gui.dialogs.questions.size(), 3);
+    QCOMPARE(gui.dialogs.questions.front(),
+             QStringLiteral("Carvex 3|Throw away the changes to this table?"));
+    QCOMPARE(gui.dialogs.defaultNoQuestions.size(), 3);
     QCOMPARE(gui.state().elements.elements.size(), std::size_t{5});
     QCOMPARE(gui.state().solvents.solvents.size(), std::size_t{4});
     QCOMPARE(ReadBytes(gui.file("cvx.dat")), file);
@@ -249,6 +264,7 @@ void TableEditorTest::aFormulaThatCannotBeReadIsRefusedAndKept() {
     const std::string before = ReadBytes(gui.file("cvx.dat"));
     bool stillOpen = false;
     QString kept;
+    gui.dialogs.answers.push_back(true);  // Cancel then throws the changed text away
     gui.dialogs.modal.push_back([&](QDialog& dialog) {
         Edit(text.toUtf8().constData())(dialog);
         stillOpen = dialog.isVisible();

@@ -53,14 +53,24 @@ x11_start() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
-  wait_for 10 test -s "$work/display" || fail "the X server did not start"
+  # The server writes its display number and a line end once it takes connections; a number
+  # read before its line end may be cut short.
+  wait_for 10 bash -c "[[ -s '$work/display' && -z \$(tail -c1 '$work/display') ]]" ||
+    fail "the X server did not start"
   export DISPLAY=:$(head -1 "$work/display")
+  wait_for 10 bash -c 'xdotool getdisplaygeometry >/dev/null 2>&1' ||
+    fail "the X server takes no connections"
   export XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
-  # A small window manager, as on a desktop: focus, stacking and decorations are its work.
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm=$!
-  wait_for 10 bash -c 'xdotool search --classname openbox >/dev/null' ||
-    fail "the window manager did not start"
+  # A small window manager, as on a desktop: focus, stacking and decorations are its work. Now
+  # and then its first connection to a just started server is refused; it is started again.
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    wait_for 5 bash -c 'xdotool search --classname openbox >/dev/null' && break
+    kill "$wm" 2>/dev/null || true
+    ((attempt < 3)) || fail "the window manager did not start: $(cat "$work/openbox.log")"
+  done
   mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$work/bin"
   [[ -n ${dbus:-} ]] || x11_accessibility
   cp "$1" "$work/bin/carvex"
