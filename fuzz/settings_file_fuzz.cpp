@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace carvex;
-    const std::string text = fuzz::Text(data, size);
+    const std::string text(fuzz::Text(data, size));
     const Options read = ReadSettingsText(text);
     const std::string written = FormatSettings(read);
     fuzz::Check(FormatSettings(ReadSettingsText(written)) == written,
