@@ -268,6 +268,10 @@ Save this list anyway?</source>
 
 このリストを保存しますか?</translation>
     </message>
+    <message>
+        <source>Throw away the changes to this table?</source>
+        <translation>この表への変更を破棄しますか?</translation>
+    </message>
 </context>
 <context>
     <name>carvex::messages</name>
