@@ -19,7 +19,8 @@ stage() {
     outcome=FAILED
     ((failed += 1))
   fi
-  summary+=("$(printf '%-60s %-7s %5d s' "$name" "$outcome" $((SECONDS - start)))")
+  # Outcome and time first, so long stage names never push them out of line.
+  summary+=("$(printf '%-7s %5d s  %s' "$outcome" $((SECONDS - start)) "$name")")
 }
 
 stages_summary() {
