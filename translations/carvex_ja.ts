@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>オプション</translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>Fit settings...</source>

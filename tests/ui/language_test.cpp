@@ -113,14 +113,14 @@ void LanguageTest::theDesktopChoosesTheLanguage() {
 void LanguageTest::menusSpeakTheChosenLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("menus");
-    // Japanese is the window's classic wording, word for word.
+    // Japanese is the window's classic wording, word for word, with a mnemonic on every top menu.
     QTest::newRow("Japanese")
         << int(WindowLanguage::kJapanese)
         << QString::fromUtf8(
                "ファイル(&F)|  結果の記録(&S)|  終了(&X)|編集(&E)|"
                "  元に戻す(&U)\tCtrl+Z|  切り取り(&T)\tCtrl+X|"
                "  コピー(&C)\tCtrl+C|  貼り付け(&P)\tCtrl+V|"
-               "  削除(&D)\tCtrl+D|オプション|  1/3、2/3を計算する|"
+               "  削除(&D)\tCtrl+D|オプション(&O)|  1/3、2/3を計算する|"
                "  誤差の和を最小にする|  大文字と小文字を区別しない|"
                "  起動時にWaterのチェックをONにする|"
                "  誤差の小さなものを3個表示する|  表示|    すべて|"
