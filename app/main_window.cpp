@@ -31,6 +31,7 @@
 #include "core/utf8_path.h"
 #include "ui/background_work.h"
 #include "ui/calculation_page.h"
+#include "ui/delete_selection.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
 #include "ui/fit_settings_dialog.h"
@@ -331,18 +332,12 @@ QWidget* MainWindow::editTarget() {
 
 void MainWindow::sendEditCommand(Command command) {
     QWidget* focus = editTarget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (command != Command::kDelete) {
-            Edit(*line, command);
-        } else if (line->hasSelectedText()) {
-            line->del();
-        }
+    if (command == Command::kDelete) {
+        DeleteSelection(focus);
+    } else if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        Edit(*line, command);
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(focus)) {
-        if (command != Command::kDelete) {
-            Edit(*box, command);
-        } else {
-            box->textCursor().removeSelectedText();
-        }
+        Edit(*box, command);
     }
 }
 

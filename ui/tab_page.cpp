@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/text_limits.h"
 #include "ui/background_work.h"
+#include "ui/delete_selection.h"
 #include "ui/text_box.h"
 #include "ui/window_language.h"
 
@@ -64,6 +65,9 @@ bool TabPage::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier &&
         (qobject_cast<QLineEdit*>(watched) != nullptr ||
          qobject_cast<QPlainTextEdit*>(watched) != nullptr)) {
+        if (event->type() == QEvent::KeyPress) {
+            DeleteSelection(qobject_cast<QWidget*>(watched));
+        }
         event->accept();
         return true;
     }

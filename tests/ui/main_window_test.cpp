@@ -432,6 +432,10 @@ void MainWindowTest::editCommandsActOnTheFocusedField() {
     QCOMPARE(formula->text(), QStringLiteral("C6H6"));
     QTest::keyClick(formula, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(formula->text(), QStringLiteral("C6H6"));
+    // With a selection, Ctrl+D is the menu's Delete.
+    formula->setSelection(0, 2);
+    QTest::keyClick(formula, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(formula->text(), QStringLiteral("H6"));
 }
 
 void MainWindowTest::onlineHelpOpensTheHelpPage() {

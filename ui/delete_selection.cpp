@@ -1,0 +1,21 @@
+#include "ui/delete_selection.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace carvex {
+
+void DeleteSelection(QWidget* control) {
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        if (!line->isReadOnly() && line->hasSelectedText()) {
+            line->del();
+        }
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+        if (!box->isReadOnly()) {
+            box->textCursor().removeSelectedText();
+        }
+    }
+}
+
+}  // namespace carvex
