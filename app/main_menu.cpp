@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <utility>
 
 namespace carvex {
 namespace {
@@ -132,6 +135,13 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
          kSeparator,
          {Command::kAbout, QT_TRANSLATE_NOOP("carvex::MainMenu", "&About Carvex"), false}},
         built);
+    // Keys for the commands reached for most; the menus show them beside their texts.
+    for (const auto& [command, key] :
+         {std::pair{Command::kSaveResults, QKeySequence(Qt::CTRL | Qt::Key_S)},
+          std::pair{Command::kBatchCalculation, QKeySequence(Qt::CTRL | Qt::Key_O)},
+          std::pair{Command::kOnlineHelp, QKeySequence(Qt::Key_F1)}}) {
+        built.commands[command]->setShortcut(key);
+    }
     return built;
 }
 

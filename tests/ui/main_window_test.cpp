@@ -48,6 +48,7 @@ class MainWindowTest : public QObject {
     void droppedFileRunsOnlyTheFirst();
     void editCommandsActOnTheFocusedField();
     void onlineHelpOpensTheHelpPage();
+    void keysOpenTheSaveAndBatchDialogsAndTheHelp();
 };
 
 namespace {
@@ -442,6 +443,24 @@ void MainWindowTest::onlineHelpOpensTheHelpPage() {
     GuiFixture gui;
     QVERIFY(gui.start());
     gui.window().action(Command::kOnlineHelp)->trigger();
+    QCOMPARE(gui.dialogs.browsed, QStringList{QString::fromLatin1(kOnlineHelpAddress)});
+}
+
+void MainWindowTest::keysOpenTheSaveAndBatchDialogsAndTheHelp() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    // Both file dialogs are answered with Cancel.
+    gui.dialogs.files = {QString(), QString()};
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_F1);
+    QCOMPARE(gui.dialogs.fileRequests.size(), std::size_t{2});
+    QVERIFY(gui.dialogs.fileRequests[0].save);
+    QVERIFY(!gui.dialogs.fileRequests[1].save);
+    QCOMPARE(gui.dialogs.fileRequests[1].title, QStringLiteral("Carvex 3 batch file"));
     QCOMPARE(gui.dialogs.browsed, QStringList{QString::fromLatin1(kOnlineHelpAddress)});
 }
 
