@@ -59,11 +59,15 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
     AddCommands(
         *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Edit"))),
         {{Command::kUndo, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Undo\tCtrl+Z"), false},
+         {Command::kRedo, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Redo\tCtrl+Y"), false},
          kSeparator,
          {Command::kCut, QT_TRANSLATE_NOOP("carvex::MainMenu", "Cu&t\tCtrl+X"), false},
          {Command::kCopy, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Copy\tCtrl+C"), false},
          {Command::kPaste, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Paste\tCtrl+V"), false},
-         {Command::kDelete, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Delete\tCtrl+D"), false}},
+         {Command::kDelete, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Delete\tCtrl+D"), false},
+         kSeparator,
+         {Command::kSelectAll, QT_TRANSLATE_NOOP("carvex::MainMenu", "Select &All\tCtrl+A"),
+          false}},
         built);
 
     QMenu& options = *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Options")));
@@ -135,9 +139,12 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
          kSeparator,
          {Command::kAbout, QT_TRANSLATE_NOOP("carvex::MainMenu", "&About Carvex"), false}},
         built);
-    // Keys for the commands reached for most; the menus show them beside their texts.
+    // Keys for the commands reached for most; the menus show them beside their texts. A field
+    // that binds the same key itself (Ctrl+A) keeps it: both do the same.
     for (const auto& [command, key] :
          {std::pair{Command::kSaveResults, QKeySequence(Qt::CTRL | Qt::Key_S)},
+          std::pair{Command::kRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+          std::pair{Command::kSelectAll, QKeySequence(Qt::CTRL | Qt::Key_A)},
           std::pair{Command::kBatchCalculation, QKeySequence(Qt::CTRL | Qt::Key_O)},
           std::pair{Command::kOnlineHelp, QKeySequence(Qt::Key_F1)}}) {
         built.commands[command]->setShortcut(key);

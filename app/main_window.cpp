@@ -176,10 +176,12 @@ void MainWindow::runCommand(Command command) {
             close();
             break;
         case Command::kUndo:
+        case Command::kRedo:
         case Command::kCut:
         case Command::kCopy:
         case Command::kPaste:
         case Command::kDelete:
+        case Command::kSelectAll:
             sendEditCommand(command);
             break;
         case Command::kCalcThirds:
@@ -252,6 +254,9 @@ void Edit(TextControl& control, Command command) {
         case Command::kUndo:
             control.undo();
             break;
+        case Command::kRedo:
+            control.redo();
+            break;
         case Command::kCut:
             control.cut();
             break;
@@ -260,6 +265,9 @@ void Edit(TextControl& control, Command command) {
             break;
         case Command::kPaste:
             control.paste();
+            break;
+        case Command::kSelectAll:
+            control.selectAll();
             break;
         default:
             break;

@@ -226,6 +226,14 @@
         <source>RSC</source>
         <translation>RSC方式</translation>
     </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>やり直し(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>すべて選択(&amp;A)	Ctrl+A</translation>
+    </message>
 </context>
 <context>
     <name>carvex::MainWindow</name>

@@ -118,9 +118,9 @@ void LanguageTest::menusSpeakTheChosenLanguage_data() {
         << int(WindowLanguage::kJapanese)
         << QString::fromUtf8(
                "ファイル(&F)|  結果の記録(&S)|  終了(&X)|編集(&E)|"
-               "  元に戻す(&U)\tCtrl+Z|  切り取り(&T)\tCtrl+X|"
+               "  元に戻す(&U)\tCtrl+Z|  やり直し(&R)\tCtrl+Y|  切り取り(&T)\tCtrl+X|"
                "  コピー(&C)\tCtrl+C|  貼り付け(&P)\tCtrl+V|"
-               "  削除(&D)\tCtrl+D|オプション(&O)|  1/3、2/3を計算する|"
+               "  削除(&D)\tCtrl+D|  すべて選択(&A)\tCtrl+A|オプション(&O)|  1/3、2/3を計算する|"
                "  誤差の和を最小にする|  大文字と小文字を区別しない|"
                "  起動時にWaterのチェックをONにする|"
                "  誤差の小さなものを3個表示する|  表示|    すべて|"
@@ -134,8 +134,9 @@ void LanguageTest::menusSpeakTheChosenLanguage_data() {
     QTest::newRow("English")
         << int(WindowLanguage::kEnglish)
         << QStringLiteral(
-               "&File|  &Save results|  E&xit|&Edit|  &Undo\tCtrl+Z|  Cu&t\tCtrl+X|"
-               "  &Copy\tCtrl+C|  &Paste\tCtrl+V|  &Delete\tCtrl+D|&Options|"
+               "&File|  &Save results|  E&xit|&Edit|  &Undo\tCtrl+Z|  &Redo\tCtrl+Y|"
+               "  Cu&t\tCtrl+X|"
+               "  &Copy\tCtrl+C|  &Paste\tCtrl+V|  &Delete\tCtrl+D|  Select &All\tCtrl+A|&Options|"
                "  Calculate 1/3 and 2/3|  Minimise the sum of errors|"
                "  Ignore letter case|  Check Water at start|  Show the three best|"
                "  Report style|    All styles|"

@@ -428,6 +428,12 @@ void MainWindowTest::editCommandsActOnTheFocusedField() {
     QCOMPARE(formula->text(), QStringLiteral("NaC6H6"));
     gui.window().runCommand(Command::kUndo);
     QCOMPARE(formula->text(), QStringLiteral("C6H6"));
+    gui.window().runCommand(Command::kRedo);
+    QCOMPARE(formula->text(), QStringLiteral("NaC6H6"));
+    gui.window().runCommand(Command::kUndo);
+    gui.window().runCommand(Command::kSelectAll);
+    QCOMPARE(formula->selectedText(), QStringLiteral("C6H6"));
+    formula->deselect();
     // Delete without a selection deletes nothing, as Ctrl+D never does.
     gui.window().runCommand(Command::kDelete);
     QCOMPARE(formula->text(), QStringLiteral("C6H6"));
@@ -436,6 +442,11 @@ void MainWindowTest::editCommandsActOnTheFocusedField() {
     // With a selection, Ctrl+D is the menu's Delete.
     formula->setSelection(0, 2);
     QTest::keyClick(formula, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(formula->text(), QStringLiteral("H6"));
+    // Ctrl+Z and Ctrl+Y undo and redo it, whatever the desktop binds Redo to.
+    QTest::keyClick(formula, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(formula->text(), QStringLiteral("C6H6"));
+    QTest::keyClick(formula, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(formula->text(), QStringLiteral("H6"));
 }
 
