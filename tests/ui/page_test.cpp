@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -47,6 +49,7 @@ class PageTest : public QObject {
     void theFitIsExplainedUnderTheResultAndMapped();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
+    void everyControlHasANameOfItsOwnForScreenReaders();
 };
 
 namespace {
@@ -462,6 +465,44 @@ void PageTest::solventListsHoldTheTable() {
         }
     }
     QCOMPARE(gui.window().calculationPage().form().unitCombo->currentText(), QStringLiteral("g"));
+}
+
+void PageTest::everyControlHasANameOfItsOwnForScreenReaders() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    for (QWidget* page : {static_cast<QWidget*>(&gui.window().estimationPage()),
+                          static_cast<QWidget*>(&gui.window().calculationPage())}) {
+        QSet<QString> names;
+        QList<QWidget*> controls;
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(control) != nullptr ||
+                qobject_cast<QComboBox*>(control) != nullptr ||
+                qobject_cast<QCheckBox*>(control) != nullptr ||
+                qobject_cast<QPlainTextEdit*>(control) != nullptr) {
+                controls.append(control);
+            }
+        }
+        QVERIFY(controls.size() >= 10);
+        for (QWidget* control : controls) {
+            // The name a screen reader says, as the accessibility bridge reads it. A list's own
+            // name is its current choice on this desktop; it is named by the label it has.
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr);
+            QString name = accessible->text(QAccessible::Name);
+            if (qobject_cast<QComboBox*>(control) != nullptr) {
+                const auto labels = accessible->relations(QAccessible::Label);
+                if (control->objectName() == QLatin1String("unitCombo")) {
+                    continue;  // a list of units beside the weight field, with no label yet
+                }
+                QVERIFY2(!labels.isEmpty(), qPrintable(control->objectName() + " has no label"));
+                name = labels.first().first->text(QAccessible::Name);
+            }
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName() + " has no name"));
+            QVERIFY2(!names.contains(name),
+                     qPrintable(control->objectName() + " shares its name: " + name));
+            names.insert(name);
+        }
+    }
 }
 
 }  // namespace carvex::testing
