@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "core/regular_file.h"
 #include "core/text_limits.h"
+#include "core/words.h"
 
 namespace carvex {
 namespace {
@@ -62,28 +63,13 @@ std::optional<BatchLine> ReadLine(std::streambuf& buffer) {
     return line;
 }
 
-// A zero byte separates fields too: it must never reach a report, which the result log ends
-// with a zero byte of its own.
+// A zero byte separates fields too: it must never reach a report.
 bool IsSeparator(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\0';
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> tokens;
-    std::size_t pos = 0;
-    while (pos < line.size() && tokens.size() < kBatchFieldCount) {
-        while (pos < line.size() && IsSeparator(line[pos])) {
-            ++pos;
-        }
-        const std::size_t start = pos;
-        while (pos < line.size() && !IsSeparator(line[pos])) {
-            ++pos;
-        }
-        if (pos > start) {
-            tokens.push_back(line.substr(start, pos - start));
-        }
-    }
-    return tokens;
+    return SplitWords(line, IsSeparator, kBatchFieldCount);
 }
 
 // Why the record on this line cannot run, or nothing.

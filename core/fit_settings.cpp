@@ -5,30 +5,13 @@
 #include "core/number_text.h"
 #include "core/regular_file.h"
 #include "core/utf8_path.h"
+#include "core/words.h"
 
 namespace carvex {
 namespace {
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        while (pos < line.size() && IsSpace(line[pos])) {
-            ++pos;
-        }
-        const std::size_t start = pos;
-        while (pos < line.size() && !IsSpace(line[pos])) {
-            ++pos;
-        }
-        if (pos > start) {
-            words.push_back(line.substr(start, pos - start));
-        }
-    }
-    return words;
 }
 
 std::optional<double> Figure(std::string_view word) {
@@ -106,7 +89,7 @@ FitSettingsReading ReadFitSettingsText(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
         line = line.substr(0, line.find('#'));
-        const std::vector<std::string_view> words = Words(line);
+        const std::vector<std::string_view> words = SplitWords(line, IsSpace);
         if (!words.empty() && !ReadLine(words, reading.settings)) {
             const std::string_view shown(
                 words.front().data(),
