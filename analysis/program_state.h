@@ -9,6 +9,7 @@
 #include "core/fit_settings.h"
 #include "core/limits.h"
 #include "core/options.h"
+#include "core/result_history.h"
 #include "core/solvent_table.h"
 
 namespace carvex {
@@ -19,13 +20,12 @@ struct ProgramState {
     ElementTable elements;
     SolventTable solvents;  // row 0 stands for no solvent; the names fill the lists
     Options options;
-    PageInputs inputs;       // what the pages last recorded
-    std::string resultText;  // every result since start, newest first
+    PageInputs inputs;  // what the pages last recorded
+    // Every result since start, newest first. A command-line run prints its results and keeps
+    // none (a limit of 0).
+    ResultHistory results;
     bool resultsUnsaved = false;
     SearchLimits searchLimits;  // the product's bounds unless a harness lowers them
-    // The most bytes of results kept; past it whole blocks of the oldest go. A command-line run
-    // prints its results and keeps none.
-    std::size_t resultLimit = kMaxResultTextLength;
     // The verdict's journal, tolerance and scatter: kept in their own file, set in the window.
     FitSettings fit;
 };

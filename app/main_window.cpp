@@ -25,16 +25,19 @@
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
 #include "core/messages.h"
-#include "core/result_log.h"
 #include "core/standard_atomic_weights.h"
 #include "core/text_limits.h"
 #include "core/utf8_path.h"
+#include "program/batch_outcome.h"
+#include "program/saved_results.h"
+#include "program/working_copy.h"
 #include "ui/background_work.h"
 #include "ui/calculation_page.h"
 #include "ui/delete_selection.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
 #include "ui/fit_settings_dialog.h"
+#include "ui/result_box.h"
 #include "ui/table_editor.h"
 #include "ui/window_language.h"
 
@@ -96,6 +99,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     setCentralWidget(m_tabs);
     m_estimation->fillSolventLists(state.solvents);
     m_calculation->fillSolventLists(state.solvents);
+    ShowResults(resultBox(), state.results);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     statusBar()->addPermanentWidget(m_notRunButton);
     m_notRunButton->setFlat(true);
@@ -203,7 +207,6 @@ void MainWindow::runCommand(Command command) {
             break;
         case Command::kBatchCalculation:
             chooseBatchFile();
-            refreshResultBoxes();  // also after Cancel
             break;
         case Command::kFitMap:
             m_estimation->openFitMap();
@@ -363,8 +366,10 @@ bool MainWindow::saveResultLog() {
         return false;  // nothing was saved: the results stay unsaved, and closing asks again
     }
     const QString path = WithDefaultSuffix(chosen, request.defaultSuffix);
-    if (!WriteResultLog(path.toStdString(), m_state.resultText).ok()) {
-        m_dialogs.showError(this, QStringLiteral("ERROR"), QStringLiteral("Error CloseHandle"));
+    TakeUserEdits(resultBox(), m_state.results);
+    const Status saved = SaveResults(PathFromUtf8(path.toStdString()), m_state.results);
+    if (!saved.ok()) {
+        m_dialogs.showError(this, QStringLiteral("ERROR"), Shown(saved.message()));
         return false;
     }
     return true;
@@ -398,10 +403,8 @@ void MainWindow::runBatch(const QString& path) {
     // The results above will be the batch's: the verdict of the last GO no longer sits under
     // its compound.
     m_estimation->forgetFit();
-    std::string results = std::move(m_state.resultText);
-    ProgramState batchState = m_state;
-    m_state.resultText = std::move(results);
-    batchState.resultText.clear();
+    TakeUserEdits(resultBox(), m_state.results);
+    ProgramState batchState = WorkingCopy(m_state);
     const std::string name = QFileInfo(path).fileName().toStdString();
     BatchRun run;
     m_work->run(
@@ -411,32 +414,13 @@ void MainWindow::runBatch(const QString& path) {
         [&name](std::uint64_t done, std::uint64_t total) {
             return Shown(messages::RecordsDone(name, done, total));
         });
-    run.summary.droppedBlocks +=
-        PrependBlocksWithinLimit(m_state.resultText, batchState.resultText, m_state.resultLimit);
-    m_state.resultsUnsaved = m_state.resultsUnsaved || batchState.resultsUnsaved;
-    m_notRunList = messages::RecordsNotRun(run.summary.notRun, run.summary.recordsNotRun);
-    m_notRunButton->setVisible(run.summary.recordsNotRun > 0);
+    BatchOutcome outcome = ConcludeBatch(std::move(run), name, batchState.results, m_state);
+    ApplyResultChange(resultBox(), outcome.results);
+    m_notRunList = std::move(outcome.notRun);
+    m_notRunButton->setVisible(outcome.offersNotRun);
     QStringList said;
-    if (!run.status.ok()) {
-        said << Shown(
-            messages::CannotOpen(QFileInfo(path).fileName().toStdString(), run.status.message()));
-    } else {
-        const BatchSummary& summary = run.summary;
-        said << Shown(messages::BatchSummaryLine(summary.recordsRun, summary.recordsNotRun,
-                                                 summary.firstNotRunLine,
-                                                 summary.firstNotRunReason));
-        for (const Message& problem : CountProblems(summary)) {
-            said << Shown(problem);
-        }
-        if (const std::optional<Message> water = WaterNotUsedNotice(summary)) {
-            said << Shown(*water);
-        }
-        if (summary.recordsCancelled > 0) {
-            said << Shown(messages::BatchCancelled(summary.recordsCancelled));
-        }
-        if (summary.droppedBlocks > 0) {
-            said << Shown(messages::OldestResultsDropped(summary.droppedBlocks));
-        }
+    for (const Message& line : outcome.said) {
+        said << Shown(line);
     }
     statusBar()->showMessage(said.join(QLatin1Char(' ')));
 }
@@ -467,7 +451,6 @@ void MainWindow::editTable(TableKind kind) {
 
 void MainWindow::runDroppedFile(const QString& path) {
     runBatch(path);
-    refreshResultBoxes();
 }
 
 void MainWindow::refreshReadings() {
@@ -475,9 +458,9 @@ void MainWindow::refreshReadings() {
     m_calculation->refreshReading();
 }
 
-void MainWindow::refreshResultBoxes() {
-    m_estimation->showResults(m_state.resultText);
-    m_calculation->showResults(m_state.resultText);
+QPlainTextEdit& MainWindow::resultBox() {
+    const TabPage* page = currentTabPage();
+    return *(page != nullptr ? page : m_estimation)->controls().result;
 }
 
 TabPage* MainWindow::currentTabPage() {
@@ -507,6 +490,7 @@ void MainWindow::onTabChanged(int index) {
         SwitchPages(left.contents(), shown.contents(), leftRecordedWater);
     left.setContents(switched.left);
     shown.setContents(switched.shown);
+    MoveResults(*left.controls().result, *shown.controls().result);
     inputs.estimationWater = switched.recordedWater;
     inputs.calculationWater = switched.recordedWater;
     m_currentPage = toCalculation ? ShownPage::kCalculation : ShownPage::kEstimation;

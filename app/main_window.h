@@ -13,6 +13,7 @@
 #include "ui/version_check.h"
 
 class QAction;
+class QPlainTextEdit;
 class QMimeData;
 class QPushButton;
 class QTabWidget;
@@ -82,11 +83,12 @@ class MainWindow : public QMainWindow {
     // focus from, its selection put back.
     QWidget* editTarget();
     void onTabChanged(int index);
-    void refreshResultBoxes();
     void refreshReadings();
     void runBatch(const QString& path);
     void focusFormula();
     TabPage* currentTabPage();
+    // The RESULT box of the page shown: the one that holds the results.
+    QPlainTextEdit& resultBox();
 
     ProgramState& m_state;
     ProgramFiles m_files;

@@ -153,7 +153,7 @@ class BatchTexts {
 BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener,
                             const WorkControl& control) {
     BatchSummary summary;
-    BatchTexts texts(state.resultLimit);
+    BatchTexts texts(state.results.limit());
     std::streambuf* buffer = in.rdbuf();
     // A read error (a disk failing mid-file) ends the batch like the end of the file.
     const auto next = [buffer]() -> std::optional<BatchLine> {
@@ -225,8 +225,7 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
     }
     // The batch's texts, in file order, stand in front of the earlier results.
     summary.droppedBlocks =
-        texts.droppedBlocks() +
-        PrependBlocksWithinLimit(state.resultText, texts.joined(), state.resultLimit);
+        texts.droppedBlocks() + state.results.prepend(texts.joined()).droppedBlocks;
     return summary;
 }
 

@@ -72,7 +72,7 @@ struct BatchRun {
 // to 16 whitespace-separated fields (mode, formula, then the estimation or calculation layout).
 // A field that a line does not give keeps the previous record's value. Each record is read as a
 // request of batch origin (weight, unit and Water boxes as the pages last recorded them) and
-// analysed; the batch's texts, in file order, are then put in front of resultText, whole
+// analysed; the batch's texts, in file order, are then put in front of the results, whole
 // blocks of the oldest results going past the state's result limit. The listener hears of every
 // record. A file that cannot be opened fails with the reason; nothing is changed then.
 // The control hears the records done of the count after each record, and a cancel stops the

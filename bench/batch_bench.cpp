@@ -38,12 +38,13 @@ void BM_BatchEstimation10000Records(benchmark::State& state) {
     program.inputs.estimationWater = true;
     const std::filesystem::path batch = WriteBatch();
     for (auto _ : state) {
-        program.resultText.clear();
+        program.results.clear();
         if (!RunBatchFile(batch, program).status.ok()) {
             state.SkipWithError("the batch file could not be read");
             break;
         }
-        benchmark::DoNotOptimize(program.resultText.data());
+        std::size_t kept = program.results.size();
+        benchmark::DoNotOptimize(kept);
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
     std::filesystem::remove(batch);

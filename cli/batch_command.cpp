@@ -211,7 +211,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
          UnreadableEntries(state.elements, state.solvents, state.options.ignoresCase())) {
         err << kProgram << Utf8FromPath(command.dataFile) << ": " << entry << "\n";
     }
-    state.resultLimit = 0;  // every text goes to standard output as it comes
+    state.results = ResultHistory(0);  // every text goes to standard output as it comes
     state.inputs.estimationWater =
         command.estimationWater.value_or(state.options.checksWaterAtStart());
     state.inputs.calculationWater = command.calculationWater;

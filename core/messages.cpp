@@ -107,6 +107,10 @@ Message OldestResultsDropped(std::size_t blocks) {
                        {Number(blocks)});
 }
 
+Message ResultsNotSaved(const Message& problem) {
+    return Words(CARVEX_TEXT("The results were not saved: %1"), {problem});
+}
+
 Message CannotOpen(std::string_view name, const Message& reason) {
     return Words(CARVEX_TEXT("Cannot open %1: %2"), {Verbatim(name), reason});
 }

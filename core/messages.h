@@ -39,6 +39,8 @@ Message OnLine(int line, const Message& what);
 std::vector<Message> RecordsNotRun(const std::vector<Message>& listed, int total);
 // "5 blocks of the oldest results were dropped to keep the results within 64 MiB."
 Message OldestResultsDropped(std::size_t blocks);
+// "The results were not saved: /home/ana/r.txt: the file is read-only"
+Message ResultsNotSaved(const Message& problem);
 // "Cannot open compounds.txt: No such file or directory"
 Message CannotOpen(std::string_view name, const Message& reason);
 // "a FIFO, not a regular file": what stands where a regular file was expected, in words a user

@@ -38,28 +38,6 @@ std::size_t CountBlocks(std::string_view text) {
     return count + (pos < text.size() ? 1 : 0);
 }
 
-std::size_t PrependBlocksWithinLimit(std::string& target, std::string_view text,
-                                     std::size_t limit) {
-    std::string combined;
-    combined.reserve(text.size() + target.size());
-    combined.append(text);
-    combined.append(target);
-    if (combined.size() <= limit) {
-        target = std::move(combined);
-        return 0;
-    }
-    // The last block end within the limit; whole blocks before it stay.
-    const std::size_t searchFrom = limit >= kBlockEnd.size() ? limit - kBlockEnd.size() : 0;
-    const std::size_t lastEnd = std::string_view(combined).rfind(kBlockEnd, searchFrom);
-    const std::size_t keep = lastEnd == std::string_view::npos
-                                 ? CutAtCharacterBoundary(combined, limit).size()
-                                 : lastEnd + kBlockEnd.size();
-    const std::size_t dropped = CountBlocks(std::string_view(combined).substr(keep));
-    combined.resize(keep);
-    target = std::move(combined);
-    return dropped;
-}
-
 void PrependWithinLimit(std::string& target, std::string_view text, std::size_t limit) {
     std::string combined(CutAtCharacterBoundary(text, limit));
     AppendWithinLimit(combined, target, limit);

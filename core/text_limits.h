@@ -20,12 +20,6 @@ void PrependWithinLimit(std::string& target, std::string_view text, std::size_t 
 // The end of a report block: its last line and the empty line after it.
 inline constexpr std::string_view kBlockEnd = "\r\n\r\n";
 
-// Puts `text` in front of `target` and keeps at most `limit` bytes by dropping whole blocks from
-// the end, the oldest results; a block is never cut. Returns how many blocks went (text after
-// the last block end counts as one). Only a single block longer than the limit is cut, on a
-// character boundary.
-std::size_t PrependBlocksWithinLimit(std::string& target, std::string_view text, std::size_t limit);
-
 // The number of blocks a text holds, a last one without its block end included.
 std::size_t CountBlocks(std::string_view text);
 

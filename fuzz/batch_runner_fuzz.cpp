@@ -1,5 +1,6 @@
 // The batch runner over a fixed data table, with options from the first byte.
 #include <sstream>
+#include <string>
 
 #include "batch/batch_runner.h"
 #include "core/limits.h"
@@ -18,13 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.inputs.estimationWater = ((flags >> 5) & 1) != 0;
     state.inputs.calculationWater = ((flags >> 6) & 1) != 0;
     state.inputs.weightText = (flags >> 7) ? "12.5" : "";
-    state.resultText = "earlier\r\n";
+    state.results.replace("earlier\r\n");
     std::istringstream in(std::string(fuzz::Text(data + 1, size - 1)));
     RunBatchStream(in, state);
-    fuzz::Check(state.resultText.size() <= kMaxResultTextLength,
-                "results stay within 65,535 bytes");
-    fuzz::Check(state.resultText.ends_with("earlier\r\n") ||
-                    state.resultText.size() == kMaxResultTextLength,
+    const std::string results = state.results.text();
+    fuzz::Check(results.size() <= kMaxResultTextLength, "results stay within their limit");
+    fuzz::Check(results.ends_with("earlier\r\n") || results.size() == kMaxResultTextLength,
                 "earlier results stay behind the batch");
     return 0;
 }

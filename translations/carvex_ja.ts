@@ -647,5 +647,9 @@ Save the table without them?</source>
         <source>not understood, the default is used: &quot;%1&quot;</source>
         <translation>読めないため既定値を使います: 「%1」</translation>
     </message>
+    <message>
+        <source>The results were not saved: %1</source>
+        <translation>結果を保存できませんでした: %1</translation>
+    </message>
 </context>
 </TS>

@@ -20,7 +20,6 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, Ba
     m_ui->solvent2RatioEdit->setText(QString::fromStdString(inputs.ratioText[1]));
     m_ui->waterRatioEdit->setText(QString::fromStdString(inputs.ratioText[2]));
     m_ui->weightEdit->setText(QString::fromStdString(inputs.weightText));
-    showResults(state.resultText);
     m_ui->waterCheck->setChecked(inputs.calculationWater);
     m_ui->unitCombo->addItem(QStringLiteral("g"));
     m_ui->unitCombo->addItem(QStringLiteral("mol"));
@@ -46,9 +45,7 @@ void CalculationPage::runAnalysis() {
     inputs.weightText = FieldText(*ui.weightEdit, kMaxNumberFieldLength);
     inputs.unitChoice = ui.unitCombo->currentIndex();
     inputs.calculationWater = ui.waterCheck->isChecked();
-    // Also a refused formula shows the results as recorded.
     static_cast<void>(analyse(AnalysisMode::kCalculation));
-    showResults(m_state.resultText);
 }
 
 }  // namespace carvex

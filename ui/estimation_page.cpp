@@ -45,7 +45,6 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
                 QString::fromStdString(inputs.rangeText[component][part]));
         }
     }
-    showResults(state.resultText);
     m_ui->waterCheck->setChecked(inputs.estimationWater);
     connectGo();
     letResultsTakeTheRoom();
@@ -169,7 +168,6 @@ void EstimationPage::runAnalysis() {
     m_fit.reset();
     m_fitRequest.reset();
     if (status.ok()) {
-        showResults(m_state.resultText);
         explainFit();
     }
     showVerdict();

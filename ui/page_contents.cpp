@@ -15,7 +15,6 @@ SwitchedPages SwitchPages(const PageContents& left, const PageContents& shown,
                           bool leftRecordedWater) {
     SwitchedPages pages;
     pages.shown.formula = Kept(left.formula, shown.formula);
-    pages.shown.result = Kept(left.result, shown.result);
     pages.shown.solvent1 = Kept(left.solvent1, shown.solvent1);
     pages.shown.solvent2 = Kept(left.solvent2, shown.solvent2);
     pages.left.water = shown.water;

@@ -7,7 +7,6 @@ namespace carvex {
 // What a tab page shows that travels with the user between the pages.
 struct PageContents {
     std::string formula;  // at most 255 bytes
-    std::string result;   // with CR LF line ends
     int solvent1 = 0;     // rows of the solvent lists; 0 is no solvent
     int solvent2 = 0;
     bool water = false;  // the Water box
@@ -20,11 +19,12 @@ struct SwitchedPages {
     bool recordedWater = false;
 };
 
-// A tab switch: the formula, the results and each solvent of the page that is left move to the
-// page that is shown unless that page already shows something of its own, and the page that is
-// left is blanked. The Water boxes trade places when the left page's box is as last recorded;
-// when it was changed since, the left page takes the shown page's box and the shown page's box
-// is turned over. Both pages then count as recorded with the box the left page gets.
+// A tab switch: the formula and each solvent of the page that is left move to the page that is
+// shown unless that page already shows something of its own, and the page that is left is
+// blanked (the results move with their box's text, see MoveResults). The Water boxes trade places
+// when the left page's box is as last recorded; when it was changed since, the left page takes the
+// shown page's box and the shown page's box is turned over. Both pages then count as recorded with
+// the box the left page gets.
 SwitchedPages SwitchPages(const PageContents& left, const PageContents& shown,
                           bool leftRecordedWater);
 

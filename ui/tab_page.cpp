@@ -13,8 +13,10 @@
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/text_limits.h"
+#include "program/go_outcome.h"
 #include "ui/background_work.h"
 #include "ui/delete_selection.h"
+#include "ui/result_box.h"
 #include "ui/text_box.h"
 #include "ui/window_language.h"
 
@@ -44,6 +46,7 @@ void TabPage::connectGo() {
         field->installEventFilter(this);
     }
     controls().result->installEventFilter(this);
+    TrackUserEdits(*controls().result);
     for (QWidget* choice : findChildren<QCheckBox*>()) {
         choice->installEventFilter(this);
     }
@@ -90,8 +93,8 @@ void TabPage::refreshReading() {
 
 PageContents TabPage::contents() const {
     const SharedControls& c = controls();
-    return {formulaText(), ReadCrLfText(*c.result), c.solvent1->currentIndex(),
-            c.solvent2->currentIndex(), c.water->isChecked()};
+    return {formulaText(), c.solvent1->currentIndex(), c.solvent2->currentIndex(),
+            c.water->isChecked()};
 }
 
 void TabPage::setContents(const PageContents& contents) {
@@ -99,9 +102,6 @@ void TabPage::setContents(const PageContents& contents) {
     // Only what changes is set, so the cursor and the undo history of the rest stay.
     if (formulaText() != contents.formula) {
         c.formula->setText(QString::fromStdString(contents.formula));
-    }
-    if (ReadCrLfText(*c.result) != contents.result) {
-        ShowCrLfText(*c.result, contents.result);
     }
     c.solvent1->setCurrentIndex(contents.solvent1);
     c.solvent2->setCurrentIndex(contents.solvent2);
@@ -118,10 +118,6 @@ void TabPage::fillSolventLists(const SolventTable& solvents) {
     }
 }
 
-void TabPage::showResults(const std::string& resultText) {
-    ShowCrLfText(*controls().result, resultText);
-}
-
 std::string TabPage::formulaText() const {
     return FieldText(*controls().formula, kMaxFormulaLength);
 }
@@ -133,7 +129,7 @@ std::string TabPage::FieldText(const QLineEdit& field, std::size_t limit) {
 }
 
 void TabPage::readSharedInputs() {
-    m_state.resultText = ReadCrLfText(*controls().result);
+    TakeUserEdits(*controls().result, m_state.results);
     m_state.inputs.formulaInput = formulaText();
     m_state.inputs.solvent1Choice = controls().solvent1->currentIndex();
     m_state.inputs.solvent2Choice = controls().solvent2->currentIndex();
@@ -163,36 +159,14 @@ Status TabPage::analyse(AnalysisMode mode) {
         [](std::uint64_t done, std::uint64_t total) {
             return Shown(messages::CandidatesDone(done, total));
         });
-    std::string reports;
-    for (const std::string& report : outcome.reports) {
-        reports += report;
-    }
-    std::size_t dropped = 0;
-    if (!reports.empty()) {
-        dropped = PrependBlocksWithinLimit(m_state.resultText, reports, m_state.resultLimit);
-        m_state.resultsUnsaved = true;
-    }
+    GoOutcome concluded = ConcludeGo(std::move(outcome), reading.request.waterIgnored, m_state);
+    ApplyResultChange(*controls().result, concluded.results);
     QStringList said;
-    if (!outcome.status.ok()) {
-        // A refused search range has its own message box.
-        if (outcome.status.kind() != FailureKind::kSearchRange) {
-            said << Shown(outcome.status.message());
-        }
-    } else if (reports.empty()) {
-        said << Shown(messages::NoAmountComesNear());
-    } else {
-        for (const Message& warning : outcome.warnings) {
-            said << Shown(warning);
-        }
-        if (m_lastRequest && m_lastRequest->waterIgnored) {
-            said << Shown(messages::WaterRatioNotUsed());
-        }
-        if (dropped > 0) {
-            said << Shown(messages::OldestResultsDropped(dropped));
-        }
+    for (const Message& line : concluded.said) {
+        said << Shown(line);
     }
     Q_EMIT this->said(said.join(QLatin1Char(' ')));
-    return std::move(outcome.status);
+    return std::move(concluded.status);
 }
 
 }  // namespace carvex

@@ -48,7 +48,6 @@ class TabPage : public QWidget {
 
     // Lists the solvents in both solvent boxes and chooses the first (no solvent).
     void fillSolventLists(const SolventTable& solvents);
-    void showResults(const std::string& resultText);
     std::string formulaText() const;
     // Reads the formula field again, after a change of the tables or the letter-case option.
     void refreshReading();
@@ -74,11 +73,11 @@ class TabPage : public QWidget {
     void letResultsTakeTheRoom();
     // The field's text, cut to `limit` bytes without splitting a character.
     static std::string FieldText(const QLineEdit& field, std::size_t limit);
-    // Records the formula, the solvents and the result box (the user's own edits in it stay
-    // below the new results).
+    // Records the formula and the solvents, and takes the user's own edits of the RESULT box
+    // into the results (they stay below the new results).
     void readSharedInputs();
-    // Runs the recorded inputs in this page's mode, puts the reports on top of the recorded
-    // results and tells the status line; why nothing was reported, when so.
+    // Runs the recorded inputs in this page's mode, puts the reports on top of the results (and
+    // of the RESULT box) and tells the status line; why nothing was reported, when so.
     Status analyse(AnalysisMode mode);
 
     ProgramState& m_state;

@@ -62,9 +62,9 @@ TEST(RunBatchTest, RunsExactlyTheCountedRecordsThatExist) {
     };
     for (const CountCase& c : cases) {
         BatchHarness run;
-        run.state.resultText = "old";
+        run.state.results.replace("old");
         run.batch(c.text);
-        EXPECT_EQ(run.state.resultText, c.result + "old") << c.name;
+        EXPECT_EQ(run.state.results.text(), c.result + "old") << c.name;
     }
 }
 
@@ -87,7 +87,7 @@ TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
         EXPECT_EQ(event.text, "");
     }
     EXPECT_EQ(run.events[3].lineNumber, 5);
-    EXPECT_EQ(run.state.resultText, kMethane);
+    EXPECT_EQ(run.state.results.text(), kMethane);
 }
 
 // A cancel stops the batch before its next record; the records done keep their texts and the
@@ -108,7 +108,7 @@ TEST(RunBatchTest, ReportsProgressByRecordsAndStopsWhenCancelled) {
     EXPECT_EQ(summary.recordsRun, 2);
     EXPECT_EQ(summary.recordsCancelled, 3);
     EXPECT_EQ(run.events.size(), 2u);
-    EXPECT_EQ(run.state.resultText, kMethane + kEthane);
+    EXPECT_EQ(run.state.results.text(), kMethane + kEthane);
 }
 
 // A file past the bound is refused before any record runs.
@@ -121,10 +121,10 @@ TEST(RunBatchTest, AFileLargerThanItsBoundRunsNothing) {
     ASSERT_FALSE(refused.status.ok());
     EXPECT_EQ(refused.status.message(), "larger than 10 bytes");
     EXPECT_EQ(refused.summary.recordsRun, 0);
-    EXPECT_EQ(state.resultText, "");
+    EXPECT_EQ(state.results.text(), "");
     const BatchRun within = RunBatchFile(path, state, {}, {}, 17);
     EXPECT_TRUE(within.status.ok());
-    EXPECT_EQ(state.resultText, kMethane + kEthane);
+    EXPECT_EQ(state.results.text(), kMethane + kEthane);
 }
 
 TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
@@ -135,7 +135,7 @@ TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
     run.batch("2\n0 CH4 MeOH 1 none 0 0\n0 CH4 none 1\n");
     // CH4 + C2H6O: C 36, H 10, O 16, MW 62. "none" is no solvent.
     EXPECT_EQ(
-        run.state.resultText,
+        run.state.results.text(),
         "mol: CH4 solv1:MeOH \r\nCH4*1.00MeOH C, 58.06 H, 16.13 N, 0.00  MW,   62.00.\r\n\r\n" +
             kMethane);
 }
@@ -166,7 +166,7 @@ TEST(RunBatchTest, ASolventNameNotInTheTableIsRefusedWithTheNamesMeant) {
         run.batch(std::string("1\n") + c.line + "\n");
         ASSERT_EQ(run.events.size(), 1u) << c.line;
         EXPECT_EQ(run.events[0].status.message(), c.message) << c.line;
-        EXPECT_EQ(run.state.resultText, "") << c.line;
+        EXPECT_EQ(run.state.results.text(), "") << c.line;
     }
 }
 
@@ -233,7 +233,7 @@ TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFiel
         EXPECT_EQ(run.events[1].status.kind(), FailureKind::kRecord) << c.name;
         EXPECT_EQ(run.events[1].status.message(), c.message) << c.name;
         // The empty line after it repeats the record before the refused one.
-        EXPECT_EQ(run.state.resultText, kEthane + kEthane) << c.name;
+        EXPECT_EQ(run.state.results.text(), kEthane + kEthane) << c.name;
     }
 }
 
@@ -261,28 +261,28 @@ TEST(RunBatchTest, AZeroByteSeparatesFieldsAndNeverReachesAReport) {
     BatchHarness run;
     using namespace std::string_literals;
     run.batch("2\n0 CH4\0none\n"s + "0\0C2H6\n"s);
-    EXPECT_EQ(run.state.resultText, kMethane + kEthane);
+    EXPECT_EQ(run.state.results.text(), kMethane + kEthane);
     BatchHarness fuzzed;
     fuzzed.batch("1\n" +
                  testing::ReadFileBytes(std::filesystem::path(CARVEX_TEST_DATA_DIR) / "fuzz" /
                                         "report-zero-byte") +
                  "\n");
-    EXPECT_EQ(fuzzed.state.resultText.find('\0'), std::string::npos);
+    EXPECT_EQ(fuzzed.state.results.text().find('\0'), std::string::npos);
 }
 
 TEST(RunBatchTest, ASecondBatchStandsInFrontOfTheFirst) {
     BatchHarness run;
     run.batch("1\n0 CH4\n");
     run.batch("1\n0 C2H6\n");
-    EXPECT_EQ(run.state.resultText, kEthane + kMethane);
+    EXPECT_EQ(run.state.results.text(), kEthane + kMethane);
 }
 
 // Past the limit whole blocks of the oldest results go, first the earlier results, then the
 // batch's first records; every record runs, and the summary counts what went.
 TEST(RunBatchTest, PastTheLimitTheOldestBlocksGoWhole) {
     BatchHarness run;
-    run.state.resultLimit = 5 * kMethane.size() + 10;
-    run.state.resultText = "an earlier block\r\n\r\n";
+    run.state.results = ResultHistory(5 * kMethane.size() + 10);
+    run.state.results.replace("an earlier block\r\n\r\n");
     std::string batch = "8\n";
     for (int i = 0; i < 8; ++i) {
         batch += "0 CH4\n";
@@ -295,7 +295,7 @@ TEST(RunBatchTest, PastTheLimitTheOldestBlocksGoWhole) {
     for (int i = 0; i < 5; ++i) {
         five += kMethane;
     }
-    EXPECT_EQ(run.state.resultText, five);
+    EXPECT_EQ(run.state.results.text(), five);
 }
 
 TEST(RunBatchTest, TheSummaryCountsTheRecordsAndNamesTheFirstNotRun) {
@@ -362,7 +362,7 @@ TEST(RunBatchTest, RecordsLeaveThePageInputsAsTheyWere) {
 TEST(RunBatchFileTest, AFileThatCannotBeOpenedChangesNothing) {
     for (const char* name : {"no-such-batch.txt", ""}) {
         ProgramState state = testing::WholeWeightState();
-        state.resultText = "old";
+        state.results.replace("old");
         const Status result = RunBatchFile(name[0] != '\0' ? testing::BatchDataDirectory() / name
                                                            : testing::BatchDataDirectory(),
                                            state)
@@ -370,7 +370,7 @@ TEST(RunBatchFileTest, AFileThatCannotBeOpenedChangesNothing) {
         ASSERT_FALSE(result.ok()) << name;
         EXPECT_EQ(result.kind(), FailureKind::kFile) << name;
         EXPECT_FALSE(result.message().empty()) << name;
-        EXPECT_EQ(state.resultText, "old") << name;
+        EXPECT_EQ(state.results.text(), "old") << name;
     }
 }
 

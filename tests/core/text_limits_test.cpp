@@ -52,38 +52,6 @@ TEST(CutAtCharacterBoundaryTest, StopsBeforeAPartialCharacter) {
     EXPECT_EQ(CutAtCharacterBoundary("abc", 0), "");
 }
 
-struct BlockCase {
-    const char* name;
-    std::string target;
-    std::string text;
-    std::size_t limit;
-    std::string result;
-    std::size_t dropped;
-};
-
-class BlockLimitTest : public ::testing::TestWithParam<BlockCase> {};
-
-// Results are blocks ending in an empty line: they go whole, the oldest first.
-TEST_P(BlockLimitTest, DropsWholeBlocksFromTheEnd) {
-    const BlockCase& c = GetParam();
-    std::string target = c.target;
-    EXPECT_EQ(PrependBlocksWithinLimit(target, c.text, c.limit), c.dropped);
-    EXPECT_EQ(target, c.result);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, BlockLimitTest,
-    ::testing::Values(BlockCase{"Fits", "B\r\n\r\n", "A\r\n\r\n", 10, "A\r\n\r\nB\r\n\r\n", 0},
-                      BlockCase{"OldestBlockGoes", "B\r\n\r\nC\r\n\r\n", "A\r\n\r\n", 12,
-                                "A\r\n\r\nB\r\n\r\n", 1},
-                      BlockCase{"NeverHalfABlock", "Bbbb\r\n\r\n", "A\r\n\r\n", 9, "A\r\n\r\n", 1},
-                      // Text the user typed after the last block goes as one more block.
-                      BlockCase{"TypedTextAtTheEnd", "B\r\n\r\ntyped", "A\r\n\r\n", 10,
-                                "A\r\n\r\nB\r\n\r\n", 1},
-                      // A single block longer than the limit is cut, on a character boundary.
-                      BlockCase{"OneHugeBlock", "", "\xc3\xa9\xc3\xa9\r\n\r\n", 3, "\xc3\xa9", 1}),
-    testing::CaseName{});
-
 TEST(CountBlocksTest, CountsBlockEndsAndATrailingPart) {
     EXPECT_EQ(CountBlocks(""), 0u);
     EXPECT_EQ(CountBlocks("A\r\n\r\n"), 1u);

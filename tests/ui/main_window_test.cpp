@@ -40,11 +40,11 @@ class MainWindowTest : public QObject {
     void saveThatFailsSaysSo();
     void closeAsksOnlyWithUnsavedResults();
     void closeKeepsTheWindowWhenTheSaveFails();
-    void batchFromTheMenuFillsBothResultBoxes();
+    void batchFromTheMenuFillsTheResultBox();
     void aFailedSaveKeepsTheResultsUnsaved();
     void batchUsesTheWaterBoxesAsShown();
     void theRecordsNotRunAreListedOnRequest();
-    void batchCancelledStillRefreshesTheBoxes();
+    void batchCancelledKeepsWhatTheUserTyped();
     void droppedFileRunsOnlyTheFirst();
     void editCommandsActOnTheFocusedField();
     void onlineHelpOpensTheHelpPage();
@@ -193,7 +193,7 @@ void MainWindowTest::saveCancelledKeepsTheResultsUnsaved() {
 void MainWindowTest::saveAddsTheExtensionAndWritesTheText() {
     GuiFixture gui;
     QVERIFY(gui.start());
-    gui.state().resultText = "mol: CH4 \r\n";
+    gui.state().results.replace("mol: CH4 \r\n");
     gui.dialogs.files.push_back(QString::fromStdString(gui.file("results").string()));
     QVERIFY(gui.window().saveResultLog());
     QCOMPARE(ReadBytes(gui.file("results.txt")), std::string("mol: CH4 \r\n"));
@@ -219,8 +219,14 @@ void MainWindowTest::saveThatFailsSaysSo() {
     gui.dialogs.files.push_back(QString::fromStdString(gui.file("locked.txt").string()));
     QVERIFY(!gui.window().saveResultLog());
     QVERIFY(!gui.window().saveResultLog());
+    // Each names the file and the reason.
     QCOMPARE(gui.dialogs.takeErrors(),
-             (QStringList{"ERROR|Error CloseHandle", "ERROR|Error CloseHandle"}));
+             (QStringList{"ERROR|The results were not saved: " +
+                              QString::fromStdString((gui.file("gone") / "log.txt").string()) +
+                              ": No such file or directory",
+                          "ERROR|The results were not saved: " +
+                              QString::fromStdString(gui.file("locked.txt").string()) +
+                              ": the file is read-only"}));
     QCOMPARE(ReadBytes(gui.file("locked.txt")), std::string("kept"));
 }
 
@@ -261,7 +267,7 @@ void MainWindowTest::closeAsksOnlyWithUnsavedResults() {
     GuiFixture saved;
     QVERIFY(saved.start());
     saved.state().resultsUnsaved = 1;
-    saved.state().resultText = "r";
+    saved.state().results.replace("r");
     saved.dialogs.answers.push_back(true);
     saved.dialogs.files.push_back(QString::fromStdString(saved.file("out.txt").string()));
     QVERIFY(saved.window().close());
@@ -276,16 +282,23 @@ void MainWindowTest::closeKeepsTheWindowWhenTheSaveFails() {
     gui.dialogs.files.push_back(QString::fromStdString((gui.file("gone") / "out.txt").string()));
     QVERIFY(!gui.window().close());
     QVERIFY(gui.window().isVisible());
-    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"ERROR|Error CloseHandle"});
+    QCOMPARE(gui.dialogs.takeErrors(),
+             QStringList{"ERROR|The results were not saved: " +
+                         QString::fromStdString((gui.file("gone") / "out.txt").string()) +
+                         ": No such file or directory"});
 }
 
-void MainWindowTest::batchFromTheMenuFillsBothResultBoxes() {
+void MainWindowTest::batchFromTheMenuFillsTheResultBox() {
     GuiFixture gui;
     QVERIFY(gui.start());
     gui.dialogs.files.push_back(QString::fromStdString(WriteBatch(gui).string()));
     gui.window().action(Command::kBatchCalculation)->trigger();
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
+    // The results go with the user to the other page.
+    gui.window().tabs().setCurrentIndex(1);
     QCOMPARE(Calculation(gui).controls().result->toPlainText(), kMethane);
+    QCOMPARE(Estimation(gui).controls().result->toPlainText(), QString());
+    gui.window().tabs().setCurrentIndex(0);
     const FileDialogRequest& request = gui.dialogs.fileRequests.front();
     QCOMPARE(request.title, QStringLiteral("Carvex 3 batch file"));
     QCOMPARE(request.filters, (QStringList{"Batch files(*.txt *.tab)", "TAB(*.tab)", "text(*.txt)",
@@ -309,7 +322,10 @@ void MainWindowTest::aFailedSaveKeepsTheResultsUnsaved() {
     gui.state().resultsUnsaved = true;
     gui.dialogs.files.push_back(QString::fromStdString((gui.file("gone") / "log.txt").string()));
     gui.window().action(Command::kSaveResults)->trigger();
-    QCOMPARE(gui.dialogs.takeErrors(), QStringList{"ERROR|Error CloseHandle"});
+    QCOMPARE(gui.dialogs.takeErrors(),
+             QStringList{"ERROR|The results were not saved: " +
+                         QString::fromStdString((gui.file("gone") / "log.txt").string()) +
+                         ": No such file or directory"});
     QVERIFY(gui.state().resultsUnsaved);
     // Closing still asks; the answer No lets the window close.
     gui.dialogs.answers.push_back(false);
@@ -360,15 +376,19 @@ void MainWindowTest::theRecordsNotRunAreListedOnRequest() {
                          "line 5: Xe is not in the element table."});
 }
 
-void MainWindowTest::batchCancelledStillRefreshesTheBoxes() {
+void MainWindowTest::batchCancelledKeepsWhatTheUserTyped() {
     GuiFixture gui;
     QVERIFY(gui.start());
-    gui.state().resultText = "kept\r\n";
     Estimation(gui).controls().result->setPlainText("typed since");
     gui.dialogs.files.push_back(QString());
     gui.window().action(Command::kBatchCalculation)->trigger();
-    QCOMPARE(Estimation(gui).controls().result->toPlainText(), QStringLiteral("kept\n"));
-    QCOMPARE(Calculation(gui).controls().result->toPlainText(), QStringLiteral("kept\n"));
+    QCOMPARE(Estimation(gui).controls().result->toPlainText(), QStringLiteral("typed since"));
+    // What the user typed is part of the results the next batch stands in front of.
+    gui.dialogs.files.push_back(QString::fromStdString(WriteBatch(gui).string()));
+    gui.window().action(Command::kBatchCalculation)->trigger();
+    QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane + "typed since");
+    QCOMPARE(gui.state().results.text(),
+             "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\ntyped since");
 }
 
 void MainWindowTest::droppedFileRunsOnlyTheFirst() {
@@ -382,7 +402,6 @@ void MainWindowTest::droppedFileRunsOnlyTheFirst() {
                   QUrl::fromLocalFile(QString::fromStdString(second.string()))});
     gui.window().runDroppedFiles(data);
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
-    QCOMPARE(Calculation(gui).controls().result->toPlainText(), kMethane);
     // A dropped file that cannot be read says so.
     gui.window().runDroppedFile(QString::fromStdString(gui.file("gone.txt").string()));
     QCOMPARE(gui.window().statusBar()->currentMessage(),

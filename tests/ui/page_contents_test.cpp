@@ -7,13 +7,13 @@
 namespace carvex {
 
 bool operator==(const PageContents& a, const PageContents& b) {
-    return a.formula == b.formula && a.result == b.result && a.solvent1 == b.solvent1 &&
-           a.solvent2 == b.solvent2 && a.water == b.water;
+    return a.formula == b.formula && a.solvent1 == b.solvent1 && a.solvent2 == b.solvent2 &&
+           a.water == b.water;
 }
 
 void PrintTo(const PageContents& c, std::ostream* os) {
-    *os << "{\"" << c.formula << "\", \"" << c.result << "\", " << c.solvent1 << ", " << c.solvent2
-        << ", water " << c.water << "}";
+    *os << "{\"" << c.formula << "\", " << c.solvent1 << ", " << c.solvent2 << ", water " << c.water
+        << "}";
 }
 
 namespace {
@@ -38,44 +38,43 @@ TEST_P(SwitchPagesTest, MovesWhatThePageLeftShows) {
     EXPECT_EQ(switched.recordedWater, c.recordedAfter);
 }
 
-const PageContents kTyped{"C10H12N2O", "results\r\n", 2, 3, true};
+const PageContents kTyped{"C10H12N2O", 2, 3, true};
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SwitchPagesTest,
-    ::testing::Values(
-        // The usual switch: everything moves, the Water boxes trade places.
-        SwitchCase{"EverythingMoves", kTyped, {}, true, {}, kTyped, false},
-        SwitchCase{"WaterBoxesTradePlaces",
-                   {"CH4", "", 0, 0, false},
-                   {"", "", 0, 0, true},
-                   false,
-                   {"", "", 0, 0, true},
-                   {"CH4", "", 0, 0, false},
-                   true},
-        // After a batch both pages show the results: the page shown keeps its own.
-        SwitchCase{"TheShownPageKeepsWhatItHolds",
-                   {"CH4", "R\r\n", 1, 0, false},
-                   {"", "R\r\n", 2, 0, false},
-                   false,
-                   {"", "", 0, 0, false},
-                   {"CH4", "R\r\n", 2, 0, false},
-                   false},
-        // The left page's box was checked after its state was last recorded.
-        SwitchCase{"WaterCheckedSinceRecorded",
-                   {"", "", 0, 0, true},
-                   {"", "", 0, 0, false},
-                   false,
-                   {"", "", 0, 0, false},
-                   {"", "", 0, 0, true},
-                   false},
-        SwitchCase{"WaterClearedSinceRecorded",
-                   {"", "", 0, 0, false},
-                   {"", "", 0, 0, false},
-                   true,
-                   {"", "", 0, 0, false},
-                   {"", "", 0, 0, true},
-                   false}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, SwitchPagesTest,
+                         ::testing::Values(
+                             // The usual switch: everything moves, the Water boxes trade places.
+                             SwitchCase{"EverythingMoves", kTyped, {}, true, {}, kTyped, false},
+                             SwitchCase{"WaterBoxesTradePlaces",
+                                        {"CH4", 0, 0, false},
+                                        {"", 0, 0, true},
+                                        false,
+                                        {"", 0, 0, true},
+                                        {"CH4", 0, 0, false},
+                                        true},
+                             // The page shown keeps what it holds of its own.
+                             SwitchCase{"TheShownPageKeepsWhatItHolds",
+                                        {"CH4", 1, 0, false},
+                                        {"", 2, 0, false},
+                                        false,
+                                        {"", 0, 0, false},
+                                        {"CH4", 2, 0, false},
+                                        false},
+                             // The left page's box was checked after its state was last recorded.
+                             SwitchCase{"WaterCheckedSinceRecorded",
+                                        {"", 0, 0, true},
+                                        {"", 0, 0, false},
+                                        false,
+                                        {"", 0, 0, false},
+                                        {"", 0, 0, true},
+                                        false},
+                             SwitchCase{"WaterClearedSinceRecorded",
+                                        {"", 0, 0, false},
+                                        {"", 0, 0, false},
+                                        true,
+                                        {"", 0, 0, false},
+                                        {"", 0, 0, true},
+                                        false}),
+                         testing::CaseName{});
 
 }  // namespace
 }  // namespace carvex

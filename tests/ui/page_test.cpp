@@ -84,8 +84,8 @@ void PageTest::estimationGoGivesTheReportsBestFirst() {
                             "Anal. (CH4) N. C: calcd, 75.00; found, 56.25, H: calcd, 25.00; "
                             "found, 18.75.\n18.75% error.\n\n"));
     QCOMPARE(gui.state().resultsUnsaved, 1);
-    QVERIFY(
-        gui.state().resultText.starts_with("Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n"));
+    QVERIFY(gui.state().results.text().starts_with(
+        "Anal. (CH4*0.50MeOH) C, H, N.\r\n0.00% error.\r\n"));
 }
 
 void PageTest::calculationGoGivesFiguresAndConversion() {
@@ -138,7 +138,7 @@ void PageTest::resultBoxEditsSurviveTheNextGo() {
     Type(page.foundHEdit, "25");
     QTest::mouseClick(page.goButton, Qt::LeftButton);
     QVERIFY(page.resultEdit->toPlainText().endsWith("0.00% error.\n\nmy own note\nsecond line"));
-    QVERIFY(gui.state().resultText.ends_with("\r\n\r\nmy own note\r\nsecond line"));
+    QVERIFY(gui.state().results.text().ends_with("\r\n\r\nmy own note\r\nsecond line"));
 }
 
 void PageTest::enterInASingleLineFieldPressesGo() {

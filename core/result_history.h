@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "core/limits.h"
+
+namespace carvex {
+
+// What one addition did to the results: the text put in front (what fits of it), and the
+// oldest text that went from the end of the earlier results to stay within the limit. A window showing the results applies exactly this, so
+// the cost of a GO follows the size of its own reports, never that of all the results.
+struct ResultChange {
+    std::string added;
+    std::string dropped;  // the end of the results before the addition, whole blocks
+    std::size_t droppedBlocks = 0;
+};
+
+// Every result since start, newest first, with CR LF line ends, within a limit of bytes: past
+// it whole blocks of the oldest go (only a single block longer than the limit is cut, on a
+// character boundary). Each addition is kept as a piece of its own, so adding and dropping
+// cost the size of what is added or dropped, not the size of the whole.
+class ResultHistory {
+  public:
+    explicit ResultHistory(std::size_t limit = kMaxResultTextLength) : m_limit(limit) {}
+
+    // Puts `text` in front of the results, dropping the oldest past the limit.
+    ResultChange prepend(std::string_view text);
+    // Replaces the results with `text` (what the user made of them), cut to the limit.
+    void replace(std::string_view text);
+    void clear() { replace({}); }
+
+    // The whole text, newest first.
+    std::string text() const;
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    std::size_t limit() const { return m_limit; }
+
+  private:
+    // Removes the text after `keep` bytes and returns it.
+    std::string cutAfter(std::size_t keep);
+    // Where the kept text ends once the results exceed the limit: after the last block end
+    // within the limit, or at the limit on a character boundary when there is none.
+    std::size_t keptLength() const;
+
+    std::size_t m_limit;
+    std::size_t m_size = 0;
+    std::deque<std::string> m_pieces;  // newest first
+};
+
+}  // namespace carvex

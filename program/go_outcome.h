@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "analysis/analysis_run.h"
+#include "analysis/program_state.h"
+#include "core/message.h"
+#include "core/result_history.h"
+#include "core/status.h"
+
+namespace carvex {
+
+// What a GO press came to: the reports it put in front of the results (and the oldest it
+// dropped), and what the status line says: why nothing was added, or how the formula was read
+// where that may surprise; empty when all went as typed.
+struct GoOutcome {
+    Status status;
+    ResultChange results;
+    std::vector<Message> said;
+};
+
+// Puts the run's reports in front of the state's results (which are then unsaved) and says
+// what the user should know. A refused search range says nothing here: it has its own message
+// box. `waterIgnored`: the request gave water while the Water box is off.
+GoOutcome ConcludeGo(RunOutcome run, bool waterIgnored, ProgramState& state);
+
+}  // namespace carvex

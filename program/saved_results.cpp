@@ -1,0 +1,16 @@
+#include "program/saved_results.h"
+
+#include "core/messages.h"
+#include "core/result_log.h"
+
+namespace carvex {
+
+Status SaveResults(const std::filesystem::path& path, const ResultHistory& results) {
+    Status written = WriteResultLog(path, results.text());
+    if (written.ok()) {
+        return written;
+    }
+    return {written.kind(), messages::ResultsNotSaved(written.message())};
+}
+
+}  // namespace carvex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/message.h"
+#include "core/result_history.h"
+#include "core/status.h"
+
+namespace carvex {
+
+// Writes the results to `path` as a text file; on failure the status names the file and the
+// reason ("The results were not saved: /home/ana/r.txt: the file is read-only"), and an
+// existing file there is intact.
+Status SaveResults(const std::filesystem::path& path, const ResultHistory& results);
+
+}  // namespace carvex

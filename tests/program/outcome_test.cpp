@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "program/batch_outcome.h"
+#include "program/go_outcome.h"
+#include "program/saved_results.h"
+#include "program/working_copy.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_folder.h"
+
+namespace carvex {
+namespace {
+
+const std::string kBlock = "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\n";
+
+std::vector<std::string> English(const std::vector<Message>& messages) {
+    std::vector<std::string> texts;
+    for (const Message& message : messages) {
+        texts.push_back(message.English());
+    }
+    return texts;
+}
+
+struct GoCase {
+    const char* name;
+    RunOutcome run;
+    bool waterIgnored;
+    std::size_t limit;
+    std::vector<std::string> said;
+    std::string results;  // after, with "earlier\r\n\r\n" before
+    bool unsaved;
+};
+
+class ConcludeGoTest : public ::testing::TestWithParam<GoCase> {};
+
+TEST_P(ConcludeGoTest, AddsTheReportsAndSaysWhatTheUserShouldKnow) {
+    const GoCase& c = GetParam();
+    ProgramState state;
+    state.results = ResultHistory(c.limit);
+    state.results.prepend("earlier\r\n\r\n");
+    const GoOutcome outcome = ConcludeGo(c.run, c.waterIgnored, state);
+    EXPECT_EQ(English(outcome.said), c.said);
+    EXPECT_EQ(state.results.text(), c.results);
+    EXPECT_EQ(outcome.results.added + "earlier\r\n\r\n",
+              c.results + (c.results.ends_with("earlier\r\n\r\n") ? "" : "earlier\r\n\r\n"));
+    EXPECT_EQ(state.resultsUnsaved, c.unsaved);
+    EXPECT_EQ(outcome.status.ok(), c.run.status.ok());
+}
+
+const Status kNoCarbon{FailureKind::kFormula,
+                       Message::Verbatim("NO2 holds no carbon or hydrogen.")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConcludeGoTest,
+    ::testing::Values(
+        GoCase{"Reported", {{}, {kBlock}, {}}, false, 1000, {}, kBlock + "earlier\r\n\r\n", true},
+        GoCase{"WarningsAndWaterNotUsed",
+               {{}, {kBlock}, {Message::Verbatim("Read as CH4.")}},
+               true,
+               1000,
+               {"Read as CH4.", "The water ratio is not used: Water is not checked."},
+               kBlock + "earlier\r\n\r\n",
+               true},
+        GoCase{"OldestDropped",
+               {{}, {kBlock}, {}},
+               false,
+               kBlock.size(),
+               {"1 block of the oldest results was dropped to keep the results within 64 MiB."},
+               kBlock,
+               true},
+        GoCase{"Refused",
+               {kNoCarbon, {}, {}},
+               false,
+               1000,
+               {"NO2 holds no carbon or hydrogen."},
+               "earlier\r\n\r\n",
+               false},
+        // A refused search range has a message box of its own.
+        GoCase{"SearchRangeRefused",
+               {{FailureKind::kSearchRange, Message::Verbatim("too many")}, {}, {}},
+               false,
+               1000,
+               {},
+               "earlier\r\n\r\n",
+               false},
+        GoCase{"NothingNear",
+               {{}, {}, {}},
+               false,
+               1000,
+               {"No amounts within the ranges come near the found values."},
+               "earlier\r\n\r\n",
+               false}),
+    testing::CaseName{});
+
+TEST(ConcludeBatchTest, PutsTheBatchInFrontAndSumsItUp) {
+    ProgramState state;
+    state.results.prepend("earlier\r\n\r\n");
+    ResultHistory batch;
+    batch.prepend(kBlock);
+    BatchRun run;
+    run.summary.recordsRun = 1;
+    run.summary.recordsNotRun = 1;
+    run.summary.firstNotRunLine = 3;
+    run.summary.firstNotRunReason = Message::Verbatim("Xe is not in the element table.");
+    run.summary.notRun = {Message::Verbatim("line 3: Xe is not in the element table.")};
+    run.summary.recordsCancelled = 4;
+    const BatchOutcome outcome = ConcludeBatch(run, "compounds.txt", batch, state);
+    EXPECT_EQ(state.results.text(), kBlock + "earlier\r\n\r\n");
+    EXPECT_EQ(outcome.results.added, kBlock);
+    EXPECT_TRUE(state.resultsUnsaved);
+    EXPECT_TRUE(outcome.offersNotRun);
+    EXPECT_EQ(English(outcome.notRun),
+              std::vector<std::string>{"line 3: Xe is not in the element table."});
+    EXPECT_EQ(English(outcome.said),
+              (std::vector<std::string>{"2 records: 1 run, 1 not run; first: line 3: Xe is not in "
+                                        "the element table.",
+                                        "Cancelled: 4 records not run."}));
+}
+
+TEST(ConcludeBatchTest, AFileThatCannotBeOpenedChangesNothing) {
+    ProgramState state;
+    BatchRun run;
+    run.status = {FailureKind::kFile, Message::Verbatim("No such file or directory")};
+    const BatchOutcome outcome = ConcludeBatch(run, "gone.txt", ResultHistory(), state);
+    EXPECT_TRUE(state.results.empty());
+    EXPECT_FALSE(state.resultsUnsaved);
+    EXPECT_FALSE(outcome.offersNotRun);
+    EXPECT_EQ(English(outcome.said),
+              std::vector<std::string>{"Cannot open gone.txt: No such file or directory"});
+}
+
+TEST(WorkingCopyTest, CopiesEverythingButTheResults) {
+    ProgramState state;
+    state.results = ResultHistory(100);
+    state.results.prepend(kBlock);
+    state.inputs.formulaInput = "CH4";
+    const ProgramState copy = WorkingCopy(state);
+    EXPECT_EQ(copy.inputs.formulaInput, "CH4");
+    EXPECT_TRUE(copy.results.empty());
+    EXPECT_EQ(copy.results.limit(), 100U);
+    EXPECT_EQ(state.results.text(), kBlock);
+}
+
+TEST(SaveResultsTest, WritesTheTextOrNamesTheFileAndTheReason) {
+    const testing::TempFolder folder;
+    ResultHistory results;
+    results.prepend(kBlock);
+    const std::filesystem::path path = folder.path() / "results.txt";
+    ASSERT_TRUE(SaveResults(path, results).ok());
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kBlock);
+    const std::filesystem::path gone = folder.path() / "gone" / "results.txt";
+    const Status failed = SaveResults(gone, results);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.message().English(),
+              "The results were not saved: " + gone.string() + ": No such file or directory");
+}
+
+}  // namespace
+}  // namespace carvex

@@ -1,0 +1,97 @@
+#include "ui/result_box.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/line_ends.h"
+#include "tests/ui/gui_fixture.h"
+
+namespace carvex::testing {
+
+namespace {
+
+QString Expected(const ResultHistory& results) {
+    return QString::fromStdString(WithLineFeeds(results.text()));
+}
+
+}  // namespace
+
+class ResultBoxTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // Only the changes reach the box; after any series of them it shows exactly the results,
+    // characters of every width (those outside the basic plane take two UTF-16 units) included.
+    void changesKeepTheBoxEqualToTheResults() {
+        QPlainTextEdit box;
+        TrackUserEdits(box);
+        std::mt19937 random(1213);
+        const std::vector<std::string> parts = {"mol: CH4 \r\n", "\r\n\r\n", "\xC2\xB0",
+                                                "\xE2\x80\xA2", "\xF0\x9F\x98\x80", "x"};
+        for (int round = 0; round < 60; ++round) {
+            ResultHistory results(8 + random() % 80);
+            ShowResults(box, results);
+            for (int addition = 0; addition < 15; ++addition) {
+                std::string text;
+                for (auto n = random() % 5 + 1; n > 0; --n) {
+                    text += parts[random() % parts.size()];
+                }
+                ApplyResultChange(box, results.prepend(text));
+                QCOMPARE(box.toPlainText(), Expected(results));
+            }
+        }
+        // The program's changes leave nothing to undo and put the cursor at the newest.
+        QVERIFY(!box.document()->isUndoAvailable());
+        QCOMPARE(box.textCursor().position(), 0);
+    }
+
+    // What the user types becomes the results at the next action, and only then is read.
+    void theUsersEditsBecomeTheResults() {
+        QPlainTextEdit box;
+        TrackUserEdits(box);
+        ResultHistory results;
+        ApplyResultChange(box, results.prepend("mol: CH4 \r\n\r\n"));
+        TakeUserEdits(box, results);
+        QCOMPARE(results.text(), std::string("mol: CH4 \r\n\r\n"));
+        box.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&box, "my note");
+        TakeUserEdits(box, results);
+        QCOMPARE(results.text(), std::string("mol: CH4 \r\n\r\nmy note"));
+        ApplyResultChange(box, results.prepend("new\r\n\r\n"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("new\n\nmol: CH4 \n\nmy note"));
+        // Undone after the program's change, the user's typing is an edit like any other.
+        box.clear();
+        TakeUserEdits(box, results);
+        QVERIFY(results.empty());
+    }
+
+    // A tab switch moves the text, the user's edits and all, without copying it.
+    void resultsMoveWithTheUserToThePageShown() {
+        QPlainTextEdit left;
+        QPlainTextEdit shown;
+        TrackUserEdits(left);
+        TrackUserEdits(shown);
+        ResultHistory results;
+        ApplyResultChange(left, results.prepend("mol: CH4 \r\n\r\n"));
+        QTest::keyClicks(&left, "typed ");
+        const QTextDocument* text = left.document();
+        MoveResults(left, shown);
+        QCOMPARE(shown.document(), text);
+        QCOMPARE(left.toPlainText(), QString());
+        TakeUserEdits(shown, results);
+        QCOMPARE(results.text(), std::string("typed mol: CH4 \r\n\r\n"));
+        // And back: each box still owns one text, and deleting them is safe.
+        MoveResults(shown, left);
+        QCOMPARE(left.document(), text);
+        QCOMPARE(left.document()->parent(), &left);
+        QCOMPARE(shown.document()->parent(), &shown);
+    }
+};
+
+}  // namespace carvex::testing
+
+#include "result_box_test.moc"
+
+CARVEX_GUI_TEST_MAIN(carvex::testing::ResultBoxTest)
