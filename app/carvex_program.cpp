@@ -1,7 +1,9 @@
 #include "app/carvex_program.h"
 
 #include <QCursor>
+#include <QSettings>
 
+#include "app/window_placement.h"
 #include "core/data_file.h"
 #include "core/fit_settings.h"
 #include "core/messages.h"
@@ -20,6 +22,14 @@ CarvexProgram::~CarvexProgram() = default;
 
 bool CarvexProgram::start() {
     m_savedCursorPos = QCursor::pos();
+    if (m_files.portable) {
+        // The toolkit's own dialogs keep their state beside the program too, never in the
+        // user's folders.
+        const QString folder =
+            QString::fromStdString(Utf8FromPath(m_files.settingsFile.parent_path()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    }
     // The options come first: the solvent formulas are parsed under the saved letter-case option.
     const SettingsReading settings = ReadSettingsFile(m_files.settingsFile);
     if (!settings.status.ok()) {
@@ -57,6 +67,7 @@ bool CarvexProgram::start() {
     }
 
     m_window = std::make_unique<MainWindow>(m_state, m_files, m_dialogs);
+    RestoreWindowPlacement(*m_window, m_files.windowFile);
     m_window->show();
     QCursor::setPos(m_savedCursorPos);
     return true;
@@ -68,6 +79,9 @@ void CarvexProgram::shutDown() {
     std::filesystem::create_directories(m_files.settingsFile.parent_path(), ignored);
     static_cast<void>(WriteSettingsFile(m_files.settingsFile, m_state.options));
     static_cast<void>(WriteFitSettingsFile(m_files.fitSettingsFile, m_state.fit));
+    if (m_window) {
+        static_cast<void>(SaveWindowPlacement(*m_window, m_files.windowFile));
+    }
 }
 
 }  // namespace carvex

@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
     }
     instance.listen([&program](const QStringList& handedOver) {
         carvex::MainWindow& window = *program.window();
-        window.showNormal();
+        // Back from the task bar, but a maximised window stays maximised.
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.show();
         window.raise();
         window.activateWindow();
         for (const QString& file : handedOver) {

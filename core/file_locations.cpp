@@ -32,12 +32,14 @@ FileLocations LocateFiles(const fs::path& programDirectory,
         locations.dataFileToWrite = beside;
         locations.settingsFile = programDirectory / "cvx.tmp";
         locations.fitSettingsFile = programDirectory / kFitSettingsFileName;
+        locations.windowFile = programDirectory / kWindowFileName;
         return locations;
     }
     const fs::path config = BaseFolder(environment.xdgConfigHome, environment.home, ".config");
     const fs::path data = BaseFolder(environment.xdgDataHome, environment.home, ".local/share");
     locations.settingsFile = config / "carvex" / "cvx.tmp";
     locations.fitSettingsFile = config / "carvex" / kFitSettingsFileName;
+    locations.windowFile = config / "carvex" / kWindowFileName;
     locations.dataFileToWrite = data / "carvex" / "cvx.dat";
     locations.dataFile = fs::exists(locations.dataFileToWrite, error)
                              ? locations.dataFileToWrite

@@ -14,6 +14,8 @@ struct LocationEnvironment {
 
 // The file of the verdict's settings, beside the options file.
 inline constexpr const char* kFitSettingsFileName = "carvex.conf";
+// The window's size and place, beside the options.
+inline constexpr const char* kWindowFileName = "window.conf";
 
 // Where the reference data and the options are read and written.
 struct FileLocations {
@@ -22,6 +24,8 @@ struct FileLocations {
     std::filesystem::path settingsFile;     // read at start, written when the window closes
     // The verdict's journal, tolerance and scatter, beside the options: carvex.conf.
     std::filesystem::path fitSettingsFile;
+    // The window's size, place and maximised state, beside the options: window.conf.
+    std::filesystem::path windowFile;
     bool portable = false;  // everything beside the program
 };
 

@@ -1,6 +1,5 @@
 #include "core/result_history.h"
 
-
 #include "core/text_limits.h"
 
 namespace carvex {

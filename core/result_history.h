@@ -10,8 +10,9 @@
 namespace carvex {
 
 // What one addition did to the results: the text put in front (what fits of it), and the
-// oldest text that went from the end of the earlier results to stay within the limit. A window showing the results applies exactly this, so
-// the cost of a GO follows the size of its own reports, never that of all the results.
+// oldest text that went from the end of the earlier results to stay within the limit. A window
+// showing the results applies exactly this, so the cost of a GO follows the size of its own
+// reports, never that of all the results.
 struct ResultChange {
     std::string added;
     std::string dropped;  // the end of the results before the addition, whole blocks

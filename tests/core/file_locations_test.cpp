@@ -57,6 +57,7 @@ TEST_F(FileLocationsTest, AnInstalledProgramUsesTheXdgFoldersAndReadsTheShippedD
         FileLocations found = LocateFiles(bin, c.environment);
         EXPECT_FALSE(found.portable) << c.name;
         EXPECT_EQ(found.settingsFile, c.settings) << c.name;
+        EXPECT_EQ(found.windowFile, c.settings.parent_path() / "window.conf") << c.name;
         EXPECT_EQ(found.dataFileToWrite, c.userData) << c.name;
         // Until the user's own copy exists, the shipped one is read.
         EXPECT_EQ(found.dataFile, bin.parent_path() / "share/carvex/cvx.dat") << c.name;
@@ -77,6 +78,7 @@ TEST_F(FileLocationsTest, ADataFileBesideTheProgramMakesItPortable) {
     EXPECT_EQ(found.dataFile, folder / "cvx.dat");
     EXPECT_EQ(found.dataFileToWrite, folder / "cvx.dat");
     EXPECT_EQ(found.settingsFile, folder / "cvx.tmp");
+    EXPECT_EQ(found.windowFile, folder / "window.conf");
 }
 
 }  // namespace

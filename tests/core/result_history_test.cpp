@@ -116,8 +116,8 @@ std::size_t PrependToWholeString(std::string& target, const std::string& text, s
 // blocks.
 TEST(ResultHistoryTest, AgreesWithTheWholeStringRule) {
     std::mt19937 random(20261213);
-    const std::vector<std::string> parts = {"\r\n", "\r\n\r\n", "x", "\xC2\xB0", "\xE2\x80\xA2",
-                                            "mol: C6H12O6 ", "\r", "\n"};
+    const std::vector<std::string> parts = {"\r\n",         "\r\n\r\n",      "x",  "\xC2\xB0",
+                                            "\xE2\x80\xA2", "mol: C6H12O6 ", "\r", "\n"};
     for (int round = 0; round < 400; ++round) {
         const std::size_t limit = 4 + random() % 60;
         ResultHistory results(limit);

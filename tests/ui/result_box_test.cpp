@@ -28,8 +28,8 @@ class ResultBoxTest : public QObject {
         QPlainTextEdit box;
         TrackUserEdits(box);
         std::mt19937 random(1213);
-        const std::vector<std::string> parts = {"mol: CH4 \r\n", "\r\n\r\n", "\xC2\xB0",
-                                                "\xE2\x80\xA2", "\xF0\x9F\x98\x80", "x"};
+        const std::vector<std::string> parts = {"mol: CH4 \r\n", "\r\n\r\n",         "\xC2\xB0",
+                                                "\xE2\x80\xA2",  "\xF0\x9F\x98\x80", "x"};
         for (int round = 0; round < 60; ++round) {
             ResultHistory results(8 + random() % 80);
             ShowResults(box, results);

@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,9 @@ class StartupTest : public QObject {
     void waterOnAtStartChecksTheEstimationBoxOnly();
     void aDataFileOverItsLimitsEndsWithItsMessage();
     void theWindowIsTitledAndResizable();
+    void theWindowKeepsItsSizeAndStateAcrossStarts();
+    void aDamagedOrOddPlacementFileLeavesTheDefaultSize();
+    void aPortableProgramKeepsTheToolkitsStateBesideIt();
     void anInstalledProgramKeepsTheUsersFilesInTheXdgFolders();
     void aDataFileThatIsAFifoIsRefusedAtOnce();
     void aSettingsFileThatIsAFifoGivesTheDefaults();
@@ -210,6 +214,51 @@ void StartupTest::anInstalledProgramKeepsTheUsersFilesInTheXdgFolders() {
     QVERIFY(std::filesystem::is_regular_file(home / ".config/carvex/cvx.tmp"));
     QCOMPARE(ReadBytes(shipped), shippedBytes);
     QVERIFY(dialogs.leftOver().isEmpty());
+}
+
+void StartupTest::theWindowKeepsItsSizeAndStateAcrossStarts() {
+    GuiFixture first;
+    QVERIFY(first.start());
+    first.window().resize(700, 650);
+    first.program().shutDown();
+    QVERIFY(std::filesystem::is_regular_file(first.file("window.conf")));
+    {
+        FakeDialogs dialogs;
+        CarvexProgram again(first.directory(), dialogs);
+        QVERIFY(again.start());
+        QCOMPARE(again.window()->size(), QSize(700, 650));
+        again.window()->showMaximized();
+        QVERIFY(again.window()->isMaximized());
+        again.shutDown();
+    }
+    FakeDialogs dialogs;
+    CarvexProgram third(first.directory(), dialogs);
+    QVERIFY(third.start());
+    QVERIFY(third.window()->isMaximized());
+}
+
+void StartupTest::aDamagedOrOddPlacementFileLeavesTheDefaultSize() {
+    for (const std::string& bytes :
+         {std::string("geometry=@@not base64@@\n"), std::string("geometry=AdnQywADAAA=\n"),
+          std::string("\0\xff\n"), std::string(100000, 'x')}) {
+        GuiFixture gui;
+        WriteBytes(gui.file("window.conf"), bytes);
+        QVERIFY(gui.start());
+        QCOMPARE(gui.window().size(), QSize(420, 540));
+    }
+    // A FIFO in its place is never opened for reading, which would wait for a writer.
+    GuiFixture fifo;
+    QCOMPARE(mkfifo(fifo.file("window.conf").c_str(), 0600), 0);
+    QVERIFY(fifo.start());
+    QCOMPARE(fifo.window().size(), QSize(420, 540));
+}
+
+void StartupTest::aPortableProgramKeepsTheToolkitsStateBesideIt() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const QString toolkit = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    QVERIFY2(toolkit.startsWith(QString::fromStdString(gui.directory().string()) + "/"),
+             qPrintable(toolkit));
 }
 
 void StartupTest::theWindowIsTitledAndResizable() {
