@@ -3,13 +3,13 @@
 // results move between the pages without being copied. Measured on the real window, offscreen.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/main_window.h"
 #include "core/data_file.h"
