@@ -141,7 +141,7 @@ void MainWindow::setMenuChecks() {
     action(Command::kIgnoreCase)->setChecked(o.ignoresCase());
     action(Command::kWaterOnAtStart)->setChecked(o.checksWaterAtStart());
     action(Command::kCalcThirds)->setChecked(o.triesThirds());
-    action(Command::kShowBestThree)->setChecked(o.showBestThree != 1);
+    action(Command::kShowBestThree)->setChecked(o.showsBestThree());
     // A number no style knows checks the last item.
     const ReportStyle style =
         o.style() == ReportStyle::kErrorLineOnly ? ReportStyle::kChem : o.style();
@@ -202,8 +202,8 @@ void MainWindow::runCommand(Command command) {
             toggleFlag(o.waterOnAtStart, command);
             break;
         case Command::kShowBestThree:
-            o.showBestThree = o.showBestThree == 1 ? 3 : 1;
-            action(command)->setChecked(o.showBestThree != 1);
+            o.showBestThree = o.showsBestThree() ? 1 : 3;
+            action(command)->setChecked(o.showsBestThree());
             break;
         case Command::kBatchCalculation:
             chooseBatchFile();

@@ -24,9 +24,9 @@ void RestoreWindowPlacement(QWidget& window, const std::filesystem::path& file) 
     }
     std::string_view value = std::string_view(contents.bytes).substr(kKey.size());
     value = value.substr(0, value.find_first_of("\r\n"));
-    const QByteArray geometry = QByteArray::fromBase64(
-        QByteArray(value.data(), static_cast<qsizetype>(value.size())),
-        QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray geometry =
+        QByteArray::fromBase64(QByteArray(value.data(), static_cast<qsizetype>(value.size())),
+                               QByteArray::AbortOnBase64DecodingErrors);
     // The toolkit checks the record and the screens; a record it refuses changes nothing.
     static_cast<void>(window.restoreGeometry(geometry));
 }

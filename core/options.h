@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "core/limits.h"
 
 namespace carvex {
@@ -32,8 +30,11 @@ struct Options {
     bool ignoresCase() const { return ignoreCase == 1; }
     bool checksWaterAtStart() const { return waterOnAtStart == 1; }
     bool triesThirds() const { return calcThirds == 1; }
-    // How many candidates a search keeps and reports: 0 to 3.
-    int keptCandidates() const { return std::clamp(showBestThree, 0, kMaxBestCandidates); }
+    // The best three are shown for every value but 1, as the menu shows it; the menu and the
+    // search read this one answer (a 0 or 2 from the file never keeps fewer than the menu says).
+    bool showsBestThree() const { return showBestThree != 1; }
+    // How many candidates a search keeps and reports: 1 or 3.
+    int keptCandidates() const { return showsBestThree() ? kMaxBestCandidates : 1; }
     ReportStyle style() const {
         return reportStyle >= 1 && reportStyle <= 5 ? static_cast<ReportStyle>(reportStyle)
                                                     : ReportStyle::kErrorLineOnly;

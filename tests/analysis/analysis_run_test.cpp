@@ -92,8 +92,11 @@ TEST(AnalysisRunTest, ReportsTheKeptCandidatesBestFirst) {
     EXPECT_EQ(Joined(r.run().reports), HALF_MEOH ONE_MEOH NO_MEOH);
     r.state.options.showBestThree = 1;
     EXPECT_EQ(Joined(r.run().reports), HALF_MEOH);
-    r.state.options.showBestThree = 0;
-    EXPECT_TRUE(r.run().reports.empty());
+    // A settings file's 0 or 2 shows the best three, as the menu's check mark says.
+    for (const int value : {0, 2, 7}) {
+        r.state.options.showBestThree = value;
+        EXPECT_EQ(Joined(r.run().reports), HALF_MEOH ONE_MEOH NO_MEOH) << value;
+    }
 }
 
 // Each kept candidate is reported with its own amounts: a grid value next to a third stays the

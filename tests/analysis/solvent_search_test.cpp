@@ -165,10 +165,14 @@ TEST_P(BestListSizeTest, KeepsAsManyCandidatesAsTheOptionSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BestListSizeTest,
-                         ::testing::Values(BestListCase{"None", 0, 0}, BestListCase{"One", 1, 1},
-                                           BestListCase{"Two", 2, 2}, BestListCase{"Three", 3, 3},
+                         // Every value but 1 shows the best three, as the menu's check mark
+                         // says; none keeps fewer.
+                         ::testing::Values(BestListCase{"ZeroShowsThree", 0, 3},
+                                           BestListCase{"One", 1, 1},
+                                           BestListCase{"TwoShowsThree", 2, 3},
+                                           BestListCase{"Three", 3, 3},
                                            BestListCase{"AboveThreeUsesThree", 7, 3},
-                                           BestListCase{"NegativeKeepsNone", -1, 0}),
+                                           BestListCase{"NegativeShowsThree", -1, 3}),
                          testing::CaseName{});
 
 TEST(SearchSolventAmountsTest, TwoDistinctCandidatesLeaveTheThirdEntryEmpty) {
