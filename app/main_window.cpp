@@ -101,6 +101,8 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     m_calculation->fillSolventLists(state.solvents);
     ShowResults(resultBox(), state.results);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
+    connect(m_work, &BackgroundWork::finished, this, &MainWindow::runQueuedBatch,
+            Qt::QueuedConnection);
     statusBar()->addPermanentWidget(m_notRunButton);
     m_notRunButton->setFlat(true);
     m_notRunButton->hide();
@@ -392,7 +394,10 @@ void MainWindow::chooseBatchFile() {
 
 void MainWindow::runBatch(const QString& path) {
     if (m_work->busy()) {
-        statusBar()->showMessage(Shown(messages::StillWorking()));
+        // A file chosen or dropped during a search waits for it, and the status line says so.
+        m_queuedBatches << path;
+        statusBar()->showMessage(
+            Shown(messages::BatchQueued(QFileInfo(path).fileName().toStdString())));
         return;
     }
     // The records run with the Water boxes as the user sees them now.
@@ -423,6 +428,12 @@ void MainWindow::runBatch(const QString& path) {
         said << Shown(line);
     }
     statusBar()->showMessage(said.join(QLatin1Char(' ')));
+}
+
+void MainWindow::runQueuedBatch() {
+    if (!m_queuedBatches.isEmpty() && !m_work->busy() && m_currentPage != ShownPage::kClosed) {
+        runBatch(m_queuedBatches.takeFirst());
+    }
 }
 
 void MainWindow::editTable(TableKind kind) {
@@ -500,7 +511,9 @@ void MainWindow::onTabChanged(int index) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_work->busy()) {
-        // The running work stops at its next step; the window closes once it has.
+        // The running work stops at its next step; the window closes once it has, and the
+        // batches waiting for it do not run.
+        m_queuedBatches.clear();
         m_work->cancel();
         connect(m_work, &BackgroundWork::finished, this, &QWidget::close,
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));

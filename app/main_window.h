@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <QTextCursor>
 #include <filesystem>
 
@@ -84,6 +85,8 @@ class MainWindow : public QMainWindow {
     void onTabChanged(int index);
     void refreshReadings();
     void runBatch(const QString& path);
+    // The first batch that waits for the work going on, once it has ended.
+    void runQueuedBatch();
     void focusFormula();
     TabPage* currentTabPage();
     // The RESULT box of the page shown: the one that holds the results.
@@ -95,7 +98,8 @@ class MainWindow : public QMainWindow {
     QTabWidget* m_tabs;
     QPushButton* m_notRunButton;
     std::vector<Message> m_notRunList;
-    BackgroundWork* m_work;  // the searches and batches, off the window's thread
+    QStringList m_queuedBatches;  // chosen or dropped while a search or batch ran
+    BackgroundWork* m_work;       // the searches and batches, off the window's thread
     EstimationPage* m_estimation;
     CalculationPage* m_calculation;
     MainMenu m_menu;

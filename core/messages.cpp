@@ -204,6 +204,11 @@ Message RecordsMissing(int recordsRead, int count) {
                   Number(static_cast<std::uint64_t>(count))});
 }
 
+Message BatchQueued(std::string_view file) {
+    return Words(CARVEX_TEXT("%1 runs as soon as the search or batch going on ends."),
+                 {Verbatim(file)});
+}
+
 Message StillWorking() {
     return Words(CARVEX_TEXT("Still working: wait for the search or batch to end, or cancel it."));
 }

@@ -80,6 +80,8 @@ Message RecordsMissing(int recordsRead, int count);
 Message BatchCancelled(int recordsLeft);
 // "Still working: wait for the search or batch to end, or cancel it."
 Message StillWorking();
+// "compounds.txt runs as soon as the search or batch going on ends."
+Message BatchQueued(std::string_view file);
 // "The line is longer than 1023 characters."
 Message LineTooLong(std::size_t maxLength);
 // "Field 3 is longer than 15 characters."

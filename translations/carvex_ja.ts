@@ -651,5 +651,9 @@ Save the table without them?</source>
         <source>The results were not saved: %1</source>
         <translation>結果を保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>%1 runs as soon as the search or batch going on ends.</source>
+        <translation>実行中の検索またはバッチが終わりしだい %1 を実行します。</translation>
+    </message>
 </context>
 </TS>

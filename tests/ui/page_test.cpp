@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/main_menu.h"
 #include "tests/ui/gui_fixture.h"
@@ -46,6 +47,7 @@ class PageTest : public QObject {
     void theStatusLineSaysWhyNothingWasAdded();
     void theLineUnderTheFormulaFollowsTyping();
     void aLongSearchShowsItsProgressAndCanBeCancelled();
+    void aBatchDroppedDuringASearchRunsWhenItEnds();
     void theFitIsExplainedUnderTheResultAndMapped();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
@@ -273,9 +275,11 @@ void PageTest::theStatusLineSaysWhyNothingWasAdded() {
 
 // Some 200 million candidates: the window stays live, shows the progress after a moment, refuses
 // a second GO meanwhile, and Cancel stops the search with nothing added.
-void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
-    GuiFixture gui(kAcsBestThree);
-    QVERIFY(gui.start());
+namespace {
+
+// Some 200 million candidates, which take under a second here; the progress dialog shows after
+// 20 ms, early enough on a faster machine too.
+void TypeALongSearch(GuiFixture& gui) {
     EstimationPage& page = gui.window().estimationPage();
     Ui::EstimationPage& form = page.form();
     Type(page.controls().formula, "C10H12N2O");
@@ -291,36 +295,78 @@ void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
     Type(form.solvent2EndEdit, "2");
     Type(form.solvent2StepEdit, "0.001");
     form.waterCheck->setChecked(false);
-    // Some 200 million candidates take under a second here: the dialog shows early enough on a
-    // faster machine too.
-    auto* work = gui.window().findChild<BackgroundWork*>();
-    QVERIFY(work != nullptr);
-    work->setShowAfter(20);
+    gui.window().findChild<BackgroundWork*>()->setShowAfter(20);
+}
+
+// Calls `during` once, when the progress dialog of the work going on shows, then presses its
+// Cancel.
+class WhileProgressShows {
+  public:
+    explicit WhileProgressShows(std::function<void(QProgressDialog&)> during)
+        : m_during(std::move(during)) {
+        m_watch.setInterval(10);
+        QObject::connect(&m_watch, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(widget);
+                if (progress == nullptr || !progress->isVisible() || m_done) {
+                    continue;
+                }
+                m_done = true;
+                m_during(*progress);
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        });
+        m_watch.start();
+    }
+    bool done() const { return m_done; }
+
+  private:
+    std::function<void(QProgressDialog&)> m_during;
+    QTimer m_watch;
+    bool m_done = false;
+};
+
+}  // namespace
+
+// A batch file dropped during a search waits for it, says so, and runs when it has ended.
+void PageTest::aBatchDroppedDuringASearchRunsWhenItEnds() {
+    GuiFixture gui(kAcsBestThree);
+    QVERIFY(gui.start());
+    TypeALongSearch(gui);
+    WriteBytes(gui.file("methane.txt"), "1\n0 CH4\n");
+    QString saidMeanwhile;
+    const WhileProgressShows watch([&](QProgressDialog&) {
+        gui.window().runDroppedFile(QString::fromStdString(gui.file("methane.txt").string()));
+        saidMeanwhile = gui.window().statusBar()->currentMessage();
+    });
+    QTest::mouseClick(gui.window().estimationPage().controls().go, Qt::LeftButton);
+    QVERIFY(watch.done());
+    QCOMPARE(saidMeanwhile,
+             QStringLiteral("methane.txt runs as soon as the search or batch going on ends."));
+    QTRY_COMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("1 record: 1 run."));
+    QVERIFY(gui.state().results.text().starts_with("mol: CH4 "));
+}
+
+void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
+    GuiFixture gui(kAcsBestThree);
+    QVERIFY(gui.start());
+    EstimationPage& page = gui.window().estimationPage();
+    TypeALongSearch(gui);
 
     QString label;
     QString saidMeanwhile;
+    QString cancelText;
     bool pagesDisabled = false;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(widget);
-            if (progress == nullptr || !progress->isVisible() || !label.isEmpty()) {
-                continue;
-            }
-            label = progress->labelText();
-            pagesDisabled = !gui.window().centralWidget()->isEnabled();
-            page.go();
-            saidMeanwhile = gui.window().statusBar()->currentMessage();
-            QPushButton* cancel = progress->findChild<QPushButton*>();
-            QVERIFY(cancel != nullptr);
-            QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
-            QTest::mouseClick(cancel, Qt::LeftButton);
-        }
+    const WhileProgressShows watch([&](QProgressDialog& progress) {
+        label = progress.labelText();
+        pagesDisabled = !gui.window().centralWidget()->isEnabled();
+        page.go();
+        saidMeanwhile = gui.window().statusBar()->currentMessage();
+        cancelText = progress.findChild<QPushButton*>()->text();
     });
-    watch.start();
     QTest::mouseClick(page.controls().go, Qt::LeftButton);
-    watch.stop();
+    QVERIFY(watch.done());
+    QCOMPARE(cancelText, QStringLiteral("Cancel"));
     QVERIFY2(label.endsWith(" candidates searched"), qPrintable(label));
     QVERIFY(pagesDisabled);
     QCOMPARE(saidMeanwhile,
