@@ -38,6 +38,7 @@
 #include "ui/estimation_page.h"
 #include "ui/fit_settings_dialog.h"
 #include "ui/result_box.h"
+#include "ui/status_line.h"
 #include "ui/table_editor.h"
 #include "ui/window_language.h"
 
@@ -73,6 +74,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_dialogs(dialogs),
       m_tabs(new QTabWidget(this)),
       m_notRunButton(new QPushButton(tr("Records not run..."), this)),
+      m_statusLine(new StatusLine(this)),
       m_work(new BackgroundWork(this)),
       m_estimation(new EstimationPage(state, dialogs, *m_work)),
       m_calculation(new CalculationPage(state, dialogs, *m_work)),
@@ -103,6 +105,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     connect(m_work, &BackgroundWork::finished, this, &MainWindow::runQueuedBatch,
             Qt::QueuedConnection);
+    statusBar()->addWidget(m_statusLine, 1);
     statusBar()->addPermanentWidget(m_notRunButton);
     m_notRunButton->setFlat(true);
     m_notRunButton->hide();
@@ -115,13 +118,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     });
     for (TabPage* page :
          {static_cast<TabPage*>(m_estimation), static_cast<TabPage*>(m_calculation)}) {
-        connect(page, &TabPage::said, this, [this](const QString& text) {
-            if (text.isEmpty()) {
-                statusBar()->clearMessage();
-            } else {
-                statusBar()->showMessage(text);
-            }
-        });
+        connect(page, &TabPage::said, m_statusLine, &StatusLine::say);
     }
 
     for (QWidget* field : m_tabs->findChildren<QLineEdit*>()) {
@@ -136,6 +133,10 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::statusText() const {
+    return m_statusLine->said();
+}
 
 void MainWindow::setMenuChecks() {
     const Options& o = m_state.options;
@@ -396,8 +397,7 @@ void MainWindow::runBatch(const QString& path) {
     if (m_work->busy()) {
         // A file chosen or dropped during a search waits for it, and the status line says so.
         m_queuedBatches << path;
-        statusBar()->showMessage(
-            Shown(messages::BatchQueued(QFileInfo(path).fileName().toStdString())));
+        m_statusLine->say(Shown(messages::BatchQueued(QFileInfo(path).fileName().toStdString())));
         return;
     }
     // The records run with the Water boxes as the user sees them now.
@@ -427,7 +427,7 @@ void MainWindow::runBatch(const QString& path) {
     for (const Message& line : outcome.said) {
         said << Shown(line);
     }
-    statusBar()->showMessage(said.join(QLatin1Char(' ')));
+    m_statusLine->say(said.join(QLatin1Char(' ')));
 }
 
 void MainWindow::runQueuedBatch() {

@@ -25,6 +25,7 @@ class BackgroundWork;
 class CalculationPage;
 class DialogService;
 class EstimationPage;
+class StatusLine;
 class TabPage;
 
 // Which page the window shows; kClosed once the window has accepted its close.
@@ -51,6 +52,8 @@ class MainWindow : public QMainWindow {
     QAction* action(Command command) const { return m_menu.commands.at(command); }
     QAction* styleAction(ReportStyle style) const { return m_menu.styles.at(style); }
     ShownPage currentPage() const { return m_currentPage; }
+    // What the status line says, whole.
+    QString statusText() const;
 
     void runCommand(Command command);
     void chooseStyle(ReportStyle style);
@@ -97,6 +100,7 @@ class MainWindow : public QMainWindow {
     DialogService& m_dialogs;
     QTabWidget* m_tabs;
     QPushButton* m_notRunButton;
+    StatusLine* m_statusLine;
     std::vector<Message> m_notRunList;
     QStringList m_queuedBatches;  // chosen or dropped while a search or batch ran
     BackgroundWork* m_work;       // the searches and batches, off the window's thread

@@ -219,14 +219,13 @@ void LanguageTest::theProgramsMessagesAreJapaneseInJapanese() {
     controls.formula->setText(QStringLiteral("C6H5 CH3"));
     QCOMPARE(controls.reading->text(), QString::fromUtf8("「 CH3」以降を読めません。"));
     QTest::mouseClick(controls.go, Qt::LeftButton);
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
-             QString::fromUtf8("「 CH3」以降を読めません。"));
+    QCOMPARE(gui.window().statusText(), QString::fromUtf8("「 CH3」以降を読めません。"));
 
     // A message inside a message, and a field name kept as the window shows it.
     controls.formula->setText(QStringLiteral("CH4"));
     page.form().foundCEdit->setText(QStringLiteral("2000"));
     QTest::mouseClick(controls.go, Qt::LeftButton);
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
+    QCOMPARE(gui.window().statusText(),
              QString::fromUtf8("FOUND C: 「2000」は0から100の間にありません。"));
 
     QCOMPARE(QString::fromStdString(BuildAboutText(std::string(1000, '9'), {}, WindowTranslator())),

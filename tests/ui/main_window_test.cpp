@@ -306,14 +306,14 @@ void MainWindowTest::batchFromTheMenuFillsTheResultBox() {
     QVERIFY(request.defaultSuffix.isEmpty());
     QVERIFY(!request.save);
     QCOMPARE(gui.state().resultsUnsaved, 1);
-    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("1 record: 1 run."));
+    QCOMPARE(gui.window().statusText(), QStringLiteral("1 record: 1 run."));
 
     // A name without an extension runs as it was chosen (".txt" was once added to it).
     const std::filesystem::path plain = gui.file("records");
     WriteBytes(plain, "1\n0 C2H6\n");
     gui.dialogs.files.push_back(QString::fromStdString(plain.string()));
     gui.window().action(Command::kBatchCalculation)->trigger();
-    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("1 record: 1 run."));
+    QCOMPARE(gui.window().statusText(), QStringLiteral("1 record: 1 run."));
 }
 
 void MainWindowTest::aFailedSaveKeepsTheResultsUnsaved() {
@@ -346,7 +346,7 @@ void MainWindowTest::batchUsesTheWaterBoxesAsShown() {
     const QString results = Estimation(gui).controls().result->toPlainText();
     QVERIFY2(results.contains("mol: CH4 solv:H2O \nAnal. (CH4) C, H, N."), qPrintable(results));
     QVERIFY2(results.contains("mol: CH4 solv:H2O \nCH4*1.00H2O C, 35.29"), qPrintable(results));
-    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("2 records: 2 run."));
+    QCOMPARE(gui.window().statusText(), QStringLiteral("2 records: 2 run."));
     QVERIFY(gui.window().notRunButton().isHidden());
 
     // Unchecked, the same file runs dry, and the summary says the water went unused.
@@ -354,7 +354,7 @@ void MainWindowTest::batchUsesTheWaterBoxesAsShown() {
     Calculation(gui).controls().water->setChecked(false);
     gui.dialogs.files.push_back(QString::fromStdString(batch.string()));
     gui.window().action(Command::kBatchCalculation)->trigger();
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
+    QCOMPARE(gui.window().statusText(),
              QStringLiteral("2 records: 2 run. Water is off: the water given in 2 records was "
                             "not used (first: line 2)."));
 }
@@ -365,7 +365,7 @@ void MainWindowTest::theRecordsNotRunAreListedOnRequest() {
     const std::filesystem::path batch = gui.file("mixed.txt");
     WriteBytes(batch, "4\n0 CH4\n0 NO2\n7 CH4\n0 XeF4\n");
     gui.window().runDroppedFile(QString::fromStdString(batch.string()));
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
+    QCOMPARE(gui.window().statusText(),
              QStringLiteral("4 records: 1 run, 3 not run; first: line 3: NO2 holds no carbon or "
                             "hydrogen."));
     QVERIFY(!gui.window().notRunButton().isHidden());
@@ -404,28 +404,28 @@ void MainWindowTest::droppedFileRunsOnlyTheFirst() {
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
     // A dropped file that cannot be read says so.
     gui.window().runDroppedFile(QString::fromStdString(gui.file("gone.txt").string()));
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
+    QCOMPARE(gui.window().statusText(),
              QStringLiteral("Cannot open gone.txt: No such file or directory"));
     // A device or a FIFO dropped on the window once froze it for good.
     const std::filesystem::path fifo = gui.file("fifo.txt");
     QCOMPARE(mkfifo(fifo.c_str(), 0600), 0);
     gui.window().runDroppedFile(QString::fromStdString(fifo.string()));
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
+    QCOMPARE(gui.window().statusText(),
              QStringLiteral("Cannot open fifo.txt: a FIFO, not a regular file"));
     gui.window().runDroppedFile(QStringLiteral("/dev/zero"));
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
+    QCOMPARE(gui.window().statusText(),
              QStringLiteral("Cannot open zero: a device, not a regular file"));
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
     // A file shorter than its count says what it did not hold.
     const std::filesystem::path shortFile = gui.file("short.txt");
     std::ofstream(shortFile) << "3\n0 CH4\n";
     gui.window().runDroppedFile(QString::fromStdString(shortFile.string()));
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
+    QCOMPARE(gui.window().statusText(),
              QStringLiteral("1 record: 1 run. The file ends after 1 of its 3 records."));
     const std::filesystem::path uncounted = gui.file("uncounted.txt");
     std::ofstream(uncounted) << "CH4 75 25 0\n";
     gui.window().runDroppedFile(QString::fromStdString(uncounted.string()));
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
+    QCOMPARE(gui.window().statusText(),
              QStringLiteral("0 records: 0 run. The first line must give the number of records; "
                             "nothing ran."));
 }

@@ -123,11 +123,11 @@ void PageTest::aWaterRatioLeftOutIsSaid() {
     QTest::mouseClick(page.goButton, Qt::LeftButton);
     QCOMPARE(page.resultEdit->toPlainText(),
              QStringLiteral("mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n"));
-    QCOMPARE(gui.window().statusBar()->currentMessage(),
+    QCOMPARE(gui.window().statusText(),
              QStringLiteral("The water ratio is not used: Water is not checked."));
     page.waterCheck->setChecked(true);
     QTest::mouseClick(page.goButton, Qt::LeftButton);
-    QCOMPARE(gui.window().statusBar()->currentMessage(), QString());
+    QCOMPARE(gui.window().statusText(), QString());
 }
 
 void PageTest::resultBoxEditsSurviveTheNextGo() {
@@ -205,7 +205,7 @@ void PageTest::emptyFormulaLeavesTheResultBoxAlone() {
     estimation.resultEdit->setPlainText("typed");
     QTest::mouseClick(estimation.goButton, Qt::LeftButton);
     QCOMPARE(estimation.resultEdit->toPlainText(), QStringLiteral("typed"));
-    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("No formula given."));
+    QCOMPARE(gui.window().statusText(), QStringLiteral("No formula given."));
 
     gui.window().tabs().setCurrentIndex(1);
     Ui::CalculationPage& calculation = gui.window().calculationPage().form();
@@ -213,7 +213,7 @@ void PageTest::emptyFormulaLeavesTheResultBoxAlone() {
     gui.window().statusBar()->clearMessage();
     QTest::mouseClick(calculation.goButton, Qt::LeftButton);
     QCOMPARE(calculation.resultEdit->toPlainText(), QStringLiteral("mine"));
-    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("No formula given."));
+    QCOMPARE(gui.window().statusText(), QStringLiteral("No formula given."));
     QCOMPARE(gui.state().resultsUnsaved, 0);
 }
 
@@ -269,7 +269,7 @@ void PageTest::theStatusLineSaysWhyNothingWasAdded() {
         Type(gui.window().estimationPage().form().foundCEdit, found);
     }
     QTest::mouseClick(page.controls().go, Qt::LeftButton);
-    QCOMPARE(gui.window().statusBar()->currentMessage(), said);
+    QCOMPARE(gui.window().statusText(), said);
     QCOMPARE(page.controls().result->toPlainText().isEmpty(), !said.isEmpty());
 }
 
@@ -337,13 +337,13 @@ void PageTest::aBatchDroppedDuringASearchRunsWhenItEnds() {
     QString saidMeanwhile;
     const WhileProgressShows watch([&](QProgressDialog&) {
         gui.window().runDroppedFile(QString::fromStdString(gui.file("methane.txt").string()));
-        saidMeanwhile = gui.window().statusBar()->currentMessage();
+        saidMeanwhile = gui.window().statusText();
     });
     QTest::mouseClick(gui.window().estimationPage().controls().go, Qt::LeftButton);
     QVERIFY(watch.done());
     QCOMPARE(saidMeanwhile,
              QStringLiteral("methane.txt runs as soon as the search or batch going on ends."));
-    QTRY_COMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("1 record: 1 run."));
+    QTRY_COMPARE(gui.window().statusText(), QStringLiteral("1 record: 1 run."));
     QVERIFY(gui.state().results.text().starts_with("mol: CH4 "));
 }
 
@@ -361,7 +361,7 @@ void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
         label = progress.labelText();
         pagesDisabled = !gui.window().centralWidget()->isEnabled();
         page.go();
-        saidMeanwhile = gui.window().statusBar()->currentMessage();
+        saidMeanwhile = gui.window().statusText();
         cancelText = progress.findChild<QPushButton*>()->text();
     });
     QTest::mouseClick(page.controls().go, Qt::LeftButton);
@@ -371,7 +371,7 @@ void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
     QVERIFY(pagesDisabled);
     QCOMPARE(saidMeanwhile,
              QStringLiteral("Still working: wait for the search or batch to end, or cancel it."));
-    QCOMPARE(gui.window().statusBar()->currentMessage(), QStringLiteral("Cancelled."));
+    QCOMPARE(gui.window().statusText(), QStringLiteral("Cancelled."));
     QCOMPARE(page.controls().result->toPlainText(), QString());
     QVERIFY(gui.window().centralWidget()->isEnabled());
 }
