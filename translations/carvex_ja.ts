@@ -60,6 +60,14 @@
         <source>%1 %2, %3 %4: largest error %5 %</source>
         <translation>%1 %2、%3 %4: 最大誤差 %5 %</translation>
     </message>
+    <message>
+        <source>Zoom to the fit</source>
+        <translation>許容誤差内の領域を拡大</translation>
+    </message>
+    <message>
+        <source>%1 is held at %2, the search&apos;s best.</source>
+        <translation>%1 は探索の最良値 %2 に固定。</translation>
+    </message>
 </context>
 <context>
     <name>carvex::FitSettingsDialog</name>

@@ -48,6 +48,7 @@ class PageTest : public QObject {
     void theLineUnderTheFormulaFollowsTyping();
     void aLongSearchShowsItsProgressAndCanBeCancelled();
     void aBatchDroppedDuringASearchRunsWhenItEnds();
+    void theFitMapSaysWhereItHoldsTheThirdComponent();
     void theFitIsExplainedUnderTheResultAndMapped();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
@@ -376,6 +377,27 @@ void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
     QVERIFY(gui.window().centralWidget()->isEnabled());
 }
 
+// With three components the map shows two and says at what amount it holds the third.
+void PageTest::theFitMapSaysWhereItHoldsTheThirdComponent() {
+    GuiFixture gui(kAcsBestThree);
+    QVERIFY(gui.start());
+    EstimationPage& page = gui.window().estimationPage();
+    Ui::EstimationPage& form = page.form();
+    Type(page.controls().formula, "CH4");
+    Type(form.foundCEdit, "50");
+    Type(form.foundHEdit, "16.67");
+    Type(form.foundNEdit, "0");
+    form.solvent1Combo->setCurrentIndex(1);  // MeOH
+    form.solvent2Combo->setCurrentIndex(2);  // MeCN
+    form.waterCheck->setChecked(true);
+    QTest::mouseClick(page.controls().go, Qt::LeftButton);
+    QString axes;
+    gui.dialogs.modal.push_back(
+        [&](QDialog& dialog) { axes = static_cast<FitMapDialog&>(dialog).axesText().text(); });
+    QTest::mouseClick(form.fitMapButton, Qt::LeftButton);
+    QVERIFY2(axes.endsWith(" H2O is held at 0.00, the search's best."), qPrintable(axes));
+}
+
 // CH4 with one MeOH, searched with MeOH and MeCN: the verdict and the warning under RESULT, the
 // journal sentences as they are, and the map of the two solvents.
 void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
@@ -411,16 +433,24 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
 
     QString readout;
     int cells = 0;
+    FitMap zoomed;
     gui.dialogs.modal.push_back([&](QDialog& dialog) {
         auto& map = static_cast<FitMapDialog&>(dialog);
         cells = static_cast<int>(map.map().largestError.size());
         QCOMPARE(map.xAxis().currentText(), QStringLiteral("MeOH"));
         QCOMPARE(map.yAxis().currentText(), QStringLiteral("MeCN"));
-        // The top right corner is MeOH 1, MeCN 1 (the searched ranges' ends).
-        readout = map.readoutAt(QPoint(FitMapDialog::kMapSize * FitMapDialog::kScale - 1, 0));
+        map.show();
+        // The top right corner is MeOH 1, MeCN 1 (the searched ranges' ends); off the plot
+        // nothing is read.
+        readout = map.readoutAt(map.canvas().plotRect().topRight());
+        QCOMPARE(map.readoutAt(QPoint(0, 0)), QString());
+        // Zoomed to the fit, the map spans less and still reaches the best, MeOH 1 and MeCN 0.
+        QVERIFY(map.zoom().isEnabled());
+        map.zoom().click();
+        zoomed = map.map();
+        map.zoom().click();
         // A tighter tolerance ranks the explanations again; Enter in its box keeps the map open
         // (it once closed it).
-        map.show();
         map.tolerance().setValue(0.05);
         QTest::keyClick(&map.tolerance(), Qt::Key_Return);
         QVERIFY(map.isVisible());
@@ -429,6 +459,10 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
     QTest::mouseClick(form.fitMapButton, Qt::LeftButton);
     QCOMPARE(cells, FitMapDialog::kMapSize * FitMapDialog::kMapSize);
     QVERIFY2(readout.startsWith("MeOH 1.00, MeCN 1.00: largest error "), qPrintable(readout));
+    QVERIFY(zoomed.x.to - zoomed.x.from < 1.0);
+    QCOMPARE(zoomed.x.to, 1.0);
+    QCOMPARE(zoomed.y.from, 0.0);
+    QVERIFY(zoomed.y.to < 1.0);
     QCOMPARE(gui.state().fit.tolerance, std::optional<double>(0.05));
     QVERIFY(page.fit().has_value());
     QCOMPARE(page.fit()->tolerance, 0.05);
