@@ -33,7 +33,8 @@ QColor ErrorColour(double error, double tolerance) {
     const double f = place - static_cast<double>(low);
     std::array<int, 3> rgb{};
     for (std::size_t k = 0; k < rgb.size(); ++k) {
-        rgb[k] = static_cast<int>(std::lround(kViridis[low][k] * (1.0 - f) + kViridis[high][k] * f));
+        rgb[k] =
+            static_cast<int>(std::lround(kViridis[low][k] * (1.0 - f) + kViridis[high][k] * f));
     }
     return {rgb[0], rgb[1], rgb[2]};
 }
@@ -104,8 +105,8 @@ std::optional<std::pair<int, int>> FitMapCanvas::cellAt(QPoint point) const {
     }
     const int columns = m_image.width();
     const int rows = m_image.height();
-    const int column = std::clamp((point.x() - plot.left()) * columns / plot.width(), 0,
-                                  columns - 1);
+    const int column =
+        std::clamp((point.x() - plot.left()) * columns / plot.width(), 0, columns - 1);
     const int fromTop = std::clamp((point.y() - plot.top()) * rows / plot.height(), 0, rows - 1);
     return std::pair{column, rows - 1 - fromTop};
 }
@@ -117,8 +118,7 @@ QPoint FitMapCanvas::placeOf(double x, double y, int inset) const {
         return span > 0.0 ? std::clamp((amount - axis.from) / span, 0.0, 1.0) : 0.0;
     };
     return {plot.left() + static_cast<int>(std::lround(fraction(m_x, x) * (plot.width() - 1))),
-            plot.bottom() -
-                static_cast<int>(std::lround(fraction(m_y, y) * (plot.height() - 1)))};
+            plot.bottom() - static_cast<int>(std::lround(fraction(m_y, y) * (plot.height() - 1)))};
 }
 
 void FitMapCanvas::paintEvent(QPaintEvent* /*event*/) {
