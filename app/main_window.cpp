@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -46,8 +47,15 @@ namespace carvex {
 namespace {
 
 constexpr int kCalculationTab = 1;
+// The classic size the window opens at, where the screen has the room.
 constexpr int kClientWidth = 420;
 constexpr int kClientHeight = 540;
+// The smallest: the menus, the tabs and some of a page, which scrolls; small enough for a
+// 1024 x 768 screen at twice the scale.
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 360;
+// Room the window manager's frame and a panel take from the screen.
+constexpr int kFrameAllowance = 64;
 
 // A page that needs more room than the window gives it scrolls, instead of having its fields
 // squeezed or its texts cut off; in a larger window it fills the room.
@@ -80,10 +88,14 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_calculation(new CalculationPage(state, dialogs, *m_work)),
       m_versionCheck{QString::fromLatin1(kVersionFileAddress), true, 5000} {
     setWindowTitle(QStringLiteral("Carvex 3"));
-    // Opens at its classic size, which is also the smallest; the RESULT boxes take the room of
-    // a larger window.
-    setMinimumSize(kClientWidth, kClientHeight);
-    resize(kClientWidth, kClientHeight);
+    // Opens at its classic size, or as much of it as the screen shows; the RESULT boxes take
+    // the room of a larger window, and a smaller one scrolls its page.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    const QSize screenRoom =
+        screen()->availableGeometry().size() - QSize(kFrameAllowance / 4, kFrameAllowance);
+    resize(QSize(kClientWidth, kClientHeight)
+               .boundedTo(screenRoom)
+               .expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
     setAcceptDrops(true);
 
     m_menu = BuildMainMenu(*menuBar());

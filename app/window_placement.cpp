@@ -27,8 +27,11 @@ void RestoreWindowPlacement(QWidget& window, const std::filesystem::path& file) 
     const QByteArray geometry =
         QByteArray::fromBase64(QByteArray(value.data(), static_cast<qsizetype>(value.size())),
                                QByteArray::AbortOnBase64DecodingErrors);
-    // The toolkit checks the record and the screens; a record it refuses changes nothing.
-    static_cast<void>(window.restoreGeometry(geometry));
+    // The toolkit checks the record's kind and the screens, but takes a record cut short as
+    // one of zeros: a record is used only when it is as long as the window's own.
+    if (geometry.size() == window.saveGeometry().size()) {
+        static_cast<void>(window.restoreGeometry(geometry));
+    }
 }
 
 Status SaveWindowPlacement(const QWidget& window, const std::filesystem::path& file) {

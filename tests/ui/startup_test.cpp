@@ -266,8 +266,9 @@ void StartupTest::theWindowIsTitledAndResizable() {
     QVERIFY(gui.start());
     MainWindow& window = gui.window();
     QCOMPARE(window.windowTitle(), QStringLiteral("Carvex 3"));
-    // Resizable from its classic size up; the RESULT box takes the extra room.
-    QCOMPARE(window.minimumSize(), QSize(420, 540));
+    // Opens at its classic size and is resizable; the RESULT box takes the extra room, and a
+    // smaller window scrolls its page.
+    QCOMPARE(window.minimumSize(), QSize(320, 360));
     QCOMPARE(window.size(), QSize(420, 540));
     QVERIFY(window.maximumSize().width() > 2000);
     const int resultHeight = window.estimationPage().controls().result->height();
