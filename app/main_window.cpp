@@ -464,11 +464,14 @@ void MainWindow::editTable(TableKind kind) {
     // The user's own copy is made on the first edit; the shipped file is never written.
     std::error_code ignored;
     std::filesystem::create_directories(m_files.dataFileToWrite.parent_path(), ignored);
-    if (!WriteDataFile(m_files.dataFileToWrite, m_state.elements, m_state.solvents).ok()) {
-        // The edit would be gone at the next start: never silent.
+    const Status written =
+        WriteDataFile(m_files.dataFileToWrite, m_state.elements, m_state.solvents);
+    if (!written.ok()) {
+        // The edit would be gone at the next start: never silent, and the reason with the file.
         m_dialogs.showError(this, QStringLiteral("Error!!"),
                             tr("cvx.dat could not be written. The change holds until Carvex "
-                               "closes; the file keeps its old tables."));
+                               "closes; the file keeps its old tables.") +
+                                QLatin1Char('\n') + Shown(written.message()));
     }
 }
 

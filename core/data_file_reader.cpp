@@ -25,6 +25,9 @@ class TokenReader {
   public:
     explicit TokenReader(std::istream& in) : m_buffer(in.rdbuf()) {}
 
+    // The line the last token began on, or where the data ended.
+    int line() const { return m_line; }
+
     // The next token, or nothing at the end of the data or when the token is longer than
     // maxLength.
     std::optional<std::string> next(std::size_t maxLength) {
@@ -34,6 +37,7 @@ class TokenReader {
         using Traits = std::streambuf::traits_type;
         int c = m_buffer->sgetc();
         while (c != Traits::eof() && IsSpace(c)) {
+            m_line += c == '\n' ? 1 : 0;
             c = m_buffer->snextc();
         }
         std::string token;
@@ -52,14 +56,16 @@ class TokenReader {
 
   private:
     std::streambuf* m_buffer;
+    int m_line = 1;
 };
 
 // Long enough for any number the writer produces (the largest weight has 309 integer digits and
 // six decimals) and for any count or number a sound file holds.
 constexpr std::size_t kMaxNumberToken = 512;
 
-Status IoError() {
-    return {FailureKind::kDataFile, Message::Verbatim(kDataFileIoError)};
+// Where reading stopped, for the caller to say with the file's name and line.
+Status Damaged() {
+    return {FailureKind::kDataFile, Message()};
 }
 
 struct CountRead {
@@ -122,13 +128,13 @@ std::optional<Status> ReadList(TokenReader& tokens, int capacity, const char* to
                                ReadRecords readRecords) {
     const CountRead count = ReadCount(tokens);
     if (!count.ok) {
-        return IoError();
+        return Damaged();
     }
     if (count.count > capacity) {
         return Status{FailureKind::kDataFile, Message::Verbatim(tooMany)};
     }
     if (!readRecords(count.count)) {
-        return IoError();
+        return Damaged();
     }
     return std::nullopt;
 }
@@ -170,8 +176,11 @@ std::vector<Message> UnreadableEntries(const ElementTable& elements, const Solve
     return found;
 }
 
-Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,
-                      bool ignoreCase) {
+namespace {
+
+// The tables of a file named `source` (empty for a stream without a name).
+Status ReadTables(std::istream& in, ElementTable& elements, SolventTable& solvents, bool ignoreCase,
+                  std::string_view source) {
     TokenReader tokens(in);
     // Built aside and swapped in whole, so a failed load never leaves a half-filled table.
     ElementTable nextElements;
@@ -205,10 +214,14 @@ Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& so
         });
     }
     if (failure) {
-        if (!problem.empty()) {
-            return {FailureKind::kDataFile, messages::DataFileError(problem)};
+        if (!failure->message().empty()) {
+            return *failure;  // over a table's capacity, in words of its own
         }
-        return *failure;
+        const Message where = messages::OnLine(
+            tokens.line(), problem.empty() ? messages::NotTheDataFormat() : problem);
+        return {
+            FailureKind::kDataFile,
+            messages::DataFileError(source.empty() ? where : messages::FileProblem(source, where))};
     }
 
     if (!ComputeSolventCounts(nextElements, nextSolvents, ignoreCase)) {
@@ -219,19 +232,24 @@ Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& so
     return {};
 }
 
+}  // namespace
+
+Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,
+                      bool ignoreCase) {
+    return ReadTables(in, elements, solvents, ignoreCase, {});
+}
+
 Status ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
                     SolventTable& solvents, bool ignoreCase) {
     FileContents contents = ReadRegularFile(path, kMaxTableFileBytes);
     if (!contents.status.ok()) {
-        if (contents.notFound) {
-            return IoError();
-        }
-        // A device, a FIFO or a huge file in its place: say which file and why.
+        // Missing, unreadable, a device, a FIFO or a huge file in its place: say which file and
+        // why.
         return {FailureKind::kDataFile, messages::DataFileError(messages::FileProblem(
                                             Utf8FromPath(path), contents.status.message()))};
     }
     std::istringstream in(std::move(contents.bytes));
-    return ReadDataStream(in, elements, solvents, ignoreCase);
+    return ReadTables(in, elements, solvents, ignoreCase, Utf8FromPath(path));
 }
 
 }  // namespace carvex

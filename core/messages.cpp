@@ -165,6 +165,10 @@ Message DefaultOptionsUsed(const Message& problem) {
     return Words(CARVEX_TEXT("%1\nThe options are the defaults."), {problem});
 }
 
+Message NotTheDataFormat() {
+    return Words(CARVEX_TEXT("the data does not follow the file's format here"));
+}
+
 Message DataFileError(const Message& problem) {
     return Words(CARVEX_TEXT("I/O Error CVX.dat\n%1"), {problem});
 }

@@ -62,6 +62,8 @@ Message SystemError(int code);
 Message FileProblem(std::string_view name, const Message& reason);
 // "/home/ana/cvx.tmp: a FIFO, not a regular file\nThe options are the defaults."
 Message DefaultOptionsUsed(const Message& problem);
+// "the data does not follow the file's format here"
+Message NotTheDataFormat();
 // The data file's load error, then what more can be said.
 Message DataFileError(const Message& problem);
 // "compounds.txt: 120 of 1000 records"

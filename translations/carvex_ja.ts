@@ -663,5 +663,9 @@ Save the table without them?</source>
         <source>%1 runs as soon as the search or batch going on ends.</source>
         <translation>実行中の検索またはバッチが終わりしだい %1 を実行します。</translation>
     </message>
+    <message>
+        <source>the data does not follow the file&apos;s format here</source>
+        <translation>ここでデータがファイルの書式に従っていません</translation>
+    </message>
 </context>
 </TS>

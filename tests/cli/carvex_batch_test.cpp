@@ -146,7 +146,9 @@ TEST_F(CarvexBatchTest, ADataFileThatDoesNotLoadEndsWithItsMessage) {
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err,
-              "carvex-batch: " + (m_directory / "none.dat").string() + ": I/O Error CVX.dat\n");
+              "carvex-batch: " + (m_directory / "none.dat").string() +
+                  ": I/O Error CVX.dat\ncarvex-batch: " + (m_directory / "none.dat").string() +
+                  ": No such file or directory\n");
     const Output full = run("--data " + Quote(tooMany.string()) + " " + Quote(good.string()));
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_EQ(full.err, "carvex-batch: " + tooMany.string() + ": Too much elements: MAX 118\n");

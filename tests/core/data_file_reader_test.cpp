@@ -10,6 +10,7 @@
 #include "tests/support/test_tables.h"
 
 #include "tests/support/case_name.h"
+#include "tests/support/temp_folder.h"
 namespace carvex {
 namespace {
 
@@ -115,7 +116,7 @@ TEST(ReadDataFileTest, TablesAtCapacityLoad) {
 struct FailureCase {
     const char* name;
     std::string text;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -141,6 +142,12 @@ TEST_P(ReadDataFileFailureTest, FailsWithItsMessageAndLeavesTheTablesAlone) {
     EXPECT_EQ(solvents.solvents[1].name, "THF");
 }
 
+// The load error of a file whose data stops following the format on `line`.
+std::string Damaged(int line) {
+    return std::string(kDataFileIoError) + "\nline " + std::to_string(line) +
+           ": the data does not follow the file's format here";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadDataFileFailureTest,
     ::testing::Values(
@@ -152,53 +159,59 @@ INSTANTIATE_TEST_SUITE_P(
                     "Too much additional solvents: MAX 64\n"},
         // The count decides, before any record is read.
         FailureCase{"HugeCountFailsAtOnce", "2147483647", "Too much elements: MAX 118\n"},
-        FailureCase{"EmptyFile", "", kDataFileIoError},
+        FailureCase{"EmptyFile", "", Damaged(1)},
         // Read as 0, letters would shift the rest of the file into the wrong lists.
-        FailureCase{"LettersAsElementCount", "two C 6 12 H 1 1 0 0", kDataFileIoError},
-        FailureCase{"LettersAsAbbreviationCount", "2 C 6 12 H 1 1 none 1 Me2O C2H6O",
-                    kDataFileIoError},
-        FailureCase{"LettersAsSolventCount", "2 C 6 12 H 1 1 0 all", kDataFileIoError},
-        FailureCase{"OnlyWhiteSpace", " \r\n\t\r\n  ", kDataFileIoError},
-        FailureCase{"EndsInsideElements", "3 C 6 12 H 1 1", kDataFileIoError},
-        FailureCase{"EndsInsideARecord", "2 C 6 12 H 1", kDataFileIoError},
-        FailureCase{"EndsBeforeAbbreviationCount", "2 C 6 12 H 1 1", kDataFileIoError},
-        FailureCase{"EndsInsideAbbreviations", "2 C 6 12 H 1 1 2 Me CH3 Et", kDataFileIoError},
-        FailureCase{"EndsBeforeSolventCount", "2 C 6 12 H 1 1 0", kDataFileIoError},
-        FailureCase{"EndsInsideSolvents", "2 C 6 12 H 1 1 0 2 none 00", kDataFileIoError},
-        FailureCase{"WeightNotANumber", "2 C 6 carbon H 1 1 0 0", kDataFileIoError},
-        FailureCase{"AtomicNumberNotANumber", "2 C six 12 H 1 1 0 0", kDataFileIoError},
+        FailureCase{"LettersAsElementCount", "two C 6 12 H 1 1 0 0", Damaged(1)},
+        FailureCase{"LettersAsAbbreviationCount", "2 C 6 12 H 1 1 none 1 Me2O C2H6O", Damaged(1)},
+        FailureCase{"LettersAsSolventCount", "2 C 6 12 H 1 1 0 all", Damaged(1)},
+        FailureCase{"OnlyWhiteSpace", " \r\n\t\r\n  ", Damaged(3)},
+        FailureCase{"EndsInsideElements", "3 C 6 12 H 1 1", Damaged(1)},
+        FailureCase{"EndsInsideARecord", "2 C 6 12 H 1", Damaged(1)},
+        FailureCase{"EndsBeforeAbbreviationCount", "2 C 6 12 H 1 1", Damaged(1)},
+        FailureCase{"EndsInsideAbbreviations", "2 C 6 12 H 1 1 2 Me CH3 Et", Damaged(1)},
+        FailureCase{"EndsBeforeSolventCount", "2 C 6 12 H 1 1 0", Damaged(1)},
+        FailureCase{"EndsInsideSolvents", "2 C 6 12 H 1 1 0 2 none 00", Damaged(1)},
+        FailureCase{"WeightNotANumber", "2 C 6 carbon H 1 1 0 0", Damaged(1)},
+        FailureCase{"AtomicNumberNotANumber", "2 C six 12 H 1 1 0 0", Damaged(1)},
         // Weights outside (0, 1000) would make every percentage nonsense, nan or inf.
-        FailureCase{"WeightBeyondTheRangeOfNumbers", "2 C 6 1e999 H 1 1 0 0",
-                    "I/O Error CVX.dat\nThe atomic weight of C, 1e999, is not above 0 and below "
-                    "1000."},
-        FailureCase{"WeightHuge", "2 C 6 1e308 H 1 1 0 0",
-                    "I/O Error CVX.dat\nThe atomic weight of C, 1e308, is not above 0 and below "
-                    "1000."},
-        FailureCase{"Weight1000", "2 C 6 12 H 1 1000 0 0",
-                    "I/O Error CVX.dat\nThe atomic weight of H, 1000, is not above 0 and below "
-                    "1000."},
-        FailureCase{"WeightZero", "2 C 6 0 H 1 1 0 0",
-                    "I/O Error CVX.dat\nThe atomic weight of C, 0, is not above 0 and below 1000."},
+        FailureCase{
+            "WeightBeyondTheRangeOfNumbers", "2 C 6 1e999 H 1 1 0 0",
+            "I/O Error CVX.dat\nline 1: The atomic weight of C, 1e999, is not above 0 and below "
+            "1000."},
+        FailureCase{
+            "WeightHuge", "2 C 6 1e308 H 1 1 0 0",
+            "I/O Error CVX.dat\nline 1: The atomic weight of C, 1e308, is not above 0 and below "
+            "1000."},
+        FailureCase{
+            "Weight1000", "2 C 6 12 H 1 1000 0 0",
+            "I/O Error CVX.dat\nline 1: The atomic weight of H, 1000, is not above 0 and below "
+            "1000."},
+        FailureCase{
+            "WeightZero", "2 C 6 0 H 1 1 0 0",
+            "I/O Error CVX.dat\nline 1: The atomic weight of C, 0, is not above 0 and below 1000."},
         // Written with six decimals it would show as 0.000000 and not load back.
-        FailureCase{"WeightShowingAsZero", "2 C 6 0.0000004 H 1 1 0 0",
-                    "I/O Error CVX.dat\nThe atomic weight of C, 0.0000004, is not above 0 and "
-                    "below 1000."},
-        FailureCase{"WeightShowingAs1000", "2 C 6 999.9999996 H 1 1 0 0",
-                    "I/O Error CVX.dat\nThe atomic weight of C, 999.9999996, is not above 0 and "
-                    "below 1000."},
-        FailureCase{"WeightNegative", "2 C 6 -12 H 1 1 0 0",
-                    "I/O Error CVX.dat\nThe atomic weight of C, -12, is not above 0 and below "
-                    "1000."},
+        FailureCase{
+            "WeightShowingAsZero", "2 C 6 0.0000004 H 1 1 0 0",
+            "I/O Error CVX.dat\nline 1: The atomic weight of C, 0.0000004, is not above 0 and "
+            "below 1000."},
+        FailureCase{
+            "WeightShowingAs1000", "2 C 6 999.9999996 H 1 1 0 0",
+            "I/O Error CVX.dat\nline 1: The atomic weight of C, 999.9999996, is not above 0 and "
+            "below 1000."},
+        FailureCase{
+            "WeightNegative", "2 C 6 -12 H 1 1 0 0",
+            "I/O Error CVX.dat\nline 1: The atomic weight of C, -12, is not above 0 and below "
+            "1000."},
         FailureCase{"NumberTokenOver512", "2 C 6 " + std::string(513, '1') + " H 1 1 0 0",
-                    kDataFileIoError},
-        FailureCase{"SymbolTooLong", "2 Cab 6 12 H 1 1 0 0", kDataFileIoError},
-        FailureCase{"AbbreviationNameTooLong", "2 C 6 12 H 1 1 1 Abcdefg C 0", kDataFileIoError},
+                    Damaged(1)},
+        FailureCase{"SymbolTooLong", "2 Cab 6 12 H 1 1 0 0", Damaged(1)},
+        FailureCase{"AbbreviationNameTooLong", "2 C 6 12 H 1 1 1 Abcdefg C 0", Damaged(1)},
         FailureCase{"AbbreviationFormulaTooLong",
-                    "2 C 6 12 H 1 1 1 Ab " + std::string(256, 'C') + " 0", kDataFileIoError},
+                    "2 C 6 12 H 1 1 1 Ab " + std::string(256, 'C') + " 0", Damaged(1)},
         FailureCase{"SolventNameTooLong", "2 C 6 12 H 1 1 0 1 " + std::string(32, 'S') + " CH4",
-                    kDataFileIoError},
+                    Damaged(1)},
         FailureCase{"SolventFormulaTooLong", "2 C 6 12 H 1 1 0 1 S " + std::string(256, 'C'),
-                    kDataFileIoError}),
+                    Damaged(1)}),
     testing::CaseName{});
 
 TEST(ReadDataFileTest, FieldsAtTheirLongestLoad) {
@@ -261,14 +274,28 @@ TEST(ReadDataFileTest, SolventFormulasFollowTheLetterCaseOption) {
     EXPECT_EQ(off.solvents.solvents[2].counts, on.solvents.solvents[2].counts);
 }
 
-TEST(ReadDataFileTest, MissingFileIsAnIoError) {
+TEST(ReadDataFileTest, MissingFileIsAnIoErrorNamingTheFile) {
     ElementTable elements;
     SolventTable solvents;
-    const Status result =
-        ReadDataFile(std::filesystem::path(CARVEX_TEST_DATA_DIR) / "no-such-file.dat", elements,
-                     solvents, false);
+    const std::filesystem::path missing =
+        std::filesystem::path(CARVEX_TEST_DATA_DIR) / "no-such-file.dat";
+    const Status result = ReadDataFile(missing, elements, solvents, false);
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.message(), kDataFileIoError);
+    EXPECT_EQ(result.message(), std::string(kDataFileIoError) + "\n" + missing.string() +
+                                    ": No such file or directory");
+}
+
+// A damaged file says which file, and the line where it stops following the format.
+TEST(ReadDataFileTest, ADamagedFileNamesItselfAndTheLine) {
+    const testing::TempFolder folder;
+    const std::filesystem::path path = folder / "cvx.dat";
+    std::ofstream(path) << "2\nC 6 12\nH 1 1\n1\nMe CH3\n2\nnone 00\n";
+    ElementTable elements;
+    SolventTable solvents;
+    const Status result = ReadDataFile(path, elements, solvents, false);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.message(), std::string(kDataFileIoError) + "\n" + path.string() +
+                                    ": line 8: the data does not follow the file's format here");
 }
 
 TEST(ReadDataFileTest, DirectoryIsAnIoError) {

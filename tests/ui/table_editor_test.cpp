@@ -235,7 +235,10 @@ void TableEditorTest::aReadOnlyDataFileIsReported() {
     gui.window().runCommand(Command::kEditAbbreviations);
     const QStringList errors = gui.dialogs.takeErrors();
     QCOMPARE(errors.size(), 1);
-    QVERIFY(errors.first().startsWith("Error!!|cvx.dat could not be written."));
+    QCOMPARE(errors.first(),
+             "Error!!|cvx.dat could not be written. The change holds until Carvex closes; the "
+             "file keeps its old tables.\n" +
+                 QString::fromStdString(gui.file("cvx.dat").string()) + ": the file is read-only");
     QCOMPARE(gui.state().elements.abbreviations.size(), std::size_t{2});  // the edit holds
     QCOMPARE(ReadBytes(gui.file("cvx.dat")), file);
     std::filesystem::permissions(gui.file("cvx.dat"), std::filesystem::perms::owner_all);
