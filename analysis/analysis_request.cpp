@@ -64,6 +64,20 @@ void ApplyRangeDefaults(SolventRange& range) {
     }
 }
 
+}  // namespace
+
+std::array<std::string, 3> EmptyRangeFieldMeaning(std::string_view initText) {
+    SolventRange range;
+    const TypedNumber init = ReadTypedNumber(initText);
+    range.init = init.value;
+    ApplyRangeDefaults(range);
+    const bool amount = init.kind != TypedNumber::Kind::kNotANumber && init.value >= 0.0;
+    return {FormatFewestDecimals(0.0, 0), amount ? FormatFewestDecimals(range.end, 6) : "",
+            FormatFewestDecimals(range.step, 6)};
+}
+
+namespace {
+
 void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
                            AnalysisRequest& request) {
     for (std::size_t k = 0; k < request.amounts.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "analysis/page_inputs.h"
 #include "analysis/solvent_range.h"
@@ -53,5 +54,10 @@ struct RequestReading {
 // field that is not wholly a number is refused, and so is a found value outside 0 to 100 and,
 // for a calculation, a weight that is not a number.
 RequestReading ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigin origin);
+
+// What an empty INIT, END and STEP field of a search range stands for, given the INIT typed:
+// INIT 0 and STEP 0.05; END 1 while INIT is empty or 0, else INIT's amount (a single amount).
+// Nothing for an END after an INIT that is not an amount (the GO refuses it).
+std::array<std::string, 3> EmptyRangeFieldMeaning(std::string_view initText);
 
 }  // namespace carvex

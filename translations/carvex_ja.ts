@@ -31,6 +31,44 @@
     </message>
 </context>
 <context>
+    <name>carvex::CalculationPage</name>
+    <message>
+        <source>Moles per mole of the compound. Empty: 0.</source>
+        <translation>化合物1モルあたりのモル数。空欄: 0。</translation>
+    </message>
+    <message>
+        <source>The weight to convert to moles (g), or the moles to convert to a weight (mol).</source>
+        <translation>モル数に換算する重量 (g)、または重量に換算するモル数 (mol)。</translation>
+    </message>
+</context>
+<context>
+    <name>carvex::EstimationPage</name>
+    <message>
+        <source>Carbon found by the analysis, in %.</source>
+        <translation>分析で得た炭素の値 (%)。</translation>
+    </message>
+    <message>
+        <source>Hydrogen found by the analysis, in %.</source>
+        <translation>分析で得た水素の値 (%)。</translation>
+    </message>
+    <message>
+        <source>Nitrogen found by the analysis, in %.</source>
+        <translation>分析で得た窒素の値 (%)。</translation>
+    </message>
+    <message>
+        <source>The smallest amount searched, in moles per mole of the compound. Empty: 0.</source>
+        <translation>探索する最小量 (化合物1モルあたりのモル数)。空欄: 0。</translation>
+    </message>
+    <message>
+        <source>The largest amount searched. Empty: 1, or the INIT amount when INIT is given.</source>
+        <translation>探索する最大量。空欄: 1、INIT を入力したときは INIT の量。</translation>
+    </message>
+    <message>
+        <source>The step between the amounts searched. Empty: 0.05.</source>
+        <translation>探索する量の刻み。空欄: 0.05。</translation>
+    </message>
+</context>
+<context>
     <name>carvex::FitMapDialog</name>
     <message>
         <source>Carvex 3 - Fit map</source>

@@ -26,6 +26,14 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, Ba
     m_ui->unitCombo->setCurrentIndex(kUnitGrams);
     connectGo();
     letResultsTakeTheRoom();
+    // Empty ratio fields count as 0, which they show in grey.
+    for (QLineEdit* ratio :
+         {m_ui->solvent1RatioEdit, m_ui->solvent2RatioEdit, m_ui->waterRatioEdit}) {
+        ratio->setToolTip(tr("Moles per mole of the compound. Empty: 0."));
+        ratio->setPlaceholderText(QStringLiteral("0"));
+    }
+    m_ui->weightEdit->setToolTip(
+        tr("The weight to convert to moles (g), or the moles to convert to a weight (mol)."));
 }
 
 CalculationPage::~CalculationPage() = default;

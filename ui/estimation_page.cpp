@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+#include "analysis/analysis_request.h"
 #include "core/limits.h"
 #include "core/messages.h"
 #include "ui/background_work.h"
@@ -55,6 +56,7 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
     m_ui->resultLayout->setStretchFactor(m_ui->resultEdit, 3);
     m_ui->resultLayout->setStretchFactor(m_ui->fitPanel, 2);
     showVerdict();
+    explainTheFields();
     connect(m_ui->fitMapButton, &QPushButton::clicked, this, &EstimationPage::openFitMap);
     connect(m_ui->copySentenceButton, &QPushButton::clicked, this, &EstimationPage::copySentence);
 }
@@ -146,6 +148,36 @@ void EstimationPage::openFitMap() {
     m_dialogs.runModal(dialog);
     m_state.fit.tolerance = m_fit->tolerance;
     showVerdict();
+}
+
+void EstimationPage::explainTheFields() {
+    const std::array<QString, 3> found = {tr("Carbon found by the analysis, in %."),
+                                          tr("Hydrogen found by the analysis, in %."),
+                                          tr("Nitrogen found by the analysis, in %.")};
+    const std::array<QLineEdit*, 3> foundFields = {m_ui->foundCEdit, m_ui->foundHEdit,
+                                                   m_ui->foundNEdit};
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        foundFields[k]->setToolTip(found[k]);
+    }
+    const std::array<QString, 3> range = {
+        tr("The smallest amount searched, in moles per mole of the compound. Empty: 0."),
+        tr("The largest amount searched. Empty: 1, or the INIT amount when INIT is given."),
+        tr("The step between the amounts searched. Empty: 0.05.")};
+    for (const std::array<QLineEdit*, 3>& fields : RangeFieldsOf(*m_ui)) {
+        for (std::size_t part = 0; part < fields.size(); ++part) {
+            fields[part]->setToolTip(range[part]);
+        }
+        // An empty field shows, in grey, the amount it stands for; END follows INIT.
+        const auto showMeaning = [fields] {
+            const std::array<std::string, 3> meaning =
+                EmptyRangeFieldMeaning(fields[kRangeInit]->text().toStdString());
+            for (std::size_t part = 0; part < fields.size(); ++part) {
+                fields[part]->setPlaceholderText(QString::fromStdString(meaning[part]));
+            }
+        };
+        connect(fields[kRangeInit], &QLineEdit::textChanged, this, showMeaning);
+        showMeaning();
+    }
 }
 
 void EstimationPage::runAnalysis() {

@@ -41,6 +41,8 @@ class EstimationPage : public TabPage {
     // Explains the last GO's fit off the window's thread and shows the verdict under RESULT.
     void explainFit();
     void showVerdict();
+    // Tool tips for the fields, and the amounts empty range fields stand for as placeholders.
+    void explainTheFields();
     void copySentence();
 
     std::unique_ptr<Ui::EstimationPage> m_ui;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/number_text.h"
 #include "tests/support/case_name.h"
 
 namespace carvex {
@@ -220,6 +221,33 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"WeightOfAnEstimation", kE, "weight", "abc", nullptr},
         FieldCase{"FoundValueOfACalculation", kC, "found C", "abc", nullptr}),
     testing::CaseName{});
+
+// What an empty range field stands for, as the page shows it: the same defaults a GO uses.
+TEST(EmptyRangeFieldMeaningTest, FollowsTheInitTyped) {
+    using Shown = std::array<std::string, 3>;
+    EXPECT_EQ(EmptyRangeFieldMeaning(""), (Shown{"0", "1", "0.05"}));
+    EXPECT_EQ(EmptyRangeFieldMeaning("0"), (Shown{"0", "1", "0.05"}));
+    EXPECT_EQ(EmptyRangeFieldMeaning("0.5"), (Shown{"0", "0.5", "0.05"}));
+    EXPECT_EQ(EmptyRangeFieldMeaning(" 2 "), (Shown{"0", "2", "0.05"}));
+    // An INIT the GO refuses gives END no meaning.
+    EXPECT_EQ(EmptyRangeFieldMeaning("abc"), (Shown{"0", "", "0.05"}));
+    EXPECT_EQ(EmptyRangeFieldMeaning("-1"), (Shown{"0", "", "0.05"}));
+    // And what it shows is what a GO searches.
+    for (const char* init : {"", "0", "0.5", "2"}) {
+        PageInputs inputs;
+        inputs.formulaInput = "CH4";
+        inputs.foundText = {"75", "25", "0"};
+        inputs.solvent1Choice = 1;
+        inputs.rangeText[0] = {init, "", ""};
+        const RequestReading reading =
+            ReadRequest(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
+        ASSERT_TRUE(reading.status.ok()) << init;
+        EXPECT_EQ(FormatFewestDecimals(reading.request.ranges[0].end, 6),
+                  EmptyRangeFieldMeaning(init)[1])
+            << init;
+        EXPECT_EQ(FormatFewestDecimals(reading.request.ranges[0].step, 6), "0.05") << init;
+    }
+}
 
 }  // namespace
 }  // namespace carvex

@@ -49,6 +49,7 @@ class PageTest : public QObject {
     void aLongSearchShowsItsProgressAndCanBeCancelled();
     void aBatchDroppedDuringASearchRunsWhenItEnds();
     void theFitMapSaysWhereItHoldsTheThirdComponent();
+    void emptyRangeFieldsShowWhatTheyStandFor();
     void theFitIsExplainedUnderTheResultAndMapped();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
@@ -375,6 +376,22 @@ void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
     QCOMPARE(gui.window().statusText(), QStringLiteral("Cancelled."));
     QCOMPARE(page.controls().result->toPlainText(), QString());
     QVERIFY(gui.window().centralWidget()->isEnabled());
+}
+
+// An empty range field shows, in grey, the amount a GO takes for it; END follows INIT.
+void PageTest::emptyRangeFieldsShowWhatTheyStandFor() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    Ui::EstimationPage& form = gui.window().estimationPage().form();
+    QCOMPARE(form.waterInitEdit->placeholderText(), QStringLiteral("0"));
+    QCOMPARE(form.waterEndEdit->placeholderText(), QStringLiteral("1"));
+    QCOMPARE(form.waterStepEdit->placeholderText(), QStringLiteral("0.05"));
+    Type(form.waterInitEdit, "1.5");
+    QCOMPARE(form.waterEndEdit->placeholderText(), QStringLiteral("1.5"));
+    QCOMPARE(form.solvent1EndEdit->placeholderText(), QStringLiteral("1"));
+    QVERIFY(!form.waterEndEdit->toolTip().isEmpty());
+    QCOMPARE(gui.window().calculationPage().form().waterRatioEdit->placeholderText(),
+             QStringLiteral("0"));
 }
 
 // With three components the map shows two and says at what amount it holds the third.
