@@ -18,27 +18,27 @@ constexpr std::array<const char*, 3> kFoundFields = {"FOUND C", "FOUND H", "FOUN
 class FieldReader {
   public:
     // The field's number; 0 for an empty field or one that is refused.
-    double number(const std::string& text, const std::string& field) {
+    double number(const std::string& text, const std::string& field, InputField at) {
         const TypedNumber read = ReadTypedNumber(text);
-        if (read.kind == TypedNumber::Kind::kNotANumber && !m_refusal) {
-            m_refusal = messages::NotANumber(field, text);
+        if (read.kind == TypedNumber::Kind::kNotANumber) {
+            refuse(messages::NotANumber(field, text), at);
         }
         return read.value;
     }
 
     // An amount of a component: a ratio or a search range's INIT, END or STEP.
-    double amount(const std::string& text, const std::string& field) {
-        const double value = number(text, field);
-        if (value < 0.0 && !m_refusal) {
-            m_refusal = messages::NegativeAmount(field, text);
+    double amount(const std::string& text, const std::string& field, InputField at) {
+        const double value = number(text, field, at);
+        if (value < 0.0) {
+            refuse(messages::NegativeAmount(field, text), at);
         }
         return value;
     }
 
-    double percentage(const std::string& text, const std::string& field) {
-        const double value = number(text, field);
-        if (!(value >= 0.0 && value <= 100.0) && !m_refusal) {
-            m_refusal = messages::NotAPercentage(field, text);
+    double percentage(const std::string& text, const std::string& field, InputField at) {
+        const double value = number(text, field, at);
+        if (!(value >= 0.0 && value <= 100.0)) {
+            refuse(messages::NotAPercentage(field, text), at);
         }
         return value;
     }
@@ -46,9 +46,19 @@ class FieldReader {
     Status status() const {
         return m_refusal ? Status{FailureKind::kNumber, *m_refusal} : Status{};
     }
+    InputField fieldAtFault() const { return m_field; }
 
   private:
+    // The first refusal is the one said.
+    void refuse(Message refusal, InputField at) {
+        if (!m_refusal) {
+            m_refusal = std::move(refusal);
+            m_field = at;
+        }
+    }
+
     std::optional<Message> m_refusal;
+    InputField m_field;
 };
 
 // An untouched range searches 0 to 1 in steps of 0.05; the rules apply one after the other.
@@ -81,7 +91,8 @@ namespace {
 void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
                            AnalysisRequest& request) {
     for (std::size_t k = 0; k < request.amounts.size(); ++k) {
-        request.amounts[k] = fields.amount(inputs.ratioText[k], kComponentFields[k]);
+        request.amounts[k] = fields.amount(inputs.ratioText[k], kComponentFields[k],
+                                           {InputField::Kind::kRatio, static_cast<int>(k), 0});
     }
     if (!inputs.calculationWater) {
         request.waterIgnored = request.amounts[kSearchWater] != 0.0;
@@ -90,22 +101,25 @@ void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
         request.waterInUse = request.amounts[kSearchWater] != 0.0;
     }
     // A negative weight would convert to nothing without a word.
-    request.weight = fields.amount(inputs.weightText, "WEIGHT");
+    request.weight = fields.amount(inputs.weightText, "WEIGHT", {InputField::Kind::kWeight, 0, 0});
 }
 
 void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReader& fields,
                           AnalysisRequest& request) {
     for (std::size_t k = 0; k < request.found.size(); ++k) {
-        request.found[k] = fields.percentage(inputs.foundText[k], kFoundFields[k]);
+        request.found[k] = fields.percentage(inputs.foundText[k], kFoundFields[k],
+                                             {InputField::Kind::kFound, static_cast<int>(k), 0});
     }
     SearchRanges& ranges = request.ranges;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         std::array<double, 3> values{};
         for (std::size_t part = 0; part < values.size(); ++part) {
             const std::string field = std::string(kComponentFields[k]) + " " + kRangeFields[part];
+            const InputField at{InputField::Kind::kRange, static_cast<int>(k),
+                                static_cast<int>(part)};
             // A STEP of 0 or less has its own refusal with the search limits.
-            values[part] = part == kRangeStep ? fields.number(inputs.rangeText[k][part], field)
-                                              : fields.amount(inputs.rangeText[k][part], field);
+            values[part] = part == kRangeStep ? fields.number(inputs.rangeText[k][part], field, at)
+                                              : fields.amount(inputs.rangeText[k][part], field, at);
         }
         ranges[k] = {values[kRangeInit], values[kRangeEnd], values[kRangeStep]};
     }
@@ -170,7 +184,7 @@ RequestReading ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigi
     if (!request.waterInUse) {
         request.ranges[kSearchWater] = kNoComponent;
     }
-    return {fields.status(), std::move(request)};
+    return {fields.status(), std::move(request), fields.fieldAtFault()};
 }
 
 }  // namespace carvex

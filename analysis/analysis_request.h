@@ -47,6 +47,7 @@ struct AnalysisRequest {
 struct RequestReading {
     Status status;
     AnalysisRequest request;
+    InputField fieldAtFault;  // the field the refusal is about
 };
 
 // Converts the texts of the inputs with their defaults (an empty field is 0, an untouched range

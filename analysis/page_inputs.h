@@ -13,6 +13,15 @@ inline constexpr int kRangeEnd = 1;
 inline constexpr int kRangeStep = 2;
 inline constexpr int kUnitGrams = 0;
 
+// One field of the pages, for saying which one a refusal is about.
+struct InputField {
+    enum class Kind { kNone, kFound, kRange, kRatio, kWeight };
+    Kind kind = Kind::kNone;
+    int component = 0;  // kFoundC..kFoundN, or solvent 1, solvent 2, water
+    int part = 0;       // kRangeInit, kRangeEnd or kRangeStep of a range
+    bool operator==(const InputField&) const = default;
+};
+
 // The texts and choices of the two pages, filled by a GO press or by the batch runner.
 // ReadRequest converts the texts, so an empty or non-numeric field counts as 0.
 struct PageInputs {

@@ -38,12 +38,26 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, Ba
 
 CalculationPage::~CalculationPage() = default;
 
+QLineEdit* CalculationPage::fieldFor(const InputField& field) const {
+    switch (field.kind) {
+        case InputField::Kind::kRatio:
+            return std::array{m_ui->solvent1RatioEdit, m_ui->solvent2RatioEdit,
+                              m_ui->waterRatioEdit}
+                .at(static_cast<std::size_t>(field.component));
+        case InputField::Kind::kWeight:
+            return m_ui->weightEdit;
+        default:
+            return nullptr;
+    }
+}
+
 void CalculationPage::runAnalysis() {
     Ui::CalculationPage& ui = *m_ui;
     readSharedInputs();
     if (m_state.inputs.formulaInput.empty()) {
         // Nothing to calculate; the box stays as the user left it.
         Q_EMIT said(Shown(messages::NoFormula()));
+        FocusAtFault(controls().formula);
         return;
     }
     PageInputs& inputs = m_state.inputs;

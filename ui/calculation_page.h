@@ -23,6 +23,7 @@ class CalculationPage : public TabPage {
 
   protected:
     void runAnalysis() override;
+    QLineEdit* fieldFor(const InputField& field) const override;
 
   private:
     std::unique_ptr<Ui::CalculationPage> m_ui;

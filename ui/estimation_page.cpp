@@ -150,6 +150,18 @@ void EstimationPage::openFitMap() {
     showVerdict();
 }
 
+QLineEdit* EstimationPage::fieldFor(const InputField& field) const {
+    const auto component = static_cast<std::size_t>(field.component);
+    switch (field.kind) {
+        case InputField::Kind::kFound:
+            return std::array{m_ui->foundCEdit, m_ui->foundHEdit, m_ui->foundNEdit}.at(component);
+        case InputField::Kind::kRange:
+            return RangeFieldsOf(*m_ui).at(component).at(static_cast<std::size_t>(field.part));
+        default:
+            return nullptr;
+    }
+}
+
 void EstimationPage::explainTheFields() {
     const std::array<QString, 3> found = {tr("Carbon found by the analysis, in %."),
                                           tr("Hydrogen found by the analysis, in %."),

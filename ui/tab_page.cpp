@@ -86,6 +86,13 @@ bool TabPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TabPage::FocusAtFault(QLineEdit* field) {
+    if (field != nullptr) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
+}
+
 void TabPage::refreshReading() {
     controls().reading->setText(QString::fromStdString(FormulaReadingLine(
         formulaText(), m_state.elements, m_state.options.ignoresCase(), WindowTranslator())));
@@ -143,6 +150,7 @@ Status TabPage::analyse(AnalysisMode mode) {
     }
     if (!reading.status.ok()) {
         Q_EMIT said(Shown(reading.status.message()));
+        FocusAtFault(fieldFor(reading.fieldAtFault));
         return std::move(reading.status);
     }
     // The menus stay live while the search runs, so it works on copies of the tables and
@@ -161,6 +169,9 @@ Status TabPage::analyse(AnalysisMode mode) {
         });
     GoOutcome concluded = ConcludeGo(std::move(outcome), reading.request.waterIgnored, m_state);
     ApplyResultChange(*controls().result, concluded.results);
+    if (!concluded.status.ok() && concluded.status.kind() == FailureKind::kFormula) {
+        FocusAtFault(controls().formula);
+    }
     QStringList said;
     for (const Message& line : concluded.said) {
         said << Shown(line);

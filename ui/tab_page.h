@@ -65,6 +65,10 @@ class TabPage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Records this page's inputs and runs its analysis.
     virtual void runAnalysis() = 0;
+    // This page's field for a field of the inputs; null when the page has none.
+    virtual QLineEdit* fieldFor(const InputField& field) const = 0;
+    // Puts the cursor in a field a refusal is about, its text selected for typing anew.
+    static void FocusAtFault(QLineEdit* field);
     // Connects Enter in every single-line field and the GO button, and the formula field to the
     // line under it; call once the form is set up.
     void connectGo();

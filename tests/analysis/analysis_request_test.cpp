@@ -191,6 +191,17 @@ TEST_P(FieldRefusalTest, NamesTheFieldItCannotRead) {
     if (c.refusal != nullptr) {
         EXPECT_EQ(reading.status.kind(), FailureKind::kNumber);
         EXPECT_EQ(reading.status.message(), c.refusal);
+        // And which field, for the page to put the cursor there.
+        using Kind = InputField::Kind;
+        const InputField at = field == "found C"          ? InputField{Kind::kFound, 0, 0}
+                              : field == "solvent 1 init" ? InputField{Kind::kRange, 0, 0}
+                              : field == "solvent 1 step" ? InputField{Kind::kRange, 0, 2}
+                              : field == "water end"      ? InputField{Kind::kRange, 2, 1}
+                              : field == "water ratio"    ? InputField{Kind::kRatio, 2, 0}
+                                                          : InputField{Kind::kWeight, 0, 0};
+        EXPECT_TRUE(reading.fieldAtFault == at) << c.field;
+    } else {
+        EXPECT_TRUE(reading.fieldAtFault == InputField{});
     }
 }
 

@@ -50,6 +50,7 @@ class PageTest : public QObject {
     void aBatchDroppedDuringASearchRunsWhenItEnds();
     void theFitMapSaysWhereItHoldsTheThirdComponent();
     void emptyRangeFieldsShowWhatTheyStandFor();
+    void aRefusalPutsTheCursorInTheFieldAtFault();
     void theFitIsExplainedUnderTheResultAndMapped();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
@@ -376,6 +377,34 @@ void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
     QCOMPARE(gui.window().statusText(), QStringLiteral("Cancelled."));
     QCOMPARE(page.controls().result->toPlainText(), QString());
     QVERIFY(gui.window().centralWidget()->isEnabled());
+}
+
+// After a refusal the cursor is in the field at fault, its text selected to be typed anew.
+void PageTest::aRefusalPutsTheCursorInTheFieldAtFault() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    Ui::EstimationPage& form = gui.window().estimationPage().form();
+    Type(form.formulaEdit, "CH4");
+    Type(form.foundCEdit, "75");
+    Type(form.waterEndEdit, "-1");
+    form.waterCheck->setChecked(true);
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), form.waterEndEdit);
+    QCOMPARE(form.waterEndEdit->selectedText(), QStringLiteral("-1"));
+    // A formula without carbon and hydrogen: the formula.
+    form.waterEndEdit->clear();
+    Type(form.formulaEdit, "NO2");
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), form.formulaEdit);
+    // A calculation's weight.
+    gui.window().tabs().setCurrentIndex(1);
+    Ui::CalculationPage& calculation = gui.window().calculationPage().form();
+    Type(calculation.formulaEdit, "CH4");
+    Type(calculation.weightEdit, "5 g");
+    QTest::mouseClick(calculation.goButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), calculation.weightEdit);
 }
 
 // An empty range field shows, in grey, the amount a GO takes for it; END follows INIT.
