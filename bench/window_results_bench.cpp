@@ -3,11 +3,13 @@
 // results move between the pages without being copied. Measured on the real window, offscreen.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -103,6 +105,41 @@ BENCHMARK(BM_TabSwitchWithResults)
     ->Arg(kSizes[1])
     ->Arg(kSizes[2])
     ->Unit(benchmark::kMillisecond);
+
+// Six 10,000-record estimation batches run from the window, one after the other: how long each
+// takes from the drop to the results shown, and the memory the window then holds.
+void BM_SixBatchesOf10000Records(benchmark::State& state) {
+    Window w(0);
+    if (!w.window) {
+        state.SkipWithError("the shipped data file did not load");
+        return;
+    }
+    w.window->tabs().setCurrentIndex(0);
+    char folder[] = "/tmp/carvex-bench-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string batch = std::string(folder) + "/records.txt";
+    {
+        std::ofstream out(batch, std::ios::binary);
+        out << "10000\n";
+        const char* records[] = {
+            "1 C10H12N2O 58.10 6.20 13.18 CHCl3 0 1 0.05 MeOH 0 1 0.05 0 1 0.05\n",
+            "1 C8H10N4O2 47.35 5.41 27.62 EtOH 0 1 0.05 acetone 0 1 0.05 0 1 0.05\n",
+        };
+        for (int i = 0; i < 10000; ++i) {
+            out << records[i % 2];
+        }
+    }
+    for (auto _ : state) {
+        w.window->runDroppedFile(QString::fromStdString(batch));
+    }
+    state.counters["results_MiB"] = static_cast<double>(w.state.results.size()) / (1 << 20);
+    state.counters["rss_MiB"] = ResidentMiB();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SixBatchesOf10000Records)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace carvex

@@ -1,5 +1,7 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "app/main_menu.h"
 #include "core/messages.h"
 #include "tests/ui/gui_fixture.h"
+#include "ui/calculation_page.h"
 #include "ui/estimation_page.h"
 #include "ui/table_editor.h"
 #include "ui/window_language.h"
@@ -39,6 +42,8 @@ class LanguageTest : public QObject {
     void journalSentencesAreNeverTranslated();
     void everyTranslationIsBuiltInAndKeepsItsArguments();
     void endingTheTranslationBringsEnglishBack();
+    void nothingIsSqueezedAtTheSmallestSize_data();
+    void nothingIsSqueezedAtTheSmallestSize();
 };
 
 namespace {
@@ -308,6 +313,55 @@ void LanguageTest::endingTheTranslationBringsEnglishBack() {
         QCOMPARE(Shown(messages::NoFormula()), QString::fromUtf8("組成式がありません。"));
     }
     QCOMPARE(Shown(messages::NoFormula()), QStringLiteral("No formula given."));
+}
+
+void LanguageTest::nothingIsSqueezedAtTheSmallestSize_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    for (const auto& [name, language] : {std::pair{"Japanese", WindowLanguage::kJapanese},
+                                         std::pair{"English", WindowLanguage::kEnglish}}) {
+        QTest::addRow("%s, classic", name) << int(language) << QSize(420, 540);
+        QTest::addRow("%s, smallest", name) << int(language) << QSize(320, 360);
+    }
+}
+
+// At the classic size and at the smallest, in both languages, every field, list, button and
+// text of both pages has at least the room it asks for: the page scrolls instead of
+// squeezing them.
+void LanguageTest::nothingIsSqueezedAtTheSmallestSize() {
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    const WindowTranslation translation(static_cast<WindowLanguage>(language));
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    MainWindow& window = gui.window();
+    window.resize(size);
+    QCOMPARE(window.size(), size);
+    for (const int tab : {0, 1}) {
+        window.tabs().setCurrentIndex(tab);
+        QApplication::processEvents();
+        QWidget* page = tab == 0 ? static_cast<QWidget*>(&window.estimationPage())
+                                 : static_cast<QWidget*>(&window.calculationPage());
+        int checked = 0;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QLineEdit*>(widget) != nullptr ||
+                                 qobject_cast<QComboBox*>(widget) != nullptr ||
+                                 qobject_cast<QAbstractButton*>(widget) != nullptr;
+            if (!control || !widget->isVisibleTo(page)) {
+                continue;
+            }
+            ++checked;
+            const QSize wish = widget->minimumSizeHint();
+            QVERIFY2(widget->width() >= wish.width() && widget->height() >= wish.height(),
+                     qPrintable(QStringLiteral("%1 is %2x%3, below its %4x%5")
+                                    .arg(widget->objectName())
+                                    .arg(widget->width())
+                                    .arg(widget->height())
+                                    .arg(wish.width())
+                                    .arg(wish.height())));
+        }
+        QVERIFY(checked >= 8);
+    }
 }
 
 }  // namespace carvex::testing
