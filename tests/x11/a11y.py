@@ -6,6 +6,7 @@ so the X11 tests wait for what the window shows instead of for a fixed time.
     a11y.py wait-status TEXT [SECONDS]          until the status line holds TEXT
     a11y.py wait-progress COUNT [SECONDS]       until a progress dialog says COUNT or more done
     a11y.py text ROLE NAME                      prints what such a widget shows
+    a11y.py names ROLE                          prints the names of the showing widgets of ROLE
 
 ROLE is an AT-SPI role name ("text", "label", "status bar"); NAME "-" matches any name. TEXT
 is looked for inside the widget's text. Exits 1 when the wait runs out, printing what there was.
@@ -42,6 +43,19 @@ def texts(node, role, name, found):
         return
 
 
+def names(node, role, found):
+    """The names of the showing widgets of the role, depth first."""
+    try:
+        if not node.getState().contains(pyatspi.STATE_SHOWING):
+            return
+        if node.getRoleName() == role:
+            found.append(node.name or "")
+        for i in range(node.childCount):
+            names(node.getChildAtIndex(i), role, found)
+    except Exception:  # a widget that went while being read
+        return
+
+
 def shown(role, name):
     app = carvex()
     found = []
@@ -63,6 +77,14 @@ def wait(test, seconds):
 
 def main():
     command, arguments = sys.argv[1], sys.argv[2:]
+    if command == "names":
+        app = carvex()
+        found = []
+        if app is not None:
+            for i in range(app.childCount):
+                names(app.getChildAtIndex(i), arguments[0], found)
+        print("\n".join(found))
+        return 0
     if command == "text":
         print("\n".join(shown(arguments[0], arguments[1])))
         return 0
