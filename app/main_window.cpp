@@ -516,7 +516,12 @@ void MainWindow::onTabChanged(int index) {
         SwitchPages(left.contents(), shown.contents(), leftRecordedWater);
     left.setContents(switched.left);
     shown.setContents(switched.shown);
-    MoveResults(*left.controls().result, *shown.controls().result);
+    QPlainTextEdit& leftBox = *left.controls().result;
+    QPlainTextEdit& shownBox = *shown.controls().result;
+    if (MoveResults(leftBox, shownBox)) {
+        left.takeResultBox(shownBox);
+        shown.takeResultBox(leftBox);
+    }
     inputs.estimationWater = switched.recordedWater;
     inputs.calculationWater = switched.recordedWater;
     m_currentPage = toCalculation ? ShownPage::kCalculation : ShownPage::kEstimation;

@@ -38,6 +38,13 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, Ba
 
 CalculationPage::~CalculationPage() = default;
 
+void CalculationPage::takeResultBox(QPlainTextEdit& box) {
+    m_controls.result = &box;
+    m_ui->resultEdit = &box;
+    setTabOrder(m_ui->waterRatioEdit, &box);
+    setTabOrder(&box, m_ui->goButton);
+}
+
 QLineEdit* CalculationPage::fieldFor(const InputField& field) const {
     switch (field.kind) {
         case InputField::Kind::kRatio:

@@ -150,6 +150,13 @@ void EstimationPage::openFitMap() {
     showVerdict();
 }
 
+void EstimationPage::takeResultBox(QPlainTextEdit& box) {
+    m_controls.result = &box;
+    m_ui->resultEdit = &box;
+    setTabOrder(m_ui->waterStepEdit, &box);
+    setTabOrder(&box, m_ui->goButton);
+}
+
 QLineEdit* EstimationPage::fieldFor(const InputField& field) const {
     const auto component = static_cast<std::size_t>(field.component);
     switch (field.kind) {

@@ -37,6 +37,7 @@ class EstimationPage : public TabPage {
   protected:
     void runAnalysis() override;
     QLineEdit* fieldFor(const InputField& field) const override;
+    void takeResultBox(QPlainTextEdit& box) override;
 
   private:
     // Explains the last GO's fit off the window's thread and shows the verdict under RESULT.

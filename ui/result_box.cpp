@@ -1,5 +1,6 @@
 #include "ui/result_box.h"
 
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -72,19 +73,23 @@ void TakeUserEdits(QPlainTextEdit& box, ResultHistory& results) {
     MarkShown(*box.document());
 }
 
-void MoveResults(QPlainTextEdit& left, QPlainTextEdit& shown) {
-    QTextDocument* leftText = left.document();
-    QTextDocument* shownText = shown.document();
-    if (!shownText->isEmpty()) {
-        shownText->setProperty(kEditedSinceShown, true);
+bool MoveResults(QPlainTextEdit& left, QPlainTextEdit& shown) {
+    if (!shown.document()->isEmpty()) {
+        shown.document()->setProperty(kEditedSinceShown, true);
         left.clear();
-        return;
+        return false;
     }
-    // Each box owns the text it shows; a box deletes a text it owns when it gets another.
-    leftText->setParent(&shown);
-    shownText->setParent(&left);
-    left.setDocument(shownText);
-    shown.setDocument(leftText);
+    QLayout& leftLayout = *left.parentWidget()->layout();
+    QLayout& shownLayout = *shown.parentWidget()->layout();
+    // Each box takes the other's place in its layout (and its stretch); the layout hands back
+    // the item it held the box in.
+    QWidget stand;
+    delete leftLayout.replaceWidget(&left, &stand);
+    delete shownLayout.replaceWidget(&shown, &left);
+    delete leftLayout.replaceWidget(&stand, &shown);
+    left.show();
+    shown.show();
+    return true;
 }
 
 }  // namespace carvex

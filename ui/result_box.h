@@ -21,9 +21,11 @@ void ApplyResultChange(QPlainTextEdit& box, const ResultChange& change);
 // The user's own edits since the program last changed the box become the results; without
 // edits nothing is read.
 void TakeUserEdits(QPlainTextEdit& box, ResultHistory& results);
-// A tab switch: the results move with their text from the box of the page left to the box of
-// the page shown, which left its own results when it was left, and the page left is blank. A
-// page shown that holds text of its own keeps it (as the results, read at the next action).
-void MoveResults(QPlainTextEdit& left, QPlainTextEdit& shown);
+// A tab switch: the results go with the user from the page left to the page shown, which left
+// its own results when it was left, and the page left is blank. The two boxes themselves trade
+// places, so nothing is copied or laid out again however long the results are; true when they
+// did, and each page then takes the box now on it. A page shown that holds text of its own
+// keeps it (as the results, read at the next action) and the page left is cleared.
+bool MoveResults(QPlainTextEdit& left, QPlainTextEdit& shown);
 
 }  // namespace carvex

@@ -45,6 +45,9 @@ class TabPage : public QWidget {
     // What moves between the pages on a tab switch.
     PageContents contents() const;
     void setContents(const PageContents& contents);
+    // Takes the RESULT box that a tab switch has put on this page, after the page's last field
+    // and before GO.
+    virtual void takeResultBox(QPlainTextEdit& box) = 0;
 
     // Lists the solvents in both solvent boxes and chooses the first (no solvent).
     void fillSolventLists(const SolventTable& solvents);

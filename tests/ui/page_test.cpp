@@ -199,6 +199,20 @@ void PageTest::tabMovesThroughTheFieldsInOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+    // The RESULT box that goes with the user to the other page stands in the same place there.
+    QPlainTextEdit* const box = page.resultEdit;
+    gui.window().tabs().setCurrentIndex(1);
+    Ui::CalculationPage& calculation = gui.window().calculationPage().form();
+    QCOMPARE(calculation.resultEdit, box);
+    QCOMPARE(gui.window().calculationPage().controls().result, box);
+    calculation.waterRatioEdit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), calculation.waterRatioEdit);
+    for (QWidget* next : {static_cast<QWidget*>(calculation.resultEdit),
+                          static_cast<QWidget*>(calculation.goButton)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QVERIFY(calculation.resultEdit->isVisible());
 }
 
 void PageTest::emptyFormulaLeavesTheResultBoxAlone() {

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <random>
 #include <string>
 #include <vector>
@@ -67,26 +68,33 @@ class ResultBoxTest : public QObject {
         QVERIFY(results.empty());
     }
 
-    // A tab switch moves the text, the user's edits and all, without copying it.
+    // A tab switch moves the box with the text, the user's edits and all: nothing is copied.
     void resultsMoveWithTheUserToThePageShown() {
-        QPlainTextEdit left;
-        QPlainTextEdit shown;
-        TrackUserEdits(left);
-        TrackUserEdits(shown);
+        QWidget leftPage;
+        QWidget shownPage;
+        auto* left = new QPlainTextEdit;
+        auto* shown = new QPlainTextEdit;
+        (new QVBoxLayout(&leftPage))->addWidget(left);
+        (new QVBoxLayout(&shownPage))->addWidget(shown);
+        TrackUserEdits(*left);
+        TrackUserEdits(*shown);
         ResultHistory results;
-        ApplyResultChange(left, results.prepend("mol: CH4 \r\n\r\n"));
-        QTest::keyClicks(&left, "typed ");
-        const QTextDocument* text = left.document();
-        MoveResults(left, shown);
-        QCOMPARE(shown.document(), text);
-        QCOMPARE(left.toPlainText(), QString());
-        TakeUserEdits(shown, results);
+        ApplyResultChange(*left, results.prepend("mol: CH4 \r\n\r\n"));
+        QTest::keyClicks(left, "typed ");
+        QVERIFY(MoveResults(*left, *shown));
+        QCOMPARE(left->parentWidget(), &shownPage);
+        QCOMPARE(shown->parentWidget(), &leftPage);
+        QCOMPARE(shownPage.layout()->indexOf(left), 0);
+        QCOMPARE(leftPage.layout()->indexOf(shown), 0);
+        TakeUserEdits(*left, results);
         QCOMPARE(results.text(), std::string("typed mol: CH4 \r\n\r\n"));
-        // And back: each box still owns one text, and deleting them is safe.
-        MoveResults(shown, left);
-        QCOMPARE(left.document(), text);
-        QCOMPARE(left.document()->parent(), &left);
-        QCOMPARE(shown.document()->parent(), &shown);
+        // A page shown with text of its own keeps it; the page left is cleared.
+        shown->setPlainText("own");
+        QVERIFY(!MoveResults(*left, *shown));
+        QCOMPARE(left->toPlainText(), QString());
+        QCOMPARE(shown->toPlainText(), QStringLiteral("own"));
+        TakeUserEdits(*shown, results);
+        QCOMPARE(results.text(), std::string("own"));
     }
 };
 
