@@ -20,7 +20,10 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <array>
 #include <utility>
+
 #include "app/about_text.h"
 #include "app/web_addresses.h"
 #include "batch/batch_runner.h"
@@ -30,6 +33,7 @@
 #include "core/text_limits.h"
 #include "core/utf8_path.h"
 #include "program/batch_outcome.h"
+#include "program/option_toggles.h"
 #include "program/saved_results.h"
 #include "program/working_copy.h"
 #include "ui/background_work.h"
@@ -45,6 +49,15 @@
 
 namespace carvex {
 namespace {
+
+// The menu items that turn an option on and off.
+constexpr std::array<std::pair<Command, OptionToggle>, 5> kOptionItems{{
+    {Command::kCalcThirds, OptionToggle::kCalcThirds},
+    {Command::kMinimizeErrorSum, OptionToggle::kMinimizeErrorSum},
+    {Command::kIgnoreCase, OptionToggle::kIgnoreCase},
+    {Command::kWaterOnAtStart, OptionToggle::kWaterOnAtStart},
+    {Command::kShowBestThree, OptionToggle::kShowBestThree},
+}};
 
 constexpr int kCalculationTab = 1;
 // The classic size the window opens at, where the screen has the room.
@@ -152,11 +165,9 @@ QString MainWindow::statusText() const {
 
 void MainWindow::setMenuChecks() {
     const Options& o = m_state.options;
-    action(Command::kMinimizeErrorSum)->setChecked(o.minimizesErrorSum());
-    action(Command::kIgnoreCase)->setChecked(o.ignoresCase());
-    action(Command::kWaterOnAtStart)->setChecked(o.checksWaterAtStart());
-    action(Command::kCalcThirds)->setChecked(o.triesThirds());
-    action(Command::kShowBestThree)->setChecked(o.showsBestThree());
+    for (const auto& [command, option] : kOptionItems) {
+        action(command)->setChecked(IsOn(o, option));
+    }
     // A number no style knows checks the last item.
     const ReportStyle style =
         o.style() == ReportStyle::kErrorLineOnly ? ReportStyle::kChem : o.style();
@@ -171,10 +182,14 @@ void MainWindow::changeFitSettings(const FitSettings& settings) {
     m_estimation->explainAgain();
 }
 
-// A flag that is 0 becomes 1 and is checked; any other value becomes 0 and is cleared.
-void MainWindow::toggleFlag(int& option, Command command) {
-    option = option == 0 ? 1 : 0;
-    action(command)->setChecked(option == 1);
+void MainWindow::toggleOption(Command command) {
+    const auto item = std::find_if(kOptionItems.begin(), kOptionItems.end(),
+                                   [command](const auto& entry) { return entry.first == command; });
+    Toggle(m_state.options, item->second);
+    action(command)->setChecked(IsOn(m_state.options, item->second));
+    if (item->second == OptionToggle::kIgnoreCase) {
+        refreshReadings();
+    }
 }
 
 void MainWindow::chooseStyle(ReportStyle style) {
@@ -183,7 +198,6 @@ void MainWindow::chooseStyle(ReportStyle style) {
 }
 
 void MainWindow::runCommand(Command command) {
-    Options& o = m_state.options;
     switch (command) {
         case Command::kSaveResults:
             // A cancelled dialog or a failed write keeps them unsaved, so closing still asks.
@@ -204,21 +218,11 @@ void MainWindow::runCommand(Command command) {
             sendEditCommand(command);
             break;
         case Command::kCalcThirds:
-            toggleFlag(o.calcThirds, command);
-            break;
         case Command::kMinimizeErrorSum:
-            toggleFlag(o.minimizeErrorSum, command);
-            break;
         case Command::kIgnoreCase:
-            toggleFlag(o.ignoreCase, command);
-            refreshReadings();
-            break;
         case Command::kWaterOnAtStart:
-            toggleFlag(o.waterOnAtStart, command);
-            break;
         case Command::kShowBestThree:
-            o.showBestThree = o.showsBestThree() ? 1 : 3;
-            action(command)->setChecked(o.showsBestThree());
+            toggleOption(command);
             break;
         case Command::kBatchCalculation:
             chooseBatchFile();

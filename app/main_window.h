@@ -78,7 +78,8 @@ class MainWindow : public QMainWindow {
 
   private:
     void setMenuChecks();
-    void toggleFlag(int& option, Command command);
+    // Turns the option of a menu item over, and its check mark with it.
+    void toggleOption(Command command);
     // Puts new fit settings in force and explains the last GO's fit under them.
     void changeFitSettings(const FitSettings& settings);
     void sendEditCommand(Command command);

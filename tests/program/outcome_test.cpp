@@ -8,6 +8,7 @@
 
 #include "program/batch_outcome.h"
 #include "program/go_outcome.h"
+#include "program/option_toggles.h"
 #include "program/saved_results.h"
 #include "program/working_copy.h"
 #include "tests/support/case_name.h"
@@ -159,6 +160,36 @@ TEST(SaveResultsTest, WritesTheTextOrNamesTheFileAndTheReason) {
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.message().English(),
               "The results were not saved: " + gone.string() + ": No such file or directory");
+}
+
+// Each option item turns its option over as its check mark shows it; a settings file's odd
+// value counts as what the mark shows, so a choice of the item always changes the mark.
+TEST(OptionTogglesTest, TurnTheOptionOverAsTheMenuShowsIt) {
+    const struct {
+        OptionToggle option;
+        int Options::*field;
+        int from;
+        bool on;
+        int to;
+    } cases[] = {
+        {OptionToggle::kCalcThirds, &Options::calcThirds, 1, true, 0},
+        {OptionToggle::kCalcThirds, &Options::calcThirds, 0, false, 1},
+        {OptionToggle::kMinimizeErrorSum, &Options::minimizeErrorSum, 2, false, 1},
+        {OptionToggle::kIgnoreCase, &Options::ignoreCase, -1, false, 1},
+        {OptionToggle::kWaterOnAtStart, &Options::waterOnAtStart, 1, true, 0},
+        {OptionToggle::kShowBestThree, &Options::showBestThree, 3, true, 1},
+        {OptionToggle::kShowBestThree, &Options::showBestThree, 1, false, 3},
+        {OptionToggle::kShowBestThree, &Options::showBestThree, 2, true, 1},
+        {OptionToggle::kShowBestThree, &Options::showBestThree, 0, true, 1},
+    };
+    for (const auto& c : cases) {
+        Options options;
+        options.*c.field = c.from;
+        EXPECT_EQ(IsOn(options, c.option), c.on) << c.from;
+        Toggle(options, c.option);
+        EXPECT_EQ(options.*c.field, c.to) << c.from;
+        EXPECT_EQ(IsOn(options, c.option), !c.on) << c.from;
+    }
 }
 
 }  // namespace

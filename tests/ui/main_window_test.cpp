@@ -125,7 +125,8 @@ void MainWindowTest::optionItemsToggleTheirOptions() {
     QVERIFY(gui.start());
     MainWindow& window = gui.window();
     Options& options = gui.state().options;
-    // From "2 0 1 0 1 2": a flag that is not 0 becomes 0; showBestThree that is not 1 becomes 1.
+    // From "2 0 1 0 1 2": each item turns its option over as its check mark shows it, a flag's
+    // odd 2 counting as off and the best three's 2 as on.
     struct Item {
         Command id;
         int* option;
@@ -134,7 +135,7 @@ void MainWindowTest::optionItemsToggleTheirOptions() {
         int second;
     };
     const Item items[] = {{Command::kCalcThirds, &options.calcThirds, 0, false, 1},
-                          {Command::kMinimizeErrorSum, &options.minimizeErrorSum, 0, false, 1},
+                          {Command::kMinimizeErrorSum, &options.minimizeErrorSum, 1, true, 0},
                           {Command::kIgnoreCase, &options.ignoreCase, 1, true, 0},
                           {Command::kWaterOnAtStart, &options.waterOnAtStart, 1, true, 0},
                           {Command::kShowBestThree, &options.showBestThree, 1, false, 3}};
