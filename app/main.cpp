@@ -67,11 +67,7 @@ int main(int argc, char** argv) {
     }
     instance.listen([&program](const QStringList& handedOver) {
         carvex::MainWindow& window = *program.window();
-        // Back from the task bar, but a maximised window stays maximised.
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.show();
-        window.raise();
-        window.activateWindow();
+        window.comeToTheFront();
         for (const QString& file : handedOver) {
             window.runDroppedFile(file);
         }

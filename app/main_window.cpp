@@ -570,6 +570,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
 }
 
+void MainWindow::comeToTheFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::runDroppedFiles(const QMimeData& dropped) {
     const QList<QUrl> urls = dropped.urls();
     // Only the first file of a drop runs.

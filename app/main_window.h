@@ -62,6 +62,8 @@ class MainWindow : public QMainWindow {
     // Runs the first of the dropped files as a batch and shows the results on both pages.
     void runDroppedFiles(const QMimeData& dropped);
     void runDroppedFile(const QString& path);
+    // A second start: back from the task bar and in front, a maximised window still maximised.
+    void comeToTheFront();
     // Save As dialog and the result log; true when the results were written. False when the
     // dialog was cancelled, or the file could not be written (the error has been shown).
     bool saveResultLog();

@@ -235,6 +235,13 @@ void StartupTest::theWindowKeepsItsSizeAndStateAcrossStarts() {
     CarvexProgram third(first.directory(), dialogs);
     QVERIFY(third.start());
     QVERIFY(third.window()->isMaximized());
+    // A second start brings the window to the front as it was: still maximised; and back from
+    // the task bar when it was there.
+    third.window()->comeToTheFront();
+    QVERIFY(third.window()->isMaximized());
+    third.window()->showMinimized();
+    third.window()->comeToTheFront();
+    QVERIFY(!third.window()->isMinimized());
 }
 
 void StartupTest::aDamagedOrOddPlacementFileLeavesTheDefaultSize() {
