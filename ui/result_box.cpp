@@ -11,8 +11,19 @@
 namespace carvex {
 namespace {
 
+// The results as the box holds them: a paragraph a report block, its lines joined by line
+// separators, and a paragraph break where a block ends (the second of two line ends). The box
+// keeps a record for every paragraph, so this takes a fraction of the memory of a paragraph a
+// line; its text reads back with a line feed for each (QTextDocument::toPlainText).
 QString Shown(const std::string& crLfText) {
-    return QString::fromStdString(WithLineFeeds(crLfText));
+    QString text = QString::fromStdString(WithLineFeeds(crLfText));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n')) {
+            const bool blockEnd = i > 0 && text[i - 1] == QChar::LineSeparator;
+            text[i] = blockEnd ? QChar::ParagraphSeparator : QChar::LineSeparator;
+        }
+    }
+    return text;
 }
 
 // Whether the text changed since the program last put results in it. A property of the text
@@ -36,7 +47,7 @@ void TrackUserEdits(QPlainTextEdit& box) {
 }
 
 void ShowResults(QPlainTextEdit& box, const ResultHistory& results) {
-    ShowCrLfText(box, results.text());
+    box.setPlainText(Shown(results.text()));
     MarkShown(*box.document());
 }
 

@@ -48,6 +48,17 @@ class ResultBoxTest : public QObject {
         QCOMPARE(box.textCursor().position(), 0);
     }
 
+    // A report block is one paragraph of the box, its lines joined by line separators: the
+    // box keeps a record a paragraph, and a record a line made 64 MiB of results take 1.9 GiB.
+    void aReportBlockIsOneParagraph() {
+        QPlainTextEdit box;
+        ResultHistory results;
+        const std::string block = "mol: CH4 \r\nAnal. (CH4) C, H, N.\r\n0.00% error.\r\n\r\n";
+        ApplyResultChange(box, results.prepend(block + block + block));
+        QCOMPARE(box.document()->blockCount(), 4);  // three blocks and the empty end
+        QCOMPARE(box.toPlainText(), QString::fromStdString(WithLineFeeds(results.text())));
+    }
+
     // What the user types becomes the results at the next action, and only then is read.
     void theUsersEditsBecomeTheResults() {
         QPlainTextEdit box;
