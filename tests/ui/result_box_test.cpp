@@ -1,5 +1,7 @@
 #include "ui/result_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -57,6 +59,11 @@ class ResultBoxTest : public QObject {
         ApplyResultChange(box, results.prepend(block + block + block));
         QCOMPARE(box.document()->blockCount(), 4);  // three blocks and the empty end
         QCOMPARE(box.toPlainText(), QString::fromStdString(WithLineFeeds(results.text())));
+        // Copied, the lines end in line feeds as they were.
+        box.selectAll();
+        box.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(WithLineFeeds(results.text())));
     }
 
     // What the user types becomes the results at the next action, and only then is read.
