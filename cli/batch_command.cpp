@@ -18,6 +18,7 @@
 #include "core/settings_file.h"
 #include "core/utf8_path.h"
 #include "core/work_control.h"
+#include "program/run_notes.h"
 
 namespace carvex {
 namespace {
@@ -264,13 +265,9 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
                 progress.clear();
                 err << kProgram << file << ":" << event.lineNumber << ": " << what << text << "\n";
             };
-            for (const Message& warning : event.warnings) {
-                say("warning: ", warning);
-            }
-            if (!event.status.ok()) {
-                say("", event.status.message());
-            } else if (event.text.empty()) {
-                say("", messages::NoAmountComesNear());
+            for (const RunNote& note :
+                 RunNotes(event.status, !event.text.empty(), event.warnings)) {
+                say(note.kind == RunNote::Kind::kWarning ? "warning: " : "", note.text);
             }
         };
         // A file without its count, or shorter than its count, says so: the records it promised

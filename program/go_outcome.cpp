@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/messages.h"
+#include "program/run_notes.h"
 
 namespace carvex {
 
@@ -17,14 +18,14 @@ GoOutcome ConcludeGo(RunOutcome run, bool waterIgnored, ProgramState& state) {
         outcome.results = state.results.prepend(reports);
         state.resultsUnsaved = true;
     }
-    if (!run.status.ok()) {
-        if (run.status.kind() != FailureKind::kSearchRange) {
-            outcome.said.push_back(run.status.message());
+    // A refused search range has a message box of its own.
+    const bool rangeRefused = !run.status.ok() && run.status.kind() == FailureKind::kSearchRange;
+    for (RunNote& note : RunNotes(run.status, !reports.empty(), run.warnings)) {
+        if (!(rangeRefused && note.kind == RunNote::Kind::kRefusal)) {
+            outcome.said.push_back(std::move(note.text));
         }
-    } else if (reports.empty()) {
-        outcome.said.push_back(messages::NoAmountComesNear());
-    } else {
-        outcome.said = std::move(run.warnings);
+    }
+    if (run.status.ok() && !reports.empty()) {
         if (waterIgnored) {
             outcome.said.push_back(messages::WaterRatioNotUsed());
         }

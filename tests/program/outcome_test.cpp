@@ -81,6 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                {"NO2 holds no carbon or hydrogen."},
                "earlier\r\n\r\n",
                false},
+        // How the formula was read, then why it was refused: the reading explains the refusal.
+        GoCase{"RefusedWithTheReading",
+               {kNoCarbon, {}, {Message::Verbatim("NO.2 read as NO*2.")}},
+               false,
+               1000,
+               {"NO.2 read as NO*2.", "NO2 holds no carbon or hydrogen."},
+               "earlier\r\n\r\n",
+               false},
         // A refused search range has a message box of its own.
         GoCase{"SearchRangeRefused",
                {{FailureKind::kSearchRange, Message::Verbatim("too many")}, {}, {}},
