@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/message.h"
+#include "core/version.h"
 
 namespace carvex {
 
-inline constexpr const char* kProgramVersion = "3.4.1";
 // The about box holds at most this many bytes of text.
 inline constexpr std::size_t kMaxAboutTextLength = 255;
 // The latest-version text the box shows is at most this long.

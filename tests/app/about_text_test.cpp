@@ -15,7 +15,8 @@ std::string Repeat(const char* piece, int times) {
     return text;
 }
 
-const std::string kHead = "Carvex version 3.4.1\n\nCHN elemental analysis calculator for chemists.";
+const std::string kHead = std::string("Carvex version ") + kProgramVersion +
+                          "\n\nCHN elemental analysis calculator for chemists.";
 
 struct AboutCase {
     const char* name;

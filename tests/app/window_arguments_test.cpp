@@ -1,4 +1,5 @@
 #include "app/window_arguments.h"
+#include "core/version.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ std::string Output(const std::string& command) {
 TEST(ReadWindowArgumentsTest, HelpAndVersionNeedNoDisplay) {
     const std::string program =
         std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ") + CARVEX_EXECUTABLE;
-    EXPECT_EQ(Output(program + " --version"), "carvex 3.4.1\n");
+    EXPECT_EQ(Output(program + " --version"), std::string("carvex ") + kProgramVersion + "\n");
     EXPECT_EQ(Output(program + " --help"), kWindowUsage);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/main_menu.h"
 #include "app/web_addresses.h"
+#include "core/version.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/about_box.h"
 #include "ui/version_check.h"
@@ -76,9 +77,10 @@ class AboutTest : public QObject {
 namespace {
 
 // The tests' data file has whole-number weights for C, H, N, O and Cl: the box says so.
-const QString kHead = QString::fromUtf8(
-    "Carvex version 3.4.1\n\nCHN elemental analysis calculator for chemists.\nAtomic weights: "
-    "CIAAW 2021 (2024 revisions); edited: C, H, N and 2 more.");
+const QString kHead = QStringLiteral("Carvex version ") + QString::fromLatin1(kProgramVersion) +
+                      QStringLiteral(
+                          "\n\nCHN elemental analysis calculator for chemists.\nAtomic weights: "
+                          "CIAAW 2021 (2024 revisions); edited: C, H, N and 2 more.");
 
 VersionCheck Local(const QString& address, int timeout = 5000) {
     return {address, false, timeout};

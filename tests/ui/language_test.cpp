@@ -19,6 +19,7 @@
 #include "app/about_text.h"
 #include "app/main_menu.h"
 #include "core/messages.h"
+#include "core/version.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/calculation_page.h"
 #include "ui/estimation_page.h"
@@ -234,8 +235,9 @@ void LanguageTest::theProgramsMessagesAreJapaneseInJapanese() {
              QString::fromUtf8("FOUND C: 「2000」は0から100の間にありません。"));
 
     QCOMPARE(QString::fromStdString(BuildAboutText(std::string(1000, '9'), {}, WindowTranslator())),
-             QString::fromUtf8("Carvex version 3.4.1\n\n化学者のためのCHN元素分析計算ソフト。\n"
-                               "最新バージョンは") +
+             QStringLiteral("Carvex version ") + QString::fromLatin1(kProgramVersion) +
+                 QString::fromUtf8("\n\n化学者のためのCHN元素分析計算ソフト。\n"
+                                   "最新バージョンは") +
                  QString(31, '9') + QString::fromUtf8("です。"));
     QVERIFY(BuildAboutText(std::string(1000, '9'), {}, WindowTranslator()).size() <=
             kMaxAboutTextLength);
