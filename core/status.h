@@ -9,6 +9,7 @@ namespace carvex {
 
 // Why an operation produced nothing.
 enum class FailureKind {
+    kNone,         // no failure: the kind of a status that is ok
     kFile,         // a file could not be opened, read or written
     kDataFile,     // the reference data file is damaged or over capacity
     kFormula,      // the formula holds neither carbon nor hydrogen
@@ -27,9 +28,12 @@ class [[nodiscard]] Status {
     Status(FailureKind kind, Message message) : m_failure(Failure{kind, std::move(message)}) {}
 
     bool ok() const { return !m_failure; }
-    // Only for a failed status.
-    FailureKind kind() const { return m_failure->kind; }
-    const Message& message() const { return m_failure->message; }
+    // kNone and an empty message for a status that is ok.
+    FailureKind kind() const { return m_failure ? m_failure->kind : FailureKind::kNone; }
+    const Message& message() const {
+        static const Message kNothingToSay;
+        return m_failure ? m_failure->message : kNothingToSay;
+    }
 
   private:
     struct Failure {

@@ -19,7 +19,7 @@ GoOutcome ConcludeGo(RunOutcome run, bool waterIgnored, ProgramState& state) {
         state.resultsUnsaved = true;
     }
     // A refused search range has a message box of its own.
-    const bool rangeRefused = !run.status.ok() && run.status.kind() == FailureKind::kSearchRange;
+    const bool rangeRefused = run.status.kind() == FailureKind::kSearchRange;
     for (RunNote& note : RunNotes(run.status, !reports.empty(), run.warnings)) {
         if (!(rangeRefused && note.kind == RunNote::Kind::kRefusal)) {
             outcome.said.push_back(std::move(note.text));

@@ -169,7 +169,7 @@ Status TabPage::analyse(AnalysisMode mode) {
         });
     GoOutcome concluded = ConcludeGo(std::move(outcome), reading.request.waterIgnored, m_state);
     ApplyResultChange(*controls().result, concluded.results);
-    if (!concluded.status.ok() && concluded.status.kind() == FailureKind::kFormula) {
+    if (concluded.status.kind() == FailureKind::kFormula) {
         FocusAtFault(controls().formula);
     }
     QStringList said;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/messages.h"
+#include "core/status.h"
 
 namespace carvex {
 namespace {
@@ -65,6 +66,17 @@ TEST(MessageTest, ListsJoinTheirItemsInTheVerdict) {
     EXPECT_EQ(verdict,
               "Best explained by 0.50 H2O (0.40-0.60): largest error 0.12 %, within 0.40 %. About "
               "as good: A, B and the formula alone.");
+}
+
+// A status that is ok answers every question: its kind is none and it has nothing to say.
+TEST(StatusTest, AnOkStatusHasNoKindAndNoMessage) {
+    const Status done;
+    EXPECT_TRUE(done.ok());
+    EXPECT_EQ(done.kind(), FailureKind::kNone);
+    EXPECT_TRUE(done.message().empty());
+    const Status failed{FailureKind::kFile, Message::Verbatim("gone")};
+    EXPECT_EQ(failed.kind(), FailureKind::kFile);
+    EXPECT_EQ(failed.message().English(), "gone");
 }
 
 }  // namespace
