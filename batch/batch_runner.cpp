@@ -63,13 +63,8 @@ std::optional<BatchLine> ReadLine(std::streambuf& buffer) {
     return line;
 }
 
-// A zero byte separates fields too: it must never reach a report.
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\0';
-}
-
 std::vector<std::string_view> SplitFields(std::string_view line) {
-    return SplitWords(line, IsSeparator, kBatchFieldCount);
+    return SplitWords(line, IsCBlankOrZero, kBatchFieldCount);
 }
 
 // Why the record on this line cannot run, or nothing.

@@ -10,13 +10,13 @@
 #include "core/number_text.h"
 #include "core/regular_file.h"
 #include "core/utf8_path.h"
+#include "core/words.h"
 
 namespace carvex {
 namespace {
 
-// A zero byte separates tokens too, so no name or formula ever holds one.
 bool IsSpace(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0;
+    return IsCBlankOrZero(std::streambuf::traits_type::to_char_type(c));
 }
 
 // Whitespace-separated tokens of the data file. A token is never read beyond one byte more

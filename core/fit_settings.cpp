@@ -10,10 +10,6 @@
 namespace carvex {
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 std::optional<double> Figure(std::string_view word) {
     const TypedNumber read = ReadTypedNumber(std::string(word));
     if (read.kind != TypedNumber::Kind::kNumber || !IsAcceptableFitFigure(read.value)) {
@@ -89,7 +85,7 @@ FitSettingsReading ReadFitSettingsText(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
         line = line.substr(0, line.find('#'));
-        const std::vector<std::string_view> words = SplitWords(line, IsSpace);
+        const std::vector<std::string_view> words = SplitWords(line, IsCBlank);
         if (!words.empty() && !ReadLine(words, reading.settings)) {
             const std::string_view shown(
                 words.front().data(),

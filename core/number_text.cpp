@@ -7,18 +7,17 @@
 #include <limits>
 #include <system_error>
 
+#include "core/words.h"
+
 namespace carvex {
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 std::size_t SkipSpace(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && IsSpace(text[pos])) {
+    while (pos < text.size() && IsCBlank(text[pos])) {
         ++pos;
     }
     return pos;

@@ -9,6 +9,7 @@
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/words.h"
 
 namespace carvex {
 namespace {
@@ -22,11 +23,6 @@ constexpr std::array<TableRules, 3> kRules = {{
 // The fields of one line are read from its room of 255 characters.
 constexpr std::size_t kFieldRoom = 255;
 
-// A zero byte separates tokens too, so no name or formula ever holds one.
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\0';
-}
-
 // Reads the fields of one line in order, as a C scanner would.
 class LineFields {
   public:
@@ -36,7 +32,7 @@ class LineFields {
     std::optional<std::string_view> token(std::size_t room) {
         skipSpace();
         const std::size_t start = m_pos;
-        while (m_pos < m_line.size() && !IsSpace(m_line[m_pos])) {
+        while (m_pos < m_line.size() && !IsCBlankOrZero(m_line[m_pos])) {
             ++m_pos;
         }
         const std::size_t length = m_pos - start;
@@ -67,7 +63,7 @@ class LineFields {
 
   private:
     void skipSpace() {
-        while (m_pos < m_line.size() && IsSpace(m_line[m_pos])) {
+        while (m_pos < m_line.size() && IsCBlankOrZero(m_line[m_pos])) {
             ++m_pos;
         }
     }

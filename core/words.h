@@ -7,6 +7,18 @@
 
 namespace carvex {
 
+// The blanks of the C locale's isspace, whatever the user's locale: space, tab, line feed,
+// vertical tab, form feed and carriage return. What the file formats separate words with.
+constexpr bool IsCBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Those and the zero byte, which separates words in the tables and batch files too, so no
+// name, formula or field ever holds one.
+constexpr bool IsCBlankOrZero(char c) {
+    return IsCBlank(c) || c == '\0';
+}
+
 // The runs of a line between blanks, at most `maxWords` of them (the rest of the line is not
 // looked at); `isBlank` says which characters separate them.
 std::vector<std::string_view> SplitWords(
