@@ -345,6 +345,22 @@ class WhileProgressShows {
 
 }  // namespace
 
+namespace {
+
+// CH4 found with one MeOH (C 50, H 16.67), MeOH and MeCN offered, water as asked.
+void TypeMethaneWithMethanol(GuiFixture& gui, bool water) {
+    Ui::EstimationPage& form = gui.window().estimationPage().form();
+    Type(form.formulaEdit, "CH4");
+    Type(form.foundCEdit, "50");
+    Type(form.foundHEdit, "16.67");
+    Type(form.foundNEdit, "0");
+    form.solvent1Combo->setCurrentIndex(1);  // MeOH
+    form.solvent2Combo->setCurrentIndex(2);  // MeCN
+    form.waterCheck->setChecked(water);
+}
+
+}  // namespace
+
 // A batch file dropped during a search waits for it, says so, and runs when it has ended.
 void PageTest::aBatchDroppedDuringASearchRunsWhenItEnds() {
     GuiFixture gui(kAcsBestThree);
@@ -441,16 +457,9 @@ void PageTest::emptyRangeFieldsShowWhatTheyStandFor() {
 void PageTest::theFitMapSaysWhereItHoldsTheThirdComponent() {
     GuiFixture gui(kAcsBestThree);
     QVERIFY(gui.start());
-    EstimationPage& page = gui.window().estimationPage();
-    Ui::EstimationPage& form = page.form();
-    Type(page.controls().formula, "CH4");
-    Type(form.foundCEdit, "50");
-    Type(form.foundHEdit, "16.67");
-    Type(form.foundNEdit, "0");
-    form.solvent1Combo->setCurrentIndex(1);  // MeOH
-    form.solvent2Combo->setCurrentIndex(2);  // MeCN
-    form.waterCheck->setChecked(true);
-    QTest::mouseClick(page.controls().go, Qt::LeftButton);
+    Ui::EstimationPage& form = gui.window().estimationPage().form();
+    TypeMethaneWithMethanol(gui, true);
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
     QString axes;
     gui.dialogs.modal.push_back(
         [&](QDialog& dialog) { axes = static_cast<FitMapDialog&>(dialog).axesText().text(); });
@@ -466,13 +475,7 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
     EstimationPage& page = gui.window().estimationPage();
     Ui::EstimationPage& form = page.form();
     QVERIFY(!form.fitMapButton->isEnabled());
-    Type(page.controls().formula, "CH4");
-    Type(form.foundCEdit, "50");
-    Type(form.foundHEdit, "16.67");
-    Type(form.foundNEdit, "0");
-    form.solvent1Combo->setCurrentIndex(1);  // MeOH
-    form.solvent2Combo->setCurrentIndex(2);  // MeCN
-    form.waterCheck->setChecked(false);
+    TypeMethaneWithMethanol(gui, false);
     QTest::mouseClick(page.controls().go, Qt::LeftButton);
     QVERIFY(page.controls().result->toPlainText().startsWith(
         "Anal. (CH4*1.00MeOH) C, H, N.\n0.00% error.\n\n"));
