@@ -8,7 +8,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -25,6 +24,7 @@
 #include <utility>
 
 #include "app/about_text.h"
+#include "app/edit_commands.h"
 #include "app/web_addresses.h"
 #include "batch/batch_runner.h"
 #include "core/data_file.h"
@@ -38,7 +38,6 @@
 #include "program/working_copy.h"
 #include "ui/background_work.h"
 #include "ui/calculation_page.h"
-#include "ui/delete_selection.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
 #include "ui/fit_settings_dialog.h"
@@ -97,6 +96,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_notRunButton(new QPushButton(tr("Records not run..."), this)),
       m_statusLine(new StatusLine(this)),
       m_work(new BackgroundWork(this)),
+      m_edits(new EditCommands(this)),
       m_estimation(new EstimationPage(state, dialogs, *m_work)),
       m_calculation(new CalculationPage(state, dialogs, *m_work)),
       m_versionCheck{QString::fromLatin1(kVersionFileAddress), true, 5000} {
@@ -148,10 +148,12 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
 
     for (QWidget* field : m_tabs->findChildren<QLineEdit*>()) {
         field->installEventFilter(this);
+        m_edits->watch(*field);
     }
     for (QPlainTextEdit* box : m_tabs->findChildren<QPlainTextEdit*>()) {
         box->installEventFilter(this);
         box->viewport()->installEventFilter(this);  // where a box receives its drops
+        m_edits->watch(*box);
     }
     setMenuChecks();
     focusFormula();
@@ -215,7 +217,7 @@ void MainWindow::runCommand(Command command) {
         case Command::kPaste:
         case Command::kDelete:
         case Command::kSelectAll:
-            sendEditCommand(command);
+            m_edits->run(command);
             break;
         case Command::kCalcThirds:
         case Command::kMinimizeErrorSum:
@@ -267,37 +269,6 @@ void MainWindow::runCommand(Command command) {
     }
 }
 
-namespace {
-
-// The edit commands act on the focused field or box; both kinds of text control offer them.
-template <class TextControl>
-void Edit(TextControl& control, Command command) {
-    switch (command) {
-        case Command::kUndo:
-            control.undo();
-            break;
-        case Command::kRedo:
-            control.redo();
-            break;
-        case Command::kCut:
-            control.cut();
-            break;
-        case Command::kCopy:
-            control.copy();
-            break;
-        case Command::kPaste:
-            control.paste();
-            break;
-        case Command::kSelectAll:
-            control.selectAll();
-            break;
-        default:
-            break;
-    }
-}
-
-}  // namespace
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A file dropped on a field or a RESULT box runs as a batch, as anywhere on the window; the
     // field would otherwise paste the file's address as text.
@@ -316,59 +287,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    // Opening the menu bar from the keyboard (Alt+E) takes the focus from the field, which then
-    // drops its selection; the Edit commands act on that field and that selection. What the
-    // user does in the field afterwards makes the memory stale.
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
-        watched == m_menuField.widget) {
-        m_menuField = {};
-    }
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
-        if (auto* line = qobject_cast<QLineEdit*>(watched)) {
-            m_menuField = {
-                line, line->selectionStart(), line->selectionLength(), line->cursorPosition(), {}};
-        } else if (auto* box = qobject_cast<QPlainTextEdit*>(watched)) {
-            m_menuField = {box, 0, 0, 0, box->textCursor()};
-        }
-    }
     return QMainWindow::eventFilter(watched, event);
-}
-
-QWidget* MainWindow::editTarget() {
-    QWidget* focus = QApplication::focusWidget();
-    const bool editable = qobject_cast<QLineEdit*>(focus) != nullptr ||
-                          qobject_cast<QPlainTextEdit*>(focus) != nullptr;
-    if (editable && focus != m_menuField.widget) {
-        return focus;
-    }
-    // The field the menu bar took the focus from (it may have it back already), with its
-    // selection as it was.
-    const MenuField remembered = std::exchange(m_menuField, MenuField{});
-    if (auto* line = qobject_cast<QLineEdit*>(remembered.widget.data())) {
-        if (remembered.selectionStart >= 0) {
-            line->setSelection(remembered.selectionStart, remembered.selectionLength);
-        } else {
-            line->setCursorPosition(remembered.cursorPosition);
-        }
-        return line;
-    }
-    if (auto* box = qobject_cast<QPlainTextEdit*>(remembered.widget.data())) {
-        box->setTextCursor(remembered.textCursor);
-        return box;
-    }
-    return editable ? focus : nullptr;
-}
-
-void MainWindow::sendEditCommand(Command command) {
-    QWidget* focus = editTarget();
-    if (command == Command::kDelete) {
-        DeleteSelection(focus);
-    } else if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        Edit(*line, command);
-    } else if (auto* box = qobject_cast<QPlainTextEdit*>(focus)) {
-        Edit(*box, command);
-    }
 }
 
 bool MainWindow::saveResultLog() {

@@ -2,9 +2,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
-#include <QPointer>
 #include <QStringList>
-#include <QTextCursor>
 #include <filesystem>
 
 #include "analysis/program_state.h"
@@ -24,6 +22,7 @@ namespace carvex {
 class BackgroundWork;
 class CalculationPage;
 class DialogService;
+class EditCommands;
 class EstimationPage;
 class StatusLine;
 class TabPage;
@@ -84,10 +83,6 @@ class MainWindow : public QMainWindow {
     void toggleOption(Command command);
     // Puts new fit settings in force and explains the last GO's fit under them.
     void changeFitSettings(const FitSettings& settings);
-    void sendEditCommand(Command command);
-    // The field an Edit command acts on: the focused one, or the one the menu bar took the
-    // focus from, its selection put back.
-    QWidget* editTarget();
     void onTabChanged(int index);
     void refreshReadings();
     void runBatch(const QString& path);
@@ -107,20 +102,12 @@ class MainWindow : public QMainWindow {
     std::vector<Message> m_notRunList;
     QStringList m_queuedBatches;  // chosen or dropped while a search or batch ran
     BackgroundWork* m_work;       // the searches and batches, off the window's thread
+    EditCommands* m_edits;        // the Edit menu's commands, on the field the user was in
     EstimationPage* m_estimation;
     CalculationPage* m_calculation;
     MainMenu m_menu;
     ShownPage m_currentPage = ShownPage::kEstimation;
     QPoint m_savedCursorPos;
-    // The field that lost the focus to the menu bar, and its selection then.
-    struct MenuField {
-        QPointer<QWidget> widget;
-        int selectionStart = -1;
-        int selectionLength = 0;
-        int cursorPosition = 0;
-        QTextCursor textCursor;
-    };
-    MenuField m_menuField;
     VersionCheck m_versionCheck;
 };
 
