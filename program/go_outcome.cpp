@@ -25,6 +25,9 @@ GoOutcome ConcludeGo(RunOutcome run, bool waterIgnored, ProgramState& state) {
             outcome.said.push_back(std::move(note.text));
         }
     }
+    if (rangeRefused) {
+        outcome.messageBox = run.status.message();
+    }
     if (run.status.ok() && !reports.empty()) {
         if (waterIgnored) {
             outcome.said.push_back(messages::WaterRatioNotUsed());

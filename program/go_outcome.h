@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "analysis/analysis_run.h"
@@ -17,11 +18,14 @@ struct GoOutcome {
     Status status;
     ResultChange results;
     std::vector<Message> said;
+    // What a message box says, which the user must answer before going on: a refused search
+    // range (more candidates than a search may take).
+    std::optional<Message> messageBox;
 };
 
 // Puts the run's reports in front of the state's results (which are then unsaved) and says
-// what the user should know. A refused search range says nothing here: it has its own message
-// box. `waterIgnored`: the request gave water while the Water box is off.
+// what the user should know. A refused search range is said in a message box, not in the
+// status line. `waterIgnored`: the request gave water while the Water box is off.
 GoOutcome ConcludeGo(RunOutcome run, bool waterIgnored, ProgramState& state);
 
 }  // namespace carvex

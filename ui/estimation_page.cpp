@@ -222,12 +222,6 @@ void EstimationPage::runAnalysis() {
         explainFit();
     }
     showVerdict();
-    if (status.ok()) {
-        return;
-    }
-    if (status.kind() == FailureKind::kSearchRange) {
-        m_dialogs.showError(window(), QStringLiteral("Carvex 3"), Shown(status.message()));
-    }
 }
 
 }  // namespace carvex

@@ -16,6 +16,7 @@
 #include "program/go_outcome.h"
 #include "ui/background_work.h"
 #include "ui/delete_selection.h"
+#include "ui/dialog_service.h"
 #include "ui/result_box.h"
 #include "ui/text_box.h"
 #include "ui/window_language.h"
@@ -177,6 +178,9 @@ Status TabPage::analyse(AnalysisMode mode) {
         said << Shown(line);
     }
     Q_EMIT this->said(said.join(QLatin1Char(' ')));
+    if (concluded.messageBox) {
+        m_dialogs.showError(window(), QStringLiteral("Carvex 3"), Shown(*concluded.messageBox));
+    }
     return std::move(concluded.status);
 }
 

@@ -51,6 +51,12 @@ TEST_P(ConcludeGoTest, AddsTheReportsAndSaysWhatTheUserShouldKnow) {
               c.results + (c.results.ends_with("earlier\r\n\r\n") ? "" : "earlier\r\n\r\n"));
     EXPECT_EQ(state.resultsUnsaved, c.unsaved);
     EXPECT_EQ(outcome.status.ok(), c.run.status.ok());
+    // Only a refused search range asks to be answered in a message box, with its refusal.
+    const bool rangeRefused = c.run.status.kind() == FailureKind::kSearchRange;
+    ASSERT_EQ(outcome.messageBox.has_value(), rangeRefused);
+    if (rangeRefused) {
+        EXPECT_EQ(outcome.messageBox->English(), c.run.status.message().English());
+    }
 }
 
 const Status kNoCarbon{FailureKind::kFormula,
