@@ -28,6 +28,9 @@ GoOutcome ConcludeGo(RunOutcome run, bool waterIgnored, ProgramState& state) {
     if (rangeRefused) {
         outcome.messageBox = run.status.message();
     }
+    if (run.status.kind() == FailureKind::kFormula) {
+        outcome.fieldAtFault = {InputField::Kind::kFormula, 0, 0};
+    }
     if (run.status.ok() && !reports.empty()) {
         if (waterIgnored) {
             outcome.said.push_back(messages::WaterRatioNotUsed());

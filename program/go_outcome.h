@@ -21,6 +21,7 @@ struct GoOutcome {
     // What a message box says, which the user must answer before going on: a refused search
     // range (more candidates than a search may take).
     std::optional<Message> messageBox;
+    InputField fieldAtFault;  // the formula, when it was refused
 };
 
 // Puts the run's reports in front of the state's results (which are then unsaved) and says

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/text_limits.h"
 #include "program/go_outcome.h"
+#include "program/go_run.h"
 #include "ui/background_work.h"
 #include "ui/delete_selection.h"
 #include "ui/dialog_service.h"
@@ -87,6 +88,10 @@ bool TabPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QLineEdit* TabPage::fieldAt(const InputField& field) const {
+    return field.kind == InputField::Kind::kFormula ? controls().formula : fieldFor(field);
+}
+
 void TabPage::FocusAtFault(QLineEdit* field) {
     if (field != nullptr) {
         field->setFocus(Qt::OtherFocusReason);
@@ -144,35 +149,25 @@ void TabPage::readSharedInputs() {
 }
 
 Status TabPage::analyse(AnalysisMode mode) {
-    RequestReading reading = ReadRequest(m_state.inputs, mode, RunOrigin::kPage);
+    GoStart start = StartGo(m_state, mode);
     m_lastRequest.reset();
-    if (reading.status.ok()) {
-        m_lastRequest = reading.request;
-    }
-    if (!reading.status.ok()) {
-        Q_EMIT said(Shown(reading.status.message()));
-        FocusAtFault(fieldFor(reading.fieldAtFault));
-        return std::move(reading.status);
-    }
-    // The menus stay live while the search runs, so it works on copies of the tables and
-    // options it started with.
-    RunOutcome outcome;
     m_lastResult.reset();
-    m_work.run(
-        [&, request = reading.request, elements = m_state.elements, solvents = m_state.solvents,
-         options = m_state.options, limits = m_state.searchLimits](const WorkControl& control) {
-            AnalysisResult result = Analyse(request, elements, solvents, options, limits, control);
-            outcome = {result.status, BuildReports(request, result, options), result.warnings};
-            m_lastResult = std::move(result);
-        },
-        [](std::uint64_t done, std::uint64_t total) {
-            return Shown(messages::CandidatesDone(done, total));
-        });
-    GoOutcome concluded = ConcludeGo(std::move(outcome), reading.request.waterIgnored, m_state);
-    ApplyResultChange(*controls().result, concluded.results);
-    if (concluded.status.kind() == FailureKind::kFormula) {
-        FocusAtFault(controls().formula);
+    if (!start.run) {
+        Q_EMIT said(Shown(start.status.message()));
+        FocusAtFault(fieldAt(start.fieldAtFault));
+        return std::move(start.status);
     }
+    m_lastRequest = start.run->request;
+    GoRun::Done done;
+    m_work.run([&](const WorkControl& control) { done = start.run->run(control); },
+               [](std::uint64_t searched, std::uint64_t total) {
+                   return Shown(messages::CandidatesDone(searched, total));
+               });
+    m_lastResult = std::move(done.result);
+    GoOutcome concluded =
+        ConcludeGo(std::move(done.outcome), start.run->request.waterIgnored, m_state);
+    ApplyResultChange(*controls().result, concluded.results);
+    FocusAtFault(fieldAt(concluded.fieldAtFault));
     QStringList said;
     for (const Message& line : concluded.said) {
         said << Shown(line);

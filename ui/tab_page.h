@@ -70,6 +70,8 @@ class TabPage : public QWidget {
     virtual void runAnalysis() = 0;
     // This page's field for a field of the inputs; null when the page has none.
     virtual QLineEdit* fieldFor(const InputField& field) const = 0;
+    // The field of this page for a field of the inputs, the formula included; null for none.
+    QLineEdit* fieldAt(const InputField& field) const;
     // Puts the cursor in a field a refusal is about, its text selected for typing anew.
     static void FocusAtFault(QLineEdit* field);
     // Connects Enter in every single-line field and the GO button, and the formula field to the

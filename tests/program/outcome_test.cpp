@@ -8,11 +8,13 @@
 
 #include "program/batch_outcome.h"
 #include "program/go_outcome.h"
+#include "program/go_run.h"
 #include "program/option_toggles.h"
 #include "program/saved_results.h"
 #include "program/working_copy.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_tables.h"
 
 namespace carvex {
 namespace {
@@ -204,6 +206,41 @@ TEST(OptionTogglesTest, TurnTheOptionOverAsTheMenuShowsIt) {
         EXPECT_EQ(options.*c.field, c.to) << c.from;
         EXPECT_EQ(IsOn(options, c.option), !c.on) << c.from;
     }
+}
+
+// A GO on the recorded inputs: a refused field stops it before any search, naming the field;
+// else the run works on copies, so a table changed meanwhile does not reach it.
+TEST(StartGoTest, RefusesWithTheFieldOrRunsOnCopies) {
+    ProgramState state = testing::WholeWeightState();
+    state.inputs.formulaInput = "CH4";
+    state.inputs.foundText = {"75", "25", "0"};
+    state.inputs.rangeText[2] = {"0", "-1", ""};
+    state.inputs.estimationWater = true;
+    const GoStart refused = StartGo(state, AnalysisMode::kEstimation);
+    EXPECT_FALSE(refused.run.has_value());
+    EXPECT_EQ(refused.status.message().English(), "Water END: \"-1\" is negative.");
+    EXPECT_TRUE((refused.fieldAtFault == InputField{InputField::Kind::kRange, 2, 1}));
+
+    state.inputs.rangeText[2] = {"", "", ""};
+    const GoStart started = StartGo(state, AnalysisMode::kEstimation);
+    ASSERT_TRUE(started.run.has_value());
+    state.elements.elements.clear();  // as a table edit during the search would
+    const GoRun::Done done = started.run->run({});
+    ASSERT_TRUE(done.outcome.status.ok());
+    ASSERT_FALSE(done.outcome.reports.empty());
+    EXPECT_TRUE(done.outcome.reports.front().starts_with("mol: CH4 "));
+    EXPECT_FALSE(done.result.candidates.empty());
+}
+
+// A formula without carbon and hydrogen puts the cursor in the formula.
+TEST(StartGoTest, ARefusedFormulaIsTheFieldAtFault) {
+    ProgramState state = testing::WholeWeightState();
+    state.inputs.formulaInput = "NO2";
+    const GoStart started = StartGo(state, AnalysisMode::kCalculation);
+    ASSERT_TRUE(started.run.has_value());
+    const GoOutcome outcome = ConcludeGo(started.run->run({}).outcome, false, state);
+    EXPECT_EQ(outcome.status.kind(), FailureKind::kFormula);
+    EXPECT_TRUE((outcome.fieldAtFault == InputField{InputField::Kind::kFormula, 0, 0}));
 }
 
 }  // namespace
