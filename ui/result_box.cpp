@@ -15,7 +15,7 @@ namespace {
 // separators, and a paragraph break where a block ends (the second of two line ends). The box
 // keeps a record for every paragraph, so this takes a fraction of the memory of a paragraph a
 // line; its text reads back with a line feed for each (QTextDocument::toPlainText).
-QString Shown(const std::string& crLfText) {
+QString BoxText(const std::string& crLfText) {
     QString text = QString::fromStdString(WithLineFeeds(crLfText));
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('\n')) {
@@ -47,7 +47,7 @@ void TrackUserEdits(QPlainTextEdit& box) {
 }
 
 void ShowResults(QPlainTextEdit& box, const ResultHistory& results) {
-    box.setPlainText(Shown(results.text()));
+    box.setPlainText(BoxText(results.text()));
     MarkShown(*box.document());
 }
 
@@ -65,12 +65,12 @@ void ApplyResultChange(QPlainTextEdit& box, const ResultChange& change) {
         // Positions count UTF-16 units, as the box holds its text; the last position is the
         // end of the document's final paragraph.
         const int end = document.characterCount() - 1;
-        cursor.setPosition(std::max(0, end - static_cast<int>(Shown(change.dropped).size())));
+        cursor.setPosition(std::max(0, end - static_cast<int>(BoxText(change.dropped).size())));
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
     cursor.setPosition(0);
-    cursor.insertText(Shown(change.added));
+    cursor.insertText(BoxText(change.added));
     document.setUndoRedoEnabled(true);
     MarkShown(document);
     box.moveCursor(QTextCursor::Start);
