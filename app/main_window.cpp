@@ -126,7 +126,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     setCentralWidget(m_tabs);
     m_estimation->fillSolventLists(state.solvents);
     m_calculation->fillSolventLists(state.solvents);
-    ShowResults(resultBox(), state.results);
+    resultBox().showResults(state.results);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     connect(m_work, &BackgroundWork::finished, this, &MainWindow::runQueuedBatch,
             Qt::QueuedConnection);
@@ -304,7 +304,7 @@ bool MainWindow::saveResultLog() {
         return false;  // nothing was saved: the results stay unsaved, and closing asks again
     }
     const QString path = WithDefaultSuffix(chosen, request.defaultSuffix);
-    TakeUserEdits(resultBox(), m_state.results);
+    resultBox().takeUserEdits(m_state.results);
     const Status saved = SaveResults(PathFromUtf8(path.toStdString()), m_state.results);
     if (!saved.ok()) {
         m_dialogs.showError(this, QStringLiteral("ERROR"), Shown(saved.message()));
@@ -343,7 +343,7 @@ void MainWindow::runBatch(const QString& path) {
     // The results above will be the batch's: the verdict of the last GO no longer sits under
     // its compound.
     m_estimation->forgetFit();
-    TakeUserEdits(resultBox(), m_state.results);
+    resultBox().takeUserEdits(m_state.results);
     ProgramState batchState = WorkingCopy(m_state);
     const std::string name = QFileInfo(path).fileName().toStdString();
     BatchRun run;
@@ -355,7 +355,7 @@ void MainWindow::runBatch(const QString& path) {
             return Shown(messages::RecordsDone(name, done, total));
         });
     BatchOutcome outcome = ConcludeBatch(std::move(run), name, batchState.results, m_state);
-    ApplyResultChange(resultBox(), outcome.results);
+    resultBox().applyChange(outcome.results, m_state.results);
     m_notRunList = std::move(outcome.notRun);
     m_notRunButton->setVisible(outcome.offersNotRun);
     QStringList said;
@@ -407,7 +407,7 @@ void MainWindow::refreshReadings() {
     m_calculation->refreshReading();
 }
 
-QPlainTextEdit& MainWindow::resultBox() {
+ResultBox& MainWindow::resultBox() {
     const TabPage* page = currentTabPage();
     return *(page != nullptr ? page : m_estimation)->controls().result;
 }
@@ -439,8 +439,8 @@ void MainWindow::onTabChanged(int index) {
         SwitchPages(left.contents(), shown.contents(), leftRecordedWater);
     left.setContents(switched.left);
     shown.setContents(switched.shown);
-    QPlainTextEdit& leftBox = *left.controls().result;
-    QPlainTextEdit& shownBox = *shown.controls().result;
+    ResultBox& leftBox = *left.controls().result;
+    ResultBox& shownBox = *shown.controls().result;
     if (MoveResults(leftBox, shownBox)) {
         left.takeResultBox(shownBox);
         shown.takeResultBox(leftBox);

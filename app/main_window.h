@@ -12,7 +12,6 @@
 #include "ui/version_check.h"
 
 class QAction;
-class QPlainTextEdit;
 class QMimeData;
 class QPushButton;
 class QTabWidget;
@@ -24,6 +23,7 @@ class CalculationPage;
 class DialogService;
 class EditCommands;
 class EstimationPage;
+class ResultBox;
 class StatusLine;
 class TabPage;
 
@@ -91,7 +91,7 @@ class MainWindow : public QMainWindow {
     void focusFormula();
     TabPage* currentTabPage();
     // The RESULT box of the page shown: the one that holds the results.
-    QPlainTextEdit& resultBox();
+    ResultBox& resultBox();
 
     ProgramState& m_state;
     ProgramFiles m_files;

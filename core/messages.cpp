@@ -107,6 +107,20 @@ Message OldestResultsDropped(std::size_t blocks) {
                        {Number(blocks)});
 }
 
+Message OlderResultsNotShown(std::uint64_t bytes) {
+    // Whole units, rounded up: a few bytes never read as none.
+    constexpr std::uint64_t kKiB = 1024;
+    constexpr std::uint64_t kMiB = kKiB * kKiB;
+    if (bytes > kMiB) {
+        return Words(CARVEX_TEXT("Older results (%1 MiB) are not shown here; they are kept and "
+                                 "saved with the others."),
+                     {Number((bytes + kMiB - 1) / kMiB)});
+    }
+    return Words(CARVEX_TEXT("Older results (%1 KiB) are not shown here; they are kept and "
+                             "saved with the others."),
+                 {Number((bytes + kKiB - 1) / kKiB)});
+}
+
 Message ResultsNotSaved(const Message& problem) {
     return Words(CARVEX_TEXT("The results were not saved: %1"), {problem});
 }

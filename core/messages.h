@@ -39,6 +39,8 @@ Message OnLine(int line, const Message& what);
 std::vector<Message> RecordsNotRun(const std::vector<Message>& listed, int total);
 // "5 blocks of the oldest results were dropped to keep the results within 64 MiB."
 Message OldestResultsDropped(std::size_t blocks);
+// "Older results (12 MiB) are not shown here; they are kept and saved with the others."
+Message OlderResultsNotShown(std::uint64_t bytes);
 // "The results were not saved: /home/ana/r.txt: the file is read-only"
 Message ResultsNotSaved(const Message& problem);
 // "Cannot open compounds.txt: No such file or directory"

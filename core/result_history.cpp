@@ -1,5 +1,7 @@
 #include "core/result_history.h"
 
+#include <algorithm>
+
 #include "core/text_limits.h"
 
 namespace carvex {
@@ -58,7 +60,7 @@ ResultChange ResultHistory::prepend(std::string_view text) {
     m_pieces.emplace_front(text);
     m_size += text.size();
     if (m_size > m_limit) {
-        change.dropped = cutAfter(keptLength());
+        change.dropped = cutAfter(lengthWithin(m_limit));
         change.droppedBlocks = CountBlocks(change.dropped);
         if (change.dropped.size() > earlier) {
             // A single block longer than the limit keeps only what fits of it; what went of
@@ -89,12 +91,49 @@ std::string ResultHistory::text() const {
     return whole;
 }
 
-std::size_t ResultHistory::keptLength() const {
-    // The last block end that ends within the limit: searched backwards from the limit, a
+std::string ResultHistory::slice(std::size_t from, std::size_t to) const {
+    std::string part;
+    part.reserve(to - from);
+    std::size_t start = 0;
+    for (const std::string& piece : m_pieces) {
+        const std::size_t end = start + piece.size();
+        if (end > from && start < to) {
+            const std::size_t first = std::max(from, start) - start;
+            part.append(piece, first, std::min(to, end) - start - first);
+        }
+        if (end >= to) {
+            break;
+        }
+        start = end;
+    }
+    return part;
+}
+
+std::size_t ResultHistory::newestLength(std::size_t bound) const {
+    return m_size <= bound ? m_size : lengthWithin(bound);
+}
+
+void ResultHistory::replaceNewest(std::size_t length, std::string_view text) {
+    // The newest pieces go whole, then the front of the piece the end of `length` falls in.
+    std::size_t removed = 0;
+    while (!m_pieces.empty() && removed + m_pieces.front().size() <= length) {
+        removed += m_pieces.front().size();
+        m_pieces.pop_front();
+    }
+    if (removed < length && !m_pieces.empty()) {
+        m_pieces.front().erase(0, length - removed);
+        removed = length;
+    }
+    m_size -= removed;
+    prepend(text);
+}
+
+std::size_t ResultHistory::lengthWithin(std::size_t bound) const {
+    // The last block end that ends within the bound: searched backwards from the bound, a
     // match of "\r\n\r\n" read in reverse.
     constexpr std::string_view kReversedEnd = "\n\r\n\r";
     static_assert(kReversedEnd.size() == kBlockEnd.size());
-    BackwardReader reader(m_pieces, m_limit);
+    BackwardReader reader(m_pieces, bound);
     std::size_t matched = 0;
     while (reader.stepBack()) {
         const char c = reader.peek();
@@ -106,10 +145,10 @@ std::size_t ResultHistory::keptLength() const {
             matched = c == kReversedEnd[0] ? 1 : 0;
         }
     }
-    // No block end within the limit: the one block is cut at the limit, never inside a
+    // No block end within the bound: the one block is cut at the bound, never inside a
     // character nor inside a line end (a lone CR would end a line in one place and not in
     // another).
-    BackwardReader boundary(m_pieces, m_limit);
+    BackwardReader boundary(m_pieces, bound);
     while (boundary.position() > 0 && IsContinuationByte(boundary.peek())) {
         boundary.stepBack();
     }

@@ -31,10 +31,18 @@ class ResultHistory {
     ResultChange prepend(std::string_view text);
     // Replaces the results with `text` (what the user made of them), cut to the limit.
     void replace(std::string_view text);
+    // Replaces the newest `length` bytes with `text` (what the user made of the part a box
+    // shows), keeping the older results after it within the limit.
+    void replaceNewest(std::size_t length, std::string_view text);
     void clear() { replace({}); }
 
     // The whole text, newest first.
     std::string text() const;
+    // The bytes from `from` to `to` (both within the size).
+    std::string slice(std::size_t from, std::size_t to) const;
+    // The length of the newest text within `bound` bytes: all of it when it fits, else up to
+    // the last block end within the bound (a single longer block cut as the limit cuts it).
+    std::size_t newestLength(std::size_t bound) const;
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     std::size_t limit() const { return m_limit; }
@@ -42,9 +50,9 @@ class ResultHistory {
   private:
     // Removes the text after `keep` bytes and returns it.
     std::string cutAfter(std::size_t keep);
-    // Where the kept text ends once the results exceed the limit: after the last block end
-    // within the limit, or at the limit on a character boundary when there is none.
-    std::size_t keptLength() const;
+    // Where the text within `bound` (less than the size) ends: after the last block end within
+    // it, or at the bound on a character boundary when there is none.
+    std::size_t lengthWithin(std::size_t bound) const;
 
     std::size_t m_limit;
     std::size_t m_size = 0;

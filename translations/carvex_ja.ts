@@ -705,5 +705,13 @@ Save the table without them?</source>
         <source>the data does not follow the file&apos;s format here</source>
         <translation>ここでデータがファイルの書式に従っていません</translation>
     </message>
+    <message>
+        <source>Older results (%1 MiB) are not shown here; they are kept and saved with the others.</source>
+        <translation>古い結果（%1 MiB）はここに表示していません。ほかの結果とともに保持され、保存されます。</translation>
+    </message>
+    <message>
+        <source>Older results (%1 KiB) are not shown here; they are kept and saved with the others.</source>
+        <translation>古い結果（%1 KiB）はここに表示していません。ほかの結果とともに保持され、保存されます。</translation>
+    </message>
 </context>
 </TS>

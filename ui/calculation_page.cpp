@@ -38,7 +38,7 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, Ba
 
 CalculationPage::~CalculationPage() = default;
 
-void CalculationPage::takeResultBox(QPlainTextEdit& box) {
+void CalculationPage::takeResultBox(ResultBox& box) {
     m_controls.result = &box;
     m_ui->resultEdit = &box;
     setTabOrder(m_ui->waterRatioEdit, &box);

@@ -24,7 +24,7 @@ class CalculationPage : public TabPage {
   protected:
     void runAnalysis() override;
     QLineEdit* fieldFor(const InputField& field) const override;
-    void takeResultBox(QPlainTextEdit& box) override;
+    void takeResultBox(ResultBox& box) override;
 
   private:
     std::unique_ptr<Ui::CalculationPage> m_ui;

@@ -150,7 +150,7 @@ void EstimationPage::openFitMap() {
     showVerdict();
 }
 
-void EstimationPage::takeResultBox(QPlainTextEdit& box) {
+void EstimationPage::takeResultBox(ResultBox& box) {
     m_controls.result = &box;
     m_ui->resultEdit = &box;
     setTabOrder(m_ui->waterStepEdit, &box);

@@ -37,7 +37,7 @@ class EstimationPage : public TabPage {
   protected:
     void runAnalysis() override;
     QLineEdit* fieldFor(const InputField& field) const override;
-    void takeResultBox(QPlainTextEdit& box) override;
+    void takeResultBox(ResultBox& box) override;
 
   private:
     // Explains the last GO's fit off the window's thread and shows the verdict under RESULT.

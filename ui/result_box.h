@@ -1,31 +1,68 @@
 #pragma once
 
-#include "core/result_history.h"
+#include <QPlainTextEdit>
+#include <cstddef>
 
-class QPlainTextEdit;
+#include "core/result_history.h"
+#include "core/shown_results.h"
+
+class QLabel;
 
 namespace carvex {
 
 // A RESULT box shows the program's results (newest first). The program keeps them; the box
 // gets only what changes, so a GO or a tab switch costs the same with 64 MiB of results as with
-// none. What the user types in the box becomes the results at the next action that uses them.
+// none, and it holds only the newest of them (a bound of bytes, cut at a block end), so its
+// memory does not grow with them either. A line at its foot says how much older text is kept
+// and saved but not shown. What the user types in the box becomes the part of the results it
+// shows at the next action that uses them.
+class ResultBox : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit ResultBox(QWidget* parent = nullptr);
 
-// Notes every change of the box's text, so the user's edits are found without reading it;
-// once for each box.
-void TrackUserEdits(QPlainTextEdit& box);
-// Shows the whole results, replacing what the box holds.
-void ShowResults(QPlainTextEdit& box, const ResultHistory& results);
-// Puts the change's new text at the top, takes its dropped text off the bottom, and shows the
-// top. The program's changes are not the user's to undo.
-void ApplyResultChange(QPlainTextEdit& box, const ResultChange& change);
-// The user's own edits since the program last changed the box become the results; without
-// edits nothing is read.
-void TakeUserEdits(QPlainTextEdit& box, ResultHistory& results);
+    // The bound of bytes the box shows; the window's own unless a test sets a small one.
+    void setShownBound(std::size_t bytes) { m_shownBound = bytes; }
+
+    // Shows the newest results, replacing what the box holds.
+    void showResults(const ResultHistory& results);
+    // Puts the change's new text at the top and takes what no longer shows off the bottom;
+    // `results` are those after the change. The program's changes are not the user's to undo.
+    void applyChange(const ResultChange& change, const ResultHistory& results);
+    // The user's own edits since the program last changed the box replace the part of the
+    // results it shows; without edits nothing is read.
+    void takeUserEdits(ResultHistory& results);
+
+    // The bytes of the results the box shows, and of those it does not.
+    std::size_t shownBytes() const { return m_shown; }
+    std::size_t hiddenBytes() const { return m_hidden; }
+    // The line about the older results, as it reads (empty while all show).
+    QString olderResultsNote() const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    friend bool MoveResults(ResultBox& left, ResultBox& shown);
+
+    // Records how much of the results the box shows, and says so at its foot.
+    void setShown(std::size_t shown, std::size_t total);
+    void placeNote();
+
+    std::size_t m_shownBound = kShownResultBytes;
+    std::size_t m_shown = 0;
+    std::size_t m_hidden = 0;
+    bool m_edited = false;  // the text changed since the program last put results in it
+    QLabel* m_note;
+};
+
 // A tab switch: the results go with the user from the page left to the page shown, which left
 // its own results when it was left, and the page left is blank. The two boxes themselves trade
 // places, so nothing is copied or laid out again however long the results are; true when they
 // did, and each page then takes the box now on it. A page shown that holds text of its own
-// keeps it (as the results, read at the next action) and the page left is cleared.
-bool MoveResults(QPlainTextEdit& left, QPlainTextEdit& shown);
+// keeps it (as the part of the results the box left showed, read at the next action) and the
+// page left is cleared.
+bool MoveResults(ResultBox& left, ResultBox& shown);
 
 }  // namespace carvex

@@ -37,9 +37,8 @@ void TabPage::go() {
 }
 
 void TabPage::letResultsTakeTheRoom() {
-    QPlainTextEdit& result = *controls().result;
+    ResultBox& result = *controls().result;
     result.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    result.setMinimumHeight(3 * result.fontMetrics().lineSpacing() + 2 * result.frameWidth());
 }
 
 void TabPage::connectGo() {
@@ -48,7 +47,6 @@ void TabPage::connectGo() {
         field->installEventFilter(this);
     }
     controls().result->installEventFilter(this);
-    TrackUserEdits(*controls().result);
     for (QWidget* choice : findChildren<QCheckBox*>()) {
         choice->installEventFilter(this);
     }
@@ -142,7 +140,7 @@ std::string TabPage::FieldText(const QLineEdit& field, std::size_t limit) {
 }
 
 void TabPage::readSharedInputs() {
-    TakeUserEdits(*controls().result, m_state.results);
+    controls().result->takeUserEdits(m_state.results);
     m_state.inputs.formulaInput = formulaText();
     m_state.inputs.solvent1Choice = controls().solvent1->currentIndex();
     m_state.inputs.solvent2Choice = controls().solvent2->currentIndex();
@@ -166,7 +164,7 @@ Status TabPage::analyse(AnalysisMode mode) {
     m_lastResult = std::move(done.result);
     GoOutcome concluded =
         ConcludeGo(std::move(done.outcome), start.run->request.waterIgnored, m_state);
-    ApplyResultChange(*controls().result, concluded.results);
+    controls().result->applyChange(concluded.results, m_state.results);
     FocusAtFault(fieldAt(concluded.fieldAtFault));
     QStringList said;
     for (const Message& line : concluded.said) {

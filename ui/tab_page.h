@@ -14,13 +14,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace carvex {
 
 class BackgroundWork;
 class DialogService;
+class ResultBox;
 
 // The controls both pages have.
 struct SharedControls {
@@ -28,7 +28,7 @@ struct SharedControls {
     QComboBox* solvent1 = nullptr;
     QComboBox* solvent2 = nullptr;
     QCheckBox* water = nullptr;
-    QPlainTextEdit* result = nullptr;
+    ResultBox* result = nullptr;
     QPushButton* go = nullptr;
     QLabel* reading = nullptr;  // how the formula reads, under the field
 };
@@ -47,7 +47,7 @@ class TabPage : public QWidget {
     void setContents(const PageContents& contents);
     // Takes the RESULT box that a tab switch has put on this page, after the page's last field
     // and before GO.
-    virtual void takeResultBox(QPlainTextEdit& box) = 0;
+    virtual void takeResultBox(ResultBox& box) = 0;
 
     // Lists the solvents in both solvent boxes and chooses the first (no solvent).
     void fillSolventLists(const SolventTable& solvents);

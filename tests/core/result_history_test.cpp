@@ -54,6 +54,32 @@ TEST(ResultHistoryTest, ReplaceTakesTheUsersTextWithinTheLimit) {
     EXPECT_EQ(results.text(), "new\r\n\r\n");
 }
 
+TEST(ResultHistoryTest, TheNewestPartWithinABoundEndsAtABlockEnd) {
+    ResultHistory results;
+    results.prepend(Block("CH4"));
+    results.prepend(Block("C2H6"));
+    const std::size_t newest = Block("C2H6").size();
+    EXPECT_EQ(results.newestLength(results.size()), results.size());
+    EXPECT_EQ(results.newestLength(results.size() - 1), newest);
+    EXPECT_EQ(results.slice(0, newest), Block("C2H6"));
+    EXPECT_EQ(results.slice(newest, results.size()), Block("CH4"));
+    // Within the newest block alone it is cut as the limit cuts: after "mol: C".
+    EXPECT_EQ(results.newestLength(6), 6U);
+}
+
+TEST(ResultHistoryTest, ReplaceNewestKeepsTheOlderResults) {
+    ResultHistory results(40);
+    results.prepend(Block("CH4"));  // 27 bytes
+    results.prepend("ab\r\n\r\n");
+    results.replaceNewest(2, "typed");
+    EXPECT_EQ(results.text(), "typed\r\n\r\n" + Block("CH4"));
+    // Across pieces, and past the limit the oldest blocks go as with any addition.
+    results.replaceNewest(9 + 5, "x\r\n\r\n" + Block("C2H6"));
+    EXPECT_EQ(results.text(), "x\r\n\r\n" + Block("C2H6"));
+    results.replaceNewest(100, "");
+    EXPECT_TRUE(results.empty());
+}
+
 struct BlockCase {
     const char* name;
     std::string target;

@@ -23,6 +23,7 @@
 #include "tests/ui/gui_fixture.h"
 #include "ui/calculation_page.h"
 #include "ui/estimation_page.h"
+#include "ui/result_box.h"
 #include "ui/table_editor.h"
 #include "ui/window_language.h"
 #include "ui_estimation_page.h"

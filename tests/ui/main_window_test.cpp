@@ -22,6 +22,7 @@
 #include "tests/ui/gui_fixture.h"
 #include "ui/calculation_page.h"
 #include "ui/estimation_page.h"
+#include "ui/result_box.h"
 #include "ui_calculation_page.h"
 #include "ui_estimation_page.h"
 

@@ -20,6 +20,11 @@ QString Expected(const ResultHistory& results) {
     return QString::fromStdString(WithLineFeeds(results.text()));
 }
 
+// The newest `bytes` of the results, as the box reads them back.
+QString ExpectedNewest(const ResultHistory& results, std::size_t bytes) {
+    return QString::fromStdString(WithLineFeeds(results.slice(0, bytes)));
+}
+
 }  // namespace
 
 class ResultBoxTest : public QObject {
@@ -28,20 +33,20 @@ class ResultBoxTest : public QObject {
     // Only the changes reach the box; after any series of them it shows exactly the results,
     // characters of every width (those outside the basic plane take two UTF-16 units) included.
     void changesKeepTheBoxEqualToTheResults() {
-        QPlainTextEdit box;
-        TrackUserEdits(box);
+        ResultBox box;
         std::mt19937 random(1213);
         const std::vector<std::string> parts = {"mol: CH4 \r\n", "\r\n\r\n",         "\xC2\xB0",
                                                 "\xE2\x80\xA2",  "\xF0\x9F\x98\x80", "x"};
         for (int round = 0; round < 60; ++round) {
             ResultHistory results(8 + random() % 80);
-            ShowResults(box, results);
+            box.showResults(results);
             for (int addition = 0; addition < 15; ++addition) {
                 std::string text;
                 for (auto n = random() % 5 + 1; n > 0; --n) {
                     text += parts[random() % parts.size()];
                 }
-                ApplyResultChange(box, results.prepend(text));
+                const ResultChange change = results.prepend(text);
+                box.applyChange(change, results);
                 QCOMPARE(box.toPlainText(), Expected(results));
             }
         }
@@ -53,10 +58,10 @@ class ResultBoxTest : public QObject {
     // A report block is one paragraph of the box, its lines joined by line separators: the
     // box keeps a record a paragraph, and a record a line made 64 MiB of results take 1.9 GiB.
     void aReportBlockIsOneParagraph() {
-        QPlainTextEdit box;
+        ResultBox box;
         ResultHistory results;
         const std::string block = "mol: CH4 \r\nAnal. (CH4) C, H, N.\r\n0.00% error.\r\n\r\n";
-        ApplyResultChange(box, results.prepend(block + block + block));
+        box.applyChange(results.prepend(block + block + block), results);
         QCOMPARE(box.document()->blockCount(), 4);  // three blocks and the empty end
         QCOMPARE(box.toPlainText(), QString::fromStdString(WithLineFeeds(results.text())));
         // Copied, the lines end in line feeds as they were.
@@ -68,21 +73,20 @@ class ResultBoxTest : public QObject {
 
     // What the user types becomes the results at the next action, and only then is read.
     void theUsersEditsBecomeTheResults() {
-        QPlainTextEdit box;
-        TrackUserEdits(box);
+        ResultBox box;
         ResultHistory results;
-        ApplyResultChange(box, results.prepend("mol: CH4 \r\n\r\n"));
-        TakeUserEdits(box, results);
+        box.applyChange(results.prepend("mol: CH4 \r\n\r\n"), results);
+        box.takeUserEdits(results);
         QCOMPARE(results.text(), std::string("mol: CH4 \r\n\r\n"));
         box.moveCursor(QTextCursor::End);
         QTest::keyClicks(&box, "my note");
-        TakeUserEdits(box, results);
+        box.takeUserEdits(results);
         QCOMPARE(results.text(), std::string("mol: CH4 \r\n\r\nmy note"));
-        ApplyResultChange(box, results.prepend("new\r\n\r\n"));
+        box.applyChange(results.prepend("new\r\n\r\n"), results);
         QCOMPARE(box.toPlainText(), QStringLiteral("new\n\nmol: CH4 \n\nmy note"));
         // Undone after the program's change, the user's typing is an edit like any other.
         box.clear();
-        TakeUserEdits(box, results);
+        box.takeUserEdits(results);
         QVERIFY(results.empty());
     }
 
@@ -90,29 +94,95 @@ class ResultBoxTest : public QObject {
     void resultsMoveWithTheUserToThePageShown() {
         QWidget leftPage;
         QWidget shownPage;
-        auto* left = new QPlainTextEdit;
-        auto* shown = new QPlainTextEdit;
+        auto* left = new ResultBox;
+        auto* shown = new ResultBox;
         (new QVBoxLayout(&leftPage))->addWidget(left);
         (new QVBoxLayout(&shownPage))->addWidget(shown);
-        TrackUserEdits(*left);
-        TrackUserEdits(*shown);
         ResultHistory results;
-        ApplyResultChange(*left, results.prepend("mol: CH4 \r\n\r\n"));
+        left->applyChange(results.prepend("mol: CH4 \r\n\r\n"), results);
         QTest::keyClicks(left, "typed ");
         QVERIFY(MoveResults(*left, *shown));
         QCOMPARE(left->parentWidget(), &shownPage);
         QCOMPARE(shown->parentWidget(), &leftPage);
         QCOMPARE(shownPage.layout()->indexOf(left), 0);
         QCOMPARE(leftPage.layout()->indexOf(shown), 0);
-        TakeUserEdits(*left, results);
+        left->takeUserEdits(results);
         QCOMPARE(results.text(), std::string("typed mol: CH4 \r\n\r\n"));
         // A page shown with text of its own keeps it; the page left is cleared.
         shown->setPlainText("own");
         QVERIFY(!MoveResults(*left, *shown));
         QCOMPARE(left->toPlainText(), QString());
         QCOMPARE(shown->toPlainText(), QStringLiteral("own"));
-        TakeUserEdits(*shown, results);
+        shown->takeUserEdits(results);
         QCOMPARE(results.text(), std::string("own"));
+    }
+
+    // The box shows the newest results within its bound, cut at a block end, and says at its
+    // foot how much older text is kept but not shown; however the changes come (small ones,
+    // one larger than the bound, the limit dropping what it showed), it shows exactly the
+    // newest part of the results it says it shows.
+    void showsTheNewestWithinItsBound() {
+        ResultBox box;
+        std::mt19937 random(20261213);
+        const std::vector<std::string> parts = {"mol: CH4 \r\n", "\r\n\r\n", "\xC2\xB0",
+                                                "\xF0\x9F\x98\x80", "C, 75.00\r\n"};
+        for (int round = 0; round < 60; ++round) {
+            const std::size_t bound = 6 + random() % 40;
+            box.setShownBound(bound);
+            ResultHistory results(20 + random() % 120);
+            box.showResults(results);
+            for (int addition = 0; addition < 15; ++addition) {
+                std::string text;
+                for (auto n = random() % 8 + 1; n > 0; --n) {
+                    text += parts[random() % parts.size()];
+                }
+                box.applyChange(results.prepend(text), results);
+                QCOMPARE(box.shownBytes() + box.hiddenBytes(), results.size());
+                QCOMPARE(box.shownBytes(), results.newestLength(bound));
+                QCOMPARE(box.toPlainText(), ExpectedNewest(results, box.shownBytes()));
+                QCOMPARE(box.olderResultsNote().isEmpty(), box.hiddenBytes() == 0);
+            }
+        }
+    }
+
+    // What the user makes of the part shown replaces that part only: the older results stay,
+    // and a tab switch to a page with text of its own keeps them too.
+    void editsReplaceOnlyThePartShown() {
+        QWidget leftPage;
+        QWidget shownPage;
+        auto* left = new ResultBox;
+        auto* shown = new ResultBox;
+        (new QVBoxLayout(&leftPage))->addWidget(left);
+        (new QVBoxLayout(&shownPage))->addWidget(shown);
+        left->setShownBound(20);
+        ResultHistory results;
+        const std::string older = "mol: C2H6 \r\n\r\n";
+        const std::string newer = "mol: CH4 \r\n\r\n";
+        left->showResults(results);
+        left->applyChange(results.prepend(older), results);
+        left->applyChange(results.prepend(newer), results);
+        QCOMPARE(left->toPlainText(), QStringLiteral("mol: CH4 \n\n"));
+        QCOMPARE(left->olderResultsNote(),
+                 QStringLiteral("Older results (1 KiB) are not shown here; they are kept and "
+                                "saved with the others."));
+        left->moveCursor(QTextCursor::End);
+        QTest::keyClicks(left, "note");
+        left->takeUserEdits(results);
+        QCOMPARE(results.text(), newer + "note" + older);
+        left->selectAll();
+        QTest::keyClick(left, Qt::Key_Delete);
+        left->takeUserEdits(results);
+        QCOMPARE(results.text(), older);
+        QCOMPARE(left->hiddenBytes(), older.size());
+        QVERIFY(!left->olderResultsNote().isEmpty());
+        // The page shown with text of its own: the text stands for the part the box left
+        // showed (nothing), the older results and their note stay.
+        shown->setPlainText("own");
+        QVERIFY(!MoveResults(*left, *shown));
+        QCOMPARE(left->olderResultsNote(), QString());
+        QVERIFY(!shown->olderResultsNote().isEmpty());
+        shown->takeUserEdits(results);
+        QCOMPARE(results.text(), "own" + older);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "tests/ui/gui_fixture.h"
 #include "ui/calculation_page.h"
 #include "ui/estimation_page.h"
+#include "ui/result_box.h"
 
 namespace carvex::testing {
 
