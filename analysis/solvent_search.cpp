@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/pruned_search.h"
+#include "analysis/search_grid.h"
 #include "analysis/search_limits.h"
 #include "core/messages.h"
 #include "core/mixture.h"
@@ -15,26 +17,6 @@ namespace {
 // so truncation is the floor.
 double RoundError(double error) {
     return std::trunc(error * 100.0 + 0.5) / 100.0;
-}
-
-// Inserts the candidate where its score lies strictly between its neighbours, so the list stays
-// sorted and holds distinct scores, the first met of equal ones.
-void OfferToBestList(BestList& best, int size, double score, double a1, double a2, double aw) {
-    if (size == 0 || !(score < best.entries[static_cast<std::size_t>(size - 1)].score)) {
-        return;
-    }
-    for (int p = 0; p < size; ++p) {
-        const double lower =
-            p == 0 ? kBestListFloor : best.entries[static_cast<std::size_t>(p - 1)].score;
-        if (lower < score && score < best.entries[static_cast<std::size_t>(p)].score) {
-            for (int q = size - 1; q > p; --q) {
-                best.entries[static_cast<std::size_t>(q)] =
-                    best.entries[static_cast<std::size_t>(q - 1)];
-            }
-            best.entries[static_cast<std::size_t>(p)] = {score, {a1, a2, aw}};
-            return;
-        }
-    }
 }
 
 }  // namespace
@@ -52,73 +34,88 @@ void EvaluateCandidate(Composition& composition, const ElementTable& elements, d
     composition.errorN = RoundError(errors.errorN);
 }
 
-SearchResult SearchSolventAmounts(const Composition& composition, const ElementTable& elements,
-                                  const SearchRanges& ranges, const Options& options,
-                                  const SearchLimits& limits, const WorkControl& control) {
+namespace {
+
+enum class SearchMethod { kByBounds, kEveryCandidate };
+
+// Below this many candidates, scoring them all is as quick as bounding boxes of them.
+constexpr std::uint64_t kSmallGrid = 4096;
+
+// The kept candidates with their amounts, best first.
+BestList BestListOf(const KeptCandidates& kept, const SearchGrid& grid) {
+    BestList best;
+    for (const KeptCandidates::Entry& entry : kept.entries()) {
+        const std::uint64_t k = entry.index % grid.length(2);
+        const std::uint64_t row = entry.index / grid.length(2);
+        const std::uint64_t j = row % grid.length(1);
+        const std::uint64_t i = row / grid.length(1);
+        best.entries[static_cast<std::size_t>(best.count++)] = {
+            entry.score, {(*grid.amounts[0])[i], (*grid.amounts[1])[j], (*grid.amounts[2])[k]}};
+    }
+    return best;
+}
+
+SearchResult Search(const Composition& composition, const ElementTable& elements,
+                    const SearchRanges& ranges, const Options& options, const SearchLimits& limits,
+                    const WorkControl& control, SearchMethod method) {
     const bool calcThirds = options.triesThirds();
     if (auto refusal = CheckSearchRanges(ranges, calcThirds, limits)) {
         return {{FailureKind::kSearchRange, std::move(*refusal)}, {}};
     }
-    SearchResult result;
-    BestList& best = result.best;
     const int size = options.keptCandidates();
-    if (size == 0) {
-        return result;
+    // A found value that is not a number, or infinite, leaves every score above the bar.
+    if (size == 0 || !std::isfinite(composition.foundC) || !std::isfinite(composition.foundH) ||
+        !std::isfinite(composition.foundN)) {
+        return {};
     }
-    const bool minimizeErrorSum = options.minimizesErrorSum();
-
-    const AmountList solvent1 = BuildAmountList(ranges[kSearchSolvent1], calcThirds);
-    const AmountList solvent2 = BuildAmountList(ranges[kSearchSolvent2], calcThirds);
-    const AmountList water = BuildAmountList(ranges[kSearchWater], calcThirds);
-    std::vector<WaterMasses> waterMasses;
-    waterMasses.reserve(water.size());
-
-    const MixtureEvaluator evaluator(composition.counts, composition.slots[kSolvent1Slot].counts,
-                                     composition.slots[kSolvent2Slot].counts, elements);
-    for (const double aw : water) {
-        waterMasses.push_back(evaluator.water(aw));
+    const PreparedSearch prepared(composition, elements, ranges, options);
+    const SearchGrid& grid = prepared.grid();
+    const std::uint64_t total = grid.candidates();
+    KeptCandidates kept(size);
+    WorkControl scanControl = control;
+    if (method == SearchMethod::kByBounds && total > kSmallGrid) {
+        // Where bounds prune little (scores nearly alike over much of the grid) scoring every
+        // candidate is quicker: past a quarter of the grid the search does that instead.
+        const PrunedRun run = SearchByBounds(grid, kept, total / 4, control);
+        if (run.cancelled) {
+            return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
+        }
+        if (!run.overBudget) {
+            return {{}, BestListOf(kept, grid)};
+        }
+        kept = KeptCandidates(size);
+        // The progress shown goes on from where the bounds left it.
+        scanControl.progress = [&control, settled = run.settled](std::uint64_t done,
+                                                                 std::uint64_t all) {
+            const double share = static_cast<double>(done) / static_cast<double>(all);
+            control.report(
+                settled + static_cast<std::uint64_t>(share * static_cast<double>(all - settled)),
+                all);
+        };
     }
-    const double foundC = composition.foundC;
-    const double foundH = composition.foundH;
-    const double foundN = composition.foundN;
-
-    // Ranking reads only the unrounded score; the kept candidates are evaluated in full later.
-    // The water list is walked in chunks, so a cancel or a progress report is never far off
-    // however the candidates are spread over the three lists.
-    constexpr std::size_t kChunk = std::size_t{1} << 18;
-    const std::uint64_t total =
-        static_cast<std::uint64_t>(solvent1.size()) * solvent2.size() * water.size();
-    std::uint64_t done = 0;
-    std::uint64_t nextReport = kChunk;
-    for (const double a1 : solvent1) {
-        for (const double a2 : solvent2) {
-            const SolventMasses masses = evaluator.withSolvents(a1, a2);
-            for (std::size_t from = 0; from < water.size(); from += kChunk) {
-                const std::size_t to = std::min(water.size(), from + kChunk);
-                for (std::size_t w = from; w < to; ++w) {
-                    const MixturePercentages mixture =
-                        MixtureEvaluator::percentages(masses, waterMasses[w]);
-                    const double score = ScoreCandidate(mixture.calcC, mixture.calcH, mixture.calcN,
-                                                        foundC, foundH, foundN, minimizeErrorSum)
-                                             .score;
-                    OfferToBestList(best, size, score, a1, a2, water[w]);
-                }
-                done += to - from;
-                if (done >= nextReport) {
-                    nextReport = done + kChunk;
-                    if (control.cancelled()) {
-                        return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
-                    }
-                    control.report(done, total);
-                }
-            }
+    if (total > 0) {
+        const GridBox whole = prepared.whole();
+        std::uint64_t done = 0;
+        if (!ScanBox(grid, whole, kept, scanControl, done, total)) {
+            return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
         }
     }
+    return {{}, BestListOf(kept, grid)};
+}
 
-    best.count =
-        static_cast<int>(std::count_if(best.entries.begin(), best.entries.end(),
-                                       [](const BestEntry& e) { return e.score < kEmptyScore; }));
-    return result;
+}  // namespace
+
+SearchResult SearchSolventAmounts(const Composition& composition, const ElementTable& elements,
+                                  const SearchRanges& ranges, const Options& options,
+                                  const SearchLimits& limits, const WorkControl& control) {
+    return Search(composition, elements, ranges, options, limits, control, SearchMethod::kByBounds);
+}
+
+SearchResult SearchEveryCandidate(const Composition& composition, const ElementTable& elements,
+                                  const SearchRanges& ranges, const Options& options,
+                                  const SearchLimits& limits, const WorkControl& control) {
+    return Search(composition, elements, ranges, options, limits, control,
+                  SearchMethod::kEveryCandidate);
 }
 
 }  // namespace carvex

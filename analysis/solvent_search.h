@@ -55,12 +55,19 @@ struct SearchResult {
     BestList best;
 };
 
-// Tries every combination of the three amount lists (solvent 1 outermost, water innermost)
-// against the compound, solvent counts and found values of `composition`. Ranges that the search
-// limits refuse give FailureKind::kSearchRange and a message that says why; nothing is tried or
-// allocated then. The control hears of progress every chunk of candidates and may cancel the
-// search there (FailureKind::kCancelled, nothing kept).
+// Finds the best combinations of the three amount lists (solvent 1 outermost, water innermost)
+// against the compound, solvent counts and found values of `composition`: exactly those that
+// scoring every combination in that order keeps (SearchEveryCandidate), found by bounding boxes
+// of them (SearchByBounds). Ranges that the search limits refuse give
+// FailureKind::kSearchRange and a message that says why; nothing is tried or allocated then.
+// The control hears of progress (candidates settled of all) and may cancel the search
+// (FailureKind::kCancelled, nothing kept).
 SearchResult SearchSolventAmounts(const Composition& composition, const ElementTable& elements,
+                                  const SearchRanges& ranges, const Options& options,
+                                  const SearchLimits& limits = {}, const WorkControl& control = {});
+// The same answer from scoring every combination in enumeration order: the reference the search
+// by bounds is held to, and its own fallback.
+SearchResult SearchEveryCandidate(const Composition& composition, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
                                   const SearchLimits& limits = {}, const WorkControl& control = {});
 

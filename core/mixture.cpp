@@ -50,6 +50,19 @@ SolventMasses MixtureEvaluator::withSolvents(double a1, double a2) const {
     return masses;
 }
 
+bool MixtureEvaluator::addsNoNegativeMass() const {
+    for (const double mass :
+         {m_compoundMass, m_compoundCarbon, m_compoundHydrogen, m_compoundNitrogen,
+          m_solvent1Carbon, m_solvent1Hydrogen, m_solvent1Nitrogen, m_solvent1Mass,
+          m_solvent2Carbon, m_solvent2Hydrogen, m_solvent2Nitrogen, m_solvent2Mass,
+          m_waterHydrogenPerMole, m_oxygenWeight}) {
+        if (!(mass >= 0.0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 WaterMasses MixtureEvaluator::water(double aw) const {
     return {m_waterHydrogenPerMole * aw, m_oxygenWeight * aw};
 }

@@ -45,6 +45,11 @@ class MixtureEvaluator {
         return percentages(withSolvents(a1, a2), water(aw));
     }
 
+    // Whether every mass it adds up is at least 0 (no negative count or weight): the sums then
+    // never cancel, and each computed percentage lies within a few units in the last place of
+    // its exact value.
+    bool addsNoNegativeMass() const;
+
   private:
     double m_compoundMass;
     double m_compoundCarbon;

@@ -200,9 +200,10 @@ TEST(SearchSolventAmountsTest, RefusesRangesTheLimitsReject) {
     EXPECT_EQ(result.best.count, 0);
 }
 
-// Progress comes in chunks of candidates up to the total; a cancel stops the search at the
-// next chunk and keeps nothing.
-TEST(SearchSolventAmountsTest, ReportsProgressAndStopsWhenCancelled) {
+// Scoring every candidate, progress comes in chunks of candidates up to the total; a cancel
+// stops the search at the next chunk and keeps nothing. (The search by bounds settles this grid
+// in a few hundred boxes, before its first report.)
+TEST(SearchEveryCandidateTest, ReportsProgressAndStopsWhenCancelled) {
     SearchSetup s("C10H12N2O", "CH[Cl]3", 58, 6, 10);
     // 50,001 by 501 amounts: 25 million candidates.
     const SearchRanges ranges = {SolventRange{0, 1, 2e-5}, kNone, SolventRange{0, 0.01, 2e-5}};
@@ -214,7 +215,7 @@ TEST(SearchSolventAmountsTest, ReportsProgressAndStopsWhenCancelled) {
                             total = all;
                         }};
     const SearchResult whole =
-        SearchSolventAmounts(s.composition, s.elements, ranges, s.options, {}, control);
+        SearchEveryCandidate(s.composition, s.elements, ranges, s.options, {}, control);
     ASSERT_TRUE(whole.status.ok());
     EXPECT_EQ(total, BuildAmountList(ranges[0], s.options.triesThirds()).size() *
                          BuildAmountList(ranges[2], s.options.triesThirds()).size());
@@ -230,7 +231,7 @@ TEST(SearchSolventAmountsTest, ReportsProgressAndStopsWhenCancelled) {
         reports.push_back(0);
     };
     const SearchResult stopped =
-        SearchSolventAmounts(s.composition, s.elements, ranges, s.options, {}, control);
+        SearchEveryCandidate(s.composition, s.elements, ranges, s.options, {}, control);
     ASSERT_FALSE(stopped.status.ok());
     EXPECT_EQ(stopped.status.kind(), FailureKind::kCancelled);
     EXPECT_EQ(stopped.status.message(), "Cancelled.");

@@ -1,0 +1,110 @@
+#include "analysis/percent_bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace carvex {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr Interval kEverything{-kInfinity, kInfinity};
+
+Interval Around(std::initializer_list<double> values) {
+    const auto [low, high] = std::minmax(values);
+    return {low, high};
+}
+
+bool Usable(const Interval& interval) {
+    return !std::isnan(interval.low) && !std::isnan(interval.high);
+}
+
+// The percentage fl(fl(mass / total) × 100) for every mass and total in the intervals: for a
+// total of one sign it moves one way in each, so its corners hold it.
+Interval PercentOf(const Interval& mass, const Interval& total) {
+    if (!Usable(mass) || !Usable(total) || !(total.low > 0.0 || total.high < 0.0)) {
+        return kEverything;
+    }
+    const Interval percent =
+        Around({mass.low / total.low * 100.0, mass.low / total.high * 100.0,
+                mass.high / total.low * 100.0, mass.high / total.high * 100.0});
+    return Usable(percent) ? percent : kEverything;
+}
+
+// (a) The rounding-monotone enclosure. The search computes each mass and the total as sums of
+// correctly rounded products of fixed coefficients and the amounts, in a fixed order: each
+// product moves one way with its amount, and a rounded sum moves the way its terms move, so
+// each computed mass lies between its values at the box's corners. Hydrogen and the total add
+// the water's terms, taken here at their own extremes.
+std::array<Interval, 3> RoundingEnclosure(const BoxCorners& c) {
+    auto over = [&c](double SolventMasses::*part) {
+        return Around(
+            {c.solvents[0].*part, c.solvents[1].*part, c.solvents[2].*part, c.solvents[3].*part});
+    };
+    const Interval carbon = over(&SolventMasses::carbon);
+    const Interval hydrogen = over(&SolventMasses::hydrogen);
+    const Interval nitrogen = over(&SolventMasses::nitrogen);
+    const Interval solventsTotal = over(&SolventMasses::total);
+    const Interval waterH = Around({c.water[0].hydrogen, c.water[1].hydrogen});
+    const Interval waterO = Around({c.water[0].oxygen, c.water[1].oxygen});
+    // The same sums, in the same order, as MixtureEvaluator::percentages.
+    const Interval allHydrogen{hydrogen.low + waterH.low, hydrogen.high + waterH.high};
+    const Interval total{solventsTotal.low + waterH.low + waterO.low,
+                         solventsTotal.high + waterH.high + waterO.high};
+    return {PercentOf(carbon, total), PercentOf(allHydrogen, total), PercentOf(nitrogen, total)};
+}
+
+// (b) The exact percentage is a ratio of two affine functions of the amounts with a positive
+// denominator: over a box it lies between its values at the corners. The computed percentage
+// of a corner or of any candidate differs from the exact one by a relative error of at most
+// about 10 units in the last place (sums of terms that are all at least 0 never cancel: three
+// to five roundings in a sum, one in the division, one in the product), far below the margin
+// of 2^-46 taken here on each side; the absolute 1e-300 covers percentages so small that
+// their last place is not relative any more. Without the margins the corner values alone were
+// wrong in about 1 of 260 random cases whose compound has a solvent's composition (every
+// candidate then has the same exact percentages, and only rounding tells them apart). It holds
+// only when no mass is negative (checked by the caller) and no total is tiny.
+std::array<Interval, 3> ExactEnclosure(const BoxCorners& c) {
+    constexpr double kRelativeMargin = 0x1p-46;
+    constexpr double kAbsoluteMargin = 1e-300;
+    constexpr double kSmallestTotal = 1e-3;
+    for (const MixturePercentages& corner : c.percentages) {
+        if (!(corner.mixtureWeight >= kSmallestTotal) || !std::isfinite(corner.mixtureWeight)) {
+            return {kEverything, kEverything, kEverything};
+        }
+    }
+    std::array<Interval, 3> bounds;
+    for (std::size_t e = 0; e < bounds.size(); ++e) {
+        auto part = [e](const MixturePercentages& p) {
+            return e == 0 ? p.calcC : e == 1 ? p.calcH : p.calcN;
+        };
+        Interval range{kInfinity, -kInfinity};
+        for (const MixturePercentages& corner : c.percentages) {
+            range.low = std::min(range.low, part(corner));
+            range.high = std::max(range.high, part(corner));
+        }
+        if (!std::isfinite(range.low) || !std::isfinite(range.high)) {
+            bounds[e] = kEverything;
+            continue;
+        }
+        bounds[e] = {range.low - std::fabs(range.low) * kRelativeMargin - kAbsoluteMargin,
+                     range.high + std::fabs(range.high) * kRelativeMargin + kAbsoluteMargin};
+    }
+    return bounds;
+}
+
+}  // namespace
+
+std::array<Interval, 3> PercentBounds(const BoxCorners& corners, bool exactBoundHolds) {
+    std::array<Interval, 3> bounds = RoundingEnclosure(corners);
+    if (exactBoundHolds) {
+        const std::array<Interval, 3> exact = ExactEnclosure(corners);
+        for (std::size_t e = 0; e < bounds.size(); ++e) {
+            bounds[e] = {std::max(bounds[e].low, exact[e].low),
+                         std::min(bounds[e].high, exact[e].high)};
+        }
+    }
+    return bounds;
+}
+
+}  // namespace carvex

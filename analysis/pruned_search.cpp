@@ -1,0 +1,249 @@
+#include "analysis/pruned_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+#include <vector>
+
+#include "analysis/percent_bounds.h"
+#include "analysis/solvent_search.h"
+
+namespace carvex {
+namespace {
+
+// A box small enough, or whose scores lie so close together, is scored in full: bounding it
+// again costs more than that.
+constexpr std::uint64_t kScannedBoxSize = 64;
+constexpr double kScannedScoreSpread = 1e-10;
+// Boxes waiting at most; past this a box is scored in full instead of split, so memory stays
+// bounded however flat the scores are.
+constexpr std::size_t kMaxWaitingBoxes = std::size_t{1} << 20;
+// The control hears of progress and may cancel after this many boxes.
+constexpr unsigned kBoxesBetweenReports = 1024;
+
+struct WaitingBox {
+    GridBox box;
+    double lowerBound;
+    std::uint64_t first;  // enumeration index of its low corner, its first candidate
+};
+
+// The best box first: the lowest bound, of equal bounds the earliest.
+struct LaterBox {
+    bool operator()(const WaitingBox& a, const WaitingBox& b) const {
+        return a.lowerBound > b.lowerBound || (a.lowerBound == b.lowerBound && a.first > b.first);
+    }
+};
+
+struct ScoreBounds {
+    double lower;
+    double upper;
+};
+
+// The smallest and largest error |calc - found| the search computes for a calc within
+// `interval`: the difference moves one way with calc.
+Interval ErrorBounds(const Interval& interval, double found) {
+    const double low = std::fabs(interval.low - found);
+    const double high = std::fabs(interval.high - found);
+    const bool inside = interval.low <= found && found <= interval.high;
+    return {inside ? 0.0 : std::min(low, high), std::max(low, high)};
+}
+
+// The score's own formula applied to the errors' bounds: the largest moves with each error,
+// and so does the rounded sum, in the order ScoreCandidate adds.
+ScoreBounds ScoreBoundsOf(const std::array<Interval, 3>& percents, const SearchGrid& grid) {
+    const Interval c = ErrorBounds(percents[0], grid.foundC);
+    const Interval h = ErrorBounds(percents[1], grid.foundH);
+    const Interval n = ErrorBounds(percents[2], grid.foundN);
+    if (grid.minimizeErrorSum) {
+        return {c.low + h.low + n.low, c.high + h.high + n.high};
+    }
+    return {std::max({c.low, h.low, n.low}), std::max({c.high, h.high, n.high})};
+}
+
+class BoxSearch {
+  public:
+    BoxSearch(const SearchGrid& grid, KeptCandidates& kept, std::uint64_t budget,
+              const WorkControl& control)
+        : m_grid(grid), m_kept(kept), m_budget(budget), m_control(control) {
+        bool noNegativeAmount = true;
+        for (const AmountList* list : grid.amounts) {
+            noNegativeAmount =
+                noNegativeAmount && std::all_of(list->begin(), list->end(),
+                                                [](double amount) { return amount >= 0.0; });
+        }
+        m_exactBoundHolds = noNegativeAmount && grid.evaluator.addsNoNegativeMass();
+    }
+
+    PrunedRun run();
+
+  private:
+    // Scores the box's corners, offers them, and bounds the scores of all its candidates;
+    // `axis` becomes the axis to split it along.
+    ScoreBounds bound(const GridBox& box, int& axis);
+    void settle(const GridBox& box) { m_settled += box.candidates(); }
+    // The halves wait with the box's bound until their own are known.
+    void split(const GridBox& box, int axis, double lowerBound);
+    bool scan(const GridBox& box);
+
+    const SearchGrid& m_grid;
+    KeptCandidates& m_kept;
+    std::uint64_t m_budget;
+    const WorkControl& m_control;
+    bool m_exactBoundHolds = false;
+    std::priority_queue<WaitingBox, std::vector<WaitingBox>, LaterBox> m_waiting;
+    std::uint64_t m_settled = 0;  // candidates scored or ruled out
+    std::uint64_t m_scored = 0;
+};
+
+// The runs of positions in which an amount list grows: the grid values, and each third
+// appended after them that does not continue them.
+std::vector<std::pair<std::size_t, std::size_t>> GrowingRuns(const AmountList& amounts) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t p = 0; p < amounts.size(); ++p) {
+        if (p == 0 || !(amounts[p] > amounts[p - 1])) {
+            runs.emplace_back(p, p);
+        } else {
+            runs.back().second = p;
+        }
+    }
+    return runs;
+}
+
+ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
+    BoxCorners corners;
+    const AmountList& solvent1 = *m_grid.amounts[0];
+    const AmountList& solvent2 = *m_grid.amounts[1];
+    for (std::size_t s = 0; s < 4; ++s) {
+        corners.solvents[s] =
+            m_grid.evaluator.withSolvents(solvent1[s < 2 ? box.low[0] : box.high[0]],
+                                          solvent2[s % 2 == 0 ? box.low[1] : box.high[1]]);
+    }
+    corners.water = {m_grid.waterMasses[box.low[2]], m_grid.waterMasses[box.high[2]]};
+    for (std::size_t c = 0; c < 8; ++c) {
+        const std::size_t i = c & 4 ? box.high[0] : box.low[0];
+        const std::size_t j = c & 2 ? box.high[1] : box.low[1];
+        const std::size_t k = c & 1 ? box.high[2] : box.low[2];
+        const SolventMasses& masses = corners.solvents[c >> 1];
+        corners.percentages[c] = MixtureEvaluator::percentages(masses, m_grid.waterMasses[k]);
+        const MixturePercentages& p = corners.percentages[c];
+        m_kept.offer(ScoreCandidate(p.calcC, p.calcH, p.calcN, m_grid.foundC, m_grid.foundH,
+                                    m_grid.foundN, m_grid.minimizeErrorSum)
+                         .score,
+                     m_grid.index(i, j, k));
+    }
+    m_scored += 8;
+    // Split where the percentages change most between the box's ends; of equal changes the
+    // longest axis.
+    double largestChange = -1.0;
+    axis = -1;
+    for (int a = 0; a < 3; ++a) {
+        const auto ax = static_cast<std::size_t>(a);
+        if (box.low[ax] == box.high[ax]) {
+            continue;
+        }
+        const MixturePercentages& from = corners.percentages[0];
+        const MixturePercentages& to = corners.percentages[std::size_t{4} >> ax];
+        const double change = std::fabs(to.calcC - from.calcC) + std::fabs(to.calcH - from.calcH) +
+                              std::fabs(to.calcN - from.calcN);
+        const auto length = box.high[ax] - box.low[ax];
+        const bool longer = axis >= 0 && length > box.high[static_cast<std::size_t>(axis)] -
+                                                      box.low[static_cast<std::size_t>(axis)];
+        if (change > largestChange || (change == largestChange && longer) || axis < 0) {
+            largestChange = change;
+            axis = a;
+        }
+    }
+    return ScoreBoundsOf(PercentBounds(corners, m_exactBoundHolds), m_grid);
+}
+
+void BoxSearch::split(const GridBox& box, int axis, double lowerBound) {
+    const auto ax = static_cast<std::size_t>(axis);
+    const std::size_t middle = box.low[ax] + (box.high[ax] - box.low[ax]) / 2;
+    GridBox lower = box;
+    GridBox upper = box;
+    lower.high[ax] = middle;
+    upper.low[ax] = middle + 1;
+    for (const GridBox& part : {lower, upper}) {
+        m_waiting.push({part, lowerBound, m_grid.index(part.low[0], part.low[1], part.low[2])});
+    }
+}
+
+bool BoxSearch::scan(const GridBox& box) {
+    m_scored += box.candidates();
+    std::uint64_t settled = m_settled;
+    const bool finished = ScanBox(m_grid, box, m_kept, m_control, settled, m_grid.candidates());
+    m_settled = settled;
+    return finished;
+}
+
+PrunedRun BoxSearch::run() {
+    PrunedRun outcome;
+    const auto runs0 = GrowingRuns(*m_grid.amounts[0]);
+    const auto runs1 = GrowingRuns(*m_grid.amounts[1]);
+    const auto runs2 = GrowingRuns(*m_grid.amounts[2]);
+    for (const auto& r0 : runs0) {
+        for (const auto& r1 : runs1) {
+            for (const auto& r2 : runs2) {
+                const GridBox box{{r0.first, r1.first, r2.first},
+                                  {r0.second, r1.second, r2.second}};
+                m_waiting.push({box, -1.0, m_grid.index(r0.first, r1.first, r2.first)});
+            }
+        }
+    }
+    unsigned sinceReport = 0;
+    while (!m_waiting.empty()) {
+        const WaitingBox next = m_waiting.top();
+        m_waiting.pop();
+        if (++sinceReport == kBoxesBetweenReports) {
+            sinceReport = 0;
+            if (m_control.cancelled()) {
+                outcome.cancelled = true;
+                break;
+            }
+            m_control.report(m_settled, m_grid.candidates());
+        }
+        if (m_scored > m_budget) {
+            outcome.overBudget = true;
+            break;
+        }
+        // The bar may have fallen since the box waited.
+        if (m_kept.canDrop(next.lowerBound, next.first)) {
+            settle(next.box);
+            continue;
+        }
+        const GridBox& box = next.box;
+        if (box.candidates() <= kScannedBoxSize || m_waiting.size() >= kMaxWaitingBoxes) {
+            if (!scan(box)) {
+                outcome.cancelled = true;
+                break;
+            }
+            continue;
+        }
+        int axis = 0;
+        const ScoreBounds scores = bound(box, axis);
+        if (m_kept.canDrop(scores.lower, next.first) || scores.lower == scores.upper) {
+            // Every candidate scores at least the bar, or all score alike and the first, a
+            // corner, has been offered.
+            settle(box);
+        } else if (scores.upper - scores.lower <= kScannedScoreSpread) {
+            if (!scan(box)) {
+                outcome.cancelled = true;
+                break;
+            }
+        } else {
+            split(box, axis, scores.lower);
+        }
+    }
+    outcome.scored = m_scored;
+    outcome.settled = m_settled;
+    return outcome;
+}
+
+}  // namespace
+
+PrunedRun SearchByBounds(const SearchGrid& grid, KeptCandidates& kept, std::uint64_t budget,
+                         const WorkControl& control) {
+    return BoxSearch(grid, kept, budget, control).run();
+}
+
+}  // namespace carvex

@@ -1,0 +1,101 @@
+#include "analysis/search_grid.h"
+
+#include <algorithm>
+
+#include "analysis/solvent_search.h"
+
+namespace carvex {
+
+std::uint64_t SearchGrid::candidates() const {
+    return static_cast<std::uint64_t>(length(0)) * length(1) * length(2);
+}
+
+namespace {
+
+std::vector<WaterMasses> WaterMassesOf(const MixtureEvaluator& evaluator, const AmountList& water) {
+    std::vector<WaterMasses> masses;
+    masses.reserve(water.size());
+    for (const double aw : water) {
+        masses.push_back(evaluator.water(aw));
+    }
+    return masses;
+}
+
+}  // namespace
+
+PreparedSearch::PreparedSearch(const Composition& composition, const ElementTable& elements,
+                               const SearchRanges& ranges, const Options& options)
+    : m_amounts{BuildAmountList(ranges[kSearchSolvent1], options.triesThirds()),
+                BuildAmountList(ranges[kSearchSolvent2], options.triesThirds()),
+                BuildAmountList(ranges[kSearchWater], options.triesThirds())},
+      m_evaluator(composition.counts, composition.slots[kSolvent1Slot].counts,
+                  composition.slots[kSolvent2Slot].counts, elements),
+      m_waterMasses(WaterMassesOf(m_evaluator, m_amounts[kSearchWater])),
+      m_grid{m_evaluator,
+             {&m_amounts[0], &m_amounts[1], &m_amounts[2]},
+             m_waterMasses,
+             composition.foundC,
+             composition.foundH,
+             composition.foundN,
+             options.minimizesErrorSum()} {}
+
+GridBox PreparedSearch::whole() const {
+    GridBox box;
+    for (std::size_t axis = 0; axis < m_amounts.size(); ++axis) {
+        box.high[axis] = m_amounts[axis].size() - 1;
+    }
+    return box;
+}
+
+std::uint64_t GridBox::candidates() const {
+    std::uint64_t count = 1;
+    for (std::size_t axis = 0; axis < low.size(); ++axis) {
+        count *= high[axis] - low[axis] + 1;
+    }
+    return count;
+}
+
+bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
+             const WorkControl& control, std::uint64_t& done, std::uint64_t total) {
+    // The water positions are walked in chunks, so a cancel or a progress report is never far
+    // off however the candidates are spread over the three lists.
+    constexpr std::size_t kChunk = std::size_t{1} << 18;
+    const AmountList& solvent1 = *grid.amounts[0];
+    const AmountList& solvent2 = *grid.amounts[1];
+    // Locals, so the inner loop keeps them in registers across the calls it makes.
+    const WaterMasses* const water = grid.waterMasses.data();
+    const double foundC = grid.foundC;
+    const double foundH = grid.foundH;
+    const double foundN = grid.foundN;
+    const bool minimizeErrorSum = grid.minimizeErrorSum;
+    std::uint64_t sinceReport = 0;
+    for (std::size_t i = box.low[0]; i <= box.high[0]; ++i) {
+        for (std::size_t j = box.low[1]; j <= box.high[1]; ++j) {
+            const SolventMasses masses = grid.evaluator.withSolvents(solvent1[i], solvent2[j]);
+            const std::uint64_t row = grid.index(i, j, 0);
+            for (std::size_t from = box.low[2]; from <= box.high[2]; from += kChunk) {
+                const std::size_t to = std::min(box.high[2] + 1, from + kChunk);
+                for (std::size_t k = from; k < to; ++k) {
+                    const MixturePercentages mixture =
+                        MixtureEvaluator::percentages(masses, water[k]);
+                    kept.offer(ScoreCandidate(mixture.calcC, mixture.calcH, mixture.calcN, foundC,
+                                              foundH, foundN, minimizeErrorSum)
+                                   .score,
+                               row + k);
+                }
+                done += to - from;
+                sinceReport += to - from;
+                if (sinceReport >= kChunk) {
+                    sinceReport = 0;
+                    if (control.cancelled()) {
+                        return false;
+                    }
+                    control.report(done, total);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace carvex

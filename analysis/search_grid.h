@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "analysis/kept_candidates.h"
+#include "analysis/solvent_range.h"
+#include "core/composition.h"
+#include "core/element_table.h"
+#include "core/mixture.h"
+#include "core/options.h"
+#include "core/status.h"
+#include "core/work_control.h"
+
+namespace carvex {
+
+// The candidates of a search: the three amount lists (solvent 1 outermost, water innermost)
+// against one compound's found values. A candidate's enumeration index is
+// (i × n2 + j) × n3 + k for positions i, j and k in the lists.
+struct SearchGrid {
+    const MixtureEvaluator& evaluator;
+    std::array<const AmountList*, 3> amounts;
+    const std::vector<WaterMasses>& waterMasses;  // of each water amount
+    double foundC;
+    double foundH;
+    double foundN;
+    bool minimizeErrorSum;
+
+    std::size_t length(int axis) const { return amounts[static_cast<std::size_t>(axis)]->size(); }
+    std::uint64_t candidates() const;
+    std::uint64_t index(std::size_t i, std::size_t j, std::size_t k) const {
+        return (static_cast<std::uint64_t>(i) * length(1) + j) * length(2) + k;
+    }
+};
+
+// A box of candidates: a range of positions on each axis, both ends included.
+struct GridBox {
+    std::array<std::size_t, 3> low{};
+    std::array<std::size_t, 3> high{};
+
+    std::uint64_t candidates() const;
+};
+
+// The amount lists, the mixture's fixed masses and the water masses of one search, with its grid
+// over them. It holds what its grid refers to, so it stays where it was made.
+class PreparedSearch {
+  public:
+    PreparedSearch(const Composition& composition, const ElementTable& elements,
+                   const SearchRanges& ranges, const Options& options);
+    PreparedSearch(const PreparedSearch&) = delete;
+    PreparedSearch& operator=(const PreparedSearch&) = delete;
+
+    const SearchGrid& grid() const { return m_grid; }
+    // Every candidate of the grid as one box; the grid must hold one.
+    GridBox whole() const;
+
+  private:
+    std::array<AmountList, 3> m_amounts;
+    MixtureEvaluator m_evaluator;
+    std::vector<WaterMasses> m_waterMasses;
+    SearchGrid m_grid;
+};
+
+// Scores every candidate of the box in enumeration order and offers it to `kept`. Long scans
+// read the control's cancel flag between chunks and add the candidates scored to `done`, which
+// they report against `total`; false when cancelled.
+bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
+             const WorkControl& control, std::uint64_t& done, std::uint64_t total);
+
+}  // namespace carvex

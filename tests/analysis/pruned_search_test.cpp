@@ -1,0 +1,410 @@
+#include "analysis/pruned_search.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/percent_bounds.h"
+#include "analysis/solvent_search.h"
+#include "core/formula_parser.h"
+#include "tests/support/case_name.h"
+#include "tests/support/test_tables.h"
+
+namespace carvex {
+namespace {
+
+// A search problem: the compound with its two solvents' counts and found values, the ranges
+// and the options.
+struct Problem {
+    ElementTable elements = testing::SmallElementTable();
+    Composition composition;
+    SearchRanges ranges{};
+    Options options;
+
+    Problem() = default;
+    Problem(const char* compound, const char* solvent1, const char* solvent2) {
+        composition.counts = ParseFormula(compound, elements, false).counts;
+        composition.slots[0].counts = ParseFormula(solvent1, elements, false).counts;
+        composition.slots[1].counts = ParseFormula(solvent2, elements, false).counts;
+        composition.solventsInUse = 2;
+    }
+
+    // Found values that this mixture gives, rounded to `decimals` as an analyser reports them
+    // (or not rounded, with -1).
+    void foundFrom(double a1, double a2, double aw, int decimals = 2) {
+        Composition mixture = composition;
+        ComputeComposition(mixture, elements, a1, a2, aw);
+        const double scale = decimals < 0 ? 1.0 : std::pow(10.0, decimals);
+        auto round = [&](double v) { return decimals < 0 ? v : std::round(v * scale) / scale; };
+        composition.foundC = round(mixture.calcC);
+        composition.foundH = round(mixture.calcH);
+        composition.foundN = round(mixture.calcN);
+    }
+};
+
+// The search's answer against scoring every candidate: bit for bit, scores and amounts.
+void ExpectSameAsEveryCandidate(const Problem& p, const std::string& what) {
+    const SearchResult byBounds =
+        SearchSolventAmounts(p.composition, p.elements, p.ranges, p.options);
+    const SearchResult every = SearchEveryCandidate(p.composition, p.elements, p.ranges, p.options);
+    ASSERT_TRUE(byBounds.status.ok()) << what;
+    ASSERT_TRUE(every.status.ok()) << what;
+    ASSERT_EQ(byBounds.best.count, every.best.count) << what;
+    for (std::size_t e = 0; e < static_cast<std::size_t>(every.best.count); ++e) {
+        ASSERT_EQ(byBounds.best.entries[e].score, every.best.entries[e].score) << what << " #" << e;
+        ASSERT_EQ(byBounds.best.entries[e].amounts, every.best.entries[e].amounts)
+            << what << " #" << e;
+    }
+}
+
+struct SearchCase {
+    const char* name;
+    const char* compound;
+    const char* solvent1;
+    const char* solvent2;
+    SearchRanges ranges;
+    std::array<double, 3> truth;  // the amounts the found values come from
+    int thirds;
+    int errorSum;
+    int bestThree;
+    double foundNShift = 0.0;  // added to the found N
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SearchByBoundsTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchByBoundsTest, KeepsWhatScoringEveryCandidateKeeps) {
+    const SearchCase& c = GetParam();
+    Problem p(c.compound, c.solvent1, c.solvent2);
+    p.ranges = c.ranges;
+    p.options.calcThirds = c.thirds;
+    p.options.minimizeErrorSum = c.errorSum;
+    p.options.showBestThree = c.bestThree;
+    for (const int decimals : {-1, 2}) {
+        p.foundFrom(c.truth[0], c.truth[1], c.truth[2], decimals);
+        p.composition.foundN += c.foundNShift;
+        ExpectSameAsEveryCandidate(p,
+                                   std::string(c.name) + " decimals " + std::to_string(decimals));
+    }
+}
+
+constexpr SolventRange kFine{0, 2, 0.02};
+constexpr SolventRange kNone{0, 0, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SearchByBoundsTest,
+    ::testing::Values(
+        SearchCase{"Hemihydrate",
+                   "C20H25NO3",
+                   "CH2Cl2",
+                   "C7H8",
+                   {kFine, kFine, kFine},
+                   {0, 0, 0.5},
+                   0,
+                   0,
+                   3},
+        SearchCase{"TwoSolventsAndWater",
+                   "C30H24N6P2F12Pd",
+                   "CH2Cl2",
+                   "C4H10O",
+                   {kFine, kFine, kFine},
+                   {1, 0.25, 2},
+                   1,
+                   1,
+                   3},
+        // Every candidate has the compound's exact percentages: only rounding tells them apart.
+        SearchCase{"CompoundWithTheSolventsComposition",
+                   "C2H2Cl4",
+                   "CHCl2",
+                   "CHCl2",
+                   {kFine, kFine, kNone},
+                   {1, 0, 0},
+                   0,
+                   0,
+                   3},
+        SearchCase{"SolventsOfOneFormula",
+                   "C10H12N2O",
+                   "CHCl3",
+                   "CHCl3",
+                   {kFine, kFine, SolventRange{0, 1, 0.05}},
+                   {0.5, 0.5, 0},
+                   0,
+                   1,
+                   3},
+        // A step of a third with the thirds on: the thirds come twice in the list.
+        SearchCase{"StepOfAThirdWithThirds",
+                   "C10H12N2O",
+                   "CHCl3",
+                   "C7H8",
+                   {SolventRange{0, 30, 1.0 / 3.0}, SolventRange{0, 30, 1.0 / 3.0},
+                    SolventRange{0, 30, 1.0 / 3.0}},
+                   {kOneThird, 0, 2 * kOneThird},
+                   1,
+                   0,
+                   3},
+        SearchCase{"NitrogenFreeWithFoundNitrogen",
+                   "C20H30O2",
+                   "CH2Cl2",
+                   "C7H8",
+                   {kFine, kFine, kFine},
+                   {0.5, 0, 1},
+                   0,
+                   0,
+                   3,
+                   0.4},
+        SearchCase{"NitrogenFreeWithFoundNitrogenBestOne",
+                   "C20H30O2",
+                   "CH2Cl2",
+                   "C7H8",
+                   {kFine, kFine, kFine},
+                   {0.5, 0, 1},
+                   1,
+                   1,
+                   1,
+                   0.4},
+        SearchCase{"SinglePointRanges",
+                   "C10H12N2O",
+                   "CHCl3",
+                   "C7H8",
+                   {SolventRange{0.5, 0.5, 1}, kFine, SolventRange{1, 1, 0.1}},
+                   {0.5, 0.3, 1},
+                   0,
+                   0,
+                   3},
+        SearchCase{"EmptyRange",
+                   "C10H12N2O",
+                   "CHCl3",
+                   "C7H8",
+                   {SolventRange{1, 0.5, 0.1}, kFine, kFine},
+                   {0, 0, 0},
+                   0,
+                   0,
+                   3},
+        SearchCase{"TruthOutsideTheRanges",
+                   "C10H12N2O",
+                   "CHCl3",
+                   "C7H8",
+                   {SolventRange{0, 0.2, 0.001}, SolventRange{0, 0.2, 0.001}, kNone},
+                   {2, 1, 3},
+                   1,
+                   0,
+                   3}),
+    testing::CaseName{});
+
+// What scoring every candidate of the grid in enumeration order keeps.
+std::vector<KeptCandidates::Entry> EveryCandidate(const PreparedSearch& prepared, int size) {
+    KeptCandidates kept(size);
+    std::uint64_t done = 0;
+    if (prepared.grid().candidates() > 0) {
+        ScanBox(prepared.grid(), prepared.whole(), kept, {}, done, prepared.grid().candidates());
+    }
+    return kept.entries();
+}
+
+// Random compounds, solvents, found values, ranges and options, many of them built to be hard
+// (a compound of a solvent's composition, two solvents of one formula, found values of a grid
+// point exactly, no nitrogen with nitrogen found), through the bounds at every grid size.
+TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
+    std::mt19937_64 random(20261213);
+    auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    auto chance = [&](double p) { return uniform(0, 1) < p; };
+    const std::vector<double> steps = {1.0,       0.5,  0.25, 0.2,  0.125, 0.1,
+                                       1.0 / 3.0, 0.07, 0.05, 0.03, 0.01};
+    int scoredFewer = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        Problem p;
+        for (std::size_t j = 0; j < 8; ++j) {
+            p.composition.counts[j] = j < 4 || chance(0.3) ? std::floor(uniform(0, 30)) : 0;
+        }
+        for (std::size_t s = 0; s < 2; ++s) {
+            for (std::size_t j = 0; j < 5; ++j) {
+                p.composition.slots[s].counts[j] = std::floor(uniform(0, 8));
+            }
+        }
+        if (chance(0.15)) {  // the compound has solvent 1's composition
+            const double factor = std::floor(uniform(1, 4));
+            for (std::size_t j = 0; j < 8; ++j) {
+                p.composition.counts[j] = p.composition.slots[0].counts[j] * factor;
+            }
+        }
+        if (chance(0.1)) {
+            p.composition.slots[1].counts = p.composition.slots[0].counts;
+        }
+        if (chance(0.1)) {
+            p.composition.counts[2] = 0;  // no nitrogen
+        }
+        if (p.composition.counts[0] + p.composition.counts[1] <= 0) {
+            p.composition.counts[0] = 1;
+        }
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const double step = steps[random() % steps.size()];
+            const double init = chance(0.7) ? 0.0 : std::floor(uniform(0, 4)) * step;
+            const double span = chance(0.1) ? 0.0 : chance(0.05) ? -1.0 : uniform(0, 3);
+            p.ranges[axis] = {init, init + span, step};
+        }
+        p.options.calcThirds = chance(0.3);
+        p.options.minimizeErrorSum = chance(0.5);
+        p.options.showBestThree = chance(0.7) ? 3 : 1;
+        if (chance(0.6)) {
+            p.foundFrom(uniform(0, 2), uniform(0, 1), uniform(0, 2), chance(0.5) ? 2 : -1);
+            p.composition.foundN += chance(0.1) ? uniform(0, 1) : 0.0;
+        } else {
+            p.composition.foundC = uniform(0, 80);
+            p.composition.foundH = uniform(0, 12);
+            p.composition.foundN = uniform(0, 20);
+        }
+        const PreparedSearch prepared(p.composition, p.elements, p.ranges, p.options);
+        const int size = p.options.keptCandidates();
+        KeptCandidates kept(size);
+        const PrunedRun run = SearchByBounds(prepared.grid(), kept, ~std::uint64_t{0});
+        ASSERT_FALSE(run.cancelled);
+        const std::vector<KeptCandidates::Entry> every = EveryCandidate(prepared, size);
+        ASSERT_EQ(kept.entries().size(), every.size()) << "trial " << trial;
+        for (std::size_t e = 0; e < every.size(); ++e) {
+            ASSERT_EQ(kept.entries()[e].score, every[e].score) << "trial " << trial;
+            ASSERT_EQ(kept.entries()[e].index, every[e].index) << "trial " << trial;
+        }
+        scoredFewer += run.scored < prepared.grid().candidates() ? 1 : 0;
+    }
+    // The bounds prune: most problems score fewer candidates than the grid holds.
+    EXPECT_GT(scoredFewer, 10000);
+}
+
+// Every percentage the search computes in a box lies within the box's bounds, also where the
+// compound has a solvent's composition and only rounding moves the percentages; there the
+// corners' own range, without the margins, misses some.
+TEST(PercentBoundsTest, HoldEveryPercentageOfTheBox) {
+    std::mt19937_64 random(1213);
+    int missedByTheCorners = 0;
+    for (const bool sameComposition : {false, true}) {
+        for (int trial = 0; trial < 300; ++trial) {
+            Problem p("C2H2Cl4", "CHCl2", "C7H8");
+            if (!sameComposition) {
+                p.composition.counts[0] = static_cast<double>(1 + random() % 30);
+                p.composition.counts[2] = static_cast<double>(random() % 4);
+            }
+            p.ranges = {SolventRange{0, 2, 0.07}, SolventRange{0, 2, 0.09},
+                        SolventRange{0, 2, 0.11}};
+            p.options.calcThirds = 0;  // a box spans positions whose amounts grow
+            const PreparedSearch prepared(p.composition, p.elements, p.ranges, p.options);
+            const SearchGrid& g = prepared.grid();
+            GridBox box;
+            for (std::size_t axis = 0; axis < 3; ++axis) {
+                const std::size_t n = g.amounts[axis]->size();
+                box.low[axis] = random() % n;
+                box.high[axis] = box.low[axis] + random() % (n - box.low[axis]);
+            }
+            BoxCorners corners;
+            for (std::size_t s = 0; s < 4; ++s) {
+                corners.solvents[s] = g.evaluator.withSolvents(
+                    (*g.amounts[0])[s < 2 ? box.low[0] : box.high[0]],
+                    (*g.amounts[1])[s % 2 == 0 ? box.low[1] : box.high[1]]);
+            }
+            corners.water = {g.waterMasses[box.low[2]], g.waterMasses[box.high[2]]};
+            for (std::size_t c = 0; c < 8; ++c) {
+                corners.percentages[c] = MixtureEvaluator::percentages(
+                    corners.solvents[c >> 1], g.waterMasses[c & 1 ? box.high[2] : box.low[2]]);
+            }
+            const std::array<Interval, 3> bounds = PercentBounds(corners, true);
+            auto part = [](const MixturePercentages& m, std::size_t e) {
+                return e == 0 ? m.calcC : e == 1 ? m.calcH : m.calcN;
+            };
+            bool missed = false;
+            for (std::size_t i = box.low[0]; i <= box.high[0]; ++i) {
+                for (std::size_t j = box.low[1]; j <= box.high[1]; ++j) {
+                    for (std::size_t k = box.low[2]; k <= box.high[2]; ++k) {
+                        const MixturePercentages m = g.evaluator.evaluate(
+                            (*g.amounts[0])[i], (*g.amounts[1])[j], (*g.amounts[2])[k]);
+                        for (std::size_t e = 0; e < 3; ++e) {
+                            ASSERT_GE(part(m, e), bounds[e].low) << trial;
+                            ASSERT_LE(part(m, e), bounds[e].high) << trial;
+                            double low = part(corners.percentages[0], e);
+                            double high = low;
+                            for (const MixturePercentages& corner : corners.percentages) {
+                                low = std::min(low, part(corner, e));
+                                high = std::max(high, part(corner, e));
+                            }
+                            missed = missed || part(m, e) < low || part(m, e) > high;
+                        }
+                    }
+                }
+            }
+            missedByTheCorners += missed ? 1 : 0;
+        }
+    }
+    EXPECT_GT(missedByTheCorners, 0);
+}
+
+// The bar a box must beat: below it, or at it with an earlier first candidate than the one
+// kept there; met out of order, equal scores keep the earliest index.
+TEST(KeptCandidatesTest, KeepsTheSmallestScoresWithTheirEarliestIndex) {
+    KeptCandidates kept(2);
+    EXPECT_FALSE(kept.canDrop(998, 0));
+    EXPECT_TRUE(kept.canDrop(kEmptyScore, 0));
+    kept.offer(0.5, 40);
+    kept.offer(0.5, 7);
+    kept.offer(0.25, 90);
+    kept.offer(std::nan(""), 1);
+    kept.offer(0.75, 2);
+    ASSERT_EQ(kept.entries().size(), 2U);
+    EXPECT_EQ(kept.entries()[0].score, 0.25);
+    EXPECT_EQ(kept.entries()[1].index, 7U);
+    EXPECT_FALSE(kept.canDrop(0.5, 6));
+    EXPECT_TRUE(kept.canDrop(0.5, 8));
+    EXPECT_TRUE(kept.canDrop(0.51, 0));
+    EXPECT_FALSE(kept.canDrop(std::nan(""), 100));
+}
+
+// A grid whose scores are nearly all alike prunes little: the search scores every candidate
+// then, reports progress that only grows up to the grid's size, and stops on a cancel.
+TEST(SearchByBoundsTest, AFlatGridReportsProgressAndHearsCancel) {
+    Problem p("C2H2Cl4", "CHCl2", "CHCl2");
+    p.ranges = {SolventRange{0, 1, 4e-4}, SolventRange{0, 1, 4e-4}, kNone};  // 6 million
+    p.foundFrom(0, 0, 0, -1);
+    std::atomic<bool> cancel = false;
+    std::vector<std::uint64_t> reports;
+    std::uint64_t total = 0;
+    WorkControl control{&cancel, [&](std::uint64_t done, std::uint64_t all) {
+                            reports.push_back(done);
+                            total = all;
+                        }};
+    const SearchResult whole =
+        SearchSolventAmounts(p.composition, p.elements, p.ranges, p.options, {}, control);
+    ASSERT_TRUE(whole.status.ok());
+    const auto length = BuildAmountList(p.ranges[0], p.options.triesThirds()).size();
+    EXPECT_EQ(total, length * length);
+    ASSERT_GT(reports.size(), 10U);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_LE(reports.back(), total);
+    const SearchResult every = SearchEveryCandidate(p.composition, p.elements, p.ranges, p.options);
+    ASSERT_EQ(whole.best.count, every.best.count);
+    for (std::size_t e = 0; e < static_cast<std::size_t>(every.best.count); ++e) {
+        EXPECT_EQ(whole.best.entries[e].score, every.best.entries[e].score);
+        EXPECT_EQ(whole.best.entries[e].amounts, every.best.entries[e].amounts);
+    }
+
+    reports.clear();
+    control.progress = [&](std::uint64_t, std::uint64_t) {
+        if (reports.size() == 2) {
+            cancel = true;
+        }
+        reports.push_back(0);
+    };
+    const SearchResult stopped =
+        SearchSolventAmounts(p.composition, p.elements, p.ranges, p.options, {}, control);
+    EXPECT_EQ(stopped.status.kind(), FailureKind::kCancelled);
+    EXPECT_EQ(stopped.best.count, 0);
+    EXPECT_EQ(reports.size(), 3U);
+}
+
+}  // namespace
+}  // namespace carvex
