@@ -1,11 +1,14 @@
 #include "analysis/amount_ranges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "analysis/search_grid.h"
 #include "analysis/solvent_range.h"
 #include "core/messages.h"
 #include "core/mixture.h"
+#include "core/options.h"
 
 namespace carvex {
 namespace {
@@ -28,70 +31,186 @@ struct Extent {
     }
 };
 
+// Walks the grid for the amounts whose misfit stays within the limit, a box at a time: a box is
+// passed over when its corners' bounds put every misfit in it above the limit, or when none of
+// its amounts lies outside what the walk has found already; a small box is looked at point by
+// point. The extents are the lowest and highest amounts of the points within, as a walk over
+// every point finds them.
+class RangeWalk {
+  public:
+    RangeWalk(const SearchGrid& grid, const std::array<double, 3>& scatter, double limit,
+              const WorkControl& control)
+        : m_grid(grid), m_limit(limit), m_control(control) {
+        for (std::size_t e = 0; e < m_weights.size(); ++e) {
+            m_scatter[e] = scatter[e];
+            m_weights[e] = 1.0 / (scatter[e] * scatter[e]);
+        }
+        m_exactBoundHolds =
+            grid.evaluator.addsNoNegativeMass() &&
+            std::all_of(grid.amounts.begin(), grid.amounts.end(), [](const AmountList* list) {
+                return std::all_of(list->begin(), list->end(), [](double a) { return a >= 0.0; });
+            });
+    }
+
+    // False when cancelled.
+    bool run();
+    const std::array<Extent, 3>& extents() const { return m_extents; }
+
+  private:
+    // The misfit rule: only one division a point, the percentages being the masses over the
+    // total.
+    bool within(const SolventMasses& masses, const WaterMasses& water) const {
+        const double hydrogen = masses.hydrogen + water.hydrogen;
+        const double scale = 100.0 / (masses.total + water.hydrogen + water.oxygen);
+        const double dC = masses.carbon * scale - m_grid.foundC;
+        const double dH = hydrogen * scale - m_grid.foundH;
+        const double dN = masses.nitrogen * scale - m_grid.foundN;
+        return dC * dC * m_weights[0] + dH * dH * m_weights[1] + dN * dN * m_weights[2] <= m_limit;
+    }
+    void add(std::size_t i, std::size_t j, std::size_t k) {
+        m_extents[0].add((*m_grid.amounts[0])[i]);
+        m_extents[1].add((*m_grid.amounts[1])[j]);
+        m_extents[2].add((*m_grid.amounts[2])[k]);
+    }
+    bool couldExtend(const GridBox& box) const;
+    bool misfitAboveLimit(const BoxCorners& corners) const;
+    void walkPoints(const GridBox& box);
+
+    const SearchGrid& m_grid;
+    double m_limit;
+    const WorkControl& m_control;
+    std::array<double, 3> m_scatter{};
+    std::array<double, 3> m_weights{};
+    bool m_exactBoundHolds = false;
+    std::array<Extent, 3> m_extents;
+    std::uint64_t m_settled = 0;
+};
+
+bool RangeWalk::couldExtend(const GridBox& box) const {
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const AmountList& amounts = *m_grid.amounts[axis];
+        if (amounts[box.low[axis]] < m_extents[axis].low ||
+            amounts[box.high[axis]] > m_extents[axis].high) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RangeWalk::misfitAboveLimit(const BoxCorners& corners) const {
+    const std::array<Interval, 3> percents = PercentBounds(corners, m_exactBoundHolds);
+    const std::array<double, 3> found = {m_grid.foundC, m_grid.foundH, m_grid.foundN};
+    double least = 0.0;
+    for (std::size_t e = 0; e < percents.size(); ++e) {
+        // The rule's own percentages differ from the search's by a few units in the last place:
+        // the bounds are widened by far more than that.
+        const double slack =
+            (std::fabs(percents[e].low) + std::fabs(percents[e].high)) * 0x1p-44 + 1e-300;
+        const double low = percents[e].low - slack;
+        const double high = percents[e].high + slack;
+        const double gap = found[e] < low    ? low - found[e]
+                           : found[e] > high ? found[e] - high
+                                             : 0.0;
+        least += (gap / m_scatter[e]) * (gap / m_scatter[e]);
+    }
+    return least * (1.0 - 0x1p-40) > m_limit;
+}
+
+void RangeWalk::walkPoints(const GridBox& box) {
+    for (std::size_t i = box.low[0]; i <= box.high[0]; ++i) {
+        for (std::size_t j = box.low[1]; j <= box.high[1]; ++j) {
+            const SolventMasses masses =
+                m_grid.evaluator.withSolvents((*m_grid.amounts[0])[i], (*m_grid.amounts[1])[j]);
+            for (std::size_t k = box.low[2]; k <= box.high[2]; ++k) {
+                if (within(masses, m_grid.waterMasses[k])) {
+                    add(i, j, k);
+                }
+            }
+        }
+    }
+    m_settled += box.candidates();
+}
+
+bool RangeWalk::run() {
+    constexpr std::uint64_t kPointByPoint = 64;
+    constexpr unsigned kBoxesBetweenReports = 1024;
+    std::vector<GridBox> waiting;
+    for (const auto& r0 : GrowingRuns(*m_grid.amounts[0])) {
+        for (const auto& r1 : GrowingRuns(*m_grid.amounts[1])) {
+            for (const auto& r2 : GrowingRuns(*m_grid.amounts[2])) {
+                waiting.push_back(
+                    {{r0.first, r1.first, r2.first}, {r0.second, r1.second, r2.second}});
+            }
+        }
+    }
+    unsigned sinceReport = 0;
+    while (!waiting.empty()) {
+        const GridBox box = waiting.back();
+        waiting.pop_back();
+        if (++sinceReport == kBoxesBetweenReports) {
+            sinceReport = 0;
+            if (m_control.cancelled()) {
+                return false;
+            }
+            m_control.report(m_settled, m_grid.candidates());
+        }
+        if (!couldExtend(box)) {
+            m_settled += box.candidates();
+            continue;
+        }
+        if (box.candidates() <= kPointByPoint) {
+            walkPoints(box);
+            continue;
+        }
+        const BoxCorners corners = CornersOf(m_grid, box);
+        for (std::size_t c = 0; c < 8; ++c) {
+            if (within(corners.solvents[c >> 1], corners.water[c & 1])) {
+                add((c & 4) != 0 ? box.high[0] : box.low[0],
+                    (c & 2) != 0 ? box.high[1] : box.low[1],
+                    (c & 1) != 0 ? box.high[2] : box.low[2]);
+            }
+        }
+        if (misfitAboveLimit(corners) || !couldExtend(box)) {
+            m_settled += box.candidates();
+            continue;
+        }
+        // Halves of the longest axis.
+        std::size_t axis = 0;
+        for (std::size_t a = 1; a < 3; ++a) {
+            if (box.high[a] - box.low[a] > box.high[axis] - box.low[axis]) {
+                axis = a;
+            }
+        }
+        const std::size_t middle = box.low[axis] + (box.high[axis] - box.low[axis]) / 2;
+        GridBox lower = box;
+        GridBox upper = box;
+        lower.high[axis] = middle;
+        upper.low[axis] = middle + 1;
+        waiting.push_back(upper);
+        waiting.push_back(lower);
+    }
+    return true;
+}
+
 }  // namespace
 
 RangeSearch AmountRangesWithin(const AnalysisRequest& subset, const std::vector<int>& components,
                                const Composition& compound, const ElementTable& elements,
                                const std::array<double, 3>& scatter, double limit, bool calcThirds,
                                const WorkControl& control) {
-    std::array<AmountList, 3> lists;
-    for (std::size_t slot = 0; slot < lists.size(); ++slot) {
-        lists[slot] = BuildAmountList(subset.ranges[slot], calcThirds);
+    Options options;
+    options.calcThirds = calcThirds ? 1 : 0;
+    const PreparedSearch prepared(compound, elements, subset.ranges, options);
+    const std::array<const AmountList*, 3>& lists = prepared.grid().amounts;
+    RangeWalk walk(prepared.grid(), scatter, limit, control);
+    if (prepared.grid().candidates() > 0 && !walk.run()) {
+        return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
     }
-    const MixtureEvaluator evaluator(compound.counts, compound.slots[kSolvent1Slot].counts,
-                                     compound.slots[kSolvent2Slot].counts, elements);
-    std::vector<WaterMasses> water;
-    water.reserve(lists[kSearchWater].size());
-    for (const double aw : lists[kSearchWater]) {
-        water.push_back(evaluator.water(aw));
-    }
-    // The misfit needs no more than one division a point: the percentages are the masses over
-    // the total, and only whether the misfit stays within the limit matters here.
-    const double foundC = compound.foundC;
-    const double foundH = compound.foundH;
-    const double foundN = compound.foundN;
-    const double weightC = 1.0 / (scatter[0] * scatter[0]);
-    const double weightH = 1.0 / (scatter[1] * scatter[1]);
-    const double weightN = 1.0 / (scatter[2] * scatter[2]);
-    std::array<Extent, 3> extents;
-    constexpr std::size_t kChunk = std::size_t{1} << 18;
-    const std::uint64_t total =
-        static_cast<std::uint64_t>(lists[0].size()) * lists[1].size() * lists[kSearchWater].size();
-    std::uint64_t done = 0;
-    std::uint64_t nextReport = kChunk;
-    for (std::size_t i1 = 0; i1 < lists[0].size(); ++i1) {
-        for (std::size_t i2 = 0; i2 < lists[1].size(); ++i2) {
-            const SolventMasses masses = evaluator.withSolvents(lists[0][i1], lists[1][i2]);
-            bool rowHolds = false;
-            for (std::size_t w = 0; w < water.size(); ++w) {
-                const double hydrogen = masses.hydrogen + water[w].hydrogen;
-                const double scale = 100.0 / (masses.total + water[w].hydrogen + water[w].oxygen);
-                const double dC = masses.carbon * scale - foundC;
-                const double dH = hydrogen * scale - foundH;
-                const double dN = masses.nitrogen * scale - foundN;
-                if (dC * dC * weightC + dH * dH * weightH + dN * dN * weightN <= limit) {
-                    extents[kSearchWater].add(lists[kSearchWater][w]);
-                    rowHolds = true;
-                }
-            }
-            if (rowHolds) {
-                extents[0].add(lists[0][i1]);
-                extents[1].add(lists[1][i2]);
-            }
-            done += water.size();
-            if (done >= nextReport) {
-                nextReport = done + kChunk;
-                if (control.cancelled()) {
-                    return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
-                }
-                control.report(done, total);
-            }
-        }
-    }
+    const std::array<Extent, 3>& extents = walk.extents();
     RangeSearch search;
     for (const int component : components) {
         const auto slot = static_cast<std::size_t>(SlotOf(subset, component));
-        const AmountList& amounts = lists[slot];
+        const AmountList& amounts = *lists[slot];
         const Extent& extent = extents[slot];
         AmountRange range;
         range.component = component;

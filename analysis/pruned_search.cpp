@@ -95,36 +95,12 @@ class BoxSearch {
     std::uint64_t m_scored = 0;
 };
 
-// The runs of positions in which an amount list grows: the grid values, and each third
-// appended after them that does not continue them.
-std::vector<std::pair<std::size_t, std::size_t>> GrowingRuns(const AmountList& amounts) {
-    std::vector<std::pair<std::size_t, std::size_t>> runs;
-    for (std::size_t p = 0; p < amounts.size(); ++p) {
-        if (p == 0 || !(amounts[p] > amounts[p - 1])) {
-            runs.emplace_back(p, p);
-        } else {
-            runs.back().second = p;
-        }
-    }
-    return runs;
-}
-
 ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
-    BoxCorners corners;
-    const AmountList& solvent1 = *m_grid.amounts[0];
-    const AmountList& solvent2 = *m_grid.amounts[1];
-    for (std::size_t s = 0; s < 4; ++s) {
-        corners.solvents[s] =
-            m_grid.evaluator.withSolvents(solvent1[s < 2 ? box.low[0] : box.high[0]],
-                                          solvent2[s % 2 == 0 ? box.low[1] : box.high[1]]);
-    }
-    corners.water = {m_grid.waterMasses[box.low[2]], m_grid.waterMasses[box.high[2]]};
+    const BoxCorners corners = CornersOf(m_grid, box);
     for (std::size_t c = 0; c < 8; ++c) {
-        const std::size_t i = c & 4 ? box.high[0] : box.low[0];
-        const std::size_t j = c & 2 ? box.high[1] : box.low[1];
-        const std::size_t k = c & 1 ? box.high[2] : box.low[2];
-        const SolventMasses& masses = corners.solvents[c >> 1];
-        corners.percentages[c] = MixtureEvaluator::percentages(masses, m_grid.waterMasses[k]);
+        const std::size_t i = (c & 4) != 0 ? box.high[0] : box.low[0];
+        const std::size_t j = (c & 2) != 0 ? box.high[1] : box.low[1];
+        const std::size_t k = (c & 1) != 0 ? box.high[2] : box.low[2];
         const MixturePercentages& p = corners.percentages[c];
         m_kept.offer(ScoreCandidate(p.calcC, p.calcH, p.calcN, m_grid.foundC, m_grid.foundH,
                                     m_grid.foundN, m_grid.minimizeErrorSum)

@@ -55,6 +55,35 @@ std::uint64_t GridBox::candidates() const {
     return count;
 }
 
+BoxCorners CornersOf(const SearchGrid& grid, const GridBox& box) {
+    BoxCorners corners;
+    const AmountList& solvent1 = *grid.amounts[0];
+    const AmountList& solvent2 = *grid.amounts[1];
+    for (std::size_t s = 0; s < 4; ++s) {
+        corners.solvents[s] =
+            grid.evaluator.withSolvents(solvent1[s < 2 ? box.low[0] : box.high[0]],
+                                        solvent2[s % 2 == 0 ? box.low[1] : box.high[1]]);
+    }
+    corners.water = {grid.waterMasses[box.low[2]], grid.waterMasses[box.high[2]]};
+    for (std::size_t c = 0; c < 8; ++c) {
+        corners.percentages[c] =
+            MixtureEvaluator::percentages(corners.solvents[c >> 1], corners.water[c & 1]);
+    }
+    return corners;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> GrowingRuns(const AmountList& amounts) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t p = 0; p < amounts.size(); ++p) {
+        if (p == 0 || !(amounts[p] > amounts[p - 1])) {
+            runs.emplace_back(p, p);
+        } else {
+            runs.back().second = p;
+        }
+    }
+    return runs;
+}
+
 bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
              const WorkControl& control, std::uint64_t& done, std::uint64_t total) {
     // The water positions are walked in chunks, so a cancel or a progress report is never far

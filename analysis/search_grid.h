@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/kept_candidates.h"
+#include "analysis/percent_bounds.h"
 #include "analysis/solvent_range.h"
 #include "core/composition.h"
 #include "core/element_table.h"
@@ -61,6 +62,14 @@ class PreparedSearch {
     std::vector<WaterMasses> m_waterMasses;
     SearchGrid m_grid;
 };
+
+// The box's corners as the search computes them (see BoxCorners).
+BoxCorners CornersOf(const SearchGrid& grid, const GridBox& box);
+
+// The runs of positions in which an amount list grows: its grid values, and each third appended
+// after them that does not continue them. A box within one run on each axis holds amounts
+// between those of its corners, and its first candidate is its low corner.
+std::vector<std::pair<std::size_t, std::size_t>> GrowingRuns(const AmountList& amounts);
 
 // Scores every candidate of the box in enumeration order and offers it to `kept`. Long scans
 // read the control's cancel flag between chunks and add the candidates scored to `done`, which

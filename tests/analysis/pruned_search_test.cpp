@@ -303,17 +303,7 @@ TEST(PercentBoundsTest, HoldEveryPercentageOfTheBox) {
                 box.low[axis] = random() % n;
                 box.high[axis] = box.low[axis] + random() % (n - box.low[axis]);
             }
-            BoxCorners corners;
-            for (std::size_t s = 0; s < 4; ++s) {
-                corners.solvents[s] = g.evaluator.withSolvents(
-                    (*g.amounts[0])[s < 2 ? box.low[0] : box.high[0]],
-                    (*g.amounts[1])[s % 2 == 0 ? box.low[1] : box.high[1]]);
-            }
-            corners.water = {g.waterMasses[box.low[2]], g.waterMasses[box.high[2]]};
-            for (std::size_t c = 0; c < 8; ++c) {
-                corners.percentages[c] = MixtureEvaluator::percentages(
-                    corners.solvents[c >> 1], g.waterMasses[c & 1 ? box.high[2] : box.low[2]]);
-            }
+            const BoxCorners corners = CornersOf(g, box);
             const std::array<Interval, 3> bounds = PercentBounds(corners, true);
             auto part = [](const MixturePercentages& m, std::size_t e) {
                 return e == 0 ? m.calcC : e == 1 ? m.calcH : m.calcN;
