@@ -83,7 +83,9 @@ class BoxSearch {
     void settle(const GridBox& box) { m_settled += box.candidates(); }
     // The halves wait with the box's bound until their own are known.
     void split(const GridBox& box, int axis, double lowerBound);
-    bool scan(const GridBox& box);
+    // Scores every candidate of the box, unless that would pass the budget.
+    enum class Scan { kDone, kCancelled, kOverBudget };
+    Scan scan(const GridBox& box);
 
     const SearchGrid& m_grid;
     KeptCandidates& m_kept;
@@ -144,12 +146,15 @@ void BoxSearch::split(const GridBox& box, int axis, double lowerBound) {
     }
 }
 
-bool BoxSearch::scan(const GridBox& box) {
+BoxSearch::Scan BoxSearch::scan(const GridBox& box) {
+    if (box.candidates() > m_budget - std::min(m_budget, m_scored)) {
+        return Scan::kOverBudget;
+    }
     m_scored += box.candidates();
     std::uint64_t settled = m_settled;
     const bool finished = ScanBox(m_grid, box, m_kept, m_control, settled, m_grid.candidates());
     m_settled = settled;
-    return finished;
+    return finished ? Scan::kDone : Scan::kCancelled;
 }
 
 PrunedRun BoxSearch::run() {
@@ -188,26 +193,26 @@ PrunedRun BoxSearch::run() {
             continue;
         }
         const GridBox& box = next.box;
+        Scan scanned = Scan::kDone;
         if (box.candidates() <= kScannedBoxSize || m_waiting.size() >= kMaxWaitingBoxes) {
-            if (!scan(box)) {
-                outcome.cancelled = true;
-                break;
-            }
-            continue;
-        }
-        int axis = 0;
-        const ScoreBounds scores = bound(box, axis);
-        if (m_kept.canDrop(scores.lower, next.first) || scores.lower == scores.upper) {
-            // Every candidate scores at least the bar, or all score alike and the first, a
-            // corner, has been offered.
-            settle(box);
-        } else if (scores.upper - scores.lower <= kScannedScoreSpread) {
-            if (!scan(box)) {
-                outcome.cancelled = true;
-                break;
-            }
+            scanned = scan(box);
         } else {
-            split(box, axis, scores.lower);
+            int axis = 0;
+            const ScoreBounds scores = bound(box, axis);
+            if (m_kept.canDrop(scores.lower, next.first) || scores.lower == scores.upper) {
+                // Every candidate scores at least the bar, or all score alike and the first, a
+                // corner, has been offered.
+                settle(box);
+            } else if (scores.upper - scores.lower <= kScannedScoreSpread) {
+                scanned = scan(box);
+            } else {
+                split(box, axis, scores.lower);
+            }
+        }
+        if (scanned != Scan::kDone) {
+            outcome.cancelled = scanned == Scan::kCancelled;
+            outcome.overBudget = scanned == Scan::kOverBudget;
+            break;
         }
     }
     outcome.scored = m_scored;

@@ -28,9 +28,7 @@ double PredictedAmountCount(const SolventRange& range, bool calcThirds) {
     return count;
 }
 
-std::optional<Message> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds,
-                                         const SearchLimits& limits) {
-    double candidates = 1.0;
+std::optional<Message> CheckSearchRanges(const SearchRanges& ranges, const SearchLimits& limits) {
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         const SolventRange& range = ranges[k];
         const Message component = messages::ComponentName(k);
@@ -44,10 +42,6 @@ std::optional<Message> CheckSearchRanges(const SearchRanges& ranges, bool calcTh
         if (!(capacity <= limits.maxAmountsPerComponent)) {
             return messages::TooManyAmounts(component, Count(limits.maxAmountsPerComponent));
         }
-        candidates *= PredictedAmountCount(range, calcThirds);
-    }
-    if (candidates > limits.maxCandidates) {
-        return messages::TooManyCandidates(Count(candidates), Count(limits.maxCandidates));
     }
     return std::nullopt;
 }

@@ -7,27 +7,32 @@
 
 namespace carvex {
 
-// Bounds that keep every accepted search within about a second on a desktop machine (the search
-// tries some 250 million candidates a second on one core) and its amount lists small. A chemist's
-// grids stay below them: three ranges of 0 to 1 in steps of 0.05 make 12,167 candidates, and 0 to
-// 5 in steps of 0.01 for all three, with the thirds, 127 million.
-inline constexpr double kMaxAmountsPerComponent = 100000.0;
-inline constexpr double kMaxSearchCandidates = 200000000.0;
+// Bounds that keep every accepted search within about a second on a desktop machine. The search
+// keeps what scoring every combination would keep but scores only a few of them one by one
+// (SearchByBounds): a grid of 10^12 combinations takes milliseconds. An amount list is built by
+// repeated addition and held in memory, so its length is bounded (a million amounts, 24 MB).
+// The search scores at most kMaxScoredCandidates combinations one by one (some 200 million a
+// second on one core): a grid of up to that many is always answered (where the bounds prune
+// little, every combination is scored), a larger one as long as the bounds leave no more than
+// that to score, and refused otherwise (only where the combinations fit almost alike, as when
+// the compound has its solvents' composition).
+inline constexpr double kMaxAmountsPerComponent = 1000000.0;
+inline constexpr double kMaxScoredCandidates = 200000000.0;
 
 // The bounds one search works under: the product's are the constants above; a fuzzing harness
 // lowers them so every run stays fast.
 struct SearchLimits {
     double maxAmountsPerComponent = kMaxAmountsPerComponent;
-    double maxCandidates = kMaxSearchCandidates;
+    double maxScored = kMaxScoredCandidates;
 };
 
 // How many amounts BuildAmountList gives for the range, computed without building it.
 double PredictedAmountCount(const SolventRange& range, bool calcThirds);
 
 // Why the search refuses these ranges, or nothing when it can run them: a step that is not a
-// positive finite number, an init or end that is not finite, or lists or a candidate count
-// beyond the bounds above.
-std::optional<Message> CheckSearchRanges(const SearchRanges& ranges, bool calcThirds,
+// positive finite number, an init or end that is not finite, or a list longer than the bound
+// above.
+std::optional<Message> CheckSearchRanges(const SearchRanges& ranges,
                                          const SearchLimits& limits = {});
 
 }  // namespace carvex

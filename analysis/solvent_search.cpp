@@ -58,8 +58,7 @@ BestList BestListOf(const KeptCandidates& kept, const SearchGrid& grid) {
 SearchResult Search(const Composition& composition, const ElementTable& elements,
                     const SearchRanges& ranges, const Options& options, const SearchLimits& limits,
                     const WorkControl& control, SearchMethod method) {
-    const bool calcThirds = options.triesThirds();
-    if (auto refusal = CheckSearchRanges(ranges, calcThirds, limits)) {
+    if (auto refusal = CheckSearchRanges(ranges, limits)) {
         return {{FailureKind::kSearchRange, std::move(*refusal)}, {}};
     }
     const int size = options.keptCandidates();
@@ -72,6 +71,21 @@ SearchResult Search(const Composition& composition, const ElementTable& elements
     const SearchGrid& grid = prepared.grid();
     const std::uint64_t total = grid.candidates();
     KeptCandidates kept(size);
+    if (method == SearchMethod::kByBounds && static_cast<double>(total) > limits.maxScored) {
+        const PrunedRun run =
+            SearchByBounds(grid, kept, static_cast<std::uint64_t>(limits.maxScored), control);
+        if (run.cancelled) {
+            return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
+        }
+        if (run.overBudget) {
+            return {{FailureKind::kSearchRange,
+                     messages::TooManyToScore(
+                         std::to_string(total),
+                         std::to_string(static_cast<std::uint64_t>(limits.maxScored)))},
+                    {}};
+        }
+        return {{}, BestListOf(kept, grid)};
+    }
     WorkControl scanControl = control;
     if (method == SearchMethod::kByBounds && total > kSmallGrid) {
         // Where bounds prune little (scores nearly alike over much of the grid) scoring every

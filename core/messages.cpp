@@ -268,9 +268,11 @@ Message TooManyAmounts(const Message& component, std::string_view maxAmounts) {
                  {component, Verbatim(maxAmounts)});
 }
 
-Message TooManyCandidates(std::string_view candidates, std::string_view maxCandidates) {
-    return Words(CARVEX_TEXT("The ranges give %1 combinations to try; at most %2 can be tried."),
-                 {Verbatim(candidates), Verbatim(maxCandidates)});
+Message TooManyToScore(std::string_view candidates, std::string_view maxScored) {
+    return Words(CARVEX_TEXT("The ranges give %1 combinations, which fit so much alike that "
+                             "more than %2 would have to be tried one by one; use a larger STEP "
+                             "or narrower ranges."),
+                 {Verbatim(candidates), Verbatim(maxScored)});
 }
 
 Message FitVerdict(const Message& pick, double largestError, double tolerance, FitWindow window,

@@ -98,10 +98,11 @@ Message ComponentName(std::size_t index);
 Message StepNotPositive(const Message& component);
 // "The INIT and END of water must be finite numbers."
 Message RangeNotFinite(const Message& component);
-// "The range of water gives more than 1,000,000 amounts; use a larger STEP."
+// "The range of water gives more than 1000000 amounts; use a larger STEP."
 Message TooManyAmounts(const Message& component, std::string_view maxAmounts);
-// "The ranges give 1.2e+12 combinations to try; at most 2,000,000,000 can be tried."
-Message TooManyCandidates(std::string_view candidates, std::string_view maxCandidates);
+// "The ranges give 8000000000 combinations, which fit so much alike that more than 200000000
+// would have to be tried one by one; use a larger STEP or narrower ranges."
+Message TooManyToScore(std::string_view candidates, std::string_view maxScored);
 // Whether the pick of a fit lies within the journal's tolerance, or another explanation does.
 enum class FitWindow { kWithin, kOutsideAnotherWithin, kOutsideNoneWithin };
 // "Best explained by 1.00 CH2Cl2 (0.85–1.15) + 2.00 H2O (1.70–2.30): largest error 0.00 %,

@@ -26,7 +26,7 @@ ProgramState SmallProgramState(bool ignoreCase) {
     static_cast<void>(ComputeSolventCounts(state.elements, state.solvents, ignoreCase));
     // Small grids: a run stays fast whatever ranges the input asks for.
     state.searchLimits.maxAmountsPerComponent = 200;
-    state.searchLimits.maxCandidates = 5000;
+    state.searchLimits.maxScored = 5000;
     return state;
 }
 

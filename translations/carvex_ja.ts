@@ -522,10 +522,6 @@ The options are the defaults.</source>
         <translation>%1の範囲では量が%2個を超えます。STEPを大きくしてください。</translation>
     </message>
     <message>
-        <source>The ranges give %1 combinations to try; at most %2 can be tried.</source>
-        <translation>この範囲では組み合わせが%1通りになります。試せるのは%2通りまでです。</translation>
-    </message>
-    <message>
         <source>the formula alone</source>
         <translation>組成式のみ</translation>
     </message>
@@ -712,6 +708,10 @@ Save the table without them?</source>
     <message>
         <source>Older results (%1 KiB) are not shown here; they are kept and saved with the others.</source>
         <translation>古い結果（%1 KiB）はここに表示していません。ほかの結果とともに保持され、保存されます。</translation>
+    </message>
+    <message>
+        <source>The ranges give %1 combinations, which fit so much alike that more than %2 would have to be tried one by one; use a larger STEP or narrower ranges.</source>
+        <translation>範囲の組み合わせは %1 通りですが、どれもほとんど同じように合うため、%2 通りを超えて一つずつ試す必要があります。STEP を大きくするか、範囲を狭めてください。</translation>
     </message>
 </context>
 </TS>

@@ -195,15 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnalysisRunTest, TheSearchLimitsApply) {
     PageRun r;
-    r.state.searchLimits.maxCandidates = 100;
+    r.state.searchLimits.maxAmountsPerComponent = 10;
     r.inputs.formulaInput = "CH4";
-    r.inputs.solvent1Choice = kMeOH;
-    r.inputs.estimationWater = true;  // 23 x 23 candidates with the default ranges
+    r.inputs.solvent1Choice = kMeOH;  // 23 amounts with the default range and the thirds
     const RunOutcome outcome = r.run();
     ASSERT_FALSE(outcome.status.ok());
     EXPECT_EQ(outcome.status.kind(), FailureKind::kSearchRange);
     EXPECT_EQ(outcome.status.message(),
-              "The ranges give 529 combinations to try; at most 100 can be tried.");
+              "The range of solvent 1 gives more than 10 amounts; use a larger STEP.");
 }
 
 struct CalculationCase {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/percent_bounds.h"
+#include "analysis/search_limits.h"
 #include "analysis/solvent_search.h"
 #include "core/formula_parser.h"
 #include "tests/support/case_name.h"
@@ -277,6 +278,47 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
     }
     // The bounds prune: most problems score fewer candidates than the grid holds.
     EXPECT_GT(scoredFewer, 10000);
+}
+
+// A grid of 10^12 combinations is answered at once; past the budget of candidates scored one
+// by one, a grid that fits almost alike everywhere is refused, naming the budget, while one the
+// bounds prune is answered exactly.
+TEST(SearchByBoundsTest, AnswersAnyGridOrRefusesPastItsBudget) {
+    Problem wide("C20H25NO3", "CH2Cl2", "C7H8");
+    wide.ranges.fill(SolventRange{0, 99.99, 0.01});
+    wide.options.calcThirds = 0;
+    wide.foundFrom(0.5, 0, 1.5, -1);
+    const SearchResult answered =
+        SearchSolventAmounts(wide.composition, wide.elements, wide.ranges, wide.options);
+    ASSERT_TRUE(answered.status.ok()) << answered.status.message();
+    // The grid's amounts are sums of 0.01: they lie a rounding away from 0.5 and 1.5.
+    EXPECT_LT(answered.best.entries[0].score, 1e-12);
+    EXPECT_NEAR(answered.best.entries[0].amounts[0], 0.5, 1e-12);
+    EXPECT_EQ(answered.best.entries[0].amounts[1], 0.0);
+    EXPECT_NEAR(answered.best.entries[0].amounts[2], 1.5, 1e-12);
+
+    const SearchLimits budget{kMaxAmountsPerComponent, 100000};
+    Problem pruned("C20H25NO3", "CH2Cl2", "C7H8");
+    pruned.ranges = {SolventRange{0, 1, 0.001}, SolventRange{0, 1, 0.001}, kNone};
+    pruned.foundFrom(0.25, 0.5, 0, 2);
+    const SearchResult withinBudget = SearchSolventAmounts(pruned.composition, pruned.elements,
+                                                           pruned.ranges, pruned.options, budget);
+    const SearchResult every = SearchEveryCandidate(pruned.composition, pruned.elements,
+                                                    pruned.ranges, pruned.options, budget);
+    ASSERT_TRUE(withinBudget.status.ok());
+    ASSERT_EQ(withinBudget.best.count, every.best.count);
+    EXPECT_EQ(withinBudget.best.entries[0].amounts, every.best.entries[0].amounts);
+
+    Problem flat("C2H2Cl4", "CHCl2", "CHCl2");
+    flat.ranges = pruned.ranges;  // 1003 amounts each, the thirds with them
+    flat.foundFrom(0, 0, 0, -1);
+    const SearchResult refused =
+        SearchSolventAmounts(flat.composition, flat.elements, flat.ranges, flat.options, budget);
+    EXPECT_EQ(refused.status.kind(), FailureKind::kSearchRange);
+    EXPECT_EQ(refused.status.message(),
+              "The ranges give 1006009 combinations, which fit so much alike that more than "
+              "100000 would have to be tried one by one; use a larger STEP or narrower ranges.");
+    EXPECT_EQ(refused.best.count, 0);
 }
 
 // Every percentage the search computes in a box lies within the box's bounds, also where the

@@ -27,7 +27,7 @@ class CheckSearchRangesTest : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(CheckSearchRangesTest, AcceptsUsableRangesAndSaysWhyOthersAreRefused) {
     const LimitCase& c = GetParam();
-    const auto refusal = CheckSearchRanges(c.ranges, true);
+    const auto refusal = CheckSearchRanges(c.ranges);
     if (c.message == nullptr) {
         EXPECT_FALSE(refusal.has_value()) << *refusal;
     } else {
@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"FinestGridChemistsUse",
                   {SolventRange{0, 5, 0.01}, SolventRange{0, 5, 0.01}, SolventRange{0, 5, 0.01}},
                   nullptr},
-        LimitCase{"LongSingleList", {SolventRange{0, 999, 0.01}, kNone, kNone}, nullptr},
+        LimitCase{"LongSingleList", {SolventRange{0, 9999, 0.01}, kNone, kNone}, nullptr},
+        // The grid's size alone refuses nothing: 10^12 combinations are searched.
+        LimitCase{"TenToTheTwelve",
+                  {SolventRange{0, 99.99, 0.01}, SolventRange{0, 99.99, 0.01},
+                   SolventRange{0, 99.99, 0.01}},
+                  nullptr},
         LimitCase{"ZeroStep",
                   {kDefault, SolventRange{0, 1, 0}, kDefault},
                   "The STEP of solvent 2 must be a number greater than 0."},
@@ -64,14 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "The INIT and END of water must be finite numbers."},
         LimitCase{"TinyStep",
                   {SolventRange{0, 1, 1e-9}, kNone, kNone},
-                  "The range of solvent 1 gives more than 100000 amounts; use a larger STEP."},
+                  "The range of solvent 1 gives more than 1000000 amounts; use a larger STEP."},
         LimitCase{"DenormalStep",
                   {kNone, SolventRange{0, 1, 1e-320}, kNone},
-                  "The range of solvent 2 gives more than 100000 amounts; use a larger STEP."},
-        LimitCase{"TooManyCombinations",
-                  {SolventRange{0, 50, 0.01}, SolventRange{0, 50, 0.01}, SolventRange{0, 1, 0.05}},
-                  "The ranges give 575690207 combinations to try; at most 200000000 can be "
-                  "tried."}),
+                  "The range of solvent 2 gives more than 1000000 amounts; use a larger STEP."}),
     testing::CaseName{});
 
 }  // namespace

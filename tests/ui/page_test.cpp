@@ -294,20 +294,22 @@ void PageTest::theStatusLineSaysWhyNothingWasAdded() {
 // a second GO meanwhile, and Cancel stops the search with nothing added.
 namespace {
 
-// Some 200 million candidates, which take under a second here; the progress dialog shows after
-// 20 ms, early enough on a faster machine too.
+// Some 200 million candidates that fit all alike: the compound and both solvents have one
+// formula, so every combination has the same percentages and only rounding tells them apart.
+// The search then scores every one (a few seconds); the progress dialog shows after 20 ms. The
+// shipped tables hold the two solvents (dioxane and ethyl acetate).
 void TypeALongSearch(GuiFixture& gui) {
     EstimationPage& page = gui.window().estimationPage();
     Ui::EstimationPage& form = page.form();
-    Type(page.controls().formula, "C10H12N2O");
-    Type(form.foundCEdit, "58");
-    Type(form.foundHEdit, "6");
-    Type(form.foundNEdit, "10");
-    form.solvent1Combo->setCurrentIndex(1);
+    Type(page.controls().formula, "C4H8O2");
+    Type(form.foundCEdit, "54.5");
+    Type(form.foundHEdit, "9.1");
+    Type(form.foundNEdit, "0");
+    form.solvent1Combo->setCurrentIndex(form.solvent1Combo->findText("dioxane"));
     Type(form.solvent1InitEdit, "0");
     Type(form.solvent1EndEdit, "0.99");
     Type(form.solvent1StepEdit, "0.00001");
-    form.solvent2Combo->setCurrentIndex(2);
+    form.solvent2Combo->setCurrentIndex(form.solvent2Combo->findText("EtOAc"));
     Type(form.solvent2InitEdit, "0");
     Type(form.solvent2EndEdit, "2");
     Type(form.solvent2StepEdit, "0.001");
@@ -363,7 +365,7 @@ void TypeMethaneWithMethanol(GuiFixture& gui, bool water) {
 
 // A batch file dropped during a search waits for it, says so, and runs when it has ended.
 void PageTest::aBatchDroppedDuringASearchRunsWhenItEnds() {
-    GuiFixture gui(kAcsBestThree);
+    GuiFixture gui(kAcsBestThree, CARVEX_SHIPPED_DATA_FILE);
     QVERIFY(gui.start());
     TypeALongSearch(gui);
     WriteBytes(gui.file("methane.txt"), "1\n0 CH4\n");
@@ -381,7 +383,7 @@ void PageTest::aBatchDroppedDuringASearchRunsWhenItEnds() {
 }
 
 void PageTest::aLongSearchShowsItsProgressAndCanBeCancelled() {
-    GuiFixture gui(kAcsBestThree);
+    GuiFixture gui(kAcsBestThree, CARVEX_SHIPPED_DATA_FILE);
     QVERIFY(gui.start());
     EstimationPage& page = gui.window().estimationPage();
     TypeALongSearch(gui);
