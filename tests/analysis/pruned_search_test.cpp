@@ -222,6 +222,8 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
                                        1.0 / 3.0, 0.07, 0.05, 0.03, 0.01};
     int scoredFewer = 0;
     for (int trial = 0; trial < 20000; ++trial) {
+        // Every 2,000th problem searches a grid of some ten million candidates.
+        const bool large = trial % 2000 == 0;
         Problem p;
         for (std::size_t j = 0; j < 8; ++j) {
             p.composition.counts[j] = j < 4 || chance(0.3) ? std::floor(uniform(0, 30)) : 0;
@@ -247,9 +249,15 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
             p.composition.counts[0] = 1;
         }
         for (std::size_t axis = 0; axis < 3; ++axis) {
-            const double step = steps[random() % steps.size()];
-            const double init = chance(0.7) ? 0.0 : std::floor(uniform(0, 4)) * step;
-            const double span = chance(0.1) ? 0.0 : chance(0.05) ? -1.0 : uniform(0, 3);
+            const double step = large ? 0.01 : steps[random() % steps.size()];
+            // A negative INIT (which requests refuse) leaves the search its safe bound only.
+            const double init = chance(0.7)   ? 0.0
+                                : chance(0.1) ? -std::floor(uniform(1, 4)) * step
+                                              : std::floor(uniform(0, 4)) * step;
+            const double span = large          ? 2.0
+                                : chance(0.1)  ? 0.0
+                                : chance(0.05) ? -1.0
+                                               : uniform(0, 3);
             p.ranges[axis] = {init, init + span, step};
         }
         p.options.calcThirds = chance(0.3);
