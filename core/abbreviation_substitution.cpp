@@ -85,6 +85,7 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
         }
     }
     std::size_t pos = begin;
+    std::size_t namesEnd = begin;  // where the last abbreviation read ends
     while (pos < end) {
         const Abbreviation* match = firstBytes.test(static_cast<unsigned char>(source[pos]))
                                         ? AbbreviationAt(source.substr(pos, end - pos), elements)
@@ -97,6 +98,8 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
                 match = nullptr;
             } else {
                 result.sites.push_back(SiteAt(source, pos, end, *match, elements));
+                result.sites.back().letterCanStandAlone =
+                    pos - 1 < namesEnd || ElementPosition(elements, source.substr(pos - 1, 1)) >= 0;
             }
         }
         // A name that is also an element symbol stands for the element alone in square
@@ -114,6 +117,7 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
         }
         const std::size_t at = pos;
         pos += match->name.size();
+        namesEnd = pos;
         if (hidesElement && ElementIsPlausible(source, begin, at, pos, end)) {
             result.warnings.push_back(
                 messages::AbbreviationHidesElement(match->name, match->formula));

@@ -14,10 +14,13 @@ namespace carvex {
 // A place where an abbreviation begins on the second letter of an element symbol: PtBu3 is P
 // with tBu, or Pt with Bu; HSiPr3 is S with iPr, or Si with Pr.
 struct SymbolSite {
-    std::size_t position = 0;     // of the abbreviation's first letter in the source
-    std::string piece;            // PtBu3
-    std::string asAbbreviation;   // P(tBu)3, also how to write that reading
-    std::string asSymbol;         // Pt(Bu)3
+    std::size_t position = 0;    // of the abbreviation's first letter in the source
+    std::string piece;           // PtBu3
+    std::string asAbbreviation;  // P(tBu)3, also how to write that reading
+    std::string asSymbol;        // Pt(Bu)3
+    // Whether the symbol's first letter could stand alone (P is an element; T of TiPr4 is not,
+    // so there only the symbol reads).
+    bool letterCanStandAlone = true;
     std::string writtenAsSymbol;  // [Pt]Bu3
 };
 

@@ -74,7 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
                                    "TiPr4",
                                    "C12H28Ti",
                                    "",
-                                   {"Pr read as C3H7; write [Pr] for the element."}}),
+                                   {"Pr read as C3H7; write [Pr] for the element."}},
+                      // Each such place on its own, however many: the second T does not make
+                      // the first one's reading fail.
+                      NotationCase{"EachPlaceOnItsOwn",
+                                   "TiPr3TiPr3O",
+                                   "C18H42OTi2",
+                                   "",
+                                   {"Pr read as C3H7; write [Pr] for the element.",
+                                    "Pr read as C3H7; write [Pr] for the element."}},
+                      // One place settled by the lone letter, the other still a question.
+                      NotationCase{"OneSettledOneAsked", "TiPr3OPtBu3", "",
+                                   "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."}),
     testing::CaseName{});
 
 // The full stop as a decimal point and as the adduct dot of CAS and plain text.
