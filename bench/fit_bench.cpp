@@ -1,8 +1,9 @@
 // What a GO on ESTIMATION costs besides its search: the explanations of every subset of the
-// components, the ranges of the pick's amounts on its grid and the journal sentence. With three
-// components and some 200 million candidates the pick uses all three, so its ranges walk the
-// whole grid again; the goal is that this costs at most as much as the search itself (GO at most
-// twice the search alone).
+// components (a search each, seven besides the GO's own), the ranges of the pick's amounts on its
+// grid and the journal sentence. With three components and some 200 million candidates the pick
+// uses all three, so its ranges cover the whole grid again. Searches and ranges both go by
+// bounds, so all of it takes about a millisecond; it was meant to cost no more than the search
+// itself when that scored every candidate (some two seconds).
 #include <benchmark/benchmark.h>
 
 #include "analysis/analysis_request.h"
