@@ -170,20 +170,22 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
     return {{}, std::move(command)};
 }
 
-int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, std::ostream& out,
-                    std::ostream& err) {
-    ProgramState state;
+namespace {
+
+// Reads the options, the fit settings and the tables the command names into `state`; false
+// after saying on `err` why they could not be read. Results under other options or tables than
+// the ones asked for would be silently different.
+bool LoadState(const BatchCommand& command, ProgramState& state, std::ostream& err) {
     const SettingsReading settings = ReadSettingsFile(command.settingsFile);
     if (!settings.status.ok()) {
-        // Results under options other than the ones asked for would be silently different.
         err << kProgram << settings.status.message() << "\n";
-        return 1;
+        return false;
     }
     state.options = settings.options;
     const FitSettingsReading fitSettings = ReadFitSettingsFile(command.fitSettingsFile);
     if (!fitSettings.status.ok()) {
         err << kProgram << fitSettings.status.message() << "\n";
-        return 1;
+        return false;
     }
     for (const Message& problem : fitSettings.problems) {
         err << kProgram << Utf8FromPath(command.fitSettingsFile) << ": " << problem << "\n";
@@ -206,7 +208,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
             lineEnd += 1;
         }
         err << kProgram << Utf8FromPath(command.dataFile) << ": " << message << "\n";
-        return 1;
+        return false;
     }
     for (const Message& entry :
          UnreadableEntries(state.elements, state.solvents, state.options.ignoresCase())) {
@@ -218,102 +220,150 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
     state.inputs.calculationWater = command.calculationWater;
     state.inputs.weightText = command.weight;
     state.inputs.unitChoice = command.weightInMoles ? 1 : kUnitGrams;
+    return true;
+}
 
-    // Results that cannot be written stop the run at once: going on would only lose more.
-    std::atomic<bool> writeFailed = false;
-    int writeError = 0;
-    const auto checkOutput = [&] {
-        if (!writeFailed && !out) {
-            writeError = errno;
-            writeFailed = true;
+// carvex-batch's run over its files: each record's texts (or JSON, with the explanations when
+// asked) to standard output as it comes, what a record or a file tells the user to standard
+// error. Results that cannot be written stop the run at once: going on would only lose more.
+class BatchCommandRun {
+  public:
+    BatchCommandRun(const BatchCommand& command, const ProgramState& state, std::ostream& out,
+                    std::ostream& err)
+        : m_command(command),
+          m_state(state),
+          m_out(out),
+          m_err(err),
+          m_progress(err, command.showProgress) {}
+
+    // The exit code.
+    int run(std::istream& standardInput);
+
+  private:
+    void runFile(const std::string& file, std::istream& standardInput);
+    std::optional<FitExplanation> explain(const BatchRecordEvent& event) const;
+    void write(const std::string& file, const BatchRecordEvent& event);
+    // A file without its count, or shorter than its count, says so: the records it promised
+    // did not run; and water given while Water is off.
+    void sayCountProblems(const std::string& file, const BatchSummary& summary);
+    void checkOutput();
+
+    const BatchCommand& m_command;
+    ProgramState m_state;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    ProgressLine m_progress;
+    std::atomic<bool> m_writeFailed = false;  // also the records' cancel flag
+    int m_writeError = 0;
+    int m_exitCode = 0;
+};
+
+void BatchCommandRun::checkOutput() {
+    if (!m_writeFailed && !m_out) {
+        m_writeError = errno;
+        m_writeFailed = true;
+    }
+}
+
+std::optional<FitExplanation> BatchCommandRun::explain(const BatchRecordEvent& event) const {
+    if (!event.status.ok() || event.text.empty() || !event.request ||
+        event.request->mode != AnalysisMode::kEstimation) {
+        return std::nullopt;
+    }
+    FitExplanation fit =
+        ExplainFit(*event.request, m_state.elements, m_state.solvents, m_state.options, m_state.fit,
+                   m_state.searchLimits, WorkControl{&m_writeFailed, {}}, &event.result);
+    return fit.status.ok() ? std::optional(std::move(fit)) : std::nullopt;
+}
+
+void BatchCommandRun::write(const std::string& file, const BatchRecordEvent& event) {
+    errno = 0;
+    const std::optional<FitExplanation> fit =
+        m_command.explain || m_command.json ? explain(event) : std::nullopt;
+    if (m_command.json) {
+        m_out << JsonRecord(file, event, m_state, fit);
+    } else {
+        m_out << WithLineFeeds(event.text);
+        if (m_command.explain && fit) {
+            m_out << FitExplanationText(*fit);
         }
-    };
-    ProgressLine progress(err, command.showProgress);
-    int exitCode = 0;
-    for (const std::string& file : command.files) {
-        WorkControl control;
-        control.cancel = &writeFailed;
-        if (command.showProgress) {
-            control.progress = [&](std::uint64_t done, std::uint64_t total) {
-                progress.show(messages::RecordsDone(file, done, total).English());
-            };
-        }
-        const auto explain = [&](const BatchRecordEvent& event) -> std::optional<FitExplanation> {
-            if (!event.status.ok() || event.text.empty() || !event.request ||
-                event.request->mode != AnalysisMode::kEstimation) {
-                return std::nullopt;
-            }
-            FitExplanation fit =
-                ExplainFit(*event.request, state.elements, state.solvents, state.options, state.fit,
-                           state.searchLimits, WorkControl{control.cancel, {}}, &event.result);
-            return fit.status.ok() ? std::optional(std::move(fit)) : std::nullopt;
+    }
+    checkOutput();
+    for (const RunNote& note : RunNotes(event.status, !event.text.empty(), event.warnings)) {
+        m_progress.clear();
+        m_err << kProgram << file << ":" << event.lineNumber << ": "
+              << (note.kind == RunNote::Kind::kWarning ? "warning: " : "") << note.text << "\n";
+    }
+}
+
+void BatchCommandRun::sayCountProblems(const std::string& file, const BatchSummary& summary) {
+    for (const Message& problem : CountProblems(summary)) {
+        m_progress.clear();
+        m_err << kProgram << file << ": " << problem << "\n";
+    }
+    if (const std::optional<Message> water = WaterNotUsedNotice(summary)) {
+        m_progress.clear();
+        m_err << kProgram << file << ": warning: " << *water
+              << " Give --estimation-water=1 or --calculation-water=1 to use it.\n";
+    }
+}
+
+void BatchCommandRun::runFile(const std::string& file, std::istream& standardInput) {
+    WorkControl control;
+    control.cancel = &m_writeFailed;
+    if (m_command.showProgress) {
+        control.progress = [this, &file](std::uint64_t done, std::uint64_t total) {
+            m_progress.show(messages::RecordsDone(file, done, total).English());
         };
-        const auto listener = [&](const BatchRecordEvent& event) {
-            errno = 0;
-            const std::optional<FitExplanation> fit =
-                command.explain || command.json ? explain(event) : std::nullopt;
-            if (command.json) {
-                out << JsonRecord(file, event, state, fit);
-            } else {
-                out << WithLineFeeds(event.text);
-                if (command.explain && fit) {
-                    out << FitExplanationText(*fit);
-                }
-            }
-            checkOutput();
-            const auto say = [&](std::string_view what, const Message& text) {
-                progress.clear();
-                err << kProgram << file << ":" << event.lineNumber << ": " << what << text << "\n";
-            };
-            for (const RunNote& note :
-                 RunNotes(event.status, !event.text.empty(), event.warnings)) {
-                say(note.kind == RunNote::Kind::kWarning ? "warning: " : "", note.text);
-            }
-        };
-        // A file without its count, or shorter than its count, says so: the records it promised
-        // did not run.
-        const auto sayCountProblems = [&](const BatchSummary& summary) {
-            for (const Message& problem : CountProblems(summary)) {
-                progress.clear();
-                err << kProgram << file << ": " << problem << "\n";
-            }
-            if (const std::optional<Message> water = WaterNotUsedNotice(summary)) {
-                progress.clear();
-                err << kProgram << file << ": warning: " << *water
-                    << " Give --estimation-water=1 or --calculation-water=1 to use it.\n";
-            }
-        };
-        if (file == "-") {
-            sayCountProblems(RunBatchStream(standardInput, state, listener, control));
-        } else {
-            // A FIFO, a pipe or a device named here is the user's choice, read as it comes.
-            const BatchRun run = RunBatchFile(PathFromUtf8(file), state, listener, control,
-                                              std::numeric_limits<std::uint64_t>::max(),
-                                              InputFile::kRegularOrStream);
-            sayCountProblems(run.summary);
-            const Status& result = run.status;
-            if (!result.ok()) {
-                progress.clear();
-                err << kProgram << "cannot open " << file << ": " << result.message() << "\n";
-                exitCode = 1;
-            }
-        }
-        if (writeFailed) {
+    }
+    const auto listener = [this, &file](const BatchRecordEvent& event) { write(file, event); };
+    if (file == "-") {
+        sayCountProblems(file, RunBatchStream(standardInput, m_state, listener, control));
+        return;
+    }
+    // A FIFO, a pipe or a device named here is the user's choice, read as it comes.
+    const BatchRun run =
+        RunBatchFile(PathFromUtf8(file), m_state, listener, control,
+                     std::numeric_limits<std::uint64_t>::max(), InputFile::kRegularOrStream);
+    sayCountProblems(file, run.summary);
+    if (!run.status.ok()) {
+        m_progress.clear();
+        // The shell's wording: lower case after the program's name.
+        m_err << kProgram << "cannot open " << file << ": " << run.status.message() << "\n";
+        m_exitCode = 1;
+    }
+}
+
+int BatchCommandRun::run(std::istream& standardInput) {
+    for (const std::string& file : m_command.files) {
+        runFile(file, standardInput);
+        if (m_writeFailed) {
             break;
         }
     }
-    progress.clear();
+    m_progress.clear();
     errno = 0;
-    out.flush();
+    m_out.flush();
     checkOutput();
-    if (writeFailed) {
-        err << kProgram << "writing the results failed: "
-            << (writeError != 0 ? std::generic_category().message(writeError)
-                                : std::string("the output was closed"))
-            << "\n";
+    if (m_writeFailed) {
+        m_err << kProgram << "writing the results failed: "
+              << (m_writeError != 0 ? std::generic_category().message(m_writeError)
+                                    : std::string("the output was closed"))
+              << "\n";
         return kExitWriteFailed;
     }
-    return exitCode;
+    return m_exitCode;
+}
+
+}  // namespace
+
+int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, std::ostream& out,
+                    std::ostream& err) {
+    ProgramState state;
+    if (!LoadState(command, state, err)) {
+        return 1;
+    }
+    return BatchCommandRun(command, state, out, err).run(standardInput);
 }
 
 }  // namespace carvex
