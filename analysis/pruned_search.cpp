@@ -86,6 +86,10 @@ class BoxSearch {
     // Scores every candidate of the box, unless that would pass the budget.
     enum class Scan { kDone, kCancelled, kOverBudget };
     Scan scan(const GridBox& box);
+    // The first boxes: every combination of the lists' growing runs.
+    void startWithTheRuns();
+    // Drops the box, scores it in full or splits it, as its bounds say.
+    Scan settleOrSplit(const WaitingBox& next);
 
     const SearchGrid& m_grid;
     KeptCandidates& m_kept;
@@ -157,20 +161,46 @@ BoxSearch::Scan BoxSearch::scan(const GridBox& box) {
     return finished ? Scan::kDone : Scan::kCancelled;
 }
 
-PrunedRun BoxSearch::run() {
-    PrunedRun outcome;
-    const auto runs0 = GrowingRuns(*m_grid.amounts[0]);
-    const auto runs1 = GrowingRuns(*m_grid.amounts[1]);
-    const auto runs2 = GrowingRuns(*m_grid.amounts[2]);
-    for (const auto& r0 : runs0) {
-        for (const auto& r1 : runs1) {
-            for (const auto& r2 : runs2) {
+void BoxSearch::startWithTheRuns() {
+    for (const auto& r0 : GrowingRuns(*m_grid.amounts[0])) {
+        for (const auto& r1 : GrowingRuns(*m_grid.amounts[1])) {
+            for (const auto& r2 : GrowingRuns(*m_grid.amounts[2])) {
                 const GridBox box{{r0.first, r1.first, r2.first},
                                   {r0.second, r1.second, r2.second}};
                 m_waiting.push({box, -1.0, m_grid.index(r0.first, r1.first, r2.first)});
             }
         }
     }
+}
+
+BoxSearch::Scan BoxSearch::settleOrSplit(const WaitingBox& next) {
+    // The bar may have fallen since the box waited.
+    if (m_kept.canDrop(next.lowerBound, next.first)) {
+        settle(next.box);
+        return Scan::kDone;
+    }
+    const GridBox& box = next.box;
+    if (box.candidates() <= kScannedBoxSize || m_waiting.size() >= kMaxWaitingBoxes) {
+        return scan(box);
+    }
+    int axis = 0;
+    const ScoreBounds scores = bound(box, axis);
+    if (m_kept.canDrop(scores.lower, next.first) || scores.lower == scores.upper) {
+        // Every candidate scores at least the bar, or all score alike and the first, a corner,
+        // has been offered.
+        settle(box);
+        return Scan::kDone;
+    }
+    if (scores.upper - scores.lower <= kScannedScoreSpread) {
+        return scan(box);
+    }
+    split(box, axis, scores.lower);
+    return Scan::kDone;
+}
+
+PrunedRun BoxSearch::run() {
+    PrunedRun outcome;
+    startWithTheRuns();
     unsigned sinceReport = 0;
     while (!m_waiting.empty()) {
         const WaitingBox next = m_waiting.top();
@@ -183,32 +213,7 @@ PrunedRun BoxSearch::run() {
             }
             m_control.report(m_settled, m_grid.candidates());
         }
-        if (m_scored > m_budget) {
-            outcome.overBudget = true;
-            break;
-        }
-        // The bar may have fallen since the box waited.
-        if (m_kept.canDrop(next.lowerBound, next.first)) {
-            settle(next.box);
-            continue;
-        }
-        const GridBox& box = next.box;
-        Scan scanned = Scan::kDone;
-        if (box.candidates() <= kScannedBoxSize || m_waiting.size() >= kMaxWaitingBoxes) {
-            scanned = scan(box);
-        } else {
-            int axis = 0;
-            const ScoreBounds scores = bound(box, axis);
-            if (m_kept.canDrop(scores.lower, next.first) || scores.lower == scores.upper) {
-                // Every candidate scores at least the bar, or all score alike and the first, a
-                // corner, has been offered.
-                settle(box);
-            } else if (scores.upper - scores.lower <= kScannedScoreSpread) {
-                scanned = scan(box);
-            } else {
-                split(box, axis, scores.lower);
-            }
-        }
+        const Scan scanned = m_scored > m_budget ? Scan::kOverBudget : settleOrSplit(next);
         if (scanned != Scan::kDone) {
             outcome.cancelled = scanned == Scan::kCancelled;
             outcome.overBudget = scanned == Scan::kOverBudget;

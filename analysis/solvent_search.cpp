@@ -55,6 +55,66 @@ BestList BestListOf(const KeptCandidates& kept, const SearchGrid& grid) {
     return best;
 }
 
+SearchResult Cancelled() {
+    return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
+}
+
+// Scores every candidate in enumeration order into `kept`; `control` hears the progress.
+SearchResult ScoreEvery(const PreparedSearch& prepared, KeptCandidates& kept,
+                        const WorkControl& control) {
+    const SearchGrid& grid = prepared.grid();
+    std::uint64_t done = 0;
+    if (grid.candidates() > 0 &&
+        !ScanBox(grid, prepared.whole(), kept, control, done, grid.candidates())) {
+        return Cancelled();
+    }
+    return {{}, BestListOf(kept, grid)};
+}
+
+// A grid of up to the budget: by bounds, and where bounds prune little (scores nearly alike
+// over much of the grid) by scoring every candidate, which is quicker then: past a quarter of
+// the grid the search does that instead.
+SearchResult WithinBudget(const PreparedSearch& prepared, int size, const WorkControl& control) {
+    const SearchGrid& grid = prepared.grid();
+    KeptCandidates kept(size);
+    const PrunedRun run = SearchByBounds(grid, kept, grid.candidates() / 4, control);
+    if (run.cancelled) {
+        return Cancelled();
+    }
+    if (!run.overBudget) {
+        return {{}, BestListOf(kept, grid)};
+    }
+    // The progress shown goes on from where the bounds left it.
+    WorkControl scanControl = control;
+    scanControl.progress = [&control, settled = run.settled](std::uint64_t done,
+                                                             std::uint64_t all) {
+        const double share = static_cast<double>(done) / static_cast<double>(all);
+        control.report(
+            settled + static_cast<std::uint64_t>(share * static_cast<double>(all - settled)), all);
+    };
+    KeptCandidates afresh(size);
+    return ScoreEvery(prepared, afresh, scanControl);
+}
+
+// A grid larger than the budget: by bounds, refused when they leave more than the budget to
+// score one by one.
+SearchResult PastBudget(const PreparedSearch& prepared, int size, std::uint64_t budget,
+                        const WorkControl& control) {
+    const SearchGrid& grid = prepared.grid();
+    KeptCandidates kept(size);
+    const PrunedRun run = SearchByBounds(grid, kept, budget, control);
+    if (run.cancelled) {
+        return Cancelled();
+    }
+    if (run.overBudget) {
+        return {
+            {FailureKind::kSearchRange,
+             messages::TooManyToScore(std::to_string(grid.candidates()), std::to_string(budget))},
+            {}};
+    }
+    return {{}, BestListOf(kept, grid)};
+}
+
 SearchResult Search(const Composition& composition, const ElementTable& elements,
                     const SearchRanges& ranges, const Options& options, const SearchLimits& limits,
                     const WorkControl& control, SearchMethod method) {
@@ -68,53 +128,15 @@ SearchResult Search(const Composition& composition, const ElementTable& elements
         return {};
     }
     const PreparedSearch prepared(composition, elements, ranges, options);
-    const SearchGrid& grid = prepared.grid();
-    const std::uint64_t total = grid.candidates();
-    KeptCandidates kept(size);
-    if (method == SearchMethod::kByBounds && static_cast<double>(total) > limits.maxScored) {
-        const PrunedRun run =
-            SearchByBounds(grid, kept, static_cast<std::uint64_t>(limits.maxScored), control);
-        if (run.cancelled) {
-            return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
-        }
-        if (run.overBudget) {
-            return {{FailureKind::kSearchRange,
-                     messages::TooManyToScore(
-                         std::to_string(total),
-                         std::to_string(static_cast<std::uint64_t>(limits.maxScored)))},
-                    {}};
-        }
-        return {{}, BestListOf(kept, grid)};
+    const std::uint64_t total = prepared.grid().candidates();
+    if (method == SearchMethod::kEveryCandidate || total <= kSmallGrid) {
+        KeptCandidates kept(size);
+        return ScoreEvery(prepared, kept, control);
     }
-    WorkControl scanControl = control;
-    if (method == SearchMethod::kByBounds && total > kSmallGrid) {
-        // Where bounds prune little (scores nearly alike over much of the grid) scoring every
-        // candidate is quicker: past a quarter of the grid the search does that instead.
-        const PrunedRun run = SearchByBounds(grid, kept, total / 4, control);
-        if (run.cancelled) {
-            return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
-        }
-        if (!run.overBudget) {
-            return {{}, BestListOf(kept, grid)};
-        }
-        kept = KeptCandidates(size);
-        // The progress shown goes on from where the bounds left it.
-        scanControl.progress = [&control, settled = run.settled](std::uint64_t done,
-                                                                 std::uint64_t all) {
-            const double share = static_cast<double>(done) / static_cast<double>(all);
-            control.report(
-                settled + static_cast<std::uint64_t>(share * static_cast<double>(all - settled)),
-                all);
-        };
+    if (static_cast<double>(total) > limits.maxScored) {
+        return PastBudget(prepared, size, static_cast<std::uint64_t>(limits.maxScored), control);
     }
-    if (total > 0) {
-        const GridBox whole = prepared.whole();
-        std::uint64_t done = 0;
-        if (!ScanBox(grid, whole, kept, scanControl, done, total)) {
-            return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
-        }
-    }
-    return {{}, BestListOf(kept, grid)};
+    return WithinBudget(prepared, size, control);
 }
 
 }  // namespace
