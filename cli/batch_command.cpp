@@ -79,6 +79,104 @@ std::optional<bool> Flag(const std::string& value) {
 
 }  // namespace
 
+namespace {
+
+using Refusal = std::optional<std::string>;
+
+// An option that takes a value: its name, and how the value sets the command (or why not).
+struct ValuedOption {
+    const char* name;
+    Refusal (*apply)(BatchCommand& command, const std::string& value);
+};
+
+constexpr ValuedOption kValuedOptions[] = {
+    {"--data",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.dataFile = PathFromUtf8(v);
+         return std::nullopt;
+     }},
+    {"--settings",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.settingsFile = PathFromUtf8(v);
+         return std::nullopt;
+     }},
+    {"--estimation-water",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.estimationWater = Flag(v);
+         return c.estimationWater ? Refusal() : "--estimation-water takes 0 or 1";
+     }},
+    {"--calculation-water",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         const std::optional<bool> flag = Flag(v);
+         c.calculationWater = flag.value_or(false);
+         return flag ? Refusal() : "--calculation-water takes 0 or 1";
+     }},
+    {"--weight",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.weight = v;
+         return std::nullopt;
+     }},
+    {"--fit-settings",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.fitSettingsFile = PathFromUtf8(v);
+         return std::nullopt;
+     }},
+    {"--tolerance",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.tolerance = FitFigure(v);
+         return c.tolerance ? Refusal() : "--tolerance takes a percentage from 0.01 to 100";
+     }},
+    {"--style",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.journal = JournalNamed(v);
+         return c.journal ? Refusal() : "--style takes acs or rsc";
+     }},
+    {"--scatter",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.scatter = ScatterFigures(v);
+         return c.scatter ? Refusal() : "--scatter takes three percentages from 0.01 to 100: C,H,N";
+     }},
+    {"--unit",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.weightInMoles = v == "mol";
+         return v == "g" || v == "mol" ? Refusal() : "--unit takes g or mol";
+     }},
+};
+
+// The options without a value; false for any other argument.
+bool ApplyFlag(const std::string& argument, BatchCommand& command) {
+    if (argument == "--help" || argument == "-h") {
+        command.help = true;
+    } else if (argument == "--explain" || argument == "--json") {
+        (argument == "--json" ? command.json : command.explain) = true;
+    } else if (argument == "--progress" || argument == "--quiet") {
+        command.progress =
+            argument == "--progress" ? ProgressChoice::kShown : ProgressChoice::kSilent;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The valued option at arguments[i] applied (i moves past a separate value), or why not.
+Refusal ApplyValuedOption(const std::vector<std::string>& arguments, std::size_t& i,
+                          BatchCommand& command) {
+    const std::string argument = arguments[i];
+    for (const ValuedOption& option : kValuedOptions) {
+        bool missing = false;
+        const std::optional<std::string> value = OptionValue(arguments, i, option.name, missing);
+        if (missing) {
+            return argument + " needs a value";
+        }
+        if (value) {
+            return option.apply(command, *value);
+        }
+    }
+    return "unknown option " + argument;
+}
+
+}  // namespace
+
 ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
                                 const FileLocations& files) {
     const auto refuse = [](std::string reason) {
@@ -93,70 +191,12 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
         const std::string& argument = arguments[i];
         if (optionsEnded || argument == "-" || argument.rfind("-", 0) != 0) {
             command.files.push_back(argument);
-            continue;
-        }
-        if (argument == "--") {
+        } else if (argument == "--") {
             optionsEnded = true;
-            continue;
-        }
-        if (argument == "--help" || argument == "-h") {
-            command.help = true;
-            continue;
-        }
-        if (argument == "--explain" || argument == "--json") {
-            (argument == "--json" ? command.json : command.explain) = true;
-            continue;
-        }
-        if (argument == "--progress" || argument == "--quiet") {
-            command.progress =
-                argument == "--progress" ? ProgressChoice::kShown : ProgressChoice::kSilent;
-            continue;
-        }
-        bool missing = false;
-        if (auto value = OptionValue(arguments, i, "--data", missing)) {
-            command.dataFile = PathFromUtf8(*value);
-        } else if (auto settings = OptionValue(arguments, i, "--settings", missing)) {
-            command.settingsFile = PathFromUtf8(*settings);
-        } else if (auto estimation = OptionValue(arguments, i, "--estimation-water", missing)) {
-            command.estimationWater = Flag(*estimation);
-            if (!command.estimationWater) {
-                return refuse("--estimation-water takes 0 or 1");
+        } else if (!ApplyFlag(argument, command)) {
+            if (Refusal refusal = ApplyValuedOption(arguments, i, command)) {
+                return refuse(std::move(*refusal));
             }
-        } else if (auto calculation = OptionValue(arguments, i, "--calculation-water", missing)) {
-            const std::optional<bool> flag = Flag(*calculation);
-            if (!flag) {
-                return refuse("--calculation-water takes 0 or 1");
-            }
-            command.calculationWater = *flag;
-        } else if (auto weight = OptionValue(arguments, i, "--weight", missing)) {
-            command.weight = *weight;
-        } else if (auto fitSettings = OptionValue(arguments, i, "--fit-settings", missing)) {
-            command.fitSettingsFile = PathFromUtf8(*fitSettings);
-        } else if (auto tolerance = OptionValue(arguments, i, "--tolerance", missing)) {
-            command.tolerance = FitFigure(*tolerance);
-            if (!command.tolerance) {
-                return refuse("--tolerance takes a percentage from 0.01 to 100");
-            }
-        } else if (auto style = OptionValue(arguments, i, "--style", missing)) {
-            command.journal = JournalNamed(*style);
-            if (!command.journal) {
-                return refuse("--style takes acs or rsc");
-            }
-        } else if (auto scatter = OptionValue(arguments, i, "--scatter", missing)) {
-            command.scatter = ScatterFigures(*scatter);
-            if (!command.scatter) {
-                return refuse("--scatter takes three percentages from 0.01 to 100: C,H,N");
-            }
-        } else if (auto unit = OptionValue(arguments, i, "--unit", missing)) {
-            if (*unit != "g" && *unit != "mol") {
-                return refuse("--unit takes g or mol");
-            }
-            command.weightInMoles = *unit == "mol";
-        } else {
-            return refuse(missing ? argument + " needs a value" : "unknown option " + argument);
-        }
-        if (missing) {
-            return refuse(argument + " needs a value");
         }
     }
     // Options named elsewhere have their fit settings beside them.
