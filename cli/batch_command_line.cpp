@@ -1,0 +1,201 @@
+#include "cli/batch_command.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/fit_settings.h"
+#include "core/number_text.h"
+#include "core/utf8_path.h"
+
+// carvex-batch's command line read into a BatchCommand, or refused saying why.
+namespace carvex {
+namespace {
+
+// The value of "--name=value" or of "--name value"; nothing when the argument is not that option.
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                       const std::string& name, bool& missing) {
+    const std::string& argument = arguments[i];
+    if (argument.rfind(name + "=", 0) == 0) {
+        return argument.substr(name.size() + 1);
+    }
+    if (argument == name) {
+        if (i + 1 >= arguments.size()) {
+            missing = true;
+            return std::nullopt;
+        }
+        return arguments[++i];
+    }
+    return std::nullopt;
+}
+
+// A tolerance or scatter: a percentage from 0.01 to 100.
+std::optional<double> FitFigure(const std::string& text) {
+    const TypedNumber read = ReadTypedNumber(text);
+    if (read.kind != TypedNumber::Kind::kNumber || !IsAcceptableFitFigure(read.value)) {
+        return std::nullopt;
+    }
+    return read.value;
+}
+
+// "0.3,0.2,0.2": the scatter of C, H and N.
+std::optional<std::array<double, 3>> ScatterFigures(const std::string& text) {
+    std::array<double, 3> scatter{};
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < scatter.size(); ++k) {
+        const std::size_t comma = text.find(',', start);
+        if ((k + 1 < scatter.size()) == (comma == std::string::npos)) {
+            return std::nullopt;
+        }
+        const std::optional<double> sigma = FitFigure(text.substr(start, comma - start));
+        if (!sigma) {
+            return std::nullopt;
+        }
+        scatter[k] = *sigma;
+        start = comma + 1;
+    }
+    return scatter;
+}
+
+std::optional<bool> Flag(const std::string& value) {
+    if (value == "0" || value == "1") {
+        return value == "1";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+using Refusal = std::optional<std::string>;
+
+// An option that takes a value: its name, and how the value sets the command (or why not).
+struct ValuedOption {
+    const char* name;
+    Refusal (*apply)(BatchCommand& command, const std::string& value);
+};
+
+constexpr ValuedOption kValuedOptions[] = {
+    {"--data",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.dataFile = PathFromUtf8(v);
+         return std::nullopt;
+     }},
+    {"--settings",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.settingsFile = PathFromUtf8(v);
+         return std::nullopt;
+     }},
+    {"--estimation-water",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.estimationWater = Flag(v);
+         return c.estimationWater ? Refusal() : "--estimation-water takes 0 or 1";
+     }},
+    {"--calculation-water",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         const std::optional<bool> flag = Flag(v);
+         c.calculationWater = flag.value_or(false);
+         return flag ? Refusal() : "--calculation-water takes 0 or 1";
+     }},
+    {"--weight",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.weight = v;
+         return std::nullopt;
+     }},
+    {"--fit-settings",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.fitSettingsFile = PathFromUtf8(v);
+         return std::nullopt;
+     }},
+    {"--tolerance",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.tolerance = FitFigure(v);
+         return c.tolerance ? Refusal() : "--tolerance takes a percentage from 0.01 to 100";
+     }},
+    {"--style",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.journal = JournalNamed(v);
+         return c.journal ? Refusal() : "--style takes acs or rsc";
+     }},
+    {"--scatter",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.scatter = ScatterFigures(v);
+         return c.scatter ? Refusal() : "--scatter takes three percentages from 0.01 to 100: C,H,N";
+     }},
+    {"--unit",
+     [](BatchCommand& c, const std::string& v) -> Refusal {
+         c.weightInMoles = v == "mol";
+         return v == "g" || v == "mol" ? Refusal() : "--unit takes g or mol";
+     }},
+};
+
+// The options without a value; false for any other argument.
+bool ApplyFlag(const std::string& argument, BatchCommand& command) {
+    if (argument == "--help" || argument == "-h") {
+        command.help = true;
+    } else if (argument == "--explain" || argument == "--json") {
+        (argument == "--json" ? command.json : command.explain) = true;
+    } else if (argument == "--progress" || argument == "--quiet") {
+        command.progress =
+            argument == "--progress" ? ProgressChoice::kShown : ProgressChoice::kSilent;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The valued option at arguments[i] applied (i moves past a separate value), or why not.
+Refusal ApplyValuedOption(const std::vector<std::string>& arguments, std::size_t& i,
+                          BatchCommand& command) {
+    const std::string argument = arguments[i];
+    for (const ValuedOption& option : kValuedOptions) {
+        bool missing = false;
+        const std::optional<std::string> value = OptionValue(arguments, i, option.name, missing);
+        if (missing) {
+            return argument + " needs a value";
+        }
+        if (value) {
+            return option.apply(command, *value);
+        }
+    }
+    return "unknown option " + argument;
+}
+
+}  // namespace
+
+ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
+                                const FileLocations& files) {
+    const auto refuse = [](std::string reason) {
+        return ParsedCommand{{FailureKind::kUsage, Message::Verbatim(std::move(reason))}, {}};
+    };
+    BatchCommand command;
+    command.dataFile = files.dataFile;
+    command.settingsFile = files.settingsFile;
+    command.fitSettingsFile = files.fitSettingsFile;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || argument.rfind("-", 0) != 0) {
+            command.files.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (!ApplyFlag(argument, command)) {
+            if (Refusal refusal = ApplyValuedOption(arguments, i, command)) {
+                return refuse(std::move(*refusal));
+            }
+        }
+    }
+    // Options named elsewhere have their fit settings beside them.
+    if (command.settingsFile != files.settingsFile &&
+        command.fitSettingsFile == files.fitSettingsFile) {
+        command.fitSettingsFile = command.settingsFile.parent_path() / kFitSettingsFileName;
+    }
+    if (command.files.empty() && !command.help) {
+        return refuse("no batch file given");
+    }
+    return {{}, std::move(command)};
+}
+
+}  // namespace carvex
