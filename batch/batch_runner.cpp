@@ -143,6 +143,41 @@ class BatchTexts {
     std::deque<std::string> m_records;
 };
 
+// Counts a record's outcome in the summary: run or not (the first reason and the first lines
+// kept for the list), and water given while Water is off.
+void Tally(const BatchRecordEvent& event, BatchSummary& summary) {
+    if (event.request && event.request->waterIgnored && summary.waterIgnoredRecords++ == 0) {
+        summary.firstWaterIgnoredLine = event.lineNumber;
+    }
+    if (event.status.ok()) {
+        ++summary.recordsRun;
+        return;
+    }
+    if (summary.recordsNotRun++ == 0) {
+        summary.firstNotRunLine = event.lineNumber;
+        summary.firstNotRunReason = event.status.message();
+    }
+    if (summary.notRun.size() < kMaxListedRecords) {
+        summary.notRun.push_back(messages::OnLine(event.lineNumber, event.status.message()));
+    }
+}
+
+// One record's line read and, when it is one, run; `fields` holds the record before it, whose
+// values a shorter line keeps.
+BatchRecordEvent RunLine(const BatchLine& line, Fields& fields, ProgramState& state,
+                         const WorkControl& control) {
+    const std::vector<std::string_view> tokens = SplitFields(line.text);
+    BatchRecordEvent event;
+    if (auto refusal = CheckRecord(line, tokens, fields)) {
+        event.status = {FailureKind::kRecord, std::move(*refusal)};
+        return event;
+    }
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        fields[i] = tokens[i];
+    }
+    return RunRecord(fields, state, control);
+}
+
 }  // namespace
 
 BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener,
@@ -176,41 +211,17 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
                 summary.recordsMissing = count - record;
                 break;
             }
-            const std::vector<std::string_view> tokens = SplitFields(line->text);
-            BatchRecordEvent event;
-            if (auto refusal = CheckRecord(*line, tokens, fields)) {
-                event.status = {FailureKind::kRecord, std::move(*refusal)};
-            } else {
-                for (std::size_t i = 0; i < tokens.size(); ++i) {
-                    fields[i] = tokens[i];
-                }
-                event = RunRecord(fields, state, control);
-                if (!event.status.ok() && event.status.kind() == FailureKind::kCancelled) {
-                    summary.recordsCancelled = count - record;
-                    break;
-                }
-                if (!event.text.empty()) {
-                    texts.add(event.text);
-                    state.resultsUnsaved = true;
-                }
+            BatchRecordEvent event = RunLine(*line, fields, state, control);
+            if (!event.status.ok() && event.status.kind() == FailureKind::kCancelled) {
+                summary.recordsCancelled = count - record;
+                break;
+            }
+            if (!event.text.empty()) {
+                texts.add(event.text);
+                state.resultsUnsaved = true;
             }
             event.lineNumber = record + 2;
-            if (event.request && event.request->waterIgnored &&
-                summary.waterIgnoredRecords++ == 0) {
-                summary.firstWaterIgnoredLine = event.lineNumber;
-            }
-            if (event.status.ok()) {
-                ++summary.recordsRun;
-            } else {
-                if (summary.recordsNotRun++ == 0) {
-                    summary.firstNotRunLine = event.lineNumber;
-                    summary.firstNotRunReason = event.status.message();
-                }
-                if (summary.notRun.size() < kMaxListedRecords) {
-                    summary.notRun.push_back(
-                        messages::OnLine(event.lineNumber, event.status.message()));
-                }
-            }
+            Tally(event, summary);
             if (listener) {
                 listener(event);
             }
