@@ -168,6 +168,59 @@ Message FitVerdictOf(const std::vector<Explanation>& ranked, double tolerance) {
                                 withinInstead, aboutAsGood);
 }
 
+namespace {
+
+// The best explanation with only some of the components: none when no amounts come near the
+// found values, or the status of a search that failed.
+struct SubsetExplanation {
+    Status status;
+    std::optional<Explanation> explanation;
+};
+
+// The best explanation with only the components `keep`, from its own search (or the GO's, for
+// all of them).
+SubsetExplanation ExplainSubset(const AnalysisRequest& request, const std::vector<int>& keep,
+                                const AnalysisResult* searched, const ElementTable& elements,
+                                const SolventTable& solvents, const Options& options,
+                                const std::array<double, 3>& scatter, const SearchLimits& limits,
+                                const WorkControl& control) {
+    const AnalysisRequest subset = WithOnlyComponents(request, keep);
+    AnalysisResult result = searched != nullptr
+                                ? *searched
+                                : Analyse(subset, elements, solvents, options, limits, control);
+    if (!result.status.ok()) {
+        return {std::move(result.status), std::nullopt};
+    }
+    if (result.candidates.empty()) {
+        return {};
+    }
+    Explanation explanation;
+    explanation.components = keep;
+    explanation.best = std::move(result.candidates.front());
+    const Composition& best = explanation.best;
+    explanation.largestError = UnroundedLargestError(best);
+    explanation.misfit = Misfit({best.calcC, best.calcH, best.calcN}, request.found, scatter);
+    explanation.score = EvidenceScore(explanation.misfit, keep.size());
+    explanation.description = Describe(request, keep, best, solvents);
+    explanation.repeatsASmallerOne = std::any_of(keep.begin(), keep.end(), [&](int component) {
+        return best.slots[static_cast<std::size_t>(SlotOf(subset, component))].amount == 0.0;
+    });
+    return {{}, std::move(explanation)};
+}
+
+// The components of `all` whose bits `mask` sets.
+std::vector<int> ComponentsIn(const std::vector<int>& all, unsigned mask) {
+    std::vector<int> keep;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if ((mask & (1U << i)) != 0) {
+            keep.push_back(all[i]);
+        }
+    }
+    return keep;
+}
+
+}  // namespace
+
 FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& elements,
                           const SolventTable& solvents, const Options& options,
                           const FitSettings& settings, const SearchLimits& limits,
@@ -177,42 +230,24 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     fit.journal = settings.journal;
     const std::vector<int> all = ComponentsOf(request);
     fit.components = all;
-    const std::array<double, 3> found = request.found;
     const unsigned subsets = 1U << all.size();
     for (unsigned mask = 0; mask < subsets; ++mask) {
-        std::vector<int> keep;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if ((mask & (1U << i)) != 0) {
-                keep.push_back(all[i]);
-            }
-        }
-        const AnalysisRequest subset = WithOnlyComponents(request, keep);
-        AnalysisResult result = searched != nullptr && mask == subsets - 1
-                                    ? *searched
-                                    : Analyse(subset, elements, solvents, options, limits, control);
-        if (!result.status.ok()) {
-            fit.status = std::move(result.status);
+        const bool everyComponent = mask == subsets - 1;
+        SubsetExplanation subset =
+            ExplainSubset(request, ComponentsIn(all, mask), everyComponent ? searched : nullptr,
+                          elements, solvents, options, fit.scatter, limits, control);
+        if (!subset.status.ok()) {
+            fit.status = std::move(subset.status);
             fit.explanations.clear();
             return fit;
         }
-        if (result.candidates.empty()) {
+        if (!subset.explanation) {
             continue;  // no amounts come near the found values
         }
-        Explanation explanation;
-        explanation.components = keep;
-        explanation.best = std::move(result.candidates.front());
-        const Composition& best = explanation.best;
-        explanation.largestError = UnroundedLargestError(best);
-        explanation.misfit = Misfit({best.calcC, best.calcH, best.calcN}, found, fit.scatter);
-        explanation.score = EvidenceScore(explanation.misfit, keep.size());
-        explanation.description = Describe(request, keep, best, solvents);
-        explanation.repeatsASmallerOne = std::any_of(keep.begin(), keep.end(), [&](int component) {
-            return best.slots[static_cast<std::size_t>(SlotOf(subset, component))].amount == 0.0;
-        });
-        if (mask == subsets - 1) {
-            fit.allComponents = explanation;
+        if (everyComponent) {
+            fit.allComponents = *subset.explanation;
         }
-        fit.explanations.push_back(std::move(explanation));
+        fit.explanations.push_back(std::move(*subset.explanation));
     }
     if (fit.explanations.empty()) {
         return fit;
