@@ -87,74 +87,95 @@ json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
 
 }  // namespace
 
+namespace {
+
+std::string Dumped(const json& record) {
+    return record.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+// What the formula alone reads as and weighs, and the weights behind every figure: the standard
+// table, or which were edited.
+void AddFormulaAlone(json& record, const AnalysisRequest& request, const ProgramState& state) {
+    const ParsedFormula parsed =
+        ParseFormula(request.formula, state.elements, state.options.ignoresCase());
+    Composition alone;
+    alone.counts = parsed.counts;
+    ComputeComposition(alone, state.elements, 0.0, 0.0, 0.0);
+    record["read_as"] = parsed.formulaText;
+    record["mw"] = alone.mixtureWeight;
+    record["atomic_weights"] = {{"table", kStandardAtomicWeightsName},
+                                {"edited", EditedAtomicWeights(state.elements)}};
+    record["calcd"] = Calculated(alone);
+}
+
+void AddEstimation(json& record, const AnalysisRequest& request, const BatchRecordEvent& event,
+                   const ProgramState& state, const std::optional<FitExplanation>& fit) {
+    record["found"] =
+        Percentages(request.found[kFoundC], request.found[kFoundH], request.found[kFoundN]);
+    json best = json::array();
+    for (const Composition& c : event.result.candidates) {
+        best.push_back(Candidate(request, state.solvents, c));
+    }
+    record["best"] = best;
+    if (fit) {
+        record["style"] = JournalName(fit->journal);
+        record["tolerance"] = fit->tolerance;
+        record["scatter"] = {
+            {"C", fit->scatter[0]}, {"H", fit->scatter[1]}, {"N", fit->scatter[2]}};
+        record["explanations"] = ExplanationsOf(*fit, request, state.solvents);
+        record["verdict"] = fit->verdict.English();
+        record["warnings"] = EnglishTexts(fit->warnings);
+        record["sentence"] = fit->sentence;
+    }
+}
+
+void AddCalculation(json& record, const AnalysisRequest& request, const Composition& mixture,
+                    const ProgramState& state) {
+    record["mixture"] = {
+        {"solvent1", SolventOf(request, state.solvents, mixture, 0)},
+        {"solvent2", SolventOf(request, state.solvents, mixture, 1)},
+        {"water", request.waterInUse ? json(mixture.slots[kSearchWater].amount) : json(nullptr)},
+        {"calcd", Calculated(mixture)},
+        {"mw", mixture.mixtureWeight}};
+    if (request.weight > 0.0) {
+        const bool moles = request.weightInMoles;
+        record["conversion"] = {{"given", request.weight},
+                                {"unit", moles ? "mol" : "g"},
+                                {"result", moles ? request.weight * mixture.mixtureWeight
+                                                 : request.weight / mixture.mixtureWeight},
+                                {"result_unit", moles ? "g" : "mol"}};
+    }
+}
+
+const char* ModeName(const AnalysisRequest& request) {
+    return request.mode == AnalysisMode::kEstimation ? "estimation" : "calculation";
+}
+
+}  // namespace
+
 std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
                        const ProgramState& state, const std::optional<FitExplanation>& fit) {
     json record;
     record["source"] = file + ":" + std::to_string(event.lineNumber);
     if (!event.request || !event.status.ok()) {
         if (event.request) {
-            record["mode"] =
-                event.request->mode == AnalysisMode::kEstimation ? "estimation" : "calculation";
+            record["mode"] = ModeName(*event.request);
             record["formula"] = event.request->formula;
         }
         record["refused"] = event.status.ok() ? std::string() : event.status.message().English();
-        return record.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+        return Dumped(record);
     }
     const AnalysisRequest& request = *event.request;
-    const bool estimation = request.mode == AnalysisMode::kEstimation;
-    record["mode"] = estimation ? "estimation" : "calculation";
+    record["mode"] = ModeName(request);
     record["formula"] = request.formula;
-    {
-        // The formula alone, without any solvent or water.
-        const ParsedFormula parsed =
-            ParseFormula(request.formula, state.elements, state.options.ignoresCase());
-        Composition alone;
-        alone.counts = parsed.counts;
-        ComputeComposition(alone, state.elements, 0.0, 0.0, 0.0);
-        record["read_as"] = parsed.formulaText;
-        record["mw"] = alone.mixtureWeight;
-        // The weights behind every figure of the record: the standard table, or which were edited.
-        record["atomic_weights"] = {{"table", kStandardAtomicWeightsName},
-                                    {"edited", EditedAtomicWeights(state.elements)}};
-        record["calcd"] = Calculated(alone);
-    }
+    AddFormulaAlone(record, request, state);
     record["reading_warnings"] = EnglishTexts(event.warnings);
-    if (estimation) {
-        record["found"] =
-            Percentages(request.found[kFoundC], request.found[kFoundH], request.found[kFoundN]);
-        json best = json::array();
-        for (const Composition& c : event.result.candidates) {
-            best.push_back(Candidate(request, state.solvents, c));
-        }
-        record["best"] = best;
-        if (fit) {
-            record["style"] = JournalName(fit->journal);
-            record["tolerance"] = fit->tolerance;
-            record["scatter"] = {
-                {"C", fit->scatter[0]}, {"H", fit->scatter[1]}, {"N", fit->scatter[2]}};
-            record["explanations"] = ExplanationsOf(*fit, request, state.solvents);
-            record["verdict"] = fit->verdict.English();
-            record["warnings"] = EnglishTexts(fit->warnings);
-            record["sentence"] = fit->sentence;
-        }
+    if (request.mode == AnalysisMode::kEstimation) {
+        AddEstimation(record, request, event, state, fit);
     } else if (!event.result.candidates.empty()) {
-        const Composition& mixture = event.result.candidates.front();
-        record["mixture"] = {{"solvent1", SolventOf(request, state.solvents, mixture, 0)},
-                             {"solvent2", SolventOf(request, state.solvents, mixture, 1)},
-                             {"water", request.waterInUse ? json(mixture.slots[kSearchWater].amount)
-                                                          : json(nullptr)},
-                             {"calcd", Calculated(mixture)},
-                             {"mw", mixture.mixtureWeight}};
-        if (request.weight > 0.0) {
-            const bool moles = request.weightInMoles;
-            record["conversion"] = {{"given", request.weight},
-                                    {"unit", moles ? "mol" : "g"},
-                                    {"result", moles ? request.weight * mixture.mixtureWeight
-                                                     : request.weight / mixture.mixtureWeight},
-                                    {"result_unit", moles ? "g" : "mol"}};
-        }
+        AddCalculation(record, request, event.result.candidates.front(), state);
     }
-    return record.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    return Dumped(record);
 }
 
 }  // namespace carvex
