@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace carvex {
@@ -18,6 +19,54 @@ namespace {
 
 // The dialog's bar counts in thousandths, so totals past the range of int still show.
 constexpr int kBarSteps = 1000;
+
+// While work runs long: the progress dialog, the busy cursor, and the window's pages disabled
+// (the inputs of the running work stay as they are). Gone with it, all is as before, the focus
+// back where it was.
+class ProgressShown {
+  public:
+    ProgressShown(QWidget* window, const QString& cancelText, const std::function<void()>& cancel)
+        : m_dialog(window) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_dialog.setWindowTitle(QStringLiteral("Carvex 3"));
+        m_dialog.setCancelButtonText(cancelText);
+        m_dialog.setRange(0, kBarSteps);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setMinimumDuration(0);
+        QObject::connect(&m_dialog, &QProgressDialog::canceled, &m_dialog, cancel);
+        auto* mainWindow = qobject_cast<QMainWindow*>(window);
+        m_pages = mainWindow != nullptr ? mainWindow->centralWidget() : nullptr;
+        if (m_pages != nullptr) {
+            m_focused = QApplication::focusWidget();
+            m_pages->setEnabled(false);
+        }
+        m_dialog.show();
+    }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+
+    ~ProgressShown() {
+        m_dialog.hide();
+        if (m_pages != nullptr) {
+            m_pages->setEnabled(true);
+            if (m_focused) {
+                m_focused->setFocus();
+            }
+        }
+        QApplication::restoreOverrideCursor();
+    }
+
+    void show(std::uint64_t done, std::uint64_t total, const QString& label) {
+        m_dialog.setValue(total == 0 ? 0 : static_cast<int>(done * kBarSteps / total));
+        m_dialog.setLabelText(label);
+    }
+
+  private:
+    QProgressDialog m_dialog;
+    QPointer<QWidget> m_pages;
+    QPointer<QWidget> m_focused;
+};
 
 }  // namespace
 
@@ -54,11 +103,7 @@ void BackgroundWork::run(
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
 
-    std::unique_ptr<QProgressDialog> dialog;
-    auto* mainWindow = qobject_cast<QMainWindow*>(m_window);
-    QWidget* pages = mainWindow != nullptr ? mainWindow->centralWidget() : nullptr;
-    QPointer<QWidget> focused;
-    bool cursorSet = false;
+    std::optional<ProgressShown> progress;
     QElapsedTimer clock;
     clock.start();
     QTimer tick;
@@ -67,28 +112,13 @@ void BackgroundWork::run(
         if (finished) {
             return;
         }
-        if (!dialog && clock.elapsed() >= m_showAfter) {
-            QApplication::setOverrideCursor(Qt::BusyCursor);
-            cursorSet = true;
-            dialog = std::make_unique<QProgressDialog>(m_window);
-            dialog->setWindowTitle(QStringLiteral("Carvex 3"));
-            dialog->setCancelButtonText(tr("Cancel"));
-            dialog->setRange(0, kBarSteps);
-            dialog->setAutoClose(false);
-            dialog->setAutoReset(false);
-            dialog->setMinimumDuration(0);
-            QObject::connect(dialog.get(), &QProgressDialog::canceled, &loop, [this] { cancel(); });
-            if (pages != nullptr) {
-                focused = QApplication::focusWidget();
-                pages->setEnabled(false);  // the inputs of the running work stay as they are
-            }
-            dialog->show();
+        if (!progress && clock.elapsed() >= m_showAfter) {
+            progress.emplace(m_window, tr("Cancel"), [this] { cancel(); });
         }
-        if (dialog) {
+        if (progress) {
             const std::uint64_t all = total;
             const std::uint64_t now = done;
-            dialog->setValue(all == 0 ? 0 : static_cast<int>(now * kBarSteps / all));
-            dialog->setLabelText(m_cancel ? tr("Cancelling...") : describe(now, all));
+            progress->show(now, all, m_cancel ? tr("Cancelling...") : describe(now, all));
         }
     });
     tick.start();
@@ -97,18 +127,7 @@ void BackgroundWork::run(
     }
     worker.join();
     tick.stop();
-    if (dialog) {
-        dialog->hide();
-    }
-    if (pages != nullptr) {
-        pages->setEnabled(true);
-        if (focused) {
-            focused->setFocus();
-        }
-    }
-    if (cursorSet) {
-        QApplication::restoreOverrideCursor();
-    }
+    progress.reset();
     m_busy = false;
     Q_EMIT this->finished();
     if (failure) {
