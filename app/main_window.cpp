@@ -23,40 +23,25 @@
 #include <array>
 #include <utility>
 
-#include "app/about_text.h"
 #include "app/edit_commands.h"
 #include "app/web_addresses.h"
 #include "batch/batch_runner.h"
-#include "core/data_file.h"
 #include "core/messages.h"
-#include "core/standard_atomic_weights.h"
 #include "core/text_limits.h"
 #include "core/utf8_path.h"
 #include "program/batch_outcome.h"
-#include "program/option_toggles.h"
 #include "program/saved_results.h"
 #include "program/working_copy.h"
 #include "ui/background_work.h"
 #include "ui/calculation_page.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
-#include "ui/fit_settings_dialog.h"
 #include "ui/result_box.h"
 #include "ui/status_line.h"
-#include "ui/table_editor.h"
 #include "ui/window_language.h"
 
 namespace carvex {
 namespace {
-
-// The menu items that turn an option on and off.
-constexpr std::array<std::pair<Command, OptionToggle>, 5> kOptionItems{{
-    {Command::kCalcThirds, OptionToggle::kCalcThirds},
-    {Command::kMinimizeErrorSum, OptionToggle::kMinimizeErrorSum},
-    {Command::kIgnoreCase, OptionToggle::kIgnoreCase},
-    {Command::kWaterOnAtStart, OptionToggle::kWaterOnAtStart},
-    {Command::kShowBestThree, OptionToggle::kShowBestThree},
-}};
 
 constexpr int kCalculationTab = 1;
 // The classic size the window opens at, where the screen has the room.
@@ -165,110 +150,6 @@ QString MainWindow::statusText() const {
     return m_statusLine->said();
 }
 
-void MainWindow::setMenuChecks() {
-    const Options& o = m_state.options;
-    for (const auto& [command, option] : kOptionItems) {
-        action(command)->setChecked(IsOn(o, option));
-    }
-    // A number no style knows checks the last item.
-    const ReportStyle style =
-        o.style() == ReportStyle::kErrorLineOnly ? ReportStyle::kChem : o.style();
-    styleAction(style)->setChecked(true);
-    action(m_state.fit.journal == JournalStyle::kRsc ? Command::kJournalRsc : Command::kJournalAcs)
-        ->setChecked(true);
-}
-
-void MainWindow::changeFitSettings(const FitSettings& settings) {
-    m_state.fit = settings;
-    setMenuChecks();
-    m_estimation->explainAgain();
-}
-
-void MainWindow::toggleOption(Command command) {
-    const auto item = std::find_if(kOptionItems.begin(), kOptionItems.end(),
-                                   [command](const auto& entry) { return entry.first == command; });
-    Toggle(m_state.options, item->second);
-    action(command)->setChecked(IsOn(m_state.options, item->second));
-    if (item->second == OptionToggle::kIgnoreCase) {
-        refreshReadings();
-    }
-}
-
-void MainWindow::chooseStyle(ReportStyle style) {
-    m_state.options.reportStyle = static_cast<int>(style);
-    styleAction(style)->setChecked(true);
-}
-
-void MainWindow::runCommand(Command command) {
-    switch (command) {
-        case Command::kSaveResults:
-            // A cancelled dialog or a failed write keeps them unsaved, so closing still asks.
-            if (saveResultLog()) {
-                m_state.resultsUnsaved = false;
-            }
-            break;
-        case Command::kExit:
-            close();
-            break;
-        case Command::kUndo:
-        case Command::kRedo:
-        case Command::kCut:
-        case Command::kCopy:
-        case Command::kPaste:
-        case Command::kDelete:
-        case Command::kSelectAll:
-            m_edits->run(command);
-            break;
-        case Command::kCalcThirds:
-        case Command::kMinimizeErrorSum:
-        case Command::kIgnoreCase:
-        case Command::kWaterOnAtStart:
-        case Command::kShowBestThree:
-            toggleOption(command);
-            break;
-        case Command::kBatchCalculation:
-            chooseBatchFile();
-            break;
-        case Command::kFitMap:
-            m_estimation->openFitMap();
-            break;
-        case Command::kJournalAcs:
-        case Command::kJournalRsc: {
-            FitSettings settings = m_state.fit;
-            settings.journal =
-                command == Command::kJournalRsc ? JournalStyle::kRsc : JournalStyle::kAcs;
-            changeFitSettings(settings);
-            break;
-        }
-        case Command::kFitSettings: {
-            FitSettingsDialog dialog(m_state.fit, this);
-            if (m_dialogs.runModal(dialog) == QDialog::Accepted) {
-                changeFitSettings(dialog.settings());
-            }
-            break;
-        }
-        case Command::kOnlineHelp:
-            m_dialogs.openInBrowser(QString::fromLatin1(kOnlineHelpAddress));
-            break;
-        case Command::kAbout:
-            m_dialogs.showAbout(this,
-                                QString::fromStdString(BuildAboutText(
-                                    FetchLatestVersion(m_versionCheck),
-                                    AtomicWeightsNote(m_state.elements), WindowTranslator())),
-                                QString::fromLatin1(kHomePageAddress));
-            break;
-        case Command::kEditElements:
-            editTable(TableKind::kElements);
-            break;
-        case Command::kEditAbbreviations:
-            editTable(TableKind::kAbbreviations);
-            break;
-        case Command::kEditSolvents:
-            editTable(TableKind::kSolvents);
-            break;
-    }
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A file dropped on a field or a RESULT box runs as a batch, as anywhere on the window; the
     // field would otherwise paste the file's address as text.
@@ -368,33 +249,6 @@ void MainWindow::runBatch(const QString& path) {
 void MainWindow::runQueuedBatch() {
     if (!m_queuedBatches.isEmpty() && !m_work->busy() && m_currentPage != ShownPage::kClosed) {
         runBatch(m_queuedBatches.takeFirst());
-    }
-}
-
-void MainWindow::editTable(TableKind kind) {
-    TableEditor editor(kind, TableText(kind, m_state.elements, m_state.solvents), m_state.elements,
-                       m_state.options.ignoresCase(), m_dialogs, this);
-    if (m_dialogs.runModal(editor) != QDialog::Accepted || !editor.edit()) {
-        return;
-    }
-    ApplyTableEdit(kind, *editor.edit(), m_state.elements, m_state.solvents,
-                   m_state.options.ignoresCase());
-    if (kind == TableKind::kSolvents) {
-        m_estimation->fillSolventLists(m_state.solvents);
-        m_calculation->fillSolventLists(m_state.solvents);
-    }
-    refreshReadings();
-    // The user's own copy is made on the first edit; the shipped file is never written.
-    std::error_code ignored;
-    std::filesystem::create_directories(m_files.dataFileToWrite.parent_path(), ignored);
-    const Status written =
-        WriteDataFile(m_files.dataFileToWrite, m_state.elements, m_state.solvents);
-    if (!written.ok()) {
-        // The edit would be gone at the next start: never silent, and the reason with the file.
-        m_dialogs.showError(this, QStringLiteral("Error!!"),
-                            tr("cvx.dat could not be written. The change holds until Carvex "
-                               "closes; the file keeps its old tables.") +
-                                QLatin1Char('\n') + Shown(written.message()));
     }
 }
 

@@ -83,6 +83,9 @@ class MainWindow : public QMainWindow {
     void toggleOption(Command command);
     // Puts new fit settings in force and explains the last GO's fit under them.
     void changeFitSettings(const FitSettings& settings);
+    void chooseJournal(JournalStyle journal);
+    void editFitSettings();
+    void showAbout();
     void onTabChanged(int index);
     void refreshReadings();
     void runBatch(const QString& path);
