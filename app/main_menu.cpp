@@ -48,8 +48,9 @@ constexpr CommandItem kSeparator{Command::kExit, nullptr, false};
 
 }  // namespace
 
-MainMenu BuildMainMenu(QMenuBar& bar) {
-    MainMenu built;
+namespace {
+
+void AddFileAndEditMenus(QMenuBar& bar, MainMenu& built) {
     AddCommands(
         *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&File"))),
         {{Command::kSaveResults, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Save results"), false},
@@ -69,20 +70,10 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
          {Command::kSelectAll, QT_TRANSLATE_NOOP("carvex::MainMenu", "Select &All\tCtrl+A"),
           false}},
         built);
+}
 
-    QMenu& options = *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Options")));
-    AddCommands(
-        options,
-        {{Command::kCalcThirds, QT_TRANSLATE_NOOP("carvex::MainMenu", "Calculate 1/3 and 2/3"),
-          true},
-         {Command::kMinimizeErrorSum,
-          QT_TRANSLATE_NOOP("carvex::MainMenu", "Minimise the sum of errors"), true},
-         {Command::kIgnoreCase, QT_TRANSLATE_NOOP("carvex::MainMenu", "Ignore letter case"), true},
-         {Command::kWaterOnAtStart, QT_TRANSLATE_NOOP("carvex::MainMenu", "Check Water at start"),
-          true},
-         {Command::kShowBestThree, QT_TRANSLATE_NOOP("carvex::MainMenu", "Show the three best"),
-          true}},
-        built);
+// The report styles: one of them at a time.
+void AddStyleMenu(QMenu& options, MainMenu& built) {
     QMenu& display =
         *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Report style")));
     auto* styles = new QActionGroup(&display);
@@ -103,6 +94,37 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
         styles->addAction(action);
         built.styles[item.style] = action;
     }
+}
+
+// The journal of the verdict's sentence: one of them at a time.
+void AddJournalMenu(QMenu& options, MainMenu& built) {
+    QMenu& journal =
+        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Journal sentence")));
+    AddCommands(journal,
+                {{Command::kJournalAcs, QT_TRANSLATE_NOOP("carvex::MainMenu", "ACS"), true},
+                 {Command::kJournalRsc, QT_TRANSLATE_NOOP("carvex::MainMenu", "RSC"), true}},
+                built);
+    auto* journals = new QActionGroup(&journal);
+    journals->setExclusive(true);
+    journals->addAction(built.commands[Command::kJournalAcs]);
+    journals->addAction(built.commands[Command::kJournalRsc]);
+}
+
+void AddOptionsMenu(QMenuBar& bar, MainMenu& built) {
+    QMenu& options = *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Options")));
+    AddCommands(
+        options,
+        {{Command::kCalcThirds, QT_TRANSLATE_NOOP("carvex::MainMenu", "Calculate 1/3 and 2/3"),
+          true},
+         {Command::kMinimizeErrorSum,
+          QT_TRANSLATE_NOOP("carvex::MainMenu", "Minimise the sum of errors"), true},
+         {Command::kIgnoreCase, QT_TRANSLATE_NOOP("carvex::MainMenu", "Ignore letter case"), true},
+         {Command::kWaterOnAtStart, QT_TRANSLATE_NOOP("carvex::MainMenu", "Check Water at start"),
+          true},
+         {Command::kShowBestThree, QT_TRANSLATE_NOOP("carvex::MainMenu", "Show the three best"),
+          true}},
+        built);
+    AddStyleMenu(options, built);
     options.addSeparator();
     AddCommands(
         *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Edit cvx.dat"))),
@@ -117,30 +139,17 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
          {Command::kFitMap, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit map..."), false},
          {Command::kFitSettings, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit settings..."), false}},
         built);
-    QMenu& journal =
-        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Journal sentence")));
-    AddCommands(journal,
-                {{Command::kJournalAcs, QT_TRANSLATE_NOOP("carvex::MainMenu", "ACS"), true},
-                 {Command::kJournalRsc, QT_TRANSLATE_NOOP("carvex::MainMenu", "RSC"), true}},
-                built);
-    auto* journals = new QActionGroup(&journal);
-    journals->setExclusive(true);
-    journals->addAction(built.commands[Command::kJournalAcs]);
-    journals->addAction(built.commands[Command::kJournalRsc]);
+    AddJournalMenu(options, built);
     AddCommands(options,
                 {kSeparator,
                  {Command::kBatchCalculation,
                   QT_TRANSLATE_NOOP("carvex::MainMenu", "Batch calculation..."), false}},
                 built);
+}
 
-    AddCommands(
-        *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Help"))),
-        {{Command::kOnlineHelp, QT_TRANSLATE_NOOP("carvex::MainMenu", "Online &help"), false},
-         kSeparator,
-         {Command::kAbout, QT_TRANSLATE_NOOP("carvex::MainMenu", "&About Carvex"), false}},
-        built);
-    // Keys for the commands reached for most; the menus show them beside their texts. A field
-    // that binds the same key itself (Ctrl+A) keeps it: both do the same.
+// Keys for the commands reached for most; the menus show them beside their texts. A field that
+// binds the same key itself (Ctrl+A) keeps it: both do the same.
+void BindKeys(MainMenu& built) {
     for (const auto& [command, key] :
          {std::pair{Command::kSaveResults, QKeySequence(Qt::CTRL | Qt::Key_S)},
           std::pair{Command::kRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
@@ -149,6 +158,21 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
           std::pair{Command::kOnlineHelp, QKeySequence(Qt::Key_F1)}}) {
         built.commands[command]->setShortcut(key);
     }
+}
+
+}  // namespace
+
+MainMenu BuildMainMenu(QMenuBar& bar) {
+    MainMenu built;
+    AddFileAndEditMenus(bar, built);
+    AddOptionsMenu(bar, built);
+    AddCommands(
+        *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Help"))),
+        {{Command::kOnlineHelp, QT_TRANSLATE_NOOP("carvex::MainMenu", "Online &help"), false},
+         kSeparator,
+         {Command::kAbout, QT_TRANSLATE_NOOP("carvex::MainMenu", "&About Carvex"), false}},
+        built);
+    BindKeys(built);
     return built;
 }
 
