@@ -86,16 +86,8 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
       m_calculation(new CalculationPage(state, dialogs, *m_work)),
       m_versionCheck{QString::fromLatin1(kVersionFileAddress), true, 5000} {
     setWindowTitle(QStringLiteral("Carvex 3"));
-    // Opens at its classic size, or as much of it as the screen shows; the RESULT boxes take
-    // the room of a larger window, and a smaller one scrolls its page.
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
-    const QSize screenRoom =
-        screen()->availableGeometry().size() - QSize(kFrameAllowance / 4, kFrameAllowance);
-    resize(QSize(kClientWidth, kClientHeight)
-               .boundedTo(screenRoom)
-               .expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
+    takeItsClassicSize();
     setAcceptDrops(true);
-
     m_menu = BuildMainMenu(*menuBar());
     connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) {
         const MenuChoice choice = ChoiceOf(*action);
@@ -105,16 +97,39 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
             runCommand(choice.command);
         }
     });
+    setUpPages();
+    setUpStatusBar();
+    watchTheFields();
+    setMenuChecks();
+    focusFormula();
+}
 
+MainWindow::~MainWindow() = default;
+
+void MainWindow::takeItsClassicSize() {
+    // Opens at its classic size, or as much of it as the screen shows; the RESULT boxes take
+    // the room of a larger window, and a smaller one scrolls its page.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    const QSize screenRoom =
+        screen()->availableGeometry().size() - QSize(kFrameAllowance / 4, kFrameAllowance);
+    resize(QSize(kClientWidth, kClientHeight)
+               .boundedTo(screenRoom)
+               .expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
+}
+
+void MainWindow::setUpPages() {
     m_tabs->addTab(Scrolling(m_estimation), QStringLiteral("ESTIMATION"));
     m_tabs->addTab(Scrolling(m_calculation), QStringLiteral("CALCULATION"));
     setCentralWidget(m_tabs);
-    m_estimation->fillSolventLists(state.solvents);
-    m_calculation->fillSolventLists(state.solvents);
-    resultBox().showResults(state.results);
+    m_estimation->fillSolventLists(m_state.solvents);
+    m_calculation->fillSolventLists(m_state.solvents);
+    resultBox().showResults(m_state.results);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     connect(m_work, &BackgroundWork::finished, this, &MainWindow::runQueuedBatch,
             Qt::QueuedConnection);
+}
+
+void MainWindow::setUpStatusBar() {
     statusBar()->addWidget(m_statusLine, 1);
     statusBar()->addPermanentWidget(m_notRunButton);
     m_notRunButton->setFlat(true);
@@ -130,7 +145,9 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
          {static_cast<TabPage*>(m_estimation), static_cast<TabPage*>(m_calculation)}) {
         connect(page, &TabPage::said, m_statusLine, &StatusLine::say);
     }
+}
 
+void MainWindow::watchTheFields() {
     for (QWidget* field : m_tabs->findChildren<QLineEdit*>()) {
         field->installEventFilter(this);
         m_edits->watch(*field);
@@ -140,11 +157,7 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
         box->viewport()->installEventFilter(this);  // where a box receives its drops
         m_edits->watch(*box);
     }
-    setMenuChecks();
-    focusFormula();
 }
-
-MainWindow::~MainWindow() = default;
 
 QString MainWindow::statusText() const {
     return m_statusLine->said();

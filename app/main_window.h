@@ -78,6 +78,12 @@ class MainWindow : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void takeItsClassicSize();
+    void setUpPages();
+    // The status line, with the button that lists the records a batch did not run.
+    void setUpStatusBar();
+    // Edit commands and drops reach the fields and boxes of both pages.
+    void watchTheFields();
     void setMenuChecks();
     // Turns the option of a menu item over, and its check mark with it.
     void toggleOption(Command command);
