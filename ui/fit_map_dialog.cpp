@@ -54,8 +54,24 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
       m_verdict(new QLabel(this)) {
     setWindowTitle(tr("Carvex 3 - Fit map"));
     setSizeGripEnabled(true);
+    setUpControls();
+    layOut();
+
+    const auto changed = [this] { redraw(); };
+    connect(m_xAxis, &QComboBox::currentIndexChanged, this, changed);
+    connect(m_yAxis, &QComboBox::currentIndexChanged, this, changed);
+    connect(m_zoom, &QPushButton::toggled, this, changed);
+    connect(m_tolerance, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        ConcludeFit(m_fit, value);
+        redraw();
+    });
+    redraw();
+}
+
+void FitMapDialog::setUpControls() {
     for (const int component : m_components) {
-        const QString name = QString::fromStdString(ComponentName(request, solvents, component));
+        const QString name =
+            QString::fromStdString(ComponentName(m_request, m_solvents, component));
         m_xAxis->addItem(name, component);
         m_yAxis->addItem(name, component);
     }
@@ -65,14 +81,16 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
     m_tolerance->setDecimals(2);
     m_tolerance->setSingleStep(0.05);
     m_tolerance->setSuffix(QStringLiteral(" %"));
-    m_tolerance->setValue(fit.tolerance);
+    m_tolerance->setValue(m_fit.tolerance);
     m_zoom->setCheckable(true);
     m_zoom->setAutoDefault(false);
     m_canvas->installEventFilter(this);
     for (QLabel* text : {m_axes, m_readout, m_verdict}) {
         text->setWordWrap(true);
     }
+}
 
+void FitMapDialog::layOut() {
     auto* form = new QFormLayout;
     form->addRow(tr("Across:"), m_xAxis);
     form->addRow(tr("Up:"), m_yAxis);
@@ -91,16 +109,6 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
     layout->addWidget(m_readout);
     layout->addWidget(m_verdict);
     layout->addWidget(buttons);
-
-    const auto changed = [this] { redraw(); };
-    connect(m_xAxis, &QComboBox::currentIndexChanged, this, changed);
-    connect(m_yAxis, &QComboBox::currentIndexChanged, this, changed);
-    connect(m_zoom, &QPushButton::toggled, this, changed);
-    connect(m_tolerance, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        ConcludeFit(m_fit, value);
-        redraw();
-    });
-    redraw();
 }
 
 std::vector<FitMapMarker> FitMapDialog::markers(int xComponent, int yComponent) const {

@@ -47,6 +47,9 @@ class FitMapDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void setUpControls();
+    // The choices above the map, the map, its texts and Close below.
+    void layOut();
     void redraw();
     // The explanations in the plane of the two axes, and the search's best, as markers.
     std::vector<FitMapMarker> markers(int xComponent, int yComponent) const;
