@@ -14,44 +14,28 @@
 #include "ui/dialog_service.h"
 #include "ui/window_language.h"
 
-int main(int argc, char** argv) {
-    // --help and --version answer without a display.
-    std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
-    const carvex::WindowArguments early = carvex::ReadWindowArguments(raw);
-    if (early.help || early.version) {
-        std::cout << (early.help ? std::string(carvex::kWindowUsage)
-                                 : std::string("carvex ") + carvex::kProgramVersion + "\n");
-        return 0;
-    }
-    QApplication application(argc, argv);
-    // The toolkit has taken its own options (-platform, ...); the rest is ours.
-    std::vector<std::string> rest;
-    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-        rest.push_back(argument.toStdString());
-    }
-    const carvex::WindowArguments arguments = carvex::ReadWindowArguments(rest);
-    if (!arguments.refusal.empty()) {
-        std::cerr << "carvex: " << arguments.refusal << "\n" << carvex::kWindowUsage;
-        return 2;
-    }
+namespace {
+
+// The window's language from the environment, saying on standard error what could not be had.
+carvex::WindowLanguage ChosenLanguage() {
     const carvex::LanguageChoice language =
         carvex::ChooseWindowLanguage(carvex::ReadLanguageEnvironment());
     if (!language.refusedOverride.empty()) {
         std::cerr << "carvex: CARVEX_LANGUAGE=" << language.refusedOverride
                   << " is neither ja nor en; the desktop's language is used\n";
     }
-    const carvex::WindowTranslation translation(language.language);
-    if (!translation.complete()) {
-        std::cerr << "carvex: the Japanese texts could not be loaded; the window is in English\n";
-    }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/carvex.png")));
+    return language.language;
+}
+
+// Runs the window until it closes, with the files named run as batches once it is up; another
+// copy that runs already takes them instead and comes to the front.
+int RunWindow(const std::vector<std::string>& named) {
     QStringList files;
-    for (const std::string& file : arguments.files) {
+    for (const std::string& file : named) {
         files << QString::fromStdString(file);
     }
     carvex::SingleInstance instance;
     if (!instance.acquire()) {
-        // Another copy runs: it takes the files and comes to the front.
         if (!instance.handOver(files)) {
             std::cerr << "carvex: another Carvex 3 window runs but does not answer\n";
         }
@@ -75,4 +59,34 @@ int main(int argc, char** argv) {
     const int code = QApplication::exec();
     program.shutDown();
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // --help and --version answer without a display.
+    std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
+    const carvex::WindowArguments early = carvex::ReadWindowArguments(raw);
+    if (early.help || early.version) {
+        std::cout << (early.help ? std::string(carvex::kWindowUsage)
+                                 : std::string("carvex ") + carvex::kProgramVersion + "\n");
+        return 0;
+    }
+    QApplication application(argc, argv);
+    // The toolkit has taken its own options (-platform, ...); the rest is ours.
+    std::vector<std::string> rest;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        rest.push_back(argument.toStdString());
+    }
+    const carvex::WindowArguments arguments = carvex::ReadWindowArguments(rest);
+    if (!arguments.status.ok()) {
+        std::cerr << "carvex: " << arguments.status.message() << "\n" << carvex::kWindowUsage;
+        return 2;
+    }
+    const carvex::WindowTranslation translation(ChosenLanguage());
+    if (!translation.complete()) {
+        std::cerr << "carvex: the Japanese texts could not be loaded; the window is in English\n";
+    }
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/carvex.png")));
+    return RunWindow(arguments.files);
 }

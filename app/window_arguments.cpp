@@ -14,8 +14,8 @@ WindowArguments ReadWindowArguments(const std::vector<std::string>& arguments) {
             read.help = true;
         } else if (argument == "--version") {
             read.version = true;
-        } else if (read.refusal.empty()) {
-            read.refusal = "unknown option " + argument;
+        } else if (read.status.ok()) {
+            read.status = {FailureKind::kUsage, Message::Verbatim("unknown option " + argument)};
         }
     }
     return read;

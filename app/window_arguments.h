@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/status.h"
+
 namespace carvex {
 
 // What the window's command line asks for: `carvex [--help] [--version] [FILE...]`, the files
@@ -11,7 +13,9 @@ struct WindowArguments {
     bool help = false;
     bool version = false;
     std::vector<std::string> files;
-    std::string refusal;  // an option the program does not know; empty when all was understood
+    // The first option the program does not know (FailureKind::kUsage); ok when all was
+    // understood.
+    Status status;
 };
 
 inline constexpr const char* kWindowUsage =

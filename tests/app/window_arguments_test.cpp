@@ -40,7 +40,8 @@ TEST(ReadWindowArgumentsTest, ReadsOptionsAndFiles) {
         EXPECT_EQ(read.help, c.help) << c.name;
         EXPECT_EQ(read.version, c.version) << c.name;
         EXPECT_EQ(read.files, c.files) << c.name;
-        EXPECT_EQ(read.refusal, c.refusal) << c.name;
+        EXPECT_EQ(read.status.ok(), c.refusal.empty()) << c.name;
+        EXPECT_EQ(read.status.message(), c.refusal) << c.name;
     }
 }
 
