@@ -45,7 +45,7 @@ Message Describe(const AnalysisRequest& request, const std::vector<int>& compone
         const double amount =
             best.slots[static_cast<std::size_t>(SlotOf(subset, component))].amount;
         text += (text.empty() ? "" : " + ") + AmountText(amount) + " " +
-                ComponentName(request, solvents, component);
+                TableNameOf(request, solvents, component);
         // A range of one grid point says nothing the amount does not.
         if (i < ranges.size() && ranges[i].low != ranges[i].high) {
             text +=
@@ -64,7 +64,7 @@ std::vector<Message> RangeWarnings(const AnalysisRequest& request, const Explana
                                    const SolventTable& solvents) {
     std::vector<Message> warnings;
     for (const AmountRange& range : pick.ranges) {
-        const std::string name = ComponentName(request, solvents, range.component);
+        const std::string name = TableNameOf(request, solvents, range.component);
         if (range.reachesEnd) {
             warnings.push_back(messages::FittingAmountsAtRangeEdge(name, "END"));
         }
@@ -91,8 +91,8 @@ std::vector<int> ComponentsOf(const AnalysisRequest& request) {
     return components;
 }
 
-std::string ComponentName(const AnalysisRequest& request, const SolventTable& solvents,
-                          int component) {
+std::string TableNameOf(const AnalysisRequest& request, const SolventTable& solvents,
+                        int component) {
     return component == kSearchWater
                ? std::string(kWaterName)
                : SolventName(solvents, request.solventRows[static_cast<std::size_t>(component)]);

@@ -81,9 +81,10 @@ void ConcludeFit(FitExplanation& fit, double tolerance);
 // The components the request searches: solvent 1, solvent 2 and water, as far as they take part.
 std::vector<int> ComponentsOf(const AnalysisRequest& request);
 
-// The name a component goes by: the solvent's name, or H2O.
-std::string ComponentName(const AnalysisRequest& request, const SolventTable& solvents,
-                          int component);
+// The name a component goes by in the texts: the chosen solvent's name in the solvent table, or
+// H2O. (messages::ComponentName names its range instead: "solvent 1".)
+std::string TableNameOf(const AnalysisRequest& request, const SolventTable& solvents,
+                        int component);
 
 // Orders explanations by evidence and marks those that fit about as well as the best; apart
 // for its table of cases.

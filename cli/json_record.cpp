@@ -40,7 +40,7 @@ json SolventOf(const AnalysisRequest& request, const SolventTable& solvents, con
     if (slot >= request.solventsInUse) {
         return nullptr;
     }
-    return {{"name", ComponentName(request, solvents, slot)},
+    return {{"name", TableNameOf(request, solvents, slot)},
             {"amount", GridAmount(c.slots[static_cast<std::size_t>(slot)].amount)}};
 }
 
@@ -61,7 +61,7 @@ json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
         json components = json::object();
         const AnalysisRequest subset = WithOnlyComponents(request, e.components);
         for (int k = 0; k < subset.solventsInUse; ++k) {
-            components[ComponentName(subset, solvents, k)] =
+            components[TableNameOf(subset, solvents, k)] =
                 GridAmount(e.best.slots[static_cast<std::size_t>(k)].amount);
         }
         if (subset.waterInUse) {
@@ -69,8 +69,8 @@ json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
         }
         json ranges = json::object();
         for (const AmountRange& range : e.ranges) {
-            ranges[ComponentName(request, solvents, range.component)] = {GridAmount(range.low),
-                                                                         GridAmount(range.high)};
+            ranges[TableNameOf(request, solvents, range.component)] = {GridAmount(range.low),
+                                                                       GridAmount(range.high)};
         }
         list.push_back({{"components", components},
                         {"ranges", ranges},

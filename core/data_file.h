@@ -38,6 +38,13 @@ Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& so
 // reaches it is refused whole.
 bool ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, bool ignoreCase);
 
+// Why the abbreviations' formulas cannot be read, one message each (the first only, when
+// `firstOnly`). A formula puts an abbreviation's formula in as it stands, without further
+// substitution, so each is read with the element symbols only.
+std::vector<Message> UnreadableAbbreviations(const std::vector<Abbreviation>& abbreviations,
+                                             const ElementTable& elements, bool ignoreCase,
+                                             bool firstOnly = false);
+
 // The abbreviations and solvents whose formulas cannot be read, one message each. The tables
 // still load: only a formula or a run that uses such an entry is refused.
 std::vector<Message> UnreadableEntries(const ElementTable& elements, const SolventTable& solvents,

@@ -155,19 +155,28 @@ bool ComputeSolventCounts(const ElementTable& elements, SolventTable& solvents, 
     return !budget.exhausted;
 }
 
-std::vector<Message> UnreadableEntries(const ElementTable& elements, const SolventTable& solvents,
-                                       bool ignoreCase) {
+std::vector<Message> UnreadableAbbreviations(const std::vector<Abbreviation>& abbreviations,
+                                             const ElementTable& elements, bool ignoreCase,
+                                             bool firstOnly) {
     std::vector<Message> found;
-    // An abbreviation's formula is put into a formula as it stands, without further
-    // substitution, so it is read without the abbreviations.
     ElementTable symbolsOnly = elements;
     symbolsOnly.abbreviations.clear();
-    for (const Abbreviation& abbreviation : elements.abbreviations) {
+    for (const Abbreviation& abbreviation : abbreviations) {
         const ParsedFormula parsed = ParseFormula(abbreviation.formula, symbolsOnly, ignoreCase);
         if (parsed.refusal) {
             found.push_back(messages::AbbreviationNotReadable(abbreviation.name, *parsed.refusal));
+            if (firstOnly) {
+                break;
+            }
         }
     }
+    return found;
+}
+
+std::vector<Message> UnreadableEntries(const ElementTable& elements, const SolventTable& solvents,
+                                       bool ignoreCase) {
+    std::vector<Message> found =
+        UnreadableAbbreviations(elements.abbreviations, elements, ignoreCase);
     for (const Solvent& solvent : solvents.solvents) {
         if (!solvent.problem.empty()) {
             found.push_back(messages::SolventNotReadable(solvent.name, solvent.problem));

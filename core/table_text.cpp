@@ -273,13 +273,10 @@ void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, Solv
 std::optional<Message> UnreadableFormula(TableKind kind, const TableEdit& edit,
                                          const ElementTable& elements, bool ignoreCase) {
     if (kind == TableKind::kAbbreviations) {
-        ElementTable symbolsOnly = elements;
-        symbolsOnly.abbreviations.clear();
-        for (const Abbreviation& abbreviation : edit.abbreviations) {
-            if (auto refusal =
-                    ParseFormula(abbreviation.formula, symbolsOnly, ignoreCase).refusal) {
-                return messages::AbbreviationNotReadable(abbreviation.name, *refusal);
-            }
+        std::vector<Message> unreadable =
+            UnreadableAbbreviations(edit.abbreviations, elements, ignoreCase, true);
+        if (!unreadable.empty()) {
+            return std::move(unreadable.front());
         }
     } else if (kind == TableKind::kSolvents) {
         for (std::size_t row = 1; row < edit.solvents.size(); ++row) {

@@ -70,8 +70,7 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
 
 void FitMapDialog::setUpControls() {
     for (const int component : m_components) {
-        const QString name =
-            QString::fromStdString(ComponentName(m_request, m_solvents, component));
+        const QString name = QString::fromStdString(TableNameOf(m_request, m_solvents, component));
         m_xAxis->addItem(name, component);
         m_yAxis->addItem(name, component);
     }
@@ -168,11 +167,10 @@ void FitMapDialog::redraw() {
                  Two(m_map.y.from), Two(m_map.y.to), Two(tolerance));
     for (const int component : m_components) {
         if (component != xComponent && component != yComponent) {
-            axes +=
-                QLatin1Char(' ') +
-                tr("%1 is held at %2, the search's best.")
-                    .arg(QString::fromStdString(ComponentName(m_request, m_solvents, component)),
-                         Two(fixed[static_cast<std::size_t>(component)]));
+            axes += QLatin1Char(' ') +
+                    tr("%1 is held at %2, the search's best.")
+                        .arg(QString::fromStdString(TableNameOf(m_request, m_solvents, component)),
+                             Two(fixed[static_cast<std::size_t>(component)]));
         }
     }
     m_axes->setText(axes);

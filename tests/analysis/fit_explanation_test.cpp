@@ -167,7 +167,7 @@ std::string Amounts(const Explanation& e, const AnalysisRequest& request,
             component == kSearchSolvent2 && subset.solventsInUse == 1 ? kSearchSolvent1 : component;
         text += (text.empty() ? "" : " + ") +
                 FormatFixed(e.best.slots[static_cast<std::size_t>(slot)].amount, 2) + " " +
-                ComponentName(request, solvents, component);
+                TableNameOf(request, solvents, component);
     }
     return text.empty() ? "the formula alone" : text;
 }
