@@ -49,12 +49,13 @@ bool CarvexProgram::start() {
         }
         m_dialogs.showError(nullptr, QStringLiteral("Carvex 3"), lines.join('\n'));
     }
-    const Status loaded = ReadDataFile(m_files.dataFile, m_state.elements, m_state.solvents,
-                                       m_state.options.ignoresCase());
-    if (!loaded.ok()) {
-        m_dialogs.showError(nullptr, QStringLiteral("Error!!"), Shown(loaded.message()));
+    DataFileReading loaded = ReadDataFile(m_files.dataFile, m_state.options.ignoresCase());
+    if (!loaded.status.ok()) {
+        m_dialogs.showError(nullptr, QStringLiteral("Error!!"), Shown(loaded.status.message()));
         return false;
     }
+    m_state.elements = std::move(loaded.elements);
+    m_state.solvents = std::move(loaded.solvents);
     // The tables load; an entry whose formula cannot be read refuses only the runs that use it.
     const std::vector<Message> unreadable =
         UnreadableEntries(m_state.elements, m_state.solvents, m_state.options.ignoresCase());

@@ -31,10 +31,13 @@ std::filesystem::path WriteBatch() {
 
 void BM_BatchEstimation10000Records(benchmark::State& state) {
     ProgramState program;
-    if (!ReadDataFile(CARVEX_SHIPPED_DATA_FILE, program.elements, program.solvents, false).ok()) {
+    DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+    if (!shipped.status.ok()) {
         state.SkipWithError("the shipped data file did not load");
         return;
     }
+    program.elements = std::move(shipped.elements);
+    program.solvents = std::move(shipped.solvents);
     program.inputs.estimationWater = true;
     const std::filesystem::path batch = WriteBatch();
     for (auto _ : state) {

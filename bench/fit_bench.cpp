@@ -24,7 +24,10 @@ struct ThreeComponentGo {
     bool loaded = false;
 
     ThreeComponentGo() {
-        loaded = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok();
+        DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+        loaded = shipped.status.ok();
+        elements = std::move(shipped.elements);
+        solvents = std::move(shipped.solvents);
         options.calcThirds = 0;
         options.showBestThree = 1;
         const auto row = [&](const char* name) {

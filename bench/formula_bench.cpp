@@ -12,12 +12,12 @@ namespace {
 
 // Reads the line of `formula` against the shipped tables, over and over.
 void ReadTheLine(benchmark::State& state, const std::string& formula) {
-    ElementTable elements;
-    SolventTable solvents;
-    if (!ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok()) {
+    const DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+    if (!shipped.status.ok()) {
         state.SkipWithError("the shipped data file did not load");
         return;
     }
+    const ElementTable& elements = shipped.elements;
     for (auto _ : state) {
         benchmark::DoNotOptimize(FormulaReadingLine(formula, elements, false));
     }

@@ -55,9 +55,12 @@ struct Window {
     std::unique_ptr<MainWindow> window;
 
     explicit Window(std::size_t bytes) {
-        if (!ReadDataFile(CARVEX_SHIPPED_DATA_FILE, state.elements, state.solvents, false).ok()) {
+        DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+        if (!shipped.status.ok()) {
             return;
         }
+        state.elements = std::move(shipped.elements);
+        state.solvents = std::move(shipped.solvents);
         state.results.prepend(Results(bytes));
         window = std::make_unique<MainWindow>(state, FileLocations{}, dialogs);
         window->show();

@@ -50,10 +50,9 @@ bool LoadState(const BatchCommand& command, ProgramState& state, std::ostream& e
     state.fit.tolerance = command.tolerance ? command.tolerance : state.fit.tolerance;
     state.fit.journal = command.journal.value_or(state.fit.journal);
     state.fit.scatter = command.scatter.value_or(state.fit.scatter);
-    const Status loaded =
-        ReadDataFile(command.dataFile, state.elements, state.solvents, state.options.ignoresCase());
-    if (!loaded.ok()) {
-        std::string message = loaded.message().English();
+    DataFileReading loaded = ReadDataFile(command.dataFile, state.options.ignoresCase());
+    if (!loaded.status.ok()) {
+        std::string message = loaded.status.message().English();
         while (!message.empty() && message.back() == '\n') {
             message.pop_back();
         }
@@ -66,6 +65,8 @@ bool LoadState(const BatchCommand& command, ProgramState& state, std::ostream& e
         err << kProgram << Utf8FromPath(command.dataFile) << ": " << message << "\n";
         return false;
     }
+    state.elements = std::move(loaded.elements);
+    state.solvents = std::move(loaded.solvents);
     for (const Message& entry :
          UnreadableEntries(state.elements, state.solvents, state.options.ignoresCase())) {
         err << kProgram << Utf8FromPath(command.dataFile) << ": " << entry << "\n";

@@ -22,15 +22,18 @@ inline constexpr const char* kTooManySolvents = "Too much additional solvents: M
 // many records (symbol, atomic number, atomic weight), the abbreviation count and records
 // (name, formula), the solvent count and records (name, formula); whatever follows is ignored.
 // Then works out every solvent's element counts under `ignoreCase`. On failure (kDataFile, with
-// the message to show) the tables are left exactly as they were: a file that cannot be read, that
-// ends early, a number that does not convert or a token longer than its field fails the whole
-// load with "I/O Error CVX.dat" and, on a second line, the file, the line where reading stopped
-// and what was wrong there ("/home/ana/cvx.dat: line 12: ..."), or why the file could not be
-// read. A stream has no name; its line says where.
-Status ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
-                    SolventTable& solvents, bool ignoreCase);
-Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,
-                      bool ignoreCase);
+// the message to show) there are no tables: a file that cannot be read, that ends early, a number
+// that does not convert or a token longer than its field fails the whole load with "I/O Error
+// CVX.dat" and, on a second line, the file, the line where reading stopped and what was wrong
+// there ("/home/ana/cvx.dat: line 12: ..."), or why the file could not be read. A stream has no
+// name; its line says where.
+struct DataFileReading {
+    Status status;
+    ElementTable elements;  // empty unless the status is ok
+    SolventTable solvents;
+};
+DataFileReading ReadDataFile(const std::filesystem::path& path, bool ignoreCase);
+DataFileReading ReadDataStream(std::istream& in, bool ignoreCase);
 
 // Parses each solvent's formula once and stores its counts, or why it cannot be read; row 0,
 // no solvent, is never read. The formulas share one bound on the work of multiplying out their

@@ -188,14 +188,11 @@ std::vector<Message> UnreadableEntries(const ElementTable& elements, const Solve
 namespace {
 
 // The tables of a file named `source` (empty for a stream without a name).
-Status ReadTables(std::istream& in, ElementTable& elements, SolventTable& solvents, bool ignoreCase,
-                  std::string_view source) {
+DataFileReading ReadTables(std::istream& in, bool ignoreCase, std::string_view source) {
     TokenReader tokens(in);
-    // Built aside and swapped in whole, so a failed load never leaves a half-filled table.
-    ElementTable nextElements;
-    nextElements.nitrogenIndex = elements.nitrogenIndex;
-    nextElements.oxygenIndex = elements.oxygenIndex;
-    SolventTable nextSolvents;
+    DataFileReading read;
+    ElementTable& nextElements = read.elements;
+    SolventTable& nextSolvents = read.solvents;
 
     Message problem;  // what made the load fail, where more can be said than the I/O error
     auto failure = ReadList(tokens, kMaxElements, kTooManyElements, [&](int count) {
@@ -224,41 +221,44 @@ Status ReadTables(std::istream& in, ElementTable& elements, SolventTable& solven
     }
     if (failure) {
         if (!failure->message().empty()) {
-            return *failure;  // over a table's capacity, in words of its own
+            return {*failure, {}, {}};  // over a table's capacity, in words of its own
         }
         const Message where = messages::OnLine(
             tokens.line(), problem.empty() ? messages::NotTheDataFormat() : problem);
-        return {
-            FailureKind::kDataFile,
-            messages::DataFileError(source.empty() ? where : messages::FileProblem(source, where))};
+        return {{FailureKind::kDataFile,
+                 messages::DataFileError(source.empty() ? where
+                                                        : messages::FileProblem(source, where))},
+                {},
+                {}};
     }
 
     if (!ComputeSolventCounts(nextElements, nextSolvents, ignoreCase)) {
-        return {FailureKind::kDataFile, messages::DataFileError(messages::SolventsTooLongToRead())};
+        return {
+            {FailureKind::kDataFile, messages::DataFileError(messages::SolventsTooLongToRead())},
+            {},
+            {}};
     }
-    elements = std::move(nextElements);
-    solvents = std::move(nextSolvents);
-    return {};
+    return read;
 }
 
 }  // namespace
 
-Status ReadDataStream(std::istream& in, ElementTable& elements, SolventTable& solvents,
-                      bool ignoreCase) {
-    return ReadTables(in, elements, solvents, ignoreCase, {});
+DataFileReading ReadDataStream(std::istream& in, bool ignoreCase) {
+    return ReadTables(in, ignoreCase, {});
 }
 
-Status ReadDataFile(const std::filesystem::path& path, ElementTable& elements,
-                    SolventTable& solvents, bool ignoreCase) {
+DataFileReading ReadDataFile(const std::filesystem::path& path, bool ignoreCase) {
     FileContents contents = ReadRegularFile(path, kMaxTableFileBytes);
     if (!contents.status.ok()) {
         // Missing, unreadable, a device, a FIFO or a huge file in its place: say which file and
         // why.
-        return {FailureKind::kDataFile, messages::DataFileError(messages::FileProblem(
-                                            Utf8FromPath(path), contents.status.message()))};
+        return {{FailureKind::kDataFile, messages::DataFileError(messages::FileProblem(
+                                             Utf8FromPath(path), contents.status.message()))},
+                {},
+                {}};
     }
     std::istringstream in(std::move(contents.bytes));
-    return ReadTables(in, elements, solvents, ignoreCase, Utf8FromPath(path));
+    return ReadTables(in, ignoreCase, Utf8FromPath(path));
 }
 
 }  // namespace carvex

@@ -20,21 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace carvex;
     const bool ignoreCase = size > 0 && (data[0] & 1) != 0;
     std::istringstream in(std::string(fuzz::Text(data, size)));
-    ElementTable elements;
-    elements.elements = {{"X", 6, 1.0}};
-    SolventTable solvents;
-    const Status first = ReadDataStream(in, elements, solvents, ignoreCase);
-    if (!first.ok()) {
-        fuzz::Check(elements.elements.size() == 1 && elements.elements[0].symbol == "X",
-                    "a failed load leaves the tables alone");
+    const DataFileReading first = ReadDataStream(in, ignoreCase);
+    if (!first.status.ok()) {
+        fuzz::Check(first.elements.elements.empty() && first.solvents.solvents.empty(),
+                    "a failed load gives no tables");
         return 0;
     }
+    const ElementTable& elements = first.elements;
+    const SolventTable& solvents = first.solvents;
     const std::string written = FormatDataFile(elements, solvents, Stamp());
     std::istringstream again(written);
-    ElementTable elements2;
-    SolventTable solvents2;
-    fuzz::Check(ReadDataStream(again, elements2, solvents2, ignoreCase).ok(),
-                "a written file loads");
+    const DataFileReading second = ReadDataStream(again, ignoreCase);
+    fuzz::Check(second.status.ok(), "a written file loads");
+    const ElementTable& elements2 = second.elements;
+    const SolventTable& solvents2 = second.solvents;
     fuzz::Check(FormatDataFile(elements2, solvents2, Stamp()) == written,
                 "the round trip gives the same tables");
     fuzz::Check(solvents2.solvents.size() == solvents.solvents.size(), "every solvent comes back");

@@ -134,7 +134,10 @@ struct ShippedLab {
     Options options;
 
     ShippedLab() {
-        EXPECT_TRUE(ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok());
+        DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+        EXPECT_TRUE(shipped.status.ok());
+        elements = std::move(shipped.elements);
+        solvents = std::move(shipped.solvents);
         options.calcThirds = 0;
         options.showBestThree = 1;
     }

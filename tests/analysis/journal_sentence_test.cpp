@@ -31,9 +31,10 @@ class JournalSentenceTest : public ::testing::TestWithParam<SentenceCase> {};
 
 TEST_P(JournalSentenceTest, WritesWhatTheJournalPrints) {
     const SentenceCase& c = GetParam();
-    ElementTable elements;
-    SolventTable solvents;
-    ASSERT_TRUE(ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok());
+    const DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+    ASSERT_TRUE(shipped.status.ok());
+    const ElementTable& elements = shipped.elements;
+    const SolventTable& solvents = shipped.solvents;
     AnalysisRequest request;
     request.mode = AnalysisMode::kCalculation;
     request.formula = c.formula;

@@ -20,9 +20,7 @@ TEST(InputBoundsTest, ADataFileOfWhiteSpaceOverItsBoundIsAnIoError) {
     const testing::TempFolder folder;
     const fs::path path = folder / "blank.dat";
     std::ofstream(path, std::ios::binary) << std::string((1 << 20) + 1, ' ');
-    ElementTable elements;
-    SolventTable solvents;
-    const Status result = ReadDataFile(path, elements, solvents, false);
+    const Status result = ReadDataFile(path, false).status;
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.message(),
               std::string(kDataFileIoError) + "\n" + path.string() + ": larger than 1 MiB");

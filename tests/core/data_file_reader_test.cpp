@@ -21,10 +21,9 @@ struct Loaded {
 };
 
 Loaded Load(const std::string& text, bool ignoreCase = false) {
-    Loaded loaded;
     std::istringstream in(text);
-    loaded.result = ReadDataStream(in, loaded.elements, loaded.solvents, ignoreCase);
-    return loaded;
+    DataFileReading read = ReadDataStream(in, ignoreCase);
+    return {std::move(read.status), std::move(read.elements), std::move(read.solvents)};
 }
 
 std::string Repeat(const std::string& line, int times) {
@@ -125,21 +124,16 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 
 class ReadDataFileFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(ReadDataFileFailureTest, FailsWithItsMessageAndLeavesTheTablesAlone) {
+TEST_P(ReadDataFileFailureTest, FailsWithItsMessageAndNoTables) {
     const FailureCase& c = GetParam();
-    ElementTable elements = testing::SmallElementTable();
-    elements.nitrogenIndex = 2;
-    const ElementTable before = elements;
-    SolventTable solvents = testing::MakeSolventTable(elements, {{"none", "00"}, {"THF", "C4H8O"}});
     std::istringstream in(c.text);
-    const Status result = ReadDataStream(in, elements, solvents, false);
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.message(), c.message);
-    EXPECT_EQ(elements.elements.size(), before.elements.size());
-    EXPECT_EQ(elements.abbreviations.size(), before.abbreviations.size());
-    EXPECT_EQ(elements.nitrogenIndex, 2);
-    ASSERT_EQ(solvents.solvents.size(), 2u);
-    EXPECT_EQ(solvents.solvents[1].name, "THF");
+    const DataFileReading read = ReadDataStream(in, false);
+    ASSERT_FALSE(read.status.ok());
+    EXPECT_EQ(read.status.message(), c.message);
+    // Nothing half read comes with the failure.
+    EXPECT_TRUE(read.elements.elements.empty());
+    EXPECT_TRUE(read.elements.abbreviations.empty());
+    EXPECT_TRUE(read.solvents.solvents.empty());
 }
 
 // The load error of a file whose data stops following the format on `line`.
@@ -275,11 +269,9 @@ TEST(ReadDataFileTest, SolventFormulasFollowTheLetterCaseOption) {
 }
 
 TEST(ReadDataFileTest, MissingFileIsAnIoErrorNamingTheFile) {
-    ElementTable elements;
-    SolventTable solvents;
     const std::filesystem::path missing =
         std::filesystem::path(CARVEX_TEST_DATA_DIR) / "no-such-file.dat";
-    const Status result = ReadDataFile(missing, elements, solvents, false);
+    const Status result = ReadDataFile(missing, false).status;
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.message(), std::string(kDataFileIoError) + "\n" + missing.string() +
                                     ": No such file or directory");
@@ -290,18 +282,14 @@ TEST(ReadDataFileTest, ADamagedFileNamesItselfAndTheLine) {
     const testing::TempFolder folder;
     const std::filesystem::path path = folder / "cvx.dat";
     std::ofstream(path) << "2\nC 6 12\nH 1 1\n1\nMe CH3\n2\nnone 00\n";
-    ElementTable elements;
-    SolventTable solvents;
-    const Status result = ReadDataFile(path, elements, solvents, false);
+    const Status result = ReadDataFile(path, false).status;
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.message(), std::string(kDataFileIoError) + "\n" + path.string() +
                                     ": line 8: the data does not follow the file's format here");
 }
 
 TEST(ReadDataFileTest, DirectoryIsAnIoError) {
-    ElementTable elements;
-    SolventTable solvents;
-    const Status result = ReadDataFile(CARVEX_TEST_DATA_DIR, elements, solvents, false);
+    const Status result = ReadDataFile(CARVEX_TEST_DATA_DIR, false).status;
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.message(), std::string(kDataFileIoError) + "\n" + CARVEX_TEST_DATA_DIR +
                                     ": a folder, not a regular file");

@@ -90,9 +90,10 @@ TEST(WriteDataFileTest, RoundTripGivesTheSameTablesWithWeightsToSixDecimals) {
         elements, {{"none", "00"}, {"CH2Cl2", "CH2[Cl]2"}, {"Et2O", "Et2O"}});
     ASSERT_TRUE(WriteDataFile(path, elements, solvents).ok());
 
-    ElementTable readElements;
-    SolventTable readSolvents;
-    ASSERT_TRUE(ReadDataFile(path, readElements, readSolvents, false).ok());
+    const DataFileReading read = ReadDataFile(path, false);
+    ASSERT_TRUE(read.status.ok());
+    const ElementTable& readElements = read.elements;
+    const SolventTable& readSolvents = read.solvents;
     ASSERT_EQ(readElements.elements.size(), elements.elements.size());
     for (std::size_t i = 0; i < elements.elements.size(); ++i) {
         EXPECT_EQ(readElements.elements[i].symbol, elements.elements[i].symbol);
@@ -124,11 +125,10 @@ TEST(WriteDataFileTest, TheExtremeWeightsReadBackAsWritten) {
     ElementTable elements;
     elements.elements = {{"C", 6, 999.999999}, {"H", 1, 1e-6}};
     const std::string first = FormatDataFile(elements, {}, Stamp(2026, 1, 1, 4, 0, 0, 0));
-    ElementTable read;
-    SolventTable solvents;
     std::istringstream in(first);
-    ASSERT_TRUE(ReadDataStream(in, read, solvents, false).ok());
-    EXPECT_EQ(FormatDataFile(read, {}, Stamp(2026, 1, 1, 4, 0, 0, 0)), first);
+    const DataFileReading read = ReadDataStream(in, false);
+    ASSERT_TRUE(read.status.ok());
+    EXPECT_EQ(FormatDataFile(read.elements, {}, Stamp(2026, 1, 1, 4, 0, 0, 0)), first);
 }
 
 TEST(WriteDataFileTest, ReplacesAnExistingFileWhole) {

@@ -176,10 +176,9 @@ TEST_F(DiskFaultTest, ADataFileThatVanishedIsWrittenAnew) {
     ASSERT_TRUE(WriteDataFile(path, testing::WholeWeightTable(), {}).ok());
     fs::remove(path);
     ASSERT_TRUE(WriteDataFile(path, testing::WholeWeightTable(), {}).ok());
-    ElementTable elements;
-    SolventTable solvents;
-    EXPECT_TRUE(ReadDataFile(path, elements, solvents, false).ok());
-    EXPECT_EQ(elements.elements.size(), 4u);
+    const DataFileReading read = ReadDataFile(path, false);
+    EXPECT_TRUE(read.status.ok());
+    EXPECT_EQ(read.elements.elements.size(), 4u);
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ void PrintTo(const NotationCase& c, std::ostream* os) {
 class FormulaNotationsTest : public ::testing::TestWithParam<NotationCase> {
   protected:
     static void SetUpTestSuite() {
-        ASSERT_TRUE(ReadDataFile(CARVEX_SHIPPED_DATA_FILE, s_elements, s_solvents, false).ok());
+        DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+        ASSERT_TRUE(shipped.status.ok());
+        s_elements = std::move(shipped.elements);
+        s_solvents = std::move(shipped.solvents);
     }
     static ElementTable s_elements;
     static SolventTable s_solvents;

@@ -80,13 +80,11 @@ TEST_F(HostileFilesTest, OnlyRegularFilesAreRead) {
         EXPECT_EQ(contents.status.message(), c.reason) << c.path;
         EXPECT_FALSE(contents.notFound);
 
-        ElementTable elements = testing::SmallElementTable();
-        SolventTable solvents;
-        const Status loaded = ReadDataFile(c.path, elements, solvents, false);
-        ASSERT_FALSE(loaded.ok());
-        EXPECT_EQ(loaded.message(),
+        const DataFileReading loaded = ReadDataFile(c.path, false);
+        ASSERT_FALSE(loaded.status.ok());
+        EXPECT_EQ(loaded.status.message(),
                   std::string(kDataFileIoError) + "\n" + c.path.string() + ": " + c.reason);
-        EXPECT_EQ(elements.elements.size(), testing::SmallElementTable().elements.size());
+        EXPECT_TRUE(loaded.elements.elements.empty());
 
         const SettingsReading settings = ReadSettingsFile(c.path);
         ASSERT_FALSE(settings.status.ok());
@@ -133,23 +131,22 @@ TEST_F(HostileFilesTest, SolventFormulasThatTogetherTakeTooLongAreRefused) {
     for (int i = 0; i < 63; ++i) {
         file += "S" + std::to_string(i) + " " + nested + "\n";
     }
-    ElementTable elements = testing::SmallElementTable();
-    SolventTable solvents;
     std::istringstream in(file);
-    const Status loaded = ReadDataStream(in, elements, solvents, false);
-    ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.message(), std::string(kDataFileIoError) +
-                                    "\nThe solvent formulas together nest their groups too "
-                                    "deeply to be read.");
-    EXPECT_EQ(elements.elements.size(), testing::SmallElementTable().elements.size());
+    const DataFileReading loaded = ReadDataStream(in, false);
+    ASSERT_FALSE(loaded.status.ok());
+    EXPECT_EQ(loaded.status.message(), std::string(kDataFileIoError) +
+                                           "\nThe solvent formulas together nest their groups "
+                                           "too deeply to be read.");
+    EXPECT_TRUE(loaded.solvents.solvents.empty());
 
     // A few of them load.
     file.resize(file.find("S3 "));
     file.replace(file.find("64 none"), 7, "3 none");
     std::istringstream few(file);
-    ASSERT_TRUE(ReadDataStream(few, elements, solvents, false).ok());
-    EXPECT_EQ(solvents.solvents.size(), 3u);
-    EXPECT_EQ(solvents.solvents[1].problem, "");
+    const DataFileReading three = ReadDataStream(few, false);
+    ASSERT_TRUE(three.status.ok());
+    EXPECT_EQ(three.solvents.solvents.size(), 3u);
+    EXPECT_EQ(three.solvents.solvents[1].problem, "");
 }
 
 #if defined(__unix__)

@@ -19,10 +19,8 @@ struct Shipped {
 };
 
 Shipped LoadShipped(bool ignoreCase) {
-    Shipped shipped;
-    shipped.result =
-        ReadDataFile(CARVEX_SHIPPED_DATA_FILE, shipped.elements, shipped.solvents, ignoreCase);
-    return shipped;
+    DataFileReading read = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, ignoreCase);
+    return {std::move(read.status), std::move(read.elements), std::move(read.solvents)};
 }
 
 bool IsAlphanumeric(const std::string& text, bool bracketsAllowed) {

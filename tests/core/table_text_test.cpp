@@ -153,9 +153,10 @@ TEST(TableTextTest, ShowsTheTablesInTheirFormats) {
 }
 
 TEST(TableTextTest, TheShippedTablesComeBackUnchanged) {
-    ElementTable elements;
-    SolventTable solvents;
-    ASSERT_TRUE(ReadDataFile(CARVEX_SHIPPED_DATA_FILE, elements, solvents, false).ok());
+    const DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+    ASSERT_TRUE(shipped.status.ok());
+    const ElementTable& elements = shipped.elements;
+    const SolventTable& solvents = shipped.solvents;
     for (const TableKind kind : {kE, kA, kS}) {
         ElementTable editedElements = elements;
         SolventTable editedSolvents = solvents;

@@ -16,10 +16,12 @@ std::filesystem::path BatchDataDirectory() {
 ProgramState LoadWholeWeightBatchState(const Options& options) {
     ProgramState state;
     state.options = options;
-    const Status loaded = ReadDataFile(BatchDataDirectory() / "whole-weights.dat", state.elements,
-                                       state.solvents, options.ignoresCase());
-    if (!loaded.ok()) {
-        throw std::runtime_error("whole-weights.dat: " + loaded.message().English());
+    DataFileReading loaded =
+        ReadDataFile(BatchDataDirectory() / "whole-weights.dat", options.ignoresCase());
+    state.elements = std::move(loaded.elements);
+    state.solvents = std::move(loaded.solvents);
+    if (!loaded.status.ok()) {
+        throw std::runtime_error("whole-weights.dat: " + loaded.status.message().English());
     }
     return state;
 }

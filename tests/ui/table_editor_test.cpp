@@ -60,9 +60,12 @@ struct Tables {
 
 Tables ReadBack(const std::filesystem::path& path) {
     Tables tables;
-    if (!ReadDataFile(path, tables.elements, tables.solvents, false).ok()) {
+    DataFileReading read = ReadDataFile(path, false);
+    if (!read.status.ok()) {
         QTest::qFail("the data file written does not load", __FILE__, __LINE__);
     }
+    tables.elements = std::move(read.elements);
+    tables.solvents = std::move(read.solvents);
     return tables;
 }
 
