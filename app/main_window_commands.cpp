@@ -154,8 +154,10 @@ void MainWindow::editTable(TableKind kind) {
     if (m_dialogs.runModal(editor) != QDialog::Accepted || !editor.edit()) {
         return;
     }
-    ApplyTableEdit(kind, *editor.edit(), m_state.elements, m_state.solvents,
-                   m_state.options.ignoresCase());
+    EditedTables edited = ApplyTableEdit(kind, *editor.edit(), m_state.elements, m_state.solvents,
+                                         m_state.options.ignoresCase());
+    m_state.elements = std::move(edited.elements);
+    m_state.solvents = std::move(edited.solvents);
     if (kind == TableKind::kSolvents) {
         m_estimation->fillSolventLists(m_state.solvents);
         m_calculation->fillSolventLists(m_state.solvents);

@@ -252,8 +252,8 @@ TableEdit ReadTableText(TableKind kind, std::string_view text) {
     return edit;
 }
 
-void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, SolventTable& solvents,
-                    bool ignoreCase) {
+EditedTables ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable elements,
+                            SolventTable solvents, bool ignoreCase) {
     switch (kind) {
         case TableKind::kElements:
             elements.elements = std::move(edit.elements);
@@ -268,6 +268,7 @@ void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, Solv
             static_cast<void>(ComputeSolventCounts(elements, solvents, ignoreCase));
             break;
     }
+    return {std::move(elements), std::move(solvents)};
 }
 
 std::optional<Message> UnreadableFormula(TableKind kind, const TableEdit& edit,

@@ -52,10 +52,15 @@ struct TableEdit {
 // holds drop the line.
 TableEdit ReadTableText(TableKind kind, std::string_view text);
 
-// Replaces the table with the edit. Elements: nitrogenIndex and oxygenIndex follow the loader's
-// rule. Solvents: every solvent's counts are worked out again under `ignoreCase`.
-void ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable& elements, SolventTable& solvents,
-                    bool ignoreCase);
+// The tables with one of them replaced by the edit. Elements: nitrogenIndex and oxygenIndex
+// follow the loader's rule. Solvents: every solvent's counts are worked out again under
+// `ignoreCase`.
+struct EditedTables {
+    ElementTable elements;
+    SolventTable solvents;
+};
+EditedTables ApplyTableEdit(TableKind kind, TableEdit edit, ElementTable elements,
+                            SolventTable solvents, bool ignoreCase);
 
 // Why the edit cannot be applied: an abbreviation formula that cannot be read with the elements
 // alone (it is put into formulas as it stands), or a solvent formula (row 0, no solvent,

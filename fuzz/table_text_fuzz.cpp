@@ -9,12 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto kind = static_cast<TableKind>(data[0] % 3);
-    ProgramState state = fuzz::SmallProgramState(false);
+    const ProgramState state = fuzz::SmallProgramState(false);
     const TableEdit edit = ReadTableText(kind, fuzz::Text(data + 1, size - 1));
-    ApplyTableEdit(kind, edit, state.elements, state.solvents, false);
-    const std::string shown = TableText(kind, state.elements, state.solvents);
-    ProgramState again = fuzz::SmallProgramState(false);
-    ApplyTableEdit(kind, ReadTableText(kind, shown), again.elements, again.solvents, false);
+    const EditedTables edited = ApplyTableEdit(kind, edit, state.elements, state.solvents, false);
+    const std::string shown = TableText(kind, edited.elements, edited.solvents);
+    const EditedTables again =
+        ApplyTableEdit(kind, ReadTableText(kind, shown), state.elements, state.solvents, false);
     fuzz::Check(TableText(kind, again.elements, again.solvents) == shown,
                 "a confirmed table reads back the same");
     return 0;

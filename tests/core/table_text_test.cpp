@@ -158,31 +158,33 @@ TEST(TableTextTest, TheShippedTablesComeBackUnchanged) {
     const ElementTable& elements = shipped.elements;
     const SolventTable& solvents = shipped.solvents;
     for (const TableKind kind : {kE, kA, kS}) {
-        ElementTable editedElements = elements;
-        SolventTable editedSolvents = solvents;
-        ApplyTableEdit(kind, ReadTableText(kind, TableText(kind, elements, solvents)),
-                       editedElements, editedSolvents, false);
-        EXPECT_EQ(TableText(kind, editedElements, editedSolvents),
+        const EditedTables edited =
+            ApplyTableEdit(kind, ReadTableText(kind, TableText(kind, elements, solvents)), elements,
+                           solvents, false);
+        EXPECT_EQ(TableText(kind, edited.elements, edited.solvents),
                   TableText(kind, elements, solvents));
-        EXPECT_EQ(editedElements.nitrogenIndex, elements.nitrogenIndex);
+        EXPECT_EQ(edited.elements.nitrogenIndex, elements.nitrogenIndex);
         for (std::size_t i = 0; i < solvents.solvents.size(); ++i) {
-            EXPECT_EQ(editedSolvents.solvents[i].counts, solvents.solvents[i].counts);
+            EXPECT_EQ(edited.solvents.solvents[i].counts, solvents.solvents[i].counts);
         }
     }
 }
 
 TEST(ApplyTableEditTest, ElementsKeepTheIndexRuleAndSolventsGetNewCounts) {
-    ElementTable elements = testing::WholeWeightTable();  // C H N O: N at 2, O at 3
-    SolventTable solvents = testing::MakeSolventTable(elements, {{"none", "00"}});
-    ApplyTableEdit(kE, ReadTableText(kE, "C 6 12\r\nH 1 1\r\nO 8 16\r\n"), elements, solvents,
-                   false);
-    EXPECT_EQ(elements.oxygenIndex, 2);
-    EXPECT_EQ(elements.nitrogenIndex, 2);  // no nitrogen any more: the index keeps its value
-    ApplyTableEdit(kS, ReadTableText(kS, "none 00\r\nMeOH CH4O\r\n"), elements, solvents, false);
-    ASSERT_EQ(solvents.solvents.size(), 2u);
-    EXPECT_EQ(solvents.solvents[1].counts[0], 1);
-    EXPECT_EQ(solvents.solvents[1].counts[1], 4);
-    EXPECT_EQ(solvents.solvents[1].counts[2], 1);  // O is element 2 now
+    const ElementTable elements = testing::WholeWeightTable();  // C H N O: N at 2, O at 3
+    const SolventTable solvents = testing::MakeSolventTable(elements, {{"none", "00"}});
+    const EditedTables noNitrogen = ApplyTableEdit(
+        kE, ReadTableText(kE, "C 6 12\r\nH 1 1\r\nO 8 16\r\n"), elements, solvents, false);
+    EXPECT_EQ(noNitrogen.elements.oxygenIndex, 2);
+    EXPECT_EQ(noNitrogen.elements.nitrogenIndex, 2);  // no nitrogen any more: the index stays
+    const EditedTables withMethanol =
+        ApplyTableEdit(kS, ReadTableText(kS, "none 00\r\nMeOH CH4O\r\n"), noNitrogen.elements,
+                       noNitrogen.solvents, false);
+    const std::vector<Solvent>& rows = withMethanol.solvents.solvents;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].counts[0], 1);
+    EXPECT_EQ(rows[1].counts[1], 4);
+    EXPECT_EQ(rows[1].counts[2], 1);  // O is element 2 now
 }
 
 TEST(ElementListIsUsableTest, NeedsCarbonAndHydrogenFirstAndNitrogenAndOxygen) {
