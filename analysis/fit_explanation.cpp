@@ -270,16 +270,16 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     fit.warnings = RangeWarnings(request, pick, solvents);
     fit.sentence = JournalSentence(fit.journal, pickRequest, pick.best, elements, solvents,
                                    options.ignoresCase());
-    ConcludeFit(fit, settings.toleranceInForce());
-    return fit;
+    return ConcludeFit(std::move(fit), settings.toleranceInForce());
 }
 
-void ConcludeFit(FitExplanation& fit, double tolerance) {
+FitExplanation ConcludeFit(FitExplanation fit, double tolerance) {
     fit.tolerance = tolerance;
     for (Explanation& explanation : fit.explanations) {
         explanation.withinTolerance = explanation.best.largestError <= tolerance;
     }
     fit.verdict = FitVerdictOf(fit.explanations, tolerance);
+    return fit;
 }
 
 }  // namespace carvex

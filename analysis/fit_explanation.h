@@ -74,9 +74,9 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
                           const WorkControl& control = {},
                           const AnalysisResult* searched = nullptr);
 
-// Writes the verdict again for another tolerance, without searching (a tolerance changed in the
-// window): only whether the pick lies within the journal's window changes.
-void ConcludeFit(FitExplanation& fit, double tolerance);
+// The fit with its verdict written again for another tolerance, without searching (a tolerance
+// changed in the window): only whether the pick lies within the journal's window changes.
+FitExplanation ConcludeFit(FitExplanation fit, double tolerance);
 
 // The components the request searches: solvent 1, solvent 2 and water, as far as they take part.
 std::vector<int> ComponentsOf(const AnalysisRequest& request);

@@ -62,7 +62,7 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
     connect(m_yAxis, &QComboBox::currentIndexChanged, this, changed);
     connect(m_zoom, &QPushButton::toggled, this, changed);
     connect(m_tolerance, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        ConcludeFit(m_fit, value);
+        m_fit = ConcludeFit(std::move(m_fit), value);
         redraw();
     });
     redraw();
