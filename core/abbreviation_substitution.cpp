@@ -84,6 +84,18 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
             firstBytes.set(static_cast<unsigned char>(abbreviation.name.front()));
         }
     }
+    // Whether each name is also an element symbol, looked up once a reading: a long formula
+    // meets the same names again and again.
+    std::vector<signed char> namesAnElement(elements.abbreviations.size(), -1);
+    const auto isElement = [&](const Abbreviation& name) {
+        signed char& known =
+            namesAnElement[static_cast<std::size_t>(&name - elements.abbreviations.data())];
+        if (known < 0) {
+            known = ElementPosition(elements, name.name) >= 0 ? 1 : 0;
+        }
+        return known == 1;
+    };
+    std::vector<bool> namesWarned(elements.abbreviations.size(), false);
     std::size_t pos = begin;
     std::size_t namesEnd = begin;  // where the last abbreviation read ends
     while (pos < end) {
@@ -94,17 +106,20 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
                                   IsUpper(source[pos - 1]) &&
                                   ElementPosition(elements, source.substr(pos - 1, 2)) >= 0;
         if (insideSymbol) {
-            if (std::find(readAsSymbols.begin(), readAsSymbols.end(), pos) != readAsSymbols.end()) {
+            // Where the symbol's first letter is no element by itself (T of TiPr4), only the
+            // symbol reads: it is read so at once, whatever other places read.
+            const bool letterStandsAlone =
+                pos - 1 < namesEnd || ElementPosition(elements, source.substr(pos - 1, 1)) >= 0;
+            if (!letterStandsAlone ||
+                std::find(readAsSymbols.begin(), readAsSymbols.end(), pos) != readAsSymbols.end()) {
                 match = nullptr;
             } else {
                 result.sites.push_back(SiteAt(source, pos, end, *match, elements));
-                result.sites.back().letterCanStandAlone =
-                    pos - 1 < namesEnd || ElementPosition(elements, source.substr(pos - 1, 1)) >= 0;
             }
         }
         // A name that is also an element symbol stands for the element alone in square
         // brackets ([Pr]Cl3 is praseodymium chloride); elsewhere it is replaced.
-        const bool hidesElement = match != nullptr && ElementPosition(elements, match->name) >= 0;
+        const bool hidesElement = match != nullptr && isElement(*match);
         const bool bracketedAlone = hidesElement && pos > 0 && source[pos - 1] == '[' &&
                                     pos + match->name.size() < end &&
                                     source[pos + match->name.size()] == ']';
@@ -118,9 +133,13 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
         const std::size_t at = pos;
         pos += match->name.size();
         namesEnd = pos;
-        if (hidesElement && ElementIsPlausible(source, begin, at, pos, end)) {
+        // Said once for each name, however often the formula uses it.
+        std::vector<bool>::reference warned =
+            namesWarned[static_cast<std::size_t>(match - elements.abbreviations.data())];
+        if (hidesElement && !warned && ElementIsPlausible(source, begin, at, pos, end)) {
             result.warnings.push_back(
                 messages::AbbreviationHidesElement(match->name, match->formula));
+            warned = true;
         }
         // Ph2 means (C6H5)2: a number after the name multiplies the whole abbreviation.
         const bool multiplied = pos < end && IsNumberChar(source[pos]);

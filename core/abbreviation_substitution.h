@@ -14,13 +14,10 @@ namespace carvex {
 // A place where an abbreviation begins on the second letter of an element symbol: PtBu3 is P
 // with tBu, or Pt with Bu; HSiPr3 is S with iPr, or Si with Pr.
 struct SymbolSite {
-    std::size_t position = 0;    // of the abbreviation's first letter in the source
-    std::string piece;           // PtBu3
-    std::string asAbbreviation;  // P(tBu)3, also how to write that reading
-    std::string asSymbol;        // Pt(Bu)3
-    // Whether the symbol's first letter could stand alone (P is an element; T of TiPr4 is not,
-    // so there only the symbol reads).
-    bool letterCanStandAlone = true;
+    std::size_t position = 0;     // of the abbreviation's first letter in the source
+    std::string piece;            // PtBu3
+    std::string asAbbreviation;   // P(tBu)3, also how to write that reading
+    std::string asSymbol;         // Pt(Bu)3
     std::string writtenAsSymbol;  // [Pt]Bu3
 };
 
@@ -35,7 +32,8 @@ struct Substitution {
 // the whole abbreviation). A name that is also an element symbol reads as the abbreviation, with
 // a warning where the element is a plausible reading, and alone in square brackets as the
 // element ([Pr]Cl3). At the sites listed in `readAsSymbols` an abbreviation that would begin
-// inside an element symbol is not read; at other such sites it is, and the site is reported.
+// inside an element symbol is not read, nor where the symbol's first letter is no element by
+// itself (TiPr4: there is no T); at other such sites it is, and the site is reported.
 Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin, std::size_t end,
                                      const ElementTable& elements,
                                      const std::vector<std::size_t>& readAsSymbols);

@@ -243,17 +243,6 @@ ParsedFormula ParseFormula(std::string_view text, const ElementTable& elements, 
     std::vector<std::size_t> settled;
     std::vector<SymbolSite> sites;
     ParsedFormula reading = ParseOnce(text, elements, ignoreCase, budget, asSymbols, sites);
-    // Where the symbol's first letter cannot stand alone (T of TiPr4), only the symbol reads:
-    // all such places are settled at once, each on its own, whatever the others read.
-    for (const SymbolSite& site : sites) {
-        if (!site.letterCanStandAlone) {
-            asSymbols.push_back(site.position);
-            settled.push_back(site.position);
-        }
-    }
-    if (!asSymbols.empty()) {
-        reading = ParseOnce(text, elements, ignoreCase, budget, asSymbols, sites);
-    }
     for (;;) {
         const auto open = std::find_if(sites.begin(), sites.end(), [&](const SymbolSite& site) {
             return std::find(settled.begin(), settled.end(), site.position) == settled.end();

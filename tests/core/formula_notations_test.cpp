@@ -79,13 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    "",
                                    {"Pr read as C3H7; write [Pr] for the element."}},
                       // Each such place on its own, however many: the second T does not make
-                      // the first one's reading fail.
+                      // the first one's reading fail. A warning is said once for its name.
                       NotationCase{"EachPlaceOnItsOwn",
                                    "TiPr3TiPr3O",
                                    "C18H42OTi2",
                                    "",
-                                   {"Pr read as C3H7; write [Pr] for the element.",
-                                    "Pr read as C3H7; write [Pr] for the element."}},
+                                   {"Pr read as C3H7; write [Pr] for the element."}},
                       // One place settled by the lone letter, the other still a question.
                       NotationCase{"OneSettledOneAsked", "TiPr3OPtBu3", "",
                                    "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."}),
