@@ -46,8 +46,8 @@ void BM_FormulaReadingLineOfPastedText(benchmark::State& state) {
 }
 BENCHMARK(BM_FormulaReadingLineOfPastedText)->Unit(benchmark::kMicrosecond);
 
-// The most work a field can ask for: every abbreviation beginning inside an element symbol is
-// settled by reading the formula both ways (TiPr4: only titanium reads), 51 of them in 255 bytes.
+// Many abbreviations beginning inside an element symbol, 51 of them in 255 bytes (TiPr4: only
+// titanium reads, settled as the formula is read; the warning about Pr is said once).
 void BM_FormulaReadingLineOfAbbreviationsInsideSymbols(benchmark::State& state) {
     std::string formula;
     while (formula.size() + 5 <= 255) {
