@@ -14,6 +14,7 @@
 #include "core/formula_parser.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
+#include "tests/support/watched_search.h"
 
 namespace carvex {
 namespace {
@@ -410,40 +411,19 @@ TEST(SearchByBoundsTest, AFlatGridReportsProgressAndHearsCancel) {
     Problem p("C2H2Cl4", "CHCl2", "CHCl2");
     p.ranges = {SolventRange{0, 1, 4e-4}, SolventRange{0, 1, 4e-4}, kNone};  // 6 million
     p.foundFrom(0, 0, 0, -1);
-    std::atomic<bool> cancel = false;
-    std::vector<std::uint64_t> reports;
-    std::uint64_t total = 0;
-    WorkControl control{&cancel, [&](std::uint64_t done, std::uint64_t all) {
-                            reports.push_back(done);
-                            total = all;
-                        }};
-    const SearchResult whole =
-        SearchSolventAmounts(p.composition, p.elements, p.ranges, p.options, {}, control);
-    ASSERT_TRUE(whole.status.ok());
+    const testing::WatchedSearch watched = testing::RunWatched([&](const WorkControl& control) {
+        return SearchSolventAmounts(p.composition, p.elements, p.ranges, p.options, {}, control);
+    });
+    ASSERT_TRUE(watched.whole.status.ok());
     const auto length = BuildAmountList(p.ranges[0], p.options.triesThirds()).size();
-    EXPECT_EQ(total, length * length);
-    ASSERT_GT(reports.size(), 10U);
-    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
-    EXPECT_LE(reports.back(), total);
-    const SearchResult every = SearchEveryCandidate(p.composition, p.elements, p.ranges, p.options);
-    ASSERT_EQ(whole.best.count, every.best.count);
-    for (std::size_t e = 0; e < static_cast<std::size_t>(every.best.count); ++e) {
-        EXPECT_EQ(whole.best.entries[e].score, every.best.entries[e].score);
-        EXPECT_EQ(whole.best.entries[e].amounts, every.best.entries[e].amounts);
-    }
-
-    reports.clear();
-    control.progress = [&](std::uint64_t, std::uint64_t) {
-        if (reports.size() == 2) {
-            cancel = true;
-        }
-        reports.push_back(0);
-    };
-    const SearchResult stopped =
-        SearchSolventAmounts(p.composition, p.elements, p.ranges, p.options, {}, control);
-    EXPECT_EQ(stopped.status.kind(), FailureKind::kCancelled);
-    EXPECT_EQ(stopped.best.count, 0);
-    EXPECT_EQ(reports.size(), 3U);
+    EXPECT_EQ(watched.total, length * length);
+    ASSERT_GT(watched.reports.size(), 10U);
+    EXPECT_TRUE(std::is_sorted(watched.reports.begin(), watched.reports.end()));
+    EXPECT_LE(watched.reports.back(), watched.total);
+    ExpectSameAsEveryCandidate(p, "a flat grid");
+    EXPECT_EQ(watched.stopped.status.kind(), FailureKind::kCancelled);
+    EXPECT_EQ(watched.stopped.best.count, 0);
+    EXPECT_EQ(watched.reportsWhenStopped, 3U);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/reference_search.h"
 #include "tests/support/test_tables.h"
+#include "tests/support/watched_search.h"
 
 namespace carvex {
 namespace {
@@ -207,36 +208,19 @@ TEST(SearchEveryCandidateTest, ReportsProgressAndStopsWhenCancelled) {
     SearchSetup s("C10H12N2O", "CH[Cl]3", 58, 6, 10);
     // 50,001 by 501 amounts: 25 million candidates.
     const SearchRanges ranges = {SolventRange{0, 1, 2e-5}, kNone, SolventRange{0, 0.01, 2e-5}};
-    std::atomic<bool> cancel = false;
-    std::vector<std::uint64_t> reports;
-    std::uint64_t total = 0;
-    WorkControl control{&cancel, [&](std::uint64_t done, std::uint64_t all) {
-                            reports.push_back(done);
-                            total = all;
-                        }};
-    const SearchResult whole =
-        SearchEveryCandidate(s.composition, s.elements, ranges, s.options, {}, control);
-    ASSERT_TRUE(whole.status.ok());
-    EXPECT_EQ(total, BuildAmountList(ranges[0], s.options.triesThirds()).size() *
-                         BuildAmountList(ranges[2], s.options.triesThirds()).size());
-    ASSERT_GT(reports.size(), 10u);
-    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
-    EXPECT_LE(reports.back(), total);
-
-    reports.clear();
-    control.progress = [&](std::uint64_t, std::uint64_t) {
-        if (reports.size() == 2) {
-            cancel = true;
-        }
-        reports.push_back(0);
-    };
-    const SearchResult stopped =
-        SearchEveryCandidate(s.composition, s.elements, ranges, s.options, {}, control);
-    ASSERT_FALSE(stopped.status.ok());
-    EXPECT_EQ(stopped.status.kind(), FailureKind::kCancelled);
-    EXPECT_EQ(stopped.status.message(), "Cancelled.");
-    EXPECT_EQ(stopped.best.count, 0);
-    EXPECT_EQ(reports.size(), 3u);
+    const testing::WatchedSearch watched = testing::RunWatched([&](const WorkControl& control) {
+        return SearchEveryCandidate(s.composition, s.elements, ranges, s.options, {}, control);
+    });
+    ASSERT_TRUE(watched.whole.status.ok());
+    EXPECT_EQ(watched.total, BuildAmountList(ranges[0], s.options.triesThirds()).size() *
+                                 BuildAmountList(ranges[2], s.options.triesThirds()).size());
+    ASSERT_GT(watched.reports.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(watched.reports.begin(), watched.reports.end()));
+    EXPECT_LE(watched.reports.back(), watched.total);
+    EXPECT_EQ(watched.stopped.status.kind(), FailureKind::kCancelled);
+    EXPECT_EQ(watched.stopped.status.message(), "Cancelled.");
+    EXPECT_EQ(watched.stopped.best.count, 0);
+    EXPECT_EQ(watched.reportsWhenStopped, 3u);
 }
 
 // The fast search must give exactly what the plain evaluation of every candidate gives.

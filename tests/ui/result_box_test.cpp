@@ -20,6 +20,19 @@ QString Expected(const ResultHistory& results) {
     return QString::fromStdString(WithLineFeeds(results.text()));
 }
 
+// Two pages, each with its RESULT box, as a tab switch finds them.
+struct TwoPages {
+    QWidget leftPage;
+    QWidget shownPage;
+    ResultBox* left = new ResultBox;
+    ResultBox* shown = new ResultBox;
+
+    TwoPages() {
+        (new QVBoxLayout(&leftPage))->addWidget(left);
+        (new QVBoxLayout(&shownPage))->addWidget(shown);
+    }
+};
+
 // The newest `bytes` of the results, as the box reads them back.
 QString ExpectedNewest(const ResultHistory& results, std::size_t bytes) {
     return QString::fromStdString(WithLineFeeds(results.slice(0, bytes)));
@@ -92,20 +105,17 @@ class ResultBoxTest : public QObject {
 
     // A tab switch moves the box with the text, the user's edits and all: nothing is copied.
     void resultsMoveWithTheUserToThePageShown() {
-        QWidget leftPage;
-        QWidget shownPage;
-        auto* left = new ResultBox;
-        auto* shown = new ResultBox;
-        (new QVBoxLayout(&leftPage))->addWidget(left);
-        (new QVBoxLayout(&shownPage))->addWidget(shown);
+        TwoPages pages;
+        ResultBox* left = pages.left;
+        ResultBox* shown = pages.shown;
         ResultHistory results;
         left->applyChange(results.prepend("mol: CH4 \r\n\r\n"), results);
         QTest::keyClicks(left, "typed ");
         QVERIFY(MoveResults(*left, *shown));
-        QCOMPARE(left->parentWidget(), &shownPage);
-        QCOMPARE(shown->parentWidget(), &leftPage);
-        QCOMPARE(shownPage.layout()->indexOf(left), 0);
-        QCOMPARE(leftPage.layout()->indexOf(shown), 0);
+        QCOMPARE(left->parentWidget(), &pages.shownPage);
+        QCOMPARE(shown->parentWidget(), &pages.leftPage);
+        QCOMPARE(pages.shownPage.layout()->indexOf(left), 0);
+        QCOMPARE(pages.leftPage.layout()->indexOf(shown), 0);
         left->takeUserEdits(results);
         QCOMPARE(results.text(), std::string("typed mol: CH4 \r\n\r\n"));
         // A page shown with text of its own keeps it; the page left is cleared.
@@ -148,12 +158,9 @@ class ResultBoxTest : public QObject {
     // What the user makes of the part shown replaces that part only: the older results stay,
     // and a tab switch to a page with text of its own keeps them too.
     void editsReplaceOnlyThePartShown() {
-        QWidget leftPage;
-        QWidget shownPage;
-        auto* left = new ResultBox;
-        auto* shown = new ResultBox;
-        (new QVBoxLayout(&leftPage))->addWidget(left);
-        (new QVBoxLayout(&shownPage))->addWidget(shown);
+        TwoPages pages;
+        ResultBox* left = pages.left;
+        ResultBox* shown = pages.shown;
         left->setShownBound(20);
         ResultHistory results;
         const std::string older = "mol: C2H6 \r\n\r\n";
