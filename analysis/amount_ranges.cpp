@@ -40,16 +40,14 @@ class RangeWalk {
   public:
     RangeWalk(const SearchGrid& grid, const std::array<double, 3>& scatter, double limit,
               const WorkControl& control)
-        : m_grid(grid), m_limit(limit), m_control(control) {
+        : m_grid(grid),
+          m_limit(limit),
+          m_control(control),
+          m_exactBoundHolds(grid.exactBoundHolds()) {
         for (std::size_t e = 0; e < m_weights.size(); ++e) {
             m_scatter[e] = scatter[e];
             m_weights[e] = 1.0 / (scatter[e] * scatter[e]);
         }
-        m_exactBoundHolds =
-            grid.evaluator.addsNoNegativeMass() &&
-            std::all_of(grid.amounts.begin(), grid.amounts.end(), [](const AmountList* list) {
-                return std::all_of(list->begin(), list->end(), [](double a) { return a >= 0.0; });
-            });
     }
 
     // False when cancelled.
@@ -81,7 +79,7 @@ class RangeWalk {
     const WorkControl& m_control;
     std::array<double, 3> m_scatter{};
     std::array<double, 3> m_weights{};
-    bool m_exactBoundHolds = false;
+    bool m_exactBoundHolds;
     std::array<Extent, 3> m_extents;
     std::uint64_t m_settled = 0;
 };
@@ -181,13 +179,9 @@ bool RangeWalk::run() {
                 axis = a;
             }
         }
-        const std::size_t middle = box.low[axis] + (box.high[axis] - box.low[axis]) / 2;
-        GridBox lower = box;
-        GridBox upper = box;
-        lower.high[axis] = middle;
-        upper.low[axis] = middle + 1;
-        waiting.push_back(upper);
-        waiting.push_back(lower);
+        const std::array<GridBox, 2> halves = box.halves(axis);
+        waiting.push_back(halves[1]);
+        waiting.push_back(halves[0]);
     }
     return true;
 }

@@ -64,15 +64,11 @@ class BoxSearch {
   public:
     BoxSearch(const SearchGrid& grid, KeptCandidates& kept, std::uint64_t budget,
               const WorkControl& control)
-        : m_grid(grid), m_kept(kept), m_budget(budget), m_control(control) {
-        bool noNegativeAmount = true;
-        for (const AmountList* list : grid.amounts) {
-            noNegativeAmount =
-                noNegativeAmount && std::all_of(list->begin(), list->end(),
-                                                [](double amount) { return amount >= 0.0; });
-        }
-        m_exactBoundHolds = noNegativeAmount && grid.evaluator.addsNoNegativeMass();
-    }
+        : m_grid(grid),
+          m_kept(kept),
+          m_budget(budget),
+          m_control(control),
+          m_exactBoundHolds(grid.exactBoundHolds()) {}
 
     PrunedRun run();
 
@@ -95,7 +91,7 @@ class BoxSearch {
     KeptCandidates& m_kept;
     std::uint64_t m_budget;
     const WorkControl& m_control;
-    bool m_exactBoundHolds = false;
+    bool m_exactBoundHolds;
     std::priority_queue<WaitingBox, std::vector<WaitingBox>, LaterBox> m_waiting;
     std::uint64_t m_settled = 0;  // candidates scored or ruled out
     std::uint64_t m_scored = 0;
@@ -139,13 +135,7 @@ ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
 }
 
 void BoxSearch::split(const GridBox& box, int axis, double lowerBound) {
-    const auto ax = static_cast<std::size_t>(axis);
-    const std::size_t middle = box.low[ax] + (box.high[ax] - box.low[ax]) / 2;
-    GridBox lower = box;
-    GridBox upper = box;
-    lower.high[ax] = middle;
-    upper.low[ax] = middle + 1;
-    for (const GridBox& part : {lower, upper}) {
+    for (const GridBox& part : box.halves(static_cast<std::size_t>(axis))) {
         m_waiting.push({part, lowerBound, m_grid.index(part.low[0], part.low[1], part.low[2])});
     }
 }

@@ -47,6 +47,22 @@ GridBox PreparedSearch::whole() const {
     return box;
 }
 
+bool SearchGrid::exactBoundHolds() const {
+    const auto noneNegative = [](const AmountList* list) {
+        return std::all_of(list->begin(), list->end(), [](double a) { return a >= 0.0; });
+    };
+    return evaluator.addsNoNegativeMass() &&
+           std::all_of(amounts.begin(), amounts.end(), noneNegative);
+}
+
+std::array<GridBox, 2> GridBox::halves(std::size_t axis) const {
+    const std::size_t middle = low[axis] + (high[axis] - low[axis]) / 2;
+    std::array<GridBox, 2> parts = {*this, *this};
+    parts[0].high[axis] = middle;
+    parts[1].low[axis] = middle + 1;
+    return parts;
+}
+
 std::uint64_t GridBox::candidates() const {
     std::uint64_t count = 1;
     for (std::size_t axis = 0; axis < low.size(); ++axis) {

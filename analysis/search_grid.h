@@ -30,6 +30,9 @@ struct SearchGrid {
 
     std::size_t length(int axis) const { return amounts[static_cast<std::size_t>(axis)]->size(); }
     std::uint64_t candidates() const;
+    // Whether every count, weight and amount is at least 0, so that PercentBounds may take the
+    // exact percentages' range as well.
+    bool exactBoundHolds() const;
     std::uint64_t index(std::size_t i, std::size_t j, std::size_t k) const {
         return (static_cast<std::uint64_t>(i) * length(1) + j) * length(2) + k;
     }
@@ -41,6 +44,8 @@ struct GridBox {
     std::array<std::size_t, 3> high{};
 
     std::uint64_t candidates() const;
+    // The box cut in two halves along `axis` (which holds two positions or more).
+    std::array<GridBox, 2> halves(std::size_t axis) const;
 };
 
 // The amount lists, the mixture's fixed masses and the water masses of one search, with its grid
