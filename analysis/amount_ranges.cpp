@@ -38,15 +38,16 @@ struct Extent {
 // every point finds them.
 class RangeWalk {
   public:
-    RangeWalk(const SearchGrid& grid, const std::array<double, 3>& scatter, double limit,
+    RangeWalk(const SearchGrid& grid, const FoundScatter& scatter, double limit,
               const WorkControl& control)
         : m_grid(grid),
           m_limit(limit),
           m_control(control),
           m_exactBoundHolds(grid.exactBoundHolds()) {
+        // An element not determined (scatter 0) weighs nothing.
         for (std::size_t e = 0; e < m_weights.size(); ++e) {
             m_scatter[e] = scatter[e];
-            m_weights[e] = 1.0 / (scatter[e] * scatter[e]);
+            m_weights[e] = scatter[e] > 0.0 ? 1.0 / (scatter[e] * scatter[e]) : 0.0;
         }
     }
 
@@ -60,10 +61,14 @@ class RangeWalk {
     bool within(const SolventMasses& masses, const WaterMasses& water) const {
         const double hydrogen = masses.hydrogen + water.hydrogen;
         const double scale = 100.0 / (masses.total + water.hydrogen + water.oxygen);
-        const double dC = masses.carbon * scale - m_grid.foundC;
-        const double dH = hydrogen * scale - m_grid.foundH;
-        const double dN = masses.nitrogen * scale - m_grid.foundN;
-        return dC * dC * m_weights[0] + dH * dH * m_weights[1] + dN * dN * m_weights[2] <= m_limit;
+        const std::array<double, kAnalysedElements>& found = m_grid.target.found;
+        const double dC = masses.carbon * scale - found[0];
+        const double dH = hydrogen * scale - found[1];
+        const double dN = masses.nitrogen * scale - found[2];
+        const double dS = masses.sulfur * scale - found[3];
+        return dC * dC * m_weights[0] + dH * dH * m_weights[1] + dN * dN * m_weights[2] +
+                   dS * dS * m_weights[3] <=
+               m_limit;
     }
     void add(std::size_t i, std::size_t j, std::size_t k) {
         m_extents[0].add((*m_grid.amounts[0])[i]);
@@ -77,8 +82,8 @@ class RangeWalk {
     const SearchGrid& m_grid;
     double m_limit;
     const WorkControl& m_control;
-    std::array<double, 3> m_scatter{};
-    std::array<double, 3> m_weights{};
+    FoundScatter m_scatter{};
+    FoundScatter m_weights{};
     bool m_exactBoundHolds;
     std::array<Extent, 3> m_extents;
     std::uint64_t m_settled = 0;
@@ -96,10 +101,13 @@ bool RangeWalk::couldExtend(const GridBox& box) const {
 }
 
 bool RangeWalk::misfitAboveLimit(const BoxCorners& corners) const {
-    const std::array<Interval, 3> percents = PercentBounds(corners, m_exactBoundHolds);
-    const std::array<double, 3> found = {m_grid.foundC, m_grid.foundH, m_grid.foundN};
+    const PercentIntervals percents = PercentBounds(corners, m_exactBoundHolds);
+    const std::array<double, kAnalysedElements>& found = m_grid.target.found;
     double least = 0.0;
     for (std::size_t e = 0; e < percents.size(); ++e) {
+        if (m_weights[e] == 0.0) {
+            continue;
+        }
         // The rule's own percentages differ from the search's by a few units in the last place:
         // the bounds are widened by far more than that.
         const double slack =
@@ -190,7 +198,7 @@ bool RangeWalk::run() {
 
 RangeSearch AmountRangesWithin(const AnalysisRequest& subset, const std::vector<int>& components,
                                const Composition& compound, const ElementTable& elements,
-                               const std::array<double, 3>& scatter, double limit, bool calcThirds,
+                               const FoundScatter& scatter, double limit, bool calcThirds,
                                const WorkControl& control) {
     Options options;
     options.calcThirds = calcThirds ? 1 : 0;

@@ -12,7 +12,6 @@ constexpr double kDefaultStep = 0.05;
 
 constexpr std::array<const char*, 3> kComponentFields = {"SOLVENT 1", "SOLVENT 2", "Water"};
 constexpr std::array<const char*, 3> kRangeFields = {"INIT", "END", "STEP"};
-constexpr std::array<const char*, 3> kFoundFields = {"FOUND C", "FOUND H", "FOUND N"};
 
 // Reads the fields of a request one after the other and keeps the first refusal.
 class FieldReader {
@@ -35,12 +34,12 @@ class FieldReader {
         return value;
     }
 
-    double percentage(const std::string& text, const std::string& field, InputField at) {
-        const double value = number(text, field, at);
-        if (!(value >= 0.0 && value <= 100.0)) {
-            refuse(messages::NotAPercentage(field, text), at);
+    FoundValues found(const std::array<std::string, kAnalysedElements>& texts) {
+        FoundReading reading = ReadFoundValues(texts);
+        if (reading.refusal) {
+            refuse(std::move(*reading.refusal), {InputField::Kind::kFound, reading.fieldAt, 0});
         }
-        return value;
+        return reading.values;
     }
 
     Status status() const {
@@ -106,10 +105,7 @@ void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
 
 void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReader& fields,
                           AnalysisRequest& request) {
-    for (std::size_t k = 0; k < request.found.size(); ++k) {
-        request.found[k] = fields.percentage(inputs.foundText[k], kFoundFields[k],
-                                             {InputField::Kind::kFound, static_cast<int>(k), 0});
-    }
+    request.found = fields.found(inputs.foundText);
     SearchRanges& ranges = request.ranges;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         std::array<double, 3> values{};

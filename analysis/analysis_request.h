@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/found_values.h"
 #include "analysis/page_inputs.h"
 #include "analysis/solvent_range.h"
 #include "core/status.h"
@@ -33,9 +34,10 @@ struct AnalysisRequest {
     bool waterIgnored = false;
     // CALCULATION: the amounts of solvent 1, solvent 2 and water per mole of compound.
     std::array<double, 3> amounts{};
-    // ESTIMATION: the found C, H and N and the searched ranges; a component that takes no part
-    // searches the single amount 0.
-    std::array<double, 3> found{};
+    // ESTIMATION: the found C, H, N and S (means of their replicates), which were determined
+    // and how, and the searched ranges; a component that takes no part searches the single
+    // amount 0.
+    FoundValues found;
     SearchRanges ranges{};
     // What the report texts read besides the figures.
     bool calculationWaterChecked = false;
@@ -50,9 +52,10 @@ struct RequestReading {
     InputField fieldAtFault;  // the field the refusal is about
 };
 
-// Converts the texts of the inputs with their defaults (an empty field is 0, an untouched range
-// searches 0 to 1 in steps of 0.05) and settles which solvents and whether water take part. A
-// field that is not wholly a number is refused, and so is a found value outside 0 to 100 and,
+// Converts the texts of the inputs with their defaults (an empty amount is 0, an untouched range
+// searches 0 to 1 in steps of 0.05, the found values as ReadFoundValues reads them) and settles
+// which solvents and whether water take part. A field that is not wholly a number is refused,
+// and so is a found value outside 0 to 100, an estimation with fewer than two found values and,
 // for a calculation, a weight that is not a number.
 RequestReading ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigin origin);
 

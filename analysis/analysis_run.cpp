@@ -25,9 +25,11 @@ Composition Compound(const AnalysisRequest& request, const ElementTable& element
         }
     }
     CopySolventCounts(composition, elements, solvents);
-    composition.foundC = request.found[kFoundC];
-    composition.foundH = request.found[kFoundH];
-    composition.foundN = request.found[kFoundN];
+    composition.foundC = request.found.mean[kFoundC];
+    composition.foundH = request.found.mean[kFoundH];
+    composition.foundN = request.found.mean[kFoundN];
+    composition.foundS = request.found.mean[kFoundS];
+    composition.determined = request.found.determined;
     return composition;
 }
 

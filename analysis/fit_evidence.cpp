@@ -1,15 +1,36 @@
 #include "analysis/fit_evidence.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace carvex {
 
-double Misfit(const std::array<double, 3>& calculated, const std::array<double, 3>& found,
-              const std::array<double, 3>& scatter) {
+FoundScatter ScatterOfFound(const std::array<double, kAnalysedElements>& analyser,
+                            const FoundValues& found) {
+    FoundScatter scatter{};
+    for (std::size_t e = 0; e < scatter.size(); ++e) {
+        if (found.determined[e]) {
+            const int replicates = std::max(found.spread[e].replicates, 1);
+            scatter[e] = analyser[e] / std::sqrt(static_cast<double>(replicates));
+        }
+    }
+    return scatter;
+}
+
+double Misfit(const std::array<double, kAnalysedElements>& calculated,
+              const std::array<double, kAnalysedElements>& found, const FoundScatter& scatter) {
     double misfit = 0.0;
     for (std::size_t k = 0; k < calculated.size(); ++k) {
-        const double deviation = (calculated[k] - found[k]) / scatter[k];
-        misfit += deviation * deviation;
+        if (scatter[k] > 0.0) {
+            const double deviation = (calculated[k] - found[k]) / scatter[k];
+            misfit += deviation * deviation;
+        }
     }
     return misfit;
+}
+
+std::array<double, kAnalysedElements> CalculatedOf(const Composition& composition) {
+    return {composition.calcC, composition.calcH, composition.calcN, composition.calcS};
 }
 
 }  // namespace carvex

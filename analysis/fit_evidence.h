@@ -3,14 +3,19 @@
 #include <array>
 #include <cstddef>
 
+#include "analysis/found_values.h"
+#include "core/composition.h"
+
 namespace carvex {
 
 // The evidence for an explanation of found values is its misfit measured against the scatter of
 // the analyser, plus a cost for each component it uses:
 //
-//   score = Σ over C, H, N of ((calculated − found) / σ)²  +  kComponentCost × components
+//   score = Σ over the elements determined of ((calculated − found) / σ)²  +  kComponentCost ×
+//   components
 //
 // The misfit is a χ² with the scatter σ as the unit: pure scatter gives about 1 for each element.
+// A found value that is the mean of n replicates scatters by σ / √n.
 // A component (one amount fitted to the data) lowers the misfit by about 1 even when it only
 // fits scatter, so it costs 2, as Akaike's criterion charges a fitted parameter: a component is
 // believed only when it takes more than 2 off the misfit. Explanations within kAboutAsWell of the
@@ -27,9 +32,18 @@ namespace carvex {
 inline constexpr double kComponentCost = 2.0;
 inline constexpr double kAboutAsWell = 2.0;
 
-// Σ ((calculated − found) / σ)² over C, H and N.
-double Misfit(const std::array<double, 3>& calculated, const std::array<double, 3>& found,
-              const std::array<double, 3>& scatter);
+// The scatter of each found value (C, H, N, S): the analyser's σ for one determination, σ / √n
+// for the mean of n replicates, and 0 for an element not determined, which takes no part.
+using FoundScatter = std::array<double, kAnalysedElements>;
+FoundScatter ScatterOfFound(const std::array<double, kAnalysedElements>& analyser,
+                            const FoundValues& found);
+
+// Σ ((calculated − found) / σ)² over the elements whose scatter is above 0.
+double Misfit(const std::array<double, kAnalysedElements>& calculated,
+              const std::array<double, kAnalysedElements>& found, const FoundScatter& scatter);
+
+// The percentages of a composition, C, H, N and S.
+std::array<double, kAnalysedElements> CalculatedOf(const Composition& composition);
 
 inline double EvidenceScore(double misfit, std::size_t components) {
     return misfit + kComponentCost * static_cast<double>(components);

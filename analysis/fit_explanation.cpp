@@ -56,7 +56,8 @@ Message Describe(const AnalysisRequest& request, const std::vector<int>& compone
 }
 
 double UnroundedLargestError(const Composition& c) {
-    return ScoreCandidate(c.calcC, c.calcH, c.calcN, c.foundC, c.foundH, c.foundN, false).largest;
+    return ScoreCandidate({c.calcC, c.calcH, c.calcN, c.calcS, c.mixtureWeight}, TargetOf(c, false))
+        .largest;
 }
 
 // The pick's amounts at the edge of a range that could go further: the END, or an INIT above 0.
@@ -182,7 +183,7 @@ struct SubsetExplanation {
 SubsetExplanation ExplainSubset(const AnalysisRequest& request, const std::vector<int>& keep,
                                 const AnalysisResult* searched, const ElementTable& elements,
                                 const SolventTable& solvents, const Options& options,
-                                const std::array<double, 3>& scatter, const SearchLimits& limits,
+                                const FoundScatter& scatter, const SearchLimits& limits,
                                 const WorkControl& control) {
     const AnalysisRequest subset = WithOnlyComponents(request, keep);
     AnalysisResult result = searched != nullptr
@@ -199,7 +200,7 @@ SubsetExplanation ExplainSubset(const AnalysisRequest& request, const std::vecto
     explanation.best = std::move(result.candidates.front());
     const Composition& best = explanation.best;
     explanation.largestError = UnroundedLargestError(best);
-    explanation.misfit = Misfit({best.calcC, best.calcH, best.calcN}, request.found, scatter);
+    explanation.misfit = Misfit(CalculatedOf(best), request.found.mean, scatter);
     explanation.score = EvidenceScore(explanation.misfit, keep.size());
     explanation.description = Describe(request, keep, best, solvents);
     explanation.repeatsASmallerOne = std::any_of(keep.begin(), keep.end(), [&](int component) {
@@ -227,7 +228,9 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
                           const WorkControl& control, const AnalysisResult* searched) {
     FitExplanation fit;
     fit.scatter = settings.scatter;
+    fit.determined = request.found.determined;
     fit.journal = settings.journal;
+    const FoundScatter scatter = ScatterOfFound(settings.scatter, request.found);
     const std::vector<int> all = ComponentsOf(request);
     fit.components = all;
     const unsigned subsets = 1U << all.size();
@@ -235,7 +238,7 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
         const bool everyComponent = mask == subsets - 1;
         SubsetExplanation subset =
             ExplainSubset(request, ComponentsIn(all, mask), everyComponent ? searched : nullptr,
-                          elements, solvents, options, fit.scatter, limits, control);
+                          elements, solvents, options, scatter, limits, control);
         if (!subset.status.ok()) {
             fit.status = std::move(subset.status);
             fit.explanations.clear();
@@ -257,7 +260,7 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     const AnalysisRequest pickRequest = WithOnlyComponents(request, pick.components);
     if (!pick.components.empty()) {
         RangeSearch ranges =
-            AmountRangesWithin(pickRequest, pick.components, pick.best, elements, fit.scatter,
+            AmountRangesWithin(pickRequest, pick.components, pick.best, elements, scatter,
                                pick.misfit + kAboutAsWell, options.triesThirds(), control);
         if (!ranges.status.ok()) {
             fit.status = std::move(ranges.status);

@@ -1,19 +1,37 @@
 #include "analysis/fit_explanation_text.h"
 
+#include "analysis/fit_evidence.h"
 #include "core/number_text.h"
 
 namespace carvex {
 
+namespace {
+
+// "C 58.12, H 6.01, N 9.98" over the elements the analysis determined.
+std::string ElementFigures(const std::array<double, kAnalysedElements>& values,
+                           const ElementFlags& determined) {
+    constexpr std::array<const char*, kAnalysedElements> kSymbols = {"C", "H", "N", "S"};
+    std::string text;
+    for (std::size_t e = 0; e < values.size(); ++e) {
+        if (determined[e]) {
+            text += (text.empty() ? "" : ", ") + std::string(kSymbols[e]) + " " +
+                    FormatFixed(values[e], 2);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string FitExplanationText(const FitExplanation& fit) {
     std::string text = "Explanations (" + std::string(JournalName(fit.journal)) + ", tolerance " +
-                       FormatFixed(fit.tolerance, 2) + " %, scatter C " +
-                       FormatFixed(fit.scatter[0], 2) + ", H " + FormatFixed(fit.scatter[1], 2) +
-                       ", N " + FormatFixed(fit.scatter[2], 2) + "):\n";
+                       FormatFixed(fit.tolerance, 2) + " %, scatter " +
+                       ElementFigures(fit.scatter, fit.determined) + "):\n";
     for (const Explanation& e : fit.explanations) {
-        text += "  " + e.description.English() + ": C " + FormatFixed(e.best.calcC, 2) + ", H " +
-                FormatFixed(e.best.calcH, 2) + ", N " + FormatFixed(e.best.calcN, 2) +
-                "; largest error " + FormatFixed(e.best.largestError, 2) + " %, score " +
-                FormatFixed(e.score, 2) + (e.withinTolerance ? " (within)" : "") +
+        text += "  " + e.description.English() + ": " +
+                ElementFigures(CalculatedOf(e.best), fit.determined) + "; largest error " +
+                FormatFixed(e.best.largestError, 2) + " %, score " + FormatFixed(e.score, 2) +
+                (e.withinTolerance ? " (within)" : "") +
                 (e.asGoodAsBest ? " (about as good)" : "") + "\n";
     }
     if (!fit.verdict.empty()) {

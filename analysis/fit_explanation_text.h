@@ -7,7 +7,7 @@
 namespace carvex {
 
 // The explanations of a fit as lines of text (LF line ends), for a terminal or a log, best by
-// evidence first:
+// evidence first, naming the elements the analysis determined:
 //   Explanations (ACS, tolerance 0.40 %, scatter C 0.25, H 0.25, N 0.25):
 //     0.50 H2O (0.35–0.65): C 58.12, H 6.01, N 9.98; largest error 0.12 %, score 2.31 (within)
 //     the formula alone: C 61.20, H 6.30, N 10.10; largest error 1.20 %, score 41.80

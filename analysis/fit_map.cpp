@@ -35,6 +35,7 @@ FitMap ComputeFitMap(const Composition& compound, const ElementTable& elements,
                              static_cast<std::size_t>(map.rows));
     const MixtureEvaluator evaluator(compound.counts, compound.slots[0].counts,
                                      compound.slots[1].counts, elements);
+    const FoundTarget target = TargetOf(compound, false);
     for (int row = 0; row < map.rows; ++row) {
         for (int column = 0; column < map.columns; ++column) {
             std::array<double, 3> amounts = fixed;
@@ -42,10 +43,7 @@ FitMap ComputeFitMap(const Composition& compound, const ElementTable& elements,
             amounts[static_cast<std::size_t>(y.component)] = map.amountY(row);
             const MixturePercentages mixture =
                 evaluator.evaluate(amounts[0], amounts[1], amounts[2]);
-            map.largestError.push_back(ScoreCandidate(mixture.calcC, mixture.calcH, mixture.calcN,
-                                                      compound.foundC, compound.foundH,
-                                                      compound.foundN, false)
-                                           .largest);
+            map.largestError.push_back(ScoreCandidate(mixture, target).largest);
         }
     }
     return map;

@@ -52,14 +52,31 @@ std::string OneDecimal(double value) {
     return FormatFixed(value, 1);
 }
 
+constexpr std::array<const char*, kAnalysedElements> kSymbols = {"C", "H", "N", "S"};
+
 // "C, 71.40; H, 7.79; N, 4.16" with the figures of the elements the sentence names.
-std::string Figures(const std::array<double, 3>& values, bool withNitrogen,
+std::string Figures(const std::array<double, kAnalysedElements>& values, const ElementFlags& named,
                     std::string (*format)(double)) {
-    std::string text = "C, " + format(values[0]) + "; H, " + format(values[1]);
-    if (withNitrogen) {
-        text += "; N, " + format(values[2]);
+    std::string text;
+    for (std::size_t e = 0; e < values.size(); ++e) {
+        if (named[e]) {
+            text +=
+                (text.empty() ? "" : "; ") + std::string(kSymbols[e]) + ", " + format(values[e]);
+        }
     }
     return text;
+}
+
+// The elements the sentence names: those whose found values were given (an empty FOUND N that a
+// CHN analysis reads as 0 % is no finding); nitrogen only where there is some to calculate or
+// some was found.
+ElementFlags NamedElements(const FoundValues& found, const Composition& explained) {
+    ElementFlags named{};
+    for (std::size_t e = 0; e < named.size(); ++e) {
+        named[e] = found.determined[e] && found.spread[e].replicates > 0;
+    }
+    named[kFoundN] = named[kFoundN] && (explained.calcN != 0.0 || explained.foundN != 0.0);
+    return named;
 }
 
 }  // namespace
@@ -101,16 +118,17 @@ std::string JournalSentence(JournalStyle style, const AnalysisRequest& request,
                             const Composition& explained, const ElementTable& elements,
                             const SolventTable& solvents, bool ignoreCase) {
     const std::string formula = JournalFormula(request, explained, elements, solvents, ignoreCase);
-    const std::array<double, 3> calculated = {explained.calcC, explained.calcH, explained.calcN};
-    const std::array<double, 3> found = {explained.foundC, explained.foundH, explained.foundN};
-    // Nitrogen is left out only where there is none to calculate and none was found.
-    const bool withNitrogen = explained.calcN != 0.0 || explained.foundN != 0.0;
+    const std::array<double, kAnalysedElements> calculated = {explained.calcC, explained.calcH,
+                                                              explained.calcN, explained.calcS};
+    // The mean of replicates, as journals ask.
+    const std::array<double, kAnalysedElements>& found = request.found.mean;
+    const ElementFlags named = NamedElements(request.found, explained);
     if (style == JournalStyle::kRsc) {
-        return "Found: " + Figures(found, withNitrogen, OneDecimal) + ". " + formula +
-               " requires " + Figures(calculated, withNitrogen, OneDecimal) + "%.";
+        return "Found: " + Figures(found, named, OneDecimal) + ". " + formula + " requires " +
+               Figures(calculated, named, OneDecimal) + "%.";
     }
-    return "Anal. Calcd for " + formula + ": " + Figures(calculated, withNitrogen, TwoDecimals) +
-           ". Found: " + Figures(found, withNitrogen, TwoDecimals) + ".";
+    return "Anal. Calcd for " + formula + ": " + Figures(calculated, named, TwoDecimals) +
+           ". Found: " + Figures(found, named, TwoDecimals) + ".";
 }
 
 }  // namespace carvex

@@ -8,6 +8,7 @@ namespace carvex {
 inline constexpr int kFoundC = 0;
 inline constexpr int kFoundH = 1;
 inline constexpr int kFoundN = 2;
+inline constexpr int kFoundS = 3;
 inline constexpr int kRangeInit = 0;
 inline constexpr int kRangeEnd = 1;
 inline constexpr int kRangeStep = 2;
@@ -17,16 +18,17 @@ inline constexpr int kUnitGrams = 0;
 struct InputField {
     enum class Kind { kNone, kFormula, kFound, kRange, kRatio, kWeight };
     Kind kind = Kind::kNone;
-    int component = 0;  // kFoundC..kFoundN, or solvent 1, solvent 2, water
+    int component = 0;  // kFoundC..kFoundS, or solvent 1, solvent 2, water
     int part = 0;       // kRangeInit, kRangeEnd or kRangeStep of a range
     bool operator==(const InputField&) const = default;
 };
 
 // The texts and choices of the two pages, filled by a GO press or by the batch runner.
-// ReadRequest converts the texts, so an empty or non-numeric field counts as 0.
+// ReadRequest converts the texts: an empty amount counts as 0, an empty FOUND field is an element
+// not determined.
 struct PageInputs {
     std::string formulaInput;
-    std::array<std::string, 3> foundText;  // C, H, N
+    std::array<std::string, 4> foundText;  // C, H, N, S
     // Solvent 1, solvent 2, water; each INIT, END, STEP.
     std::array<std::array<std::string, 3>, 3> rangeText;
     std::array<std::string, 3> ratioText;  // solvent 1, solvent 2, water

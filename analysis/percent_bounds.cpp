@@ -36,7 +36,7 @@ Interval PercentOf(const Interval& mass, const Interval& total) {
 // product moves one way with its amount, and a rounded sum moves the way its terms move, so
 // each computed mass lies between its values at the box's corners. Hydrogen and the total add
 // the water's terms, taken here at their own extremes.
-std::array<Interval, 3> RoundingEnclosure(const BoxCorners& c) {
+PercentIntervals RoundingEnclosure(const BoxCorners& c) {
     auto over = [&c](double SolventMasses::*part) {
         return Around(
             {c.solvents[0].*part, c.solvents[1].*part, c.solvents[2].*part, c.solvents[3].*part});
@@ -44,6 +44,7 @@ std::array<Interval, 3> RoundingEnclosure(const BoxCorners& c) {
     const Interval carbon = over(&SolventMasses::carbon);
     const Interval hydrogen = over(&SolventMasses::hydrogen);
     const Interval nitrogen = over(&SolventMasses::nitrogen);
+    const Interval sulfur = over(&SolventMasses::sulfur);
     const Interval solventsTotal = over(&SolventMasses::total);
     const Interval waterH = Around({c.water[0].hydrogen, c.water[1].hydrogen});
     const Interval waterO = Around({c.water[0].oxygen, c.water[1].oxygen});
@@ -51,7 +52,8 @@ std::array<Interval, 3> RoundingEnclosure(const BoxCorners& c) {
     const Interval allHydrogen{hydrogen.low + waterH.low, hydrogen.high + waterH.high};
     const Interval total{solventsTotal.low + waterH.low + waterO.low,
                          solventsTotal.high + waterH.high + waterO.high};
-    return {PercentOf(carbon, total), PercentOf(allHydrogen, total), PercentOf(nitrogen, total)};
+    return {PercentOf(carbon, total), PercentOf(allHydrogen, total), PercentOf(nitrogen, total),
+            PercentOf(sulfur, total)};
 }
 
 // (b) The exact percentage is a ratio of two affine functions of the amounts with a positive
@@ -64,19 +66,19 @@ std::array<Interval, 3> RoundingEnclosure(const BoxCorners& c) {
 // wrong in about 1 of 260 random cases whose compound has a solvent's composition (every
 // candidate then has the same exact percentages, and only rounding tells them apart). It holds
 // only when no mass is negative (checked by the caller) and no total is tiny.
-std::array<Interval, 3> ExactEnclosure(const BoxCorners& c) {
+PercentIntervals ExactEnclosure(const BoxCorners& c) {
     constexpr double kRelativeMargin = 0x1p-46;
     constexpr double kAbsoluteMargin = 1e-300;
     constexpr double kSmallestTotal = 1e-3;
     for (const MixturePercentages& corner : c.percentages) {
         if (!(corner.mixtureWeight >= kSmallestTotal) || !std::isfinite(corner.mixtureWeight)) {
-            return {kEverything, kEverything, kEverything};
+            return {kEverything, kEverything, kEverything, kEverything};
         }
     }
-    std::array<Interval, 3> bounds;
+    PercentIntervals bounds;
     for (std::size_t e = 0; e < bounds.size(); ++e) {
         auto part = [e](const MixturePercentages& p) {
-            return e == 0 ? p.calcC : e == 1 ? p.calcH : p.calcN;
+            return e == 0 ? p.calcC : e == 1 ? p.calcH : e == 2 ? p.calcN : p.calcS;
         };
         Interval range{kInfinity, -kInfinity};
         for (const MixturePercentages& corner : c.percentages) {
@@ -95,10 +97,10 @@ std::array<Interval, 3> ExactEnclosure(const BoxCorners& c) {
 
 }  // namespace
 
-std::array<Interval, 3> PercentBounds(const BoxCorners& corners, bool exactBoundHolds) {
-    std::array<Interval, 3> bounds = RoundingEnclosure(corners);
+PercentIntervals PercentBounds(const BoxCorners& corners, bool exactBoundHolds) {
+    PercentIntervals bounds = RoundingEnclosure(corners);
     if (exactBoundHolds) {
-        const std::array<Interval, 3> exact = ExactEnclosure(corners);
+        const PercentIntervals exact = ExactEnclosure(corners);
         for (std::size_t e = 0; e < bounds.size(); ++e) {
             bounds[e] = {std::max(bounds[e].low, exact[e].low),
                          std::min(bounds[e].high, exact[e].high)};

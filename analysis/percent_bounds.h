@@ -21,10 +21,13 @@ struct BoxCorners {
     std::array<MixturePercentages, 8> percentages;
 };
 
-// Intervals certain to hold the C, H and N percentages the search computes for every candidate
+// One interval for each of the C, H, N and S percentages.
+using PercentIntervals = std::array<Interval, 4>;
+
+// Intervals certain to hold the C, H, N and S percentages the search computes for every candidate
 // of the box whose corners these are, however its amounts lie between the corners.
 // `exactBoundHolds`: every count, weight and amount of the search is at least 0 (see the
 // definition for what that adds).
-std::array<Interval, 3> PercentBounds(const BoxCorners& corners, bool exactBoundHolds);
+PercentIntervals PercentBounds(const BoxCorners& corners, bool exactBoundHolds);
 
 }  // namespace carvex

@@ -50,14 +50,20 @@ Interval ErrorBounds(const Interval& interval, double found) {
 
 // The score's own formula applied to the errors' bounds: the largest moves with each error,
 // and so does the rounded sum, in the order ScoreCandidate adds.
-ScoreBounds ScoreBoundsOf(const std::array<Interval, 3>& percents, const SearchGrid& grid) {
-    const Interval c = ErrorBounds(percents[0], grid.foundC);
-    const Interval h = ErrorBounds(percents[1], grid.foundH);
-    const Interval n = ErrorBounds(percents[2], grid.foundN);
-    if (grid.minimizeErrorSum) {
-        return {c.low + h.low + n.low, c.high + h.high + n.high};
+// An element not determined has no error.
+ScoreBounds ScoreBoundsOf(const PercentIntervals& percents, const FoundTarget& target) {
+    std::array<Interval, kAnalysedElements> e{};
+    for (std::size_t k = 0; k < e.size(); ++k) {
+        if (target.determined[k]) {
+            e[k] = ErrorBounds(percents[k], target.found[k]);
+        }
     }
-    return {std::max({c.low, h.low, n.low}), std::max({c.high, h.high, n.high})};
+    if (target.minimizeErrorSum) {
+        return {e[0].low + e[1].low + e[2].low + e[3].low,
+                e[0].high + e[1].high + e[2].high + e[3].high};
+    }
+    return {std::max({e[0].low, e[1].low, e[2].low, e[3].low}),
+            std::max({e[0].high, e[1].high, e[2].high, e[3].high})};
 }
 
 class BoxSearch {
@@ -104,10 +110,7 @@ ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
         const std::size_t j = (c & 2) != 0 ? box.high[1] : box.low[1];
         const std::size_t k = (c & 1) != 0 ? box.high[2] : box.low[2];
         const MixturePercentages& p = corners.percentages[c];
-        m_kept.offer(ScoreCandidate(p.calcC, p.calcH, p.calcN, m_grid.foundC, m_grid.foundH,
-                                    m_grid.foundN, m_grid.minimizeErrorSum)
-                         .score,
-                     m_grid.index(i, j, k));
+        m_kept.offer(ScoreCandidate(p, m_grid.target).score, m_grid.index(i, j, k));
     }
     m_scored += 8;
     // Split where the percentages change most between the box's ends; of equal changes the
@@ -122,7 +125,7 @@ ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
         const MixturePercentages& from = corners.percentages[0];
         const MixturePercentages& to = corners.percentages[std::size_t{4} >> ax];
         const double change = std::fabs(to.calcC - from.calcC) + std::fabs(to.calcH - from.calcH) +
-                              std::fabs(to.calcN - from.calcN);
+                              std::fabs(to.calcN - from.calcN) + std::fabs(to.calcS - from.calcS);
         const auto length = box.high[ax] - box.low[ax];
         const bool longer = axis >= 0 && length > box.high[static_cast<std::size_t>(axis)] -
                                                       box.low[static_cast<std::size_t>(axis)];
@@ -131,7 +134,7 @@ ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
             axis = a;
         }
     }
-    return ScoreBoundsOf(PercentBounds(corners, m_exactBoundHolds), m_grid);
+    return ScoreBoundsOf(PercentBounds(corners, m_exactBoundHolds), m_grid.target);
 }
 
 void BoxSearch::split(const GridBox& box, int axis, double lowerBound) {

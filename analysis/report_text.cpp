@@ -1,6 +1,7 @@
 #include "analysis/report_text.h"
 
 #include <array>
+#include <vector>
 
 #include "analysis/solvent_range.h"
 #include "core/number_text.h"
@@ -40,15 +41,31 @@ struct ElementFigures {
     double found;
 };
 
-std::array<ElementFigures, 3> Figures(const Composition& c) {
-    return {{{"C", c.errorC, c.calcC, c.foundC},
-             {"H", c.errorH, c.calcH, c.foundH},
-             {"N", c.errorN, c.calcN, c.foundN}}};
+// The figures of the elements the analysis determined, in the order C, H, N, S: a CHN analysis
+// names C, H and N, a CHNS analysis adds S, and an element not determined is left out.
+std::vector<ElementFigures> Figures(const Composition& c) {
+    const std::array<ElementFigures, kAnalysedElements> all = {
+        {{"C", c.errorC, c.calcC, c.foundC},
+         {"H", c.errorH, c.calcH, c.foundH},
+         {"N", c.errorN, c.calcN, c.foundN},
+         {"S", c.errorS, c.calcS, c.foundS}}};
+    std::vector<ElementFigures> figures;
+    for (std::size_t e = 0; e < all.size(); ++e) {
+        if (c.determined[e]) {
+            figures.push_back(all[e]);
+        }
+    }
+    return figures;
 }
 
-// "C, 60.12; H, 6.05; N, 13.97"
-std::string PercentageList(double c, double h, double n) {
-    return "C, " + Two(c) + "; H, " + Two(h) + "; N, " + Two(n);
+// "C, 60.12; H, 6.05; N, 13.97", calculated or found.
+std::string PercentageList(const Composition& c, double ElementFigures::*value) {
+    std::string list;
+    for (const ElementFigures& element : Figures(c)) {
+        list +=
+            (list.empty() ? "" : "; ") + std::string(element.symbol) + ", " + Two(element.*value);
+    }
+    return list;
 }
 
 }  // namespace
@@ -84,7 +101,11 @@ std::string FormulaSuffix(const Composition& composition, const ReportContext& c
 std::string AcsText(const Composition& composition, std::string_view formula) {
     std::string text = "Anal. (" + std::string(formula) + ")";
     if (Passes(composition.largestError)) {
-        return text + " C, H, N.";
+        std::string symbols;
+        for (const ElementFigures& element : Figures(composition)) {
+            symbols += (symbols.empty() ? " " : ", ") + std::string(element.symbol);
+        }
+        return text + symbols + ".";
     }
     bool anyPassed = false;
     for (const ElementFigures& element : Figures(composition)) {
@@ -108,16 +129,15 @@ std::string AcsText(const Composition& composition, std::string_view formula) {
 }
 
 std::string PharmText(const Composition& composition, std::string_view formula) {
-    const Composition& c = composition;
     return "Anal. Calcd for " + std::string(formula) + ": " +
-           PercentageList(c.calcC, c.calcH, c.calcN) + "." +
-           " Found: " + PercentageList(c.foundC, c.foundH, c.foundN) + ".";
+           PercentageList(composition, &ElementFigures::calculated) + "." +
+           " Found: " + PercentageList(composition, &ElementFigures::found) + ".";
 }
 
 std::string ChemText(const Composition& composition, std::string_view formula) {
-    const Composition& c = composition;
-    return "Found: " + PercentageList(c.foundC, c.foundH, c.foundN) + "%. Calcd for " +
-           std::string(formula) + ": " + PercentageList(c.calcC, c.calcH, c.calcN) + "%.";
+    return "Found: " + PercentageList(composition, &ElementFigures::found) + "%. Calcd for " +
+           std::string(formula) + ": " + PercentageList(composition, &ElementFigures::calculated) +
+           "%.";
 }
 
 std::string ErrorLine(const Composition& composition) {

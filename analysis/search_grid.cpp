@@ -34,10 +34,7 @@ PreparedSearch::PreparedSearch(const Composition& composition, const ElementTabl
       m_grid{m_evaluator,
              {&m_amounts[0], &m_amounts[1], &m_amounts[2]},
              m_waterMasses,
-             composition.foundC,
-             composition.foundH,
-             composition.foundN,
-             options.minimizesErrorSum()} {}
+             TargetOf(composition, options.minimizesErrorSum())} {}
 
 GridBox PreparedSearch::whole() const {
     GridBox box;
@@ -109,10 +106,7 @@ bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
     const AmountList& solvent2 = *grid.amounts[1];
     // Locals, so the inner loop keeps them in registers across the calls it makes.
     const WaterMasses* const water = grid.waterMasses.data();
-    const double foundC = grid.foundC;
-    const double foundH = grid.foundH;
-    const double foundN = grid.foundN;
-    const bool minimizeErrorSum = grid.minimizeErrorSum;
+    const FoundTarget target = grid.target;
     std::uint64_t sinceReport = 0;
     for (std::size_t i = box.low[0]; i <= box.high[0]; ++i) {
         for (std::size_t j = box.low[1]; j <= box.high[1]; ++j) {
@@ -123,10 +117,7 @@ bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
                 for (std::size_t k = from; k < to; ++k) {
                     const MixturePercentages mixture =
                         MixtureEvaluator::percentages(masses, water[k]);
-                    kept.offer(ScoreCandidate(mixture.calcC, mixture.calcH, mixture.calcN, foundC,
-                                              foundH, foundN, minimizeErrorSum)
-                                   .score,
-                               row + k);
+                    kept.offer(ScoreCandidate(mixture, target).score, row + k);
                 }
                 done += to - from;
                 sinceReport += to - from;

@@ -7,6 +7,7 @@
 #include "analysis/kept_candidates.h"
 #include "analysis/percent_bounds.h"
 #include "analysis/solvent_range.h"
+#include "analysis/solvent_search.h"
 #include "core/composition.h"
 #include "core/element_table.h"
 #include "core/mixture.h"
@@ -23,10 +24,7 @@ struct SearchGrid {
     const MixtureEvaluator& evaluator;
     std::array<const AmountList*, 3> amounts;
     const std::vector<WaterMasses>& waterMasses;  // of each water amount
-    double foundC;
-    double foundH;
-    double foundN;
-    bool minimizeErrorSum;
+    FoundTarget target;
 
     std::size_t length(int axis) const { return amounts[static_cast<std::size_t>(axis)]->size(); }
     std::uint64_t candidates() const;

@@ -21,17 +21,25 @@ double RoundError(double error) {
 
 }  // namespace
 
+FoundTarget TargetOf(const Composition& composition, bool minimizeErrorSum) {
+    return {{composition.foundC, composition.foundH, composition.foundN, composition.foundS},
+            composition.determined,
+            minimizeErrorSum};
+}
+
 void EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
                        double aw, const Options& options) {
     ComputeComposition(composition, elements, a1, a2, aw);
+    const MixturePercentages calculated{composition.calcC, composition.calcH, composition.calcN,
+                                        composition.calcS, composition.mixtureWeight};
     const CandidateErrors errors =
-        ScoreCandidate(composition.calcC, composition.calcH, composition.calcN, composition.foundC,
-                       composition.foundH, composition.foundN, options.minimizesErrorSum());
+        ScoreCandidate(calculated, TargetOf(composition, options.minimizesErrorSum()));
     composition.score = errors.score;
     composition.largestError = RoundError(errors.largest);
     composition.errorC = RoundError(errors.errorC);
     composition.errorH = RoundError(errors.errorH);
     composition.errorN = RoundError(errors.errorN);
+    composition.errorS = RoundError(errors.errorS);
 }
 
 namespace {
@@ -123,8 +131,13 @@ SearchResult Search(const Composition& composition, const ElementTable& elements
     }
     const int size = options.keptCandidates();
     // A found value that is not a number, or infinite, leaves every score above the bar.
-    if (size == 0 || !std::isfinite(composition.foundC) || !std::isfinite(composition.foundH) ||
-        !std::isfinite(composition.foundN)) {
+    const FoundTarget target = TargetOf(composition, options.minimizesErrorSum());
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+        if (target.determined[e] && !std::isfinite(target.found[e])) {
+            return {};
+        }
+    }
+    if (size == 0) {
         return {};
     }
     const PreparedSearch prepared(composition, elements, ranges, options);

@@ -7,6 +7,7 @@
 #include "analysis/solvent_range.h"
 #include "core/composition.h"
 #include "core/element_table.h"
+#include "core/mixture.h"
 #include "core/options.h"
 #include "core/status.h"
 #include "core/work_control.h"
@@ -17,18 +18,32 @@ struct CandidateErrors {
     double errorC = 0.0;
     double errorH = 0.0;
     double errorN = 0.0;
+    double errorS = 0.0;
     double largest = 0.0;
     double score = 0.0;
 };
 
+// What candidates are scored against: the found C, H, N and S, which of them were determined,
+// and whether the ranking adds the errors or takes the largest.
+struct FoundTarget {
+    std::array<double, kAnalysedElements> found{};
+    ElementFlags determined = kChnDetermined;
+    bool minimizeErrorSum = false;
+};
+
+FoundTarget TargetOf(const Composition& composition, bool minimizeErrorSum);
+
 // Absolute errors of the calculated against the found percentages, the largest of them, and
-// the ranking score (their sum when minimizeErrorSum, else the largest); nothing rounded.
-inline CandidateErrors ScoreCandidate(double calcC, double calcH, double calcN, double foundC,
-                                      double foundH, double foundN, bool minimizeErrorSum) {
+// the ranking score (their sum when minimizeErrorSum, else the largest); nothing rounded. An
+// element not determined has no error.
+inline CandidateErrors ScoreCandidate(const MixturePercentages& calc, const FoundTarget& target) {
     CandidateErrors errors;
-    errors.errorC = std::fabs(calcC - foundC);
-    errors.errorH = std::fabs(calcH - foundH);
-    errors.errorN = std::fabs(calcN - foundN);
+    const auto& found = target.found;
+    const auto& determined = target.determined;
+    errors.errorC = determined[0] ? std::fabs(calc.calcC - found[0]) : 0.0;
+    errors.errorH = determined[1] ? std::fabs(calc.calcH - found[1]) : 0.0;
+    errors.errorN = determined[2] ? std::fabs(calc.calcN - found[2]) : 0.0;
+    errors.errorS = determined[3] ? std::fabs(calc.calcS - found[3]) : 0.0;
     errors.largest = errors.errorC;
     if (errors.errorH > errors.largest) {
         errors.largest = errors.errorH;
@@ -36,8 +51,12 @@ inline CandidateErrors ScoreCandidate(double calcC, double calcH, double calcN, 
     if (errors.errorN > errors.largest) {
         errors.largest = errors.errorN;
     }
-    errors.score =
-        minimizeErrorSum ? errors.errorC + errors.errorH + errors.errorN : errors.largest;
+    if (errors.errorS > errors.largest) {
+        errors.largest = errors.errorS;
+    }
+    errors.score = target.minimizeErrorSum
+                       ? errors.errorC + errors.errorH + errors.errorN + errors.errorS
+                       : errors.largest;
     return errors;
 }
 

@@ -10,19 +10,38 @@
 namespace carvex {
 namespace {
 
+// Where a layout's fields stand (0-based): the solvent names, and the found values and the
+// ranges of an estimation.
+struct RecordLayout {
+    std::size_t solvent1Name;
+    std::size_t solvent2Name;
+    std::size_t firstRange;  // solvent 1 INIT; solvent 2 and water follow, each after its name
+};
+
+RecordLayout LayoutOf(int mode) {
+    if (mode == kCalculationRecord) {
+        return {2, 4, 0};
+    }
+    // A CHNS record's found S after the found N moves every later field on by one.
+    const std::size_t shift = mode == kChnsRecord ? 1 : 0;
+    return {5 + shift, 9 + shift, 6 + shift};
+}
+
 // The inputs a record gives, put where the pages would have put theirs; the weight, its unit
 // and the Water boxes stay as the pages last recorded them.
-PageInputs RecordInputs(const BatchFields& fields, const PageInputs& pages, bool estimation) {
+PageInputs RecordInputs(const BatchFields& fields, const PageInputs& pages, int mode) {
     PageInputs inputs = pages;
     inputs.formulaInput = fields[1];
-    if (estimation) {
-        inputs.foundText = {fields[2], fields[3], fields[4]};
-        inputs.rangeText[0] = {fields[6], fields[7], fields[8]};
-        inputs.rangeText[1] = {fields[10], fields[11], fields[12]};
-        inputs.rangeText[2] = {fields[13], fields[14], fields[15]};
-    } else {
+    if (mode == kCalculationRecord) {
         inputs.ratioText = {fields[3], fields[5], fields[6]};
+        return inputs;
     }
+    // A CHN record determines no sulfur.
+    inputs.foundText = {fields[2], fields[3], fields[4], mode == kChnsRecord ? fields[5] : "-"};
+    const std::size_t r = LayoutOf(mode).firstRange;
+    inputs.rangeText[0] = {fields[r], fields[r + 1], fields[r + 2]};
+    inputs.rangeText[1] = {fields[r + 4], fields[r + 5], fields[r + 6]};
+    inputs.rangeText[2] = {fields[r + 7], fields[r + 8], fields[r + 9]};
     return inputs;
 }
 
@@ -61,17 +80,18 @@ std::optional<std::string> SplitFormula(const BatchFields& fields, const Program
 RecordReading ReadRecord(const BatchFields& fields, const ProgramState& state) {
     RecordReading reading;
     const int mode = ParseInteger(fields[0]);
-    if (mode != 0 && mode != 1) {
+    if (mode != kCalculationRecord && mode != kChnRecord && mode != kChnsRecord) {
         reading.status = {FailureKind::kMode, messages::ModeNotKnown()};
         return reading;
     }
-    const bool estimation = mode == 1;
-    PageInputs inputs = RecordInputs(fields, state.inputs, estimation);
+    const bool estimation = mode != kCalculationRecord;
+    const RecordLayout layout = LayoutOf(mode);
+    PageInputs inputs = RecordInputs(fields, state.inputs, mode);
     const bool ignoreCase = state.options.ignoresCase();
     const SolventLookup solvent1 =
-        FindSolvent(fields[estimation ? 5 : 2], state.solvents, state.elements, ignoreCase);
+        FindSolvent(fields[layout.solvent1Name], state.solvents, state.elements, ignoreCase);
     const SolventLookup solvent2 =
-        FindSolvent(fields[estimation ? 9 : 4], state.solvents, state.elements, ignoreCase);
+        FindSolvent(fields[layout.solvent2Name], state.solvents, state.elements, ignoreCase);
     inputs.solvent1Choice = solvent1.row;
     inputs.solvent2Choice = solvent2.row;
     RequestReading request =

@@ -9,10 +9,17 @@
 
 namespace carvex {
 
-inline constexpr int kBatchFieldCount = 16;
+// A CHNS estimation record has the found S after the found N: one field more than the others.
+inline constexpr int kBatchFieldCount = 17;
 
-// The fields of one record: mode, formula, then the estimation or calculation layout; a field
-// that a line does not give keeps the previous record's value.
+// The record modes: a calculation, an estimation from found C, H and N, and one from found C, H,
+// N and S.
+inline constexpr int kCalculationRecord = 0;
+inline constexpr int kChnRecord = 1;
+inline constexpr int kChnsRecord = 2;
+
+// The fields of one record: mode, formula, then the calculation or an estimation layout; a
+// field that a line does not give keeps the previous record's value.
 using BatchFields = std::array<std::string, kBatchFieldCount>;
 
 // What a record asks for, or why it cannot run.
@@ -22,7 +29,8 @@ struct RecordReading {
 };
 
 // Reads the record as a request of batch origin, the weight, its unit and the Water boxes as the
-// pages last recorded them. Refused: a mode other than 0 and 1, a field that is not the number
+// pages last recorded them. A found value written as - is not determined. Refused: a mode other
+// than 0, 1 and 2, a field that is not the number
 // it must be, a solvent name that is not the table's, and a formula split by blanks across
 // fields, which a batch file cannot hold.
 RecordReading ReadRecord(const BatchFields& fields, const ProgramState& state);

@@ -21,12 +21,15 @@ namespace {
 
 using Fields = BatchFields;
 
-// Longest text of each field, by layout. The calculation layout uses fields 1 to 7; its unused
-// fields keep the estimation sizes, since a later estimation record may take them over.
-constexpr std::array<std::size_t, kBatchFieldCount> kEstimationFieldLengths = {
-    31, 255, 15, 15, 15, 31, 15, 15, 15, 31, 15, 15, 15, 15, 15, 15};
+// Longest text of each field, by layout; a found value may hold replicates. The calculation
+// layout uses fields 1 to 7; its unused fields keep the estimation sizes, since a later
+// estimation record may take them over.
+constexpr std::array<std::size_t, kBatchFieldCount> kChnFieldLengths = {
+    31, 255, 23, 23, 23, 31, 15, 15, 15, 31, 15, 15, 15, 15, 15, 15, 15};
+constexpr std::array<std::size_t, kBatchFieldCount> kChnsFieldLengths = {
+    31, 255, 23, 23, 23, 23, 31, 15, 15, 15, 31, 15, 15, 15, 15, 15, 15};
 constexpr std::array<std::size_t, kBatchFieldCount> kCalculationFieldLengths = {
-    31, 255, 31, 15, 31, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
+    31, 255, 31, 15, 31, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
 
 struct BatchLine {
     std::string text;
@@ -75,8 +78,10 @@ std::optional<Message> CheckRecord(const BatchLine& line,
         return messages::LineTooLong(kMaxBatchLineLength);
     }
     const std::string_view modeText = tokens.empty() ? std::string_view(previous[0]) : tokens[0];
-    const auto& lengths =
-        ParseInteger(modeText) == 0 ? kCalculationFieldLengths : kEstimationFieldLengths;
+    const int mode = ParseInteger(modeText);
+    const auto& lengths = mode == kCalculationRecord ? kCalculationFieldLengths
+                          : mode == kChnsRecord      ? kChnsFieldLengths
+                                                     : kChnFieldLengths;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].size() > lengths[i]) {
             return messages::FieldTooLong(i + 1, lengths[i]);

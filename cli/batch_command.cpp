@@ -1,5 +1,6 @@
 #include "cli/batch_command.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -49,7 +50,9 @@ bool LoadState(const BatchCommand& command, ProgramState& state, std::ostream& e
     state.fit = fitSettings.settings;
     state.fit.tolerance = command.tolerance ? command.tolerance : state.fit.tolerance;
     state.fit.journal = command.journal.value_or(state.fit.journal);
-    state.fit.scatter = command.scatter.value_or(state.fit.scatter);
+    if (command.scatter) {
+        std::copy(command.scatter->begin(), command.scatter->end(), state.fit.scatter.begin());
+    }
     DataFileReading loaded = ReadDataFile(command.dataFile, state.options.ignoresCase());
     if (!loaded.status.ok()) {
         std::string message = loaded.status.message().English();

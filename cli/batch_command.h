@@ -30,11 +30,11 @@ struct BatchCommand {
     ProgressChoice progress = ProgressChoice::kWhenTerminal;
     bool explain = false;  // --explain: the explanations after each estimation
     bool json = false;     // --json: one JSON object per record instead of the texts
-    // --tolerance (percent), --style and --scatter (percent for C, H and N): over the fit
-    // settings file.
+    // --tolerance (percent), --style and --scatter (percent for C, H, N and, if given, S): over
+    // the fit settings file.
     std::optional<double> tolerance;
     std::optional<JournalStyle> journal;
-    std::optional<std::array<double, 3>> scatter;
+    std::optional<std::vector<double>> scatter;
     bool showProgress = false;  // the choice settled against standard error
 };
 
@@ -45,7 +45,7 @@ inline constexpr const char* kBatchUsage =
     "usage: carvex-batch [--data PATH] [--settings PATH] [--fit-settings PATH]\n"
     "                    [--estimation-water=0|1] [--calculation-water=0|1] [--weight=TEXT]\n"
     "                    [--unit=g|mol] [--progress|--quiet] [--explain] [--json]\n"
-    "                    [--style=acs|rsc] [--tolerance=PERCENT] [--scatter=C,H,N] FILE...\n"
+    "                    [--style=acs|rsc] [--tolerance=PERCENT] [--scatter=C,H,N[,S]] FILE...\n"
     "Runs Carvex 3 batch files and prints their results; FILE may be - for standard input.\n"
     "The reference data and the options are cvx.dat and cvx.tmp beside the program, or else\n"
     "~/.local/share/carvex/cvx.dat (the shipped data until a table is edited) and\n"
@@ -55,7 +55,7 @@ inline constexpr const char* kBatchUsage =
     "components ranked by evidence, a verdict, warnings and the journal sentence of the pick;\n"
     "--json prints each record as one line of JSON instead of its texts. The journal (--style,\n"
     "ACS unless given), its largest error (--tolerance, 0.4 for ACS and 0.3 for RSC) and the\n"
-    "analyser's scatter (--scatter, 0.25,0.25,0.25) come from carvex.conf beside cvx.tmp, or\n"
+    "analyser's scatter (--scatter, 0.25,0.25,0.25,0.25) come from carvex.conf beside cvx.tmp, or\n"
     "the file --fit-settings names, unless given.\n"
     "Exit codes: 0 done, 1 a file could not be read, 2 bad usage, 3 the results could not all\n"
     "be written.\n";

@@ -39,21 +39,25 @@ std::optional<double> FitFigure(const std::string& text) {
     return read.value;
 }
 
-// "0.3,0.2,0.2": the scatter of C, H and N.
-std::optional<std::array<double, 3>> ScatterFigures(const std::string& text) {
-    std::array<double, 3> scatter{};
+// "0.3,0.2,0.2": the scatter of C, H and N; "0.3,0.2,0.2,0.3" with S's. Without S's, S keeps
+// the settings' own.
+std::optional<std::vector<double>> ScatterFigures(const std::string& text) {
+    std::vector<double> scatter;
     std::size_t start = 0;
-    for (std::size_t k = 0; k < scatter.size(); ++k) {
+    while (true) {
         const std::size_t comma = text.find(',', start);
-        if ((k + 1 < scatter.size()) == (comma == std::string::npos)) {
-            return std::nullopt;
-        }
         const std::optional<double> sigma = FitFigure(text.substr(start, comma - start));
         if (!sigma) {
             return std::nullopt;
         }
-        scatter[k] = *sigma;
+        scatter.push_back(*sigma);
+        if (comma == std::string::npos) {
+            break;
+        }
         start = comma + 1;
+    }
+    if (scatter.size() != 3 && scatter.size() != 4) {
+        return std::nullopt;
     }
     return scatter;
 }
@@ -122,7 +126,9 @@ constexpr ValuedOption kValuedOptions[] = {
     {"--scatter",
      [](BatchCommand& c, const std::string& v) -> Refusal {
          c.scatter = ScatterFigures(v);
-         return c.scatter ? Refusal() : "--scatter takes three percentages from 0.01 to 100: C,H,N";
+         return c.scatter ? Refusal()
+                          : "--scatter takes three or four percentages from 0.01 to 100: C,H,N or "
+                            "C,H,N,S";
      }},
     {"--unit",
      [](BatchCommand& c, const std::string& v) -> Refusal {

@@ -13,16 +13,38 @@ namespace {
 
 using nlohmann::json;
 
-json Percentages(double c, double h, double n) {
-    return {{"C", c}, {"H", h}, {"N", n}};
+constexpr std::array<const char*, kAnalysedElements> kSymbols = {"C", "H", "N", "S"};
+
+// {"C": ..., "H": ..., "N": ..., "S": ...}, null for an element not determined.
+json Percentages(const std::array<double, kAnalysedElements>& values,
+                 const ElementFlags& determined = {true, true, true, true}) {
+    json object = json::object();
+    for (std::size_t e = 0; e < values.size(); ++e) {
+        object[kSymbols[e]] = determined[e] ? json(values[e]) : json(nullptr);
+    }
+    return object;
 }
 
 json Calculated(const Composition& c) {
-    return Percentages(c.calcC, c.calcH, c.calcN);
+    return Percentages({c.calcC, c.calcH, c.calcN, c.calcS});
 }
 
 json Errors(const Composition& c) {
-    return Percentages(c.errorC, c.errorH, c.errorN);
+    return Percentages({c.errorC, c.errorH, c.errorN, c.errorS}, c.determined);
+}
+
+// The replicates of each found value given as two or three: {"C": [71.32, 71.40]}, lowest and
+// highest.
+json ReplicateRanges(const FoundValues& found) {
+    json object = json::object();
+    for (std::size_t e = 0; e < found.spread.size(); ++e) {
+        if (found.spread[e].replicates > 1) {
+            object[kSymbols[e]] = {{"n", found.spread[e].replicates},
+                                   {"low", found.spread[e].low},
+                                   {"high", found.spread[e].high}};
+        }
+    }
+    return object;
 }
 
 // An amount as the grid value it is: 0.5, not the 0.49999999999999994 that adding 0.05 ten
@@ -110,8 +132,8 @@ void AddFormulaAlone(json& record, const AnalysisRequest& request, const Program
 
 void AddEstimation(json& record, const AnalysisRequest& request, const BatchRecordEvent& event,
                    const ProgramState& state, const std::optional<FitExplanation>& fit) {
-    record["found"] =
-        Percentages(request.found[kFoundC], request.found[kFoundH], request.found[kFoundN]);
+    record["found"] = Percentages(request.found.mean, request.found.determined);
+    record["replicates"] = ReplicateRanges(request.found);
     json best = json::array();
     for (const Composition& c : event.result.candidates) {
         best.push_back(Candidate(request, state.solvents, c));
@@ -120,8 +142,7 @@ void AddEstimation(json& record, const AnalysisRequest& request, const BatchReco
     if (fit) {
         record["style"] = JournalName(fit->journal);
         record["tolerance"] = fit->tolerance;
-        record["scatter"] = {
-            {"C", fit->scatter[0]}, {"H", fit->scatter[1]}, {"N", fit->scatter[2]}};
+        record["scatter"] = Percentages(fit->scatter);
         record["explanations"] = ExplanationsOf(*fit, request, state.solvents);
         record["verdict"] = fit->verdict.English();
         record["warnings"] = EnglishTexts(fit->warnings);

@@ -29,6 +29,7 @@ void ComputeComposition(Composition& composition, const ElementTable& elements, 
     composition.calcC = mixture.calcC;
     composition.calcH = mixture.calcH;
     composition.calcN = mixture.calcN;
+    composition.calcS = mixture.calcS;
     composition.mixtureWeight = mixture.mixtureWeight;
 }
 

@@ -21,6 +21,12 @@ inline constexpr int kSolvent1Slot = 0;
 inline constexpr int kSolvent2Slot = 1;
 inline constexpr int kWaterSlot = 2;
 
+// The elements an analysis may determine, in the order the texts name them: C, H, N and S.
+inline constexpr std::size_t kAnalysedElements = 4;
+using ElementFlags = std::array<bool, kAnalysedElements>;
+// A CHN analysis: sulfur not determined.
+inline constexpr ElementFlags kChnDetermined = {true, true, true, false};
+
 // The work record of one analysis: the compound, what is added to it, and the figures computed
 // for that mixture.
 struct Composition {
@@ -31,13 +37,19 @@ struct Composition {
     double foundC = 0.0;
     double foundH = 0.0;
     double foundN = 0.0;
+    double foundS = 0.0;
+    // The elements whose found values the analysis has: only they take part in the errors, the
+    // ranking and the texts; the others' errors stay 0.
+    ElementFlags determined = kChnDetermined;
     double calcC = 0.0;
     double calcH = 0.0;
     double calcN = 0.0;
+    double calcS = 0.0;
     double largestError = 0.0;  // rounded to two decimals
     double errorC = 0.0;        // rounded to two decimals
     double errorH = 0.0;
     double errorN = 0.0;
+    double errorS = 0.0;
     double score = 0.0;     // ranking value, not rounded
     int solventsInUse = 0;  // how many of slots 0 and 1 hold a chosen solvent
 };
@@ -46,7 +58,7 @@ struct Composition {
 void CopySolventCounts(Composition& composition, const ElementTable& elements,
                        const SolventTable& solvents);
 
-// Percentages of C, H and N and the mixture weight for a1 moles of solvent 1, a2 of solvent 2
+// Percentages of C, H, N and S and the mixture weight for a1 moles of solvent 1, a2 of solvent 2
 // and aw of water per mole of compound (MixtureEvaluator). Allocates nothing.
 void ComputeComposition(Composition& composition, const ElementTable& elements, double a1,
                         double a2, double aw);

@@ -19,12 +19,15 @@ double ElementTable::weightAt(int j) const {
 }
 
 void UpdateSpecialIndexes(ElementTable& table) {
+    table.sulfurIndex = -1;
     for (int i = 0; i < table.elementCount(); ++i) {
         const int atomicNumber = table.elements[static_cast<std::size_t>(i)].atomicNumber;
         if (atomicNumber == 7) {
             table.nitrogenIndex = i;
         } else if (atomicNumber == 8) {
             table.oxygenIndex = i;
+        } else if (atomicNumber == 16) {
+            table.sulfurIndex = i;
         }
     }
 }

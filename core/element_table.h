@@ -19,13 +19,14 @@ struct Abbreviation {
 
 // The elements and abbreviations of the data file. Positions carry meaning: element 0 is carbon
 // and element 1 hydrogen; nitrogen and oxygen are found by atomic number (7 and 8) and their
-// positions kept in nitrogenIndex and oxygenIndex. The element order is also the order in which
-// symbols are written into a rebuilt formula.
+// positions kept in nitrogenIndex and oxygenIndex, sulfur (16) in sulfurIndex. The element order
+// is also the order in which symbols are written into a rebuilt formula.
 struct ElementTable {
     std::vector<Element> elements;            // at most kMaxElements
     std::vector<Abbreviation> abbreviations;  // at most kMaxAbbreviations
     int nitrogenIndex = 0;
     int oxygenIndex = 0;
+    int sulfurIndex = -1;  // -1 while the table holds no sulfur: every %S is then 0
 
     // Number of elements taking part in computations, never more than the capacity.
     int elementCount() const;
@@ -35,7 +36,7 @@ struct ElementTable {
 
 // Points nitrogenIndex and oxygenIndex at the elements with atomic numbers 7 and 8, scanning in
 // order so that with duplicates the last one wins; an index whose element is missing keeps its
-// previous value.
+// previous value. sulfurIndex points at atomic number 16, or is -1 when the table holds none.
 void UpdateSpecialIndexes(ElementTable& table);
 
 // True for a weight above 0 and below kMaxAtomicWeight that stays so written with six decimals,

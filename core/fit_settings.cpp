@@ -35,9 +35,9 @@ bool ReadLine(const std::vector<std::string_view>& words, FitSettings& settings)
         }
         return tolerance.has_value();
     }
-    if (key == "scatter" && words.size() == 4) {
-        std::array<double, 3> scatter{};
-        for (std::size_t k = 0; k < scatter.size(); ++k) {
+    if (key == "scatter" && (words.size() == 4 || words.size() == 5)) {
+        std::array<double, 4> scatter = settings.scatter;
+        for (std::size_t k = 0; k + 1 < words.size(); ++k) {
             const std::optional<double> sigma = Figure(words[k + 1]);
             if (!sigma) {
                 return false;

@@ -22,7 +22,7 @@ enum class JournalStyle {
 inline constexpr double kAcsTolerance = 0.4;
 inline constexpr double kRscTolerance = 0.3;
 
-// The scatter of found values about the truth, per element (C, H, N), in percentage points. In
+// The scatter of found values about the truth, per element (C, H, N, S), in percentage points. In
 // an international study of five pure compounds analysed by 18 services, 10.8 % of the results
 // lay outside ±0.4 % (Kuveke et al., ACS Cent. Sci. 2022, 8, 855): for a normal scatter that is
 // σ = 0.4 / 1.607 = 0.25.
@@ -33,14 +33,16 @@ inline constexpr double kDefaultScatter = 0.25;
 struct FitSettings {
     JournalStyle journal = JournalStyle::kAcs;
     std::optional<double> tolerance;  // unset: the journal's own
-    std::array<double, 3> scatter{kDefaultScatter, kDefaultScatter, kDefaultScatter};
+    std::array<double, 4> scatter{kDefaultScatter, kDefaultScatter, kDefaultScatter,
+                                  kDefaultScatter};
 
     double toleranceInForce() const {
         return tolerance.value_or(journal == JournalStyle::kRsc ? kRscTolerance : kAcsTolerance);
     }
 };
 
-// "journal ACS", "tolerance 0.4", "scatter 0.25 0.25 0.25", one a line; "#" starts a comment.
+// "journal ACS", "tolerance 0.4", "scatter 0.25 0.25 0.25 0.25" (C, H, N and S; a line without
+// S keeps its default), one a line; "#" starts a comment.
 // A line the reader does not understand is named in `problems` and its setting keeps its
 // default; the rest of the file is read.
 struct FitSettingsReading {

@@ -17,6 +17,8 @@ inline constexpr std::size_t kMaxAbbreviationNameLength = 6;
 inline constexpr std::size_t kMaxSolventNameLength = 31;
 inline constexpr std::size_t kMaxFormulaLength = 255;
 inline constexpr std::size_t kMaxNumberFieldLength = 15;
+// A found value may be three replicates of seven characters with their slashes: 71.32/71.40/71.38.
+inline constexpr std::size_t kMaxFoundFieldLength = 23;
 // Atomic weights lie above 0 and below this (the heaviest element weighs under 300); a weight
 // outside would make every percentage nonsense, or infinite.
 inline constexpr double kMaxAtomicWeight = 1000.0;

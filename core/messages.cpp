@@ -65,6 +65,18 @@ Message NotAPercentage(std::string_view field, std::string_view text) {
                  {Verbatim(field), Verbatim(text)});
 }
 
+Message TooManyReplicates(std::string_view field, std::string_view text) {
+    return Words(CARVEX_TEXT("%1: \"%2\" gives more than three values; give one, or two or three "
+                             "separated by /."),
+                 {Verbatim(field), Verbatim(text)});
+}
+
+Message TooFewFoundValues() {
+    return Words(
+        CARVEX_TEXT("Give at least two of the found C, H, N and S; an element not determined "
+                    "is left empty (in a batch file, written as -)."));
+}
+
 Message NegativeAmount(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" is negative."), {Verbatim(field), Verbatim(text)});
 }
@@ -241,7 +253,8 @@ Message FieldTooLong(std::size_t field, std::size_t maxLength) {
 }
 
 Message ModeNotKnown() {
-    return Words(CARVEX_TEXT("The mode must be 0 (calculation) or 1 (estimation)."));
+    return Words(CARVEX_TEXT(
+        "The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation)."));
 }
 
 Message ComponentName(std::size_t index) {
@@ -311,10 +324,11 @@ Message FormulaAlone() {
 }
 
 Message FitSettingsInForce(std::string_view journal, double tolerance,
-                           const std::array<double, 3>& scatter) {
-    return Words(CARVEX_TEXT("%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5."),
+                           const std::array<double, 4>& scatter) {
+    return Words(CARVEX_TEXT("%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5, S %6."),
                  {Verbatim(journal), Percent(tolerance), Verbatim(FormatFixed(scatter[0], 2)),
-                  Verbatim(FormatFixed(scatter[1], 2)), Percent(scatter[2])});
+                  Verbatim(FormatFixed(scatter[1], 2)), Verbatim(FormatFixed(scatter[2], 2)),
+                  Percent(scatter[3])});
 }
 
 Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge) {

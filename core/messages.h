@@ -29,6 +29,10 @@ Message NotUnderstoodFrom(std::string_view rest);
 Message NotANumber(std::string_view field, std::string_view text);
 // "FOUND C: \"120\" is not between 0 and 100."
 Message NotAPercentage(std::string_view field, std::string_view text);
+// "FOUND C: \"71.3/71.4/71.5/71.6\" gives more than three values; ..."
+Message TooManyReplicates(std::string_view field, std::string_view text);
+// An estimation with fewer than two found values given.
+Message TooFewFoundValues();
 // "SOLVENT 1 INIT: \"-0.1\" is negative."
 Message NegativeAmount(std::string_view field, std::string_view text);
 // "100 records: 97 run, 3 not run; first: line 12: Na is not in the element table."
@@ -114,9 +118,9 @@ Message FitVerdict(const Message& pick, double largestError, double tolerance, F
 Message WithLargestError(const Message& description, double largestError);
 // "the formula alone"
 Message FormulaAlone();
-// "ACS sentence; tolerance 0.40 %; analyser scatter C 0.25, H 0.25, N 0.25 %."
+// "ACS sentence; tolerance 0.40 %; analyser scatter C 0.25, H 0.25, N 0.25, S 0.25 %."
 Message FitSettingsInForce(std::string_view journal, double tolerance,
-                           const std::array<double, 3>& scatter);
+                           const std::array<double, 4>& scatter);
 // "The H2O amounts that fit about as well reach the END of its range; widen the range."
 Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge);
 // "No fit to map: press GO on ESTIMATION first."

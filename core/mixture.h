@@ -5,12 +5,13 @@
 
 namespace carvex {
 
-// Masses of carbon, hydrogen and nitrogen and the total mass of the compound with given solvent
-// amounts, before water is added.
+// Masses of carbon, hydrogen, nitrogen and sulfur and the total mass of the compound with given
+// solvent amounts, before water is added.
 struct SolventMasses {
     double carbon = 0.0;
     double hydrogen = 0.0;
     double nitrogen = 0.0;
+    double sulfur = 0.0;
     double total = 0.0;
 };
 
@@ -24,13 +25,14 @@ struct MixturePercentages {
     double calcC = 0.0;
     double calcH = 0.0;
     double calcN = 0.0;
+    double calcS = 0.0;
     double mixtureWeight = 0.0;  // per mole of compound
 };
 
-// The percentages of C, H and N of a compound with a1 moles of solvent 1, a2 of solvent 2 and aw
+// The percentages of C, H, N and S of a compound with a1 moles of solvent 1, a2 of solvent 2 and aw
 // of water per mole. Everything that does not change between amounts (the compound's masses,
-// each solvent's carbon, hydrogen, nitrogen and total mass per mole) is worked out once; the
-// sums then run in one fixed order, so the direct computation and the search, which keeps the
+// each solvent's carbon, hydrogen, nitrogen, sulfur and total mass per mole) is worked out once;
+// the sums then run in one fixed order, so the direct computation and the search, which keeps the
 // solvent masses of a row and the water masses of a column, give the same bits.
 class MixtureEvaluator {
   public:
@@ -55,8 +57,11 @@ class MixtureEvaluator {
     double m_compoundCarbon;
     double m_compoundHydrogen;
     double m_compoundNitrogen;
-    double m_solvent1Carbon, m_solvent1Hydrogen, m_solvent1Nitrogen, m_solvent1Mass;
-    double m_solvent2Carbon, m_solvent2Hydrogen, m_solvent2Nitrogen, m_solvent2Mass;
+    double m_compoundSulfur;
+    double m_solvent1Carbon, m_solvent1Hydrogen, m_solvent1Nitrogen, m_solvent1Sulfur,
+        m_solvent1Mass;
+    double m_solvent2Carbon, m_solvent2Hydrogen, m_solvent2Nitrogen, m_solvent2Sulfur,
+        m_solvent2Mass;
     double m_waterHydrogenPerMole;  // 2 × w(H)
     double m_oxygenWeight;
 };

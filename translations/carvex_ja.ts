@@ -44,18 +44,6 @@
 <context>
     <name>carvex::EstimationPage</name>
     <message>
-        <source>Carbon found by the analysis, in %.</source>
-        <translation>分析で得た炭素の値 (%)。</translation>
-    </message>
-    <message>
-        <source>Hydrogen found by the analysis, in %.</source>
-        <translation>分析で得た水素の値 (%)。</translation>
-    </message>
-    <message>
-        <source>Nitrogen found by the analysis, in %.</source>
-        <translation>分析で得た窒素の値 (%)。</translation>
-    </message>
-    <message>
         <source>The smallest amount searched, in moles per mole of the compound. Empty: 0.</source>
         <translation>探索する最小量 (化合物1モルあたりのモル数)。空欄: 0。</translation>
     </message>
@@ -66,6 +54,22 @@
     <message>
         <source>The step between the amounts searched. Empty: 0.05.</source>
         <translation>探索する量の刻み。空欄: 0.05。</translation>
+    </message>
+    <message>
+        <source>Carbon found by the analysis, in %; replicates as 71.32/71.40. Empty: not determined.</source>
+        <translation>分析で得た炭素の値 (%)。繰り返し測定は 71.32/71.40 のように。空欄: 測定なし。</translation>
+    </message>
+    <message>
+        <source>Hydrogen found by the analysis, in %; replicates as 7.75/7.81. Empty: not determined.</source>
+        <translation>分析で得た水素の値 (%)。繰り返し測定は 7.75/7.81 のように。空欄: 測定なし。</translation>
+    </message>
+    <message>
+        <source>Nitrogen found by the analysis, in %; replicates as 4.10/4.12. Empty: 0 %, or not determined when S is given.</source>
+        <translation>分析で得た窒素の値 (%)。繰り返し測定は 4.10/4.12 のように。空欄: 0 %、S があるときは測定なし。</translation>
+    </message>
+    <message>
+        <source>Sulfur found by the analysis, in %; replicates as 12.30/12.36. Empty: not determined.</source>
+        <translation>分析で得た硫黄の値 (%)。繰り返し測定は 12.30/12.36 のように。空欄: 測定なし。</translation>
     </message>
 </context>
 <context>
@@ -136,6 +140,10 @@
     <message>
         <source>The scatter is the analyser&apos;s standard deviation: a component is believed only when it explains the found values better than this scatter does.</source>
         <translation>ばらつきは分析装置の標準偏差です。成分は、このばらつきで説明できる以上に実測値をよく説明するときだけ採用されます。</translation>
+    </message>
+    <message>
+        <source>Scatter of S:</source>
+        <translation>Sのばらつき:</translation>
     </message>
 </context>
 <context>
@@ -494,10 +502,6 @@ The options are the defaults.</source>
         <translation>フィールド%1が%2文字を超えています。</translation>
     </message>
     <message>
-        <source>The mode must be 0 (calculation) or 1 (estimation).</source>
-        <translation>モードは0(計算)か1(推定)でなければなりません。</translation>
-    </message>
-    <message>
         <source>solvent 1</source>
         <translation>溶媒1</translation>
     </message>
@@ -678,10 +682,6 @@ Save the table without them?</source>
         <translation>%1（最大誤差%2）</translation>
     </message>
     <message>
-        <source>%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5.</source>
-        <translation>%1の文、許容誤差%2、分析装置のばらつき C %3、H %4、N %5。</translation>
-    </message>
-    <message>
         <source>The %1 amounts that fit about as well reach the %2 of its range; widen the range.</source>
         <translation>同程度に合う%1の量が範囲の%2に達しています。範囲を広げてください。</translation>
     </message>
@@ -712,6 +712,22 @@ Save the table without them?</source>
     <message>
         <source>The ranges give %1 combinations, which fit so much alike that more than %2 would have to be tried one by one; use a larger STEP or narrower ranges.</source>
         <translation>範囲の組み合わせは %1 通りですが、どれもほとんど同じように合うため、%2 通りを超えて一つずつ試す必要があります。STEP を大きくするか、範囲を狭めてください。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; gives more than three values; give one, or two or three separated by /.</source>
+        <translation>%1: 「%2」の値が3つを超えています。1つ、または / で区切って2つか3つ入力してください。</translation>
+    </message>
+    <message>
+        <source>Give at least two of the found C, H, N and S; an element not determined is left empty (in a batch file, written as -).</source>
+        <translation>C、H、N、S の実測値を2つ以上入力してください。測定しなかった元素は空欄にします (バッチファイルでは - と書きます)。</translation>
+    </message>
+    <message>
+        <source>The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation).</source>
+        <translation>モードは0(計算)、1(CHN推定)、2(CHNS推定)のいずれかでなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5, S %6.</source>
+        <translation>%1の文、許容誤差%2、分析装置のばらつき C %3、H %4、N %5、S %6。</translation>
     </message>
 </context>
 </TS>

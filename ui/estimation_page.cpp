@@ -25,6 +25,13 @@ RangeFields RangeFieldsOf(Ui::EstimationPage& ui) {
              {ui.waterInitEdit, ui.waterEndEdit, ui.waterStepEdit}}};
 }
 
+// The FOUND fields of C, H, N and S.
+using FoundFields = std::array<QLineEdit*, 4>;
+
+FoundFields FoundFieldsOf(Ui::EstimationPage& ui) {
+    return {ui.foundCEdit, ui.foundHEdit, ui.foundNEdit, ui.foundSEdit};
+}
+
 }  // namespace
 
 EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, BackgroundWork& work,
@@ -36,9 +43,10 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
                   m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading};
     const PageInputs& inputs = state.inputs;
     m_ui->formulaEdit->setText(QString::fromStdString(inputs.formulaInput));
-    m_ui->foundCEdit->setText(QString::fromStdString(inputs.foundText[kFoundC]));
-    m_ui->foundHEdit->setText(QString::fromStdString(inputs.foundText[kFoundH]));
-    m_ui->foundNEdit->setText(QString::fromStdString(inputs.foundText[kFoundN]));
+    const FoundFields found = FoundFieldsOf(*m_ui);
+    for (std::size_t e = 0; e < found.size(); ++e) {
+        found[e]->setText(QString::fromStdString(inputs.foundText[e]));
+    }
     const RangeFields ranges = RangeFieldsOf(*m_ui);
     for (std::size_t component = 0; component < 3; ++component) {
         for (std::size_t part = 0; part < 3; ++part) {
@@ -161,7 +169,7 @@ QLineEdit* EstimationPage::fieldFor(const InputField& field) const {
     const auto component = static_cast<std::size_t>(field.component);
     switch (field.kind) {
         case InputField::Kind::kFound:
-            return std::array{m_ui->foundCEdit, m_ui->foundHEdit, m_ui->foundNEdit}.at(component);
+            return FoundFieldsOf(*m_ui).at(component);
         case InputField::Kind::kRange:
             return RangeFieldsOf(*m_ui).at(component).at(static_cast<std::size_t>(field.part));
         default:
@@ -170,11 +178,16 @@ QLineEdit* EstimationPage::fieldFor(const InputField& field) const {
 }
 
 void EstimationPage::explainTheFields() {
-    const std::array<QString, 3> found = {tr("Carbon found by the analysis, in %."),
-                                          tr("Hydrogen found by the analysis, in %."),
-                                          tr("Nitrogen found by the analysis, in %.")};
-    const std::array<QLineEdit*, 3> foundFields = {m_ui->foundCEdit, m_ui->foundHEdit,
-                                                   m_ui->foundNEdit};
+    const std::array<QString, 4> found = {
+        tr("Carbon found by the analysis, in %; replicates as 71.32/71.40. Empty: not "
+           "determined."),
+        tr("Hydrogen found by the analysis, in %; replicates as 7.75/7.81. Empty: not "
+           "determined."),
+        tr("Nitrogen found by the analysis, in %; replicates as 4.10/4.12. Empty: 0 %, or not "
+           "determined when S is given."),
+        tr("Sulfur found by the analysis, in %; replicates as 12.30/12.36. Empty: not "
+           "determined.")};
+    const FoundFields foundFields = FoundFieldsOf(*m_ui);
     for (std::size_t k = 0; k < found.size(); ++k) {
         foundFields[k]->setToolTip(found[k]);
     }
@@ -203,9 +216,10 @@ void EstimationPage::runAnalysis() {
     Ui::EstimationPage& ui = *m_ui;
     readSharedInputs();
     PageInputs& inputs = m_state.inputs;
-    inputs.foundText = {FieldText(*ui.foundCEdit, kMaxNumberFieldLength),
-                        FieldText(*ui.foundHEdit, kMaxNumberFieldLength),
-                        FieldText(*ui.foundNEdit, kMaxNumberFieldLength)};
+    const FoundFields found = FoundFieldsOf(ui);
+    for (std::size_t e = 0; e < found.size(); ++e) {
+        inputs.foundText[e] = FieldText(*found[e], kMaxFoundFieldLength);
+    }
     const RangeFields ranges = RangeFieldsOf(ui);
     for (std::size_t component = 0; component < 3; ++component) {
         for (std::size_t part = 0; part < 3; ++part) {

@@ -11,7 +11,7 @@ class QDoubleSpinBox;
 namespace carvex {
 
 // The verdict's yardsticks: the journal's tolerance (its own, 0.40 % for ACS and 0.30 % for RSC,
-// or one the user sets) and the analyser's scatter for C, H and N.
+// or one the user sets) and the analyser's scatter for C, H, N and S.
 class FitSettingsDialog : public QDialog {
     Q_OBJECT
   public:
@@ -28,7 +28,7 @@ class FitSettingsDialog : public QDialog {
     FitSettings m_settings;
     QCheckBox* m_journalTolerance;
     QDoubleSpinBox* m_tolerance;
-    std::array<QDoubleSpinBox*, 3> m_scatter{};
+    std::array<QDoubleSpinBox*, 4> m_scatter{};
 };
 
 }  // namespace carvex

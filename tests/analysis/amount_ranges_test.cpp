@@ -18,7 +18,7 @@ namespace {
 std::array<std::array<double, 2>, 3> EveryPoint(const AnalysisRequest& request,
                                                 const Composition& compound,
                                                 const ElementTable& elements,
-                                                const std::array<double, 3>& scatter, double limit,
+                                                const FoundScatter& scatter, double limit,
                                                 bool thirds) {
     const MixtureEvaluator evaluator(compound.counts, compound.slots[0].counts,
                                      compound.slots[1].counts, elements);
@@ -39,9 +39,13 @@ std::array<std::array<double, 2>, 3> EveryPoint(const AnalysisRequest& request,
                 const double dC = masses.carbon * scale - compound.foundC;
                 const double dH = hydrogen * scale - compound.foundH;
                 const double dN = masses.nitrogen * scale - compound.foundN;
-                if (dC * dC / (scatter[0] * scatter[0]) + dH * dH / (scatter[1] * scatter[1]) +
-                        dN * dN / (scatter[2] * scatter[2]) <=
-                    limit) {
+                const double dS = masses.sulfur * scale - compound.foundS;
+                const std::array<double, 4> d = {dC, dH, dN, dS};
+                double misfit = 0.0;
+                for (std::size_t e = 0; e < d.size(); ++e) {
+                    misfit += scatter[e] > 0 ? d[e] * d[e] / (scatter[e] * scatter[e]) : 0.0;
+                }
+                if (misfit <= limit) {
                     const std::array<double, 3> point = {a1, a2, aw};
                     for (std::size_t c = 0; c < 3; ++c) {
                         extents[c][0] = std::min(extents[c][0], point[c]);
@@ -76,6 +80,10 @@ TEST(AmountRangesWithinTest, AgreesWithEveryPoint) {
         compound.slots[1].counts = ParseFormula("C7H8", elements, false).counts;
         if (trial % 10 == 0) {
             compound.counts = ParseFormula("C2H4Cl4", elements, false).counts;
+        } else if (trial % 4 == 1) {
+            // A sulfonate with DMSO: sulfur in the compound and a solvent.
+            compound.counts = ParseFormula("C21H27NO6S", elements, false).counts;
+            compound.slots[1].counts = ParseFormula("C2H6OS", elements, false).counts;
         }
         AnalysisRequest request;
         request.solventsInUse = 2;
@@ -89,8 +97,13 @@ TEST(AmountRangesWithinTest, AgreesWithEveryPoint) {
         compound.foundC = std::round(mixture.calcC * 100) / 100 + uniform(-0.3, 0.3);
         compound.foundH = std::round(mixture.calcH * 100) / 100 + uniform(-0.3, 0.3);
         compound.foundN = std::round(mixture.calcN * 100) / 100 + uniform(-0.3, 0.3);
-        const std::array<double, 3> scatter = {uniform(0.1, 0.5), uniform(0.1, 0.5),
-                                               uniform(0.1, 0.5)};
+        compound.foundS = std::round(mixture.calcS * 100) / 100 + uniform(-0.3, 0.3);
+        // S determined in about half, N left out in a fifth: an element not determined has no
+        // scatter and weighs nothing.
+        FoundScatter scatter = {uniform(0.1, 0.5), uniform(0.1, 0.5), uniform(0.1, 0.5),
+                                uniform(0.1, 0.5)};
+        scatter[3] = trial % 2 == 0 ? 0.0 : scatter[3];
+        scatter[2] = trial % 5 == 0 ? 0.0 : scatter[2];
         const double limit = uniform(0, 20);
         const RangeSearch walked =
             AmountRangesWithin(request, {0, 1, 2}, compound, elements, scatter, limit, thirds);

@@ -20,6 +20,13 @@ AnalysisRequest ReadOk(const PageInputs& inputs, AnalysisMode mode, RunOrigin or
     return std::move(reading.request);
 }
 
+// Inputs whose found C and H let an estimation read: these tests are about the other fields.
+PageInputs WithCAndHFound() {
+    PageInputs inputs;
+    inputs.foundText = {"60", "6", "", ""};
+    return inputs;
+}
+
 constexpr SolventRange kNoComponent{0, 0, 1};
 constexpr SolventRange kDefaultRange{0, 1, 0.05};
 
@@ -35,7 +42,7 @@ class RangeDefaultsTest : public ::testing::TestWithParam<RangeCase> {};
 // tries INIT alone, a missing STEP is 0.05.
 TEST_P(RangeDefaultsTest, ReadsTheRangeWithItsDefaults) {
     const RangeCase& c = GetParam();
-    PageInputs inputs;
+    PageInputs inputs = WithCAndHFound();
     inputs.formulaInput = "CH4";
     inputs.solvent1Choice = 1;
     inputs.rangeText[0] = c.texts;
@@ -66,7 +73,7 @@ class SettleSolventsTest : public ::testing::TestWithParam<SolventCase> {};
 
 TEST_P(SettleSolventsTest, SettlesWhichSolventsTakePart) {
     const SolventCase& c = GetParam();
-    PageInputs inputs;
+    PageInputs inputs = WithCAndHFound();
     inputs.solvent1Choice = c.choice1;
     inputs.solvent2Choice = c.choice2;
     inputs.ratioText = {"0.5", "0.25", ""};
@@ -114,7 +121,7 @@ class WaterTest : public ::testing::TestWithParam<WaterCase> {};
 
 TEST_P(WaterTest, WaterTakesPartAsTheBoxAndTheRecordSay) {
     const WaterCase& c = GetParam();
-    PageInputs inputs;
+    PageInputs inputs = WithCAndHFound();
     inputs.estimationWater = c.box;
     inputs.calculationWater = c.box;
     inputs.rangeText[2] = c.range;
@@ -147,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST(ReadRequestTest, ReadsTheFoundValuesAndKeepsTheTextsTheReportsQuote) {
-    PageInputs inputs;
+    PageInputs inputs = WithCAndHFound();
     inputs.formulaInput = "Me2";
     inputs.foundText = {"40.5", " 6", "1e1"};
     inputs.weightText = "2,5";
@@ -155,7 +162,8 @@ TEST(ReadRequestTest, ReadsTheFoundValuesAndKeepsTheTextsTheReportsQuote) {
     inputs.calculationWater = true;
     const AnalysisRequest request = ReadOk(inputs, AnalysisMode::kEstimation, kPage);
     EXPECT_EQ(request.formula, "Me2");
-    EXPECT_EQ(request.found, (std::array<double, 3>{40.5, 6, 10}));
+    EXPECT_EQ(request.found.mean, (std::array<double, 4>{40.5, 6, 10, 0}));
+    EXPECT_EQ(request.found.determined, kChnDetermined);
     EXPECT_TRUE(request.weightInMoles);
     EXPECT_TRUE(request.calculationWaterChecked);
     EXPECT_EQ(ReadOk(inputs, AnalysisMode::kCalculation, kPage).weight, 2.5);
@@ -176,7 +184,7 @@ class FieldRefusalTest : public ::testing::TestWithParam<FieldCase> {};
 // named; the fields of the other mode are not read.
 TEST_P(FieldRefusalTest, NamesTheFieldItCannotRead) {
     const FieldCase& c = GetParam();
-    PageInputs inputs;
+    PageInputs inputs = WithCAndHFound();
     inputs.calculationWater = true;
     const std::string field = c.field;
     std::string& text = field == "found C"          ? inputs.foundText[0]
@@ -245,7 +253,7 @@ TEST(EmptyRangeFieldMeaningTest, FollowsTheInitTyped) {
     EXPECT_EQ(EmptyRangeFieldMeaning("-1"), (Shown{"0", "", "0.05"}));
     // And what it shows is what a GO searches.
     for (const char* init : {"", "0", "0.5", "2"}) {
-        PageInputs inputs;
+        PageInputs inputs = WithCAndHFound();
         inputs.formulaInput = "CH4";
         inputs.foundText = {"75", "25", "0"};
         inputs.solvent1Choice = 1;

@@ -159,6 +159,7 @@ TEST_P(RefusalTest, ReportsOnlyWhatItCanAndSaysWhyNot) {
     PageRun r;
     r.inputs.formulaInput = c.formula;
     r.inputs.foundText[0] = c.found;
+    r.inputs.foundText[1] = "0";
     r.inputs.solvent1Choice = kMeCN;
     r.inputs.rangeText[0][2] = c.step;
     const RunOutcome outcome = r.run(c.mode);
@@ -197,6 +198,7 @@ TEST(AnalysisRunTest, TheSearchLimitsApply) {
     PageRun r;
     r.state.searchLimits.maxAmountsPerComponent = 10;
     r.inputs.formulaInput = "CH4";
+    r.inputs.foundText = {"75", "25", "", ""};
     r.inputs.solvent1Choice = kMeOH;  // 23 amounts with the default range and the thirds
     const RunOutcome outcome = r.run();
     ASSERT_FALSE(outcome.status.ok());

@@ -31,15 +31,15 @@ struct Lab {
     }
 
     // The C, H and N percentages of `formula` (adducts included), as an analyser would find them.
-    std::array<std::string, 3> found(const std::string& formula, int decimals = 2) const {
+    std::array<std::string, 4> found(const std::string& formula, int decimals = 2) const {
         Composition c;
         c.counts = ParseFormula(formula, elements, false).counts;
         ComputeComposition(c, elements, 0, 0, 0);
         return {FormatFixed(c.calcC, decimals), FormatFixed(c.calcH, decimals),
-                FormatFixed(c.calcN, decimals)};
+                FormatFixed(c.calcN, decimals), ""};
     }
 
-    PageInputs inputs(const std::string& formula, const std::array<std::string, 3>& foundText,
+    PageInputs inputs(const std::string& formula, const std::array<std::string, 4>& foundText,
                       int solvent1, int solvent2, bool water) const {
         PageInputs in;
         in.formulaInput = formula;
@@ -69,9 +69,9 @@ TEST(ExplainFitTest, EachSubsetIsTheSearchWithTheOthersLeftOut) {
         const std::string formula =
             "C" + std::to_string(count(random)) + "H" + std::to_string(count(random)) + "N" +
             std::to_string(count(random) % 5) + "O" + std::to_string(count(random) % 6);
-        const std::array<std::string, 3> found = {FormatFixed(percent(random), 2),
+        const std::array<std::string, 4> found = {FormatFixed(percent(random), 2),
                                                   FormatFixed(percent(random) / 7, 2),
-                                                  FormatFixed(percent(random) / 5, 2)};
+                                                  FormatFixed(percent(random) / 5, 2), ""};
         const int first = solvent(random);
         const int second = solvent(random);
         const bool water = round % 3 != 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "analysis/solvent_search.h"
 #include "tests/support/test_tables.h"
 
@@ -25,10 +28,9 @@ TEST(FitMapTest, ValuesAreTheDirectEvaluationsAtTheirAmounts) {
     for (const auto& [column, row] : {std::pair{0, 0}, {199, 149}, {37, 101}, {120, 3}}) {
         Composition direct = compound;
         ComputeComposition(direct, elements, 0.25, map.amountX(column), map.amountY(row));
-        const double largest =
-            ScoreCandidate(direct.calcC, direct.calcH, direct.calcN, compound.foundC,
-                           compound.foundH, compound.foundN, false)
-                .largest;
+        const double largest = std::max({std::fabs(direct.calcC - compound.foundC),
+                                         std::fabs(direct.calcH - compound.foundH),
+                                         std::fabs(direct.calcN - compound.foundN)});
         EXPECT_EQ(map.at(column, row), largest) << column << "," << row;
     }
 }

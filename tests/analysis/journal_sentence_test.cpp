@@ -18,9 +18,9 @@ struct SentenceCase {
     const char* formula;  // as typed
     const char* solvent;  // a shipped solvent's name, or ""
     double solventAmount;
-    double water;  // 0: no water taking part
-    std::array<double, 3> found;
-    const char* sentence;  // as a journal prints it, worked out by hand
+    double water;                      // 0: no water taking part
+    std::array<std::string, 4> found;  // as typed: C, H, N, S
+    const char* sentence;              // as a journal prints it, worked out by hand
 };
 
 void PrintTo(const SentenceCase& c, std::ostream* os) {
@@ -48,10 +48,15 @@ TEST_P(JournalSentenceTest, WritesWhatTheJournalPrints) {
     request.waterInUse = c.water != 0.0;
     AnalysisResult result = Analyse(request, elements, solvents, Options{}, {}, {});
     ASSERT_TRUE(result.status.ok()) << result.status.message();
+    const FoundReading found = ReadFoundValues(c.found);
+    ASSERT_FALSE(found.refusal.has_value());
+    request.found = found.values;
     Composition explained = result.candidates.front();
-    explained.foundC = c.found[0];
-    explained.foundH = c.found[1];
-    explained.foundN = c.found[2];
+    explained.foundC = found.values.mean[0];
+    explained.foundH = found.values.mean[1];
+    explained.foundN = found.values.mean[2];
+    explained.foundS = found.values.mean[3];
+    explained.determined = found.values.determined;
     EXPECT_EQ(JournalSentence(c.style, request, explained, elements, solvents, false), c.sentence);
 }
 
@@ -64,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      0,
                      0.5,
-                     {71.32, 7.75, 4.10},
+                     {"71.32", "7.75", "4.10", ""},
                      "Anal. Calcd for C20H25NO3\u00B70.5H2O: C, 71.40; H, 7.79; N, 4.16. Found: C, "
                      "71.32; H, 7.75; N, 4.10."},
         SentenceCase{
@@ -74,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             0,
             0,
-            {63.1, 5.4, 5.6},
+            {"63.1", "5.4", "5.6", ""},
             "Found: C, 63.1; H, 5.4; N, 5.6. C13H13NO4 requires C, 63.2; H, 5.3; N, 5.7%."},
         // The typed adduct is kept, not merged, and a CAS full stop becomes the dot.
         SentenceCase{"TypedAdductKept",
@@ -83,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      0,
                      3,
-                     {54.21, 7.02, 3.70},
+                     {"54.21", "7.02", "3.70", ""},
                      "Anal. Calcd for C17H19NO3\u00B7HCl\u00B73H2O: C, 54.33; H, 6.97; N, 3.73. "
                      "Found: C, 54.21; H, 7.02; N, 3.70."},
         SentenceCase{
@@ -93,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             0,
             3,
-            {54.2, 7.0, 3.7},
+            {"54.2", "7.0", "3.7", ""},
             "Found: C, 54.2; H, 7.0; N, 3.7. C17H19NO3\u00B7HCl\u00B73H2O requires C, 54.3; "
             "H, 7.0; N, 3.7%."},
         // A solvent as its formula, with the fewest decimals.
@@ -104,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
             "toluene",
             0.5,
             0,
-            {75.50, 7.80, 3.77},
+            {"75.50", "7.80", "3.77", ""},
             "Anal. Calcd for C20H25NO3\u00B70.5C7H8: C, 75.57; H, 7.83; N, 3.75. Found: C, "
             "75.50; H, 7.80; N, 3.77."},
         SentenceCase{
@@ -114,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
             "CH2Cl2",
             kOneThird,
             0,
-            {68.60, 7.30, 3.90},
+            {"68.60", "7.30", "3.90", ""},
             "Anal. Calcd for C20H25NO3\u00B70.33CH2Cl2: C, 68.65; H, 7.27; N, 3.94. Found: "
             "C, 68.60; H, 7.30; N, 3.90."},
         // No nitrogen to calculate and none found: C and H only.
@@ -124,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      0,
                      0,
-                     {81.21, 5.15, 0},
+                     {"81.21", "5.15", "0", ""},
                      "Anal. Calcd for C16H12O2: C, 81.34; H, 5.12. Found: C, 81.21; H, 5.15."},
         // Nitrogen found where there is none is printed, so the sentence shows the misfit.
         SentenceCase{"NitrogenFoundWhereNoneIs",
@@ -133,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      0,
                      0,
-                     {81.21, 5.15, 0.12},
+                     {"81.21", "5.15", "0.12", ""},
                      "Anal. Calcd for C16H12O2: C, 81.34; H, 5.12; N, 0.00. Found: C, 81.21; H, "
                      "5.15; N, 0.12."},
         // Abbreviations give the formula; one water is H2O.
@@ -143,9 +148,39 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      0,
                      1,
-                     {73.52, 5.36, 0},
+                     {"73.52", "5.36", "0", ""},
                      "Anal. Calcd for C72H60P4Pd\u00B7H2O: C, 73.69; H, 5.33. Found: C, 73.52; H, "
-                     "5.36."}),
+                     "5.36."},
+        // Sulfur determined, nitrogen not: C, H and S, as journals print a CHNS analysis.
+        SentenceCase{"ChnsWithoutNitrogen",
+                     JournalStyle::kAcs,
+                     "C14H12O3S",
+                     "",
+                     0,
+                     0,
+                     {"64.51", "4.70", "-", "12.28"},
+                     "Anal. Calcd for C14H12O3S: C, 64.60; H, 4.65; S, 12.32. Found: C, 64.51; H, "
+                     "4.70; S, 12.28."},
+        SentenceCase{"ChnsRsc",
+                     JournalStyle::kRsc,
+                     "C7H9NO2S",
+                     "",
+                     0,
+                     0,
+                     {"49.0", "5.4", "8.1", "18.6"},
+                     "Found: C, 49.0; H, 5.4; N, 8.1; S, 18.6. C7H9NO2S requires C, 49.1; H, 5.3; "
+                     "N, 8.2; S, 18.7%."},
+        // Replicates print as their mean; an empty FOUND N is no finding, though the search
+        // reads it as 0 %.
+        SentenceCase{"DuplicatesAsTheirMeanAndAnEmptyNitrogen",
+                     JournalStyle::kAcs,
+                     "C20H25NO3",
+                     "",
+                     0,
+                     0.5,
+                     {"71.32/71.40", "7.75/7.79/7.71", "", ""},
+                     "Anal. Calcd for C20H25NO3\u00B70.5H2O: C, 71.40; H, 7.79. Found: C, 71.36; "
+                     "H, 7.75."}),
     testing::CaseName{});
 
 TEST(SolvateMultiplierTest, FewestDecimals) {

@@ -45,6 +45,7 @@ struct Problem {
         composition.foundC = round(mixture.calcC);
         composition.foundH = round(mixture.calcH);
         composition.foundN = round(mixture.calcN);
+        composition.foundS = round(mixture.calcS);
     }
 };
 
@@ -74,6 +75,7 @@ struct SearchCase {
     int errorSum;
     int bestThree;
     double foundNShift = 0.0;  // added to the found N
+    ElementFlags determined = kChnDetermined;
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os) {
@@ -92,6 +94,7 @@ TEST_P(SearchByBoundsTest, KeepsWhatScoringEveryCandidateKeeps) {
     for (const int decimals : {-1, 2}) {
         p.foundFrom(c.truth[0], c.truth[1], c.truth[2], decimals);
         p.composition.foundN += c.foundNShift;
+        p.composition.determined = c.determined;
         ExpectSameAsEveryCandidate(p,
                                    std::string(c.name) + " decimals " + std::to_string(decimals));
     }
@@ -171,6 +174,39 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    0.4},
+        SearchCase{"SulfonateWithDmsoAndSulfurFound",
+                   "C21H27NO6S",
+                   "C2H6OS",
+                   "CH2Cl2",
+                   {kFine, kFine, kFine},
+                   {0.5, 0.25, 1},
+                   0,
+                   0,
+                   3,
+                   0.0,
+                   {true, true, true, true}},
+        SearchCase{"SulfurFoundNitrogenNotDetermined",
+                   "C14H12O3S",
+                   "C2H6OS",
+                   "C7H8",
+                   {kFine, kFine, kFine},
+                   {1, 0, 0.5},
+                   1,
+                   1,
+                   3,
+                   0.0,
+                   {true, true, false, true}},
+        SearchCase{"HydrogenNotDetermined",
+                   "C10H12N2O",
+                   "CHCl3",
+                   "C7H8",
+                   {kFine, kFine, kFine},
+                   {0.5, 0.3, 1},
+                   0,
+                   0,
+                   3,
+                   0.0,
+                   {true, false, true, false}},
         SearchCase{"SinglePointRanges",
                    "C10H12N2O",
                    "CHCl3",
@@ -226,17 +262,19 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
         // Every 2,000th problem searches a grid of some ten million candidates.
         const bool large = trial % 2000 == 0;
         Problem p;
-        for (std::size_t j = 0; j < 8; ++j) {
+        // Element 8 of the table is sulfur.
+        for (std::size_t j = 0; j < 9; ++j) {
             p.composition.counts[j] = j < 4 || chance(0.3) ? std::floor(uniform(0, 30)) : 0;
         }
         for (std::size_t s = 0; s < 2; ++s) {
             for (std::size_t j = 0; j < 5; ++j) {
                 p.composition.slots[s].counts[j] = std::floor(uniform(0, 8));
             }
+            p.composition.slots[s].counts[8] = chance(0.2) ? std::floor(uniform(1, 3)) : 0;
         }
         if (chance(0.15)) {  // the compound has solvent 1's composition
             const double factor = std::floor(uniform(1, 4));
-            for (std::size_t j = 0; j < 8; ++j) {
+            for (std::size_t j = 0; j < 9; ++j) {
                 p.composition.counts[j] = p.composition.slots[0].counts[j] * factor;
             }
         }
@@ -271,7 +309,10 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
             p.composition.foundC = uniform(0, 80);
             p.composition.foundH = uniform(0, 12);
             p.composition.foundN = uniform(0, 20);
+            p.composition.foundS = uniform(0, 20);
         }
+        // Sulfur determined in half; now and then N, C or H not determined.
+        p.composition.determined = {!chance(0.05), !chance(0.05), !chance(0.15), chance(0.5)};
         const PreparedSearch prepared(p.composition, p.elements, p.ranges, p.options);
         const int size = p.options.keptCandidates();
         KeptCandidates kept(size);
@@ -342,6 +383,7 @@ TEST(PercentBoundsTest, HoldEveryPercentageOfTheBox) {
             if (!sameComposition) {
                 p.composition.counts[0] = static_cast<double>(1 + random() % 30);
                 p.composition.counts[2] = static_cast<double>(random() % 4);
+                p.composition.counts[8] = static_cast<double>(random() % 3);  // sulfur
             }
             p.ranges = {SolventRange{0, 2, 0.07}, SolventRange{0, 2, 0.09},
                         SolventRange{0, 2, 0.11}};
@@ -355,9 +397,9 @@ TEST(PercentBoundsTest, HoldEveryPercentageOfTheBox) {
                 box.high[axis] = box.low[axis] + random() % (n - box.low[axis]);
             }
             const BoxCorners corners = CornersOf(g, box);
-            const std::array<Interval, 3> bounds = PercentBounds(corners, true);
+            const PercentIntervals bounds = PercentBounds(corners, true);
             auto part = [](const MixturePercentages& m, std::size_t e) {
-                return e == 0 ? m.calcC : e == 1 ? m.calcH : m.calcN;
+                return e == 0 ? m.calcC : e == 1 ? m.calcH : e == 2 ? m.calcN : m.calcS;
             };
             bool missed = false;
             for (std::size_t i = box.low[0]; i <= box.high[0]; ++i) {
@@ -365,7 +407,7 @@ TEST(PercentBoundsTest, HoldEveryPercentageOfTheBox) {
                     for (std::size_t k = box.low[2]; k <= box.high[2]; ++k) {
                         const MixturePercentages m = g.evaluator.evaluate(
                             (*g.amounts[0])[i], (*g.amounts[1])[j], (*g.amounts[2])[k]);
-                        for (std::size_t e = 0; e < 3; ++e) {
+                        for (std::size_t e = 0; e < 4; ++e) {
                             ASSERT_GE(part(m, e), bounds[e].low) << trial;
                             ASSERT_LE(part(m, e), bounds[e].high) << trial;
                             double low = part(corners.percentages[0], e);

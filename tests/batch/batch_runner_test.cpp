@@ -77,7 +77,8 @@ TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
     EXPECT_EQ(run.events[0].text, kMethane);
     const std::pair<FailureKind, const char*> refusals[] = {
         {FailureKind::kFormula, "NO2 holds no carbon or hydrogen."},
-        {FailureKind::kMode, "The mode must be 0 (calculation) or 1 (estimation)."},
+        {FailureKind::kMode,
+         "The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation)."},
         {FailureKind::kSearchRange, "The STEP of solvent 1 must be a number greater than 0."}};
     for (std::size_t i = 0; i < std::size(refusals); ++i) {
         const BatchRecordEvent& event = run.events[i + 1];
@@ -215,8 +216,12 @@ TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFiel
     };
     const Case cases[] = {
         {"Formula", "0 " + std::string(256, 'C'), "Field 2 is longer than 255 characters."},
-        {"FoundValue", "1 CH4 " + std::string(16, '7') + " 25 0",
-         "Field 3 is longer than 15 characters."},
+        {"FoundValue", "1 CH4 " + std::string(24, '7') + " 25 0",
+         "Field 3 is longer than 23 characters."},
+        {"ChnsFoundSulfur", "2 CH4 75 25 0 " + std::string(24, '7'),
+         "Field 6 is longer than 23 characters."},
+        {"ChnsSolventName", "2 CH4 75 25 0 0 " + std::string(32, 'S'),
+         "Field 7 is longer than 31 characters."},
         {"SolventName", "1 CH4 75 25 0 " + std::string(32, 'S'),
          "Field 6 is longer than 31 characters."},
         {"CalculationSolventName", "0 CH4 " + std::string(32, 'S'),

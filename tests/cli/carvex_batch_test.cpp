@@ -162,8 +162,10 @@ TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {
                               Quote(batch.string()));
     EXPECT_EQ(output.exitCode, 0);
     const std::string at = "carvex-batch: " + batch.string() + ":";
-    EXPECT_EQ(output.err, at + "2: The mode must be 0 (calculation) or 1 (estimation).\n" + at +
-                              "3: Field 2 is longer than 255 characters.\n" + at +
+    EXPECT_EQ(output.err, at +
+                              "2: The mode must be 0 (calculation), 1 (CHN estimation) or 2 "
+                              "(CHNS estimation).\n" +
+                              at + "3: Field 2 is longer than 255 characters.\n" + at +
                               "4: The STEP of solvent 1 must be a number greater than 0.\n");
     EXPECT_EQ(output.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
 }
@@ -356,7 +358,7 @@ TEST_F(CarvexBatchTest, TakesTheFitSettingsBesideTheOptionsAndTheCommandLineOver
               std::string::npos)
         << overridden.out;
     for (const char* bad : {"--style=nature", "--scatter=0.3,0.2", "--scatter=0.3,0,0.1",
-                            "--scatter=0.3,0.2,0.1,0.1"}) {
+                            "--scatter=0.3,0.2,0.1,0.1,0.1", "--scatter=0.3,0.2,0.1,"}) {
         const Output refused = run(std::string(bad) + " " + Quote(batch.string()));
         EXPECT_EQ(refused.exitCode, 2) << bad;
     }

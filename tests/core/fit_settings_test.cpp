@@ -18,7 +18,7 @@ TEST(FitSettingsTest, DefaultsAreTheJournalsAndTheStudysScatter) {
     EXPECT_EQ(rsc.toleranceInForce(), 0.3);
     rsc.tolerance = 0.5;
     EXPECT_EQ(rsc.toleranceInForce(), 0.5);
-    EXPECT_EQ(settings.scatter, (std::array<double, 3>{0.25, 0.25, 0.25}));
+    EXPECT_EQ(settings.scatter, (std::array<double, 4>{0.25, 0.25, 0.25, 0.25}));
 }
 
 struct TextCase {
@@ -26,43 +26,54 @@ struct TextCase {
     const char* text;
     JournalStyle journal;
     std::optional<double> tolerance;
-    std::array<double, 3> scatter;
+    std::array<double, 4> scatter;
     std::vector<std::string> problems;
 };
 
 TEST(FitSettingsTest, ReadsWhatItUnderstandsAndNamesTheRest) {
     const TextCase cases[] = {
-        {"Empty", "", JournalStyle::kAcs, std::nullopt, {0.25, 0.25, 0.25}, {}},
+        {"Empty", "", JournalStyle::kAcs, std::nullopt, {0.25, 0.25, 0.25, 0.25}, {}},
         {"All",
          "journal RSC\ntolerance 0.35\nscatter 0.3 0.2 0.15\n",
          JournalStyle::kRsc,
          0.35,
-         {0.3, 0.2, 0.15},
+         {0.3, 0.2, 0.15, 0.25},
+         {}},
+        {"WithSulfur",
+         "scatter 0.3 0.2 0.15 0.35\n",
+         JournalStyle::kAcs,
+         std::nullopt,
+         {0.3, 0.2, 0.15, 0.35},
          {}},
         {"CommentsBlanksAndCrLf",
          "# mine\r\n\r\n  journal   rsc  # as the group writes\r\n",
          JournalStyle::kRsc,
          std::nullopt,
-         {0.25, 0.25, 0.25},
+         {0.25, 0.25, 0.25, 0.25},
          {}},
         {"BadLinesKeepTheirDefaults",
          "journal Nature\ntolerance 0\ntolerance -1\nscatter 0.1 0.2\nscatter 0.1 x 0.2\nsigma 1\n"
          "tolerance 0.2\n",
          JournalStyle::kAcs,
          0.2,
-         {0.25, 0.25, 0.25},
+         {0.25, 0.25, 0.25, 0.25},
          {"line 1: not understood, the default is used: \"journal Nature\"",
           "line 2: not understood, the default is used: \"tolerance 0\"",
           "line 3: not understood, the default is used: \"tolerance -1\"",
           "line 4: not understood, the default is used: \"scatter 0.1 0.2\"",
           "line 5: not understood, the default is used: \"scatter 0.1 x 0.2\"",
           "line 6: not understood, the default is used: \"sigma 1\""}},
-        {"NumbersWithAComma", "tolerance 0,35\n", JournalStyle::kAcs, 0.35, {0.25, 0.25, 0.25}, {}},
+        {"NumbersWithAComma",
+         "tolerance 0,35\n",
+         JournalStyle::kAcs,
+         0.35,
+         {0.25, 0.25, 0.25, 0.25},
+         {}},
         {"BeyondAHundred",
          "tolerance 101\n",
          JournalStyle::kAcs,
          std::nullopt,
-         {0.25, 0.25, 0.25},
+         {0.25, 0.25, 0.25, 0.25},
          {"line 1: not understood, the default is used: \"tolerance 101\""}},
     };
     for (const TextCase& c : cases) {
@@ -78,8 +89,9 @@ TEST(FitSettingsTest, WrittenSettingsReadBack) {
     FitSettings settings;
     settings.journal = JournalStyle::kRsc;
     settings.tolerance = 0.35;
-    settings.scatter = {0.3, 0.125, 0.2};
-    EXPECT_EQ(FormatFitSettings(settings), "journal RSC\ntolerance 0.35\nscatter 0.3 0.125 0.2\n");
+    settings.scatter = {0.3, 0.125, 0.2, 0.4};
+    EXPECT_EQ(FormatFitSettings(settings),
+              "journal RSC\ntolerance 0.35\nscatter 0.3 0.125 0.2 0.4\n");
     const testing::TempFolder folder;
     const std::filesystem::path path = folder / "carvex.conf";
     ASSERT_TRUE(WriteFitSettingsFile(path, settings).ok());
@@ -90,7 +102,7 @@ TEST(FitSettingsTest, WrittenSettingsReadBack) {
     EXPECT_EQ(read.settings.tolerance, settings.tolerance);
     EXPECT_EQ(read.settings.scatter, settings.scatter);
     // The journal's own tolerance is not written, so it follows the journal.
-    EXPECT_EQ(FormatFitSettings(FitSettings{}), "journal ACS\nscatter 0.25 0.25 0.25\n");
+    EXPECT_EQ(FormatFitSettings(FitSettings{}), "journal ACS\nscatter 0.25 0.25 0.25 0.25\n");
 }
 
 TEST(FitSettingsTest, AMissingFileGivesTheDefaultsAndAFolderIsRefused) {

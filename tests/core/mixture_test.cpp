@@ -19,20 +19,24 @@ MixturePercentages Written(const Composition& c, const ElementTable& elements, d
     const auto& s1 = c.slots[0].counts;
     const auto& s2 = c.slots[1].counts;
     const std::size_t iN = static_cast<std::size_t>(elements.nitrogenIndex);
+    const std::size_t iS = static_cast<std::size_t>(elements.sulfurIndex);
     const double wC = elements.weightAt(0);
     const double wH = elements.weightAt(1);
     const double wN = elements.weightAt(elements.nitrogenIndex);
     const double wO = elements.weightAt(elements.oxygenIndex);
+    const double wS = elements.weightAt(elements.sulfurIndex);
     const double carbon = n[0] * wC + s1[0] * wC * a1 + s2[0] * wC * a2;
     const double hydrogen = n[1] * wH + s1[1] * wH * a1 + s2[1] * wH * a2 + 2.0 * wH * aw;
     const double nitrogen = n[iN] * wN + s1[iN] * wN * a1 + s2[iN] * wN * a2;
+    const double sulfur = n[iS] * wS + s1[iS] * wS * a1 + s2[iS] * wS * a2;
     const double total = SumOfMasses(n, elements) + SumOfMasses(s1, elements) * a1 +
                          SumOfMasses(s2, elements) * a2 + 2.0 * wH * aw + wO * aw;
-    return {carbon / total * 100.0, hydrogen / total * 100.0, nitrogen / total * 100.0, total};
+    return {carbon / total * 100.0, hydrogen / total * 100.0, nitrogen / total * 100.0,
+            sulfur / total * 100.0, total};
 }
 
 // Reports depend on ties at the second decimal, so the computation must give exactly the bits
-// of the formula as written, with nitrogen and oxygen anywhere in the element list.
+// of the formula as written, with nitrogen, oxygen and sulfur anywhere in the element list.
 TEST(MixtureTest, GivesTheWrittenFormulaBitForBitOnRandomMixtures) {
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> count(0, 60);
@@ -61,6 +65,7 @@ TEST(MixtureTest, GivesTheWrittenFormulaBitForBitOnRandomMixtures) {
         ASSERT_EQ(composition.calcC, expected.calcC) << "trial " << trial;
         ASSERT_EQ(composition.calcH, expected.calcH) << "trial " << trial;
         ASSERT_EQ(composition.calcN, expected.calcN) << "trial " << trial;
+        ASSERT_EQ(composition.calcS, expected.calcS) << "trial " << trial;
         ASSERT_EQ(composition.mixtureWeight, expected.mixtureWeight) << "trial " << trial;
     }
 }

@@ -7,9 +7,9 @@ namespace carvex::testing {
 
 ElementTable SmallElementTable() {
     ElementTable table;
-    table.elements = {{"C", 6, 12.011},     {"H", 1, 1.008},   {"N", 7, 14.007},
-                      {"O", 8, 15.999},     {"Cl", 17, 35.45}, {"Na", 11, 22.989769},
-                      {"P", 15, 30.973762}, {"Pd", 46, 106.42}};
+    table.elements = {{"C", 6, 12.011},     {"H", 1, 1.008},    {"N", 7, 14.007},
+                      {"O", 8, 15.999},     {"Cl", 17, 35.45},  {"Na", 11, 22.989769},
+                      {"P", 15, 30.973762}, {"Pd", 46, 106.42}, {"S", 16, 32.06}};
     table.abbreviations = {{"Me", "CH3"}, {"Et", "C2H5"}, {"Ph", "C6H5"}};
     UpdateSpecialIndexes(table);
     return table;

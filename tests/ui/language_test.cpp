@@ -222,6 +222,8 @@ void LanguageTest::theProgramsMessagesAreJapaneseInJapanese() {
     QVERIFY(gui.start());
     EstimationPage& page = gui.window().estimationPage();
     const SharedControls& controls = page.controls();
+    page.form().foundCEdit->setText(QStringLiteral("91"));
+    page.form().foundHEdit->setText(QStringLiteral("9"));
 
     controls.formula->setText(QStringLiteral("C6H5 CH3"));
     QCOMPARE(controls.reading->text(), QString::fromUtf8("「 CH3」以降を読めません。"));

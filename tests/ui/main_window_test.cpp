@@ -374,7 +374,8 @@ void MainWindowTest::theRecordsNotRunAreListedOnRequest() {
     QTest::mouseClick(&gui.window().notRunButton(), Qt::LeftButton);
     QCOMPARE(gui.dialogs.informations,
              QStringList{"Carvex 3|line 3: NO2 holds no carbon or hydrogen.\n"
-                         "line 4: The mode must be 0 (calculation) or 1 (estimation).\n"
+                         "line 4: The mode must be 0 (calculation), 1 (CHN estimation) or 2 "
+                         "(CHNS estimation).\n"
                          "line 5: Xe is not in the element table."});
 }
 

@@ -190,11 +190,11 @@ void PageTest::tabMovesThroughTheFieldsInOrder() {
     page.formulaEdit->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), page.formulaEdit);
     const QList<QWidget*> order = {
-        page.foundCEdit,      page.foundHEdit,       page.foundNEdit,    page.solvent1InitEdit,
-        page.solvent1EndEdit, page.solvent1StepEdit, page.solvent1Combo, page.solvent2InitEdit,
-        page.solvent2EndEdit, page.solvent2StepEdit, page.solvent2Combo, page.waterCheck,
-        page.waterInitEdit,   page.waterEndEdit,     page.waterStepEdit, page.resultEdit,
-        page.goButton};
+        page.foundCEdit,       page.foundHEdit,      page.foundNEdit,       page.foundSEdit,
+        page.solvent1InitEdit, page.solvent1EndEdit, page.solvent1StepEdit, page.solvent1Combo,
+        page.solvent2InitEdit, page.solvent2EndEdit, page.solvent2StepEdit, page.solvent2Combo,
+        page.waterCheck,       page.waterInitEdit,   page.waterEndEdit,     page.waterStepEdit,
+        page.resultEdit,       page.goButton};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -220,6 +220,8 @@ void PageTest::emptyFormulaLeavesTheResultBoxAlone() {
     QVERIFY(gui.start());
     Ui::EstimationPage& estimation = gui.window().estimationPage().form();
     estimation.resultEdit->setPlainText("typed");
+    Type(estimation.foundCEdit, "75");
+    Type(estimation.foundHEdit, "25");
     QTest::mouseClick(estimation.goButton, Qt::LeftButton);
     QCOMPARE(estimation.resultEdit->toPlainText(), QStringLiteral("typed"));
     QCOMPARE(gui.window().statusText(), QStringLiteral("No formula given."));
@@ -240,6 +242,8 @@ void PageTest::aRefusedSearchShowsItsMessageAndAddsNothing() {
     Ui::EstimationPage& page = gui.window().estimationPage().form();
     page.resultEdit->setPlainText("before");
     Type(page.formulaEdit, "CH4");
+    Type(page.foundCEdit, "75");
+    Type(page.foundHEdit, "25");
     page.solvent1Combo->setCurrentIndex(1);
     Type(page.solvent1StepEdit, "-0.05");
     QTest::mouseClick(page.goButton, Qt::LeftButton);
@@ -487,7 +491,7 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
                             "widen the range."));
     QCOMPARE(form.fitSettingsLine->text(),
              QStringLiteral("ACS sentence; tolerance 0.40 %; analyser scatter C 0.25, H 0.25, "
-                            "N 0.25 %."));
+                            "N 0.25, S 0.25 %."));
     const QString sentence = QString::fromUtf8(
         "Anal. Calcd for CH4·CH4O: C, 50.00; H, 16.67. Found: C, 50.00; H, 16.67.");
     QCOMPARE(form.journalSentence->text(), sentence);
@@ -551,7 +555,7 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
     QVERIFY(!gui.state().fit.tolerance.has_value());
     QCOMPARE(form.fitSettingsLine->text(),
              QStringLiteral("RSC sentence; tolerance 0.30 %; analyser scatter C 0.10, H 0.25, "
-                            "N 0.25 %."));
+                            "N 0.25, S 0.25 %."));
 
     // A batch puts other results on top: the verdict of this GO goes with it.
     QVERIFY(!form.fitPanel->isHidden());

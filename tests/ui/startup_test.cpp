@@ -185,7 +185,7 @@ void StartupTest::theFitSettingsAreReadAndWrittenBesideTheOptions() {
     gui.window().runCommand(Command::kJournalAcs);
     gui.program().shutDown();
     QCOMPARE(ReadBytes(gui.file("carvex.conf")),
-             std::string("journal ACS\ntolerance 0.5\nscatter 0.25 0.25 0.25\n"));
+             std::string("journal ACS\ntolerance 0.5\nscatter 0.25 0.25 0.25 0.25\n"));
 }
 
 // Installed: no cvx.dat beside the program, the shipped one in ../share/carvex, an empty home.

@@ -1,0 +1,99 @@
+#include "analysis/found_values.h"
+
+#include <algorithm>
+
+#include "core/messages.h"
+#include "core/number_text.h"
+
+namespace carvex {
+namespace {
+
+constexpr std::array<std::string_view, kAnalysedElements> kFoundFields = {"FOUND C", "FOUND H",
+                                                                          "FOUND N", "FOUND S"};
+constexpr int kMaxReplicates = 3;
+constexpr std::size_t kNitrogen = 2;
+constexpr std::size_t kSulfur = 3;
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string_view FoundFieldName(std::size_t element) {
+    return kFoundFields.at(element);
+}
+
+FoundField ReadFoundField(std::string_view text, std::string_view field) {
+    FoundField read;
+    const std::string_view value = Trimmed(text);
+    if (value.empty() || value == "-") {
+        return read;
+    }
+    double sum = 0.0;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t slash = value.find('/', from);
+        const std::string_view part =
+            value.substr(from, slash == std::string_view::npos ? slash : slash - from);
+        const TypedNumber number = ReadTypedNumber(part);
+        if (number.kind != TypedNumber::Kind::kNumber) {
+            read.refusal = messages::NotANumber(field, text);
+            return read;
+        }
+        if (!(number.value >= 0.0 && number.value <= 100.0)) {
+            read.refusal = messages::NotAPercentage(field, text);
+            return read;
+        }
+        if (++read.spread.replicates > kMaxReplicates) {
+            read.refusal = messages::TooManyReplicates(field, text);
+            return read;
+        }
+        read.spread.low = read.spread.replicates == 1 ? number.value
+                                                      : std::min(read.spread.low, number.value);
+        read.spread.high = std::max(read.spread.high, number.value);
+        sum += number.value;
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        from = slash + 1;
+    }
+    read.given = true;
+    read.mean = read.spread.replicates == 1 ? sum : sum / read.spread.replicates;
+    return read;
+}
+
+FoundReading ReadFoundValues(const std::array<std::string, kAnalysedElements>& texts) {
+    FoundReading reading;
+    std::array<FoundField, kAnalysedElements> fields;
+    for (std::size_t e = 0; e < fields.size(); ++e) {
+        fields[e] = ReadFoundField(texts[e], kFoundFields[e]);
+        if (fields[e].refusal && !reading.refusal) {
+            reading.refusal = fields[e].refusal;
+            reading.fieldAt = static_cast<int>(e);
+        }
+    }
+    int determined = 0;
+    for (std::size_t e = 0; e < fields.size(); ++e) {
+        const bool emptyNitrogenOfChn =
+            e == kNitrogen && !fields[kSulfur].given && Trimmed(texts[e]).empty();
+        reading.values.mean[e] = fields[e].mean;
+        reading.values.spread[e] = fields[e].spread;
+        reading.values.determined[e] = fields[e].given || emptyNitrogenOfChn;
+        determined += reading.values.determined[e] ? 1 : 0;
+    }
+    if (!reading.refusal && determined < 2) {
+        reading.refusal = messages::TooFewFoundValues();
+        const auto& determinedFlags = reading.values.determined;
+        const auto firstEmpty = std::find(determinedFlags.begin(), determinedFlags.end(), false);
+        reading.fieldAt = static_cast<int>(firstEmpty - determinedFlags.begin());
+    }
+    return reading;
+}
+
+}  // namespace carvex

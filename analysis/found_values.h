@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/composition.h"
+#include "core/message.h"
+
+namespace carvex {
+
+// How a found value was given: one determination, or the mean of two or three replicates.
+struct FoundSpread {
+    int replicates = 1;  // 0 when the field was left empty or written as -
+    double low = 0.0;    // the lowest and highest replicate
+    double high = 0.0;
+};
+
+// The found values of an analysis: their means, which elements were determined, and how.
+struct FoundValues {
+    std::array<double, kAnalysedElements> mean{};
+    ElementFlags determined = kChnDetermined;
+    std::array<FoundSpread, kAnalysedElements> spread{};
+};
+
+// What one FOUND field holds: nothing or "-" (not determined), a percentage, or two or three
+// separated by "/" ("71.32/71.40"), whose mean is the found value.
+struct FoundField {
+    bool given = false;
+    double mean = 0.0;
+    FoundSpread spread{0, 0.0, 0.0};
+    std::optional<Message> refusal;  // naming `field`
+};
+FoundField ReadFoundField(std::string_view text, std::string_view field);
+
+// The four fields (C, H, N, S) as an analysis reads them. An element left empty or written as -
+// is not determined, except nitrogen in an analysis without sulfur: a CHN analysis reads an
+// empty FOUND N as 0 %, so N-free compounds need no entry. At least two elements must be
+// determined (that N among them); the refusal names the field at fault (its index in `fieldAt`).
+struct FoundReading {
+    FoundValues values;
+    std::optional<Message> refusal;
+    int fieldAt = 0;
+};
+FoundReading ReadFoundValues(const std::array<std::string, kAnalysedElements>& texts);
+
+// The found values' field names: "FOUND C" to "FOUND S".
+std::string_view FoundFieldName(std::size_t element);
+
+}  // namespace carvex

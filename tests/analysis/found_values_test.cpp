@@ -1,0 +1,129 @@
+#include "analysis/found_values.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tests/support/case_name.h"
+
+namespace carvex {
+namespace {
+
+struct FieldCase {
+    const char* name;
+    const char* text;
+    bool given;
+    double mean;
+    int replicates;
+    double low;
+    double high;
+    const char* refusal;
+};
+
+class FoundFieldTest : public ::testing::TestWithParam<FieldCase> {};
+
+// One value, the mean of two or three replicates, or nothing; anything else is refused with the
+// field's name.
+TEST_P(FoundFieldTest, ReadsOneValueOrTheMeanOfReplicates) {
+    const FieldCase& c = GetParam();
+    const FoundField read = ReadFoundField(c.text, "FOUND C");
+    if (c.refusal != nullptr) {
+        ASSERT_TRUE(read.refusal.has_value()) << c.text;
+        EXPECT_EQ(*read.refusal, c.refusal);
+        EXPECT_FALSE(read.given);
+        return;
+    }
+    ASSERT_FALSE(read.refusal.has_value()) << *read.refusal;
+    EXPECT_EQ(read.given, c.given);
+    EXPECT_DOUBLE_EQ(read.mean, c.mean);
+    EXPECT_EQ(read.spread.replicates, c.replicates);
+    EXPECT_EQ(read.spread.low, c.low);
+    EXPECT_EQ(read.spread.high, c.high);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FoundFieldTest,
+    ::testing::Values(
+        FieldCase{"Empty", "", false, 0, 0, 0, 0, nullptr},
+        FieldCase{"Blanks", "  \t", false, 0, 0, 0, 0, nullptr},
+        FieldCase{"Dash", " - ", false, 0, 0, 0, 0, nullptr},
+        FieldCase{"One", "71.32", true, 71.32, 1, 71.32, 71.32, nullptr},
+        FieldCase{"CommaAsThePoint", "71,32", true, 71.32, 1, 71.32, 71.32, nullptr},
+        FieldCase{"Duplicates", "71.32/71.40", true, 71.36, 2, 71.32, 71.40, nullptr},
+        FieldCase{"TriplicatesWithBlanks", "4.10 / 4.02/4.12", true, (4.10 + 4.02 + 4.12) / 3, 3,
+                  4.02, 4.12, nullptr},
+        FieldCase{"Zero", "0", true, 0, 1, 0, 0, nullptr},
+        FieldCase{"FourValues", "1/2/3/4", false, 0, 0, 0, 0,
+                  "FOUND C: \"1/2/3/4\" gives more than three values; give one, or two or three "
+                  "separated by /."},
+        FieldCase{"TrailingSlash", "71.3/", false, 0, 0, 0, 0,
+                  "FOUND C: \"71.3/\" is not a number."},
+        FieldCase{"LeadingSlash", "/71.3", false, 0, 0, 0, 0,
+                  "FOUND C: \"/71.3\" is not a number."},
+        FieldCase{"ALetter", "71.3/7l.4", false, 0, 0, 0, 0,
+                  "FOUND C: \"71.3/7l.4\" is not a number."},
+        FieldCase{"AReplicateAboveAHundred", "99.9/100.1", false, 0, 0, 0, 0,
+                  "FOUND C: \"99.9/100.1\" is not between 0 and 100."},
+        FieldCase{"Negative", "-1", false, 0, 0, 0, 0,
+                  "FOUND C: \"-1\" is not between 0 and 100."},
+        FieldCase{"DashWithANumber", "-/1", false, 0, 0, 0, 0,
+                  "FOUND C: \"-/1\" is not a number."}),
+    testing::CaseName{});
+
+struct ValuesCase {
+    const char* name;
+    std::array<std::string, 4> texts;
+    ElementFlags determined;
+    std::array<double, 4> mean;
+    int refusedField;  // -1: read
+};
+
+class FoundValuesTest : public ::testing::TestWithParam<ValuesCase> {};
+
+// An empty field is an element not determined, except nitrogen in a CHN analysis, which an
+// empty field reads as 0 %; at least two elements must be given.
+TEST_P(FoundValuesTest, SaysWhichElementsWereDetermined) {
+    const ValuesCase& c = GetParam();
+    const FoundReading reading = ReadFoundValues(c.texts);
+    if (c.refusedField >= 0) {
+        ASSERT_TRUE(reading.refusal.has_value());
+        EXPECT_EQ(reading.fieldAt, c.refusedField);
+        return;
+    }
+    ASSERT_FALSE(reading.refusal.has_value()) << *reading.refusal;
+    EXPECT_EQ(reading.values.determined, c.determined);
+    for (std::size_t e = 0; e < 4; ++e) {
+        EXPECT_DOUBLE_EQ(reading.values.mean[e], c.mean[e]) << e;
+    }
+}
+
+constexpr ElementFlags kAll = {true, true, true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FoundValuesTest,
+    ::testing::Values(
+        ValuesCase{"Chn", {"60.1", "6.2", "3.3", ""}, kChnDetermined, {60.1, 6.2, 3.3, 0}, -1},
+        ValuesCase{"EmptyNitrogenOfChnIsZero", {"60.1", "6.2", "", ""}, kChnDetermined,
+                   {60.1, 6.2, 0, 0}, -1},
+        ValuesCase{"DashedNitrogenIsNotDetermined", {"60.1", "6.2", "-", ""},
+                   {true, true, false, false}, {60.1, 6.2, 0, 0}, -1},
+        ValuesCase{"Chns", {"64.6", "4.65", "0", "12.32"}, kAll, {64.6, 4.65, 0, 12.32}, -1},
+        ValuesCase{"EmptyNitrogenWithSulfurIsNotDetermined", {"64.6", "4.65", "", "12.32"},
+                   {true, true, false, true}, {64.6, 4.65, 0, 12.32}, -1},
+        ValuesCase{"HydrogenNotDetermined", {"64.6", "", "3.1", ""}, {true, false, true, false},
+                   {64.6, 0, 3.1, 0}, -1},
+        ValuesCase{"CarbonAndSulfurOnly", {"64.6", "-", "-", "12.3"}, {true, false, false, true},
+                   {64.6, 0, 0, 12.3}, -1},
+        ValuesCase{"ReplicatesAreMeaned", {"71.32/71.40", "7.75", "4.10/4.12/4.14", ""},
+                   kChnDetermined, {71.36, 7.75, 4.12, 0}, -1},
+        // C with the empty N read as 0 % are two; with N written as -, C is alone.
+        ValuesCase{"CarbonAndTheEmptyNitrogen", {"60.1", "", "", ""},
+                   {true, false, true, false}, {60.1, 0, 0, 0}, -1},
+        ValuesCase{"OneElementIsTooFew", {"60.1", "", "-", ""}, {}, {}, 1},
+        ValuesCase{"NothingIsTooFew", {"", "", "", ""}, {}, {}, 0},
+        ValuesCase{"SulfurAloneIsTooFew", {"", "", "", "12.3"}, {}, {}, 0},
+        ValuesCase{"ARefusalNamesItsField", {"60.1", "6.2", "3.3", "x"}, {}, {}, 3}),
+    testing::CaseName{});
+
+}  // namespace
+}  // namespace carvex
