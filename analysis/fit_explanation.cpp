@@ -1,6 +1,7 @@
 #include "analysis/fit_explanation.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "analysis/analysis_run.h"
@@ -209,6 +210,20 @@ SubsetExplanation ExplainSubset(const AnalysisRequest& request, const std::vecto
     return {{}, std::move(explanation)};
 }
 
+// What each found value given as replicates stands for: its mean and their spread.
+std::vector<Message> ReplicateNotes(const FoundValues& found) {
+    constexpr std::array<const char*, kAnalysedElements> kSymbols = {"C", "H", "N", "S"};
+    std::vector<Message> notes;
+    for (std::size_t e = 0; e < found.spread.size(); ++e) {
+        const FoundSpread& spread = found.spread[e];
+        if (found.determined[e] && spread.replicates > 1) {
+            notes.push_back(messages::ReplicatesMean(kSymbols[e], found.mean[e], spread.replicates,
+                                                     spread.low, spread.high));
+        }
+    }
+    return notes;
+}
+
 // The components of `all` whose bits `mask` sets.
 std::vector<int> ComponentsIn(const std::vector<int>& all, unsigned mask) {
     std::vector<int> keep;
@@ -229,6 +244,7 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     FitExplanation fit;
     fit.scatter = settings.scatter;
     fit.determined = request.found.determined;
+    fit.replicates = ReplicateNotes(request.found);
     fit.journal = settings.journal;
     const FoundScatter scatter = ScatterOfFound(settings.scatter, request.found);
     const std::vector<int> all = ComponentsOf(request);

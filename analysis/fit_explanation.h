@@ -57,6 +57,7 @@ struct FitExplanation {
     std::vector<int> components;               // the request's own, in order
     std::optional<Explanation> allComponents;  // the search's own best, when there is one
     Message verdict;
+    std::vector<Message> replicates;  // each found value given as replicates: mean and spread
     std::vector<Message> warnings;
     std::string sentence;  // the pick in the journal's words
 };

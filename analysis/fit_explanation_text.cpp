@@ -37,6 +37,9 @@ std::string FitExplanationText(const FitExplanation& fit) {
     if (!fit.verdict.empty()) {
         text += "Verdict: " + fit.verdict.English() + "\n";
     }
+    for (const Message& note : fit.replicates) {
+        text += "Replicates: " + note.English() + "\n";
+    }
     for (const Message& warning : fit.warnings) {
         text += "Warning: " + warning.English() + "\n";
     }

@@ -54,8 +54,8 @@ FoundField ReadFoundField(std::string_view text, std::string_view field) {
             read.refusal = messages::TooManyReplicates(field, text);
             return read;
         }
-        read.spread.low = read.spread.replicates == 1 ? number.value
-                                                      : std::min(read.spread.low, number.value);
+        read.spread.low =
+            read.spread.replicates == 1 ? number.value : std::min(read.spread.low, number.value);
         read.spread.high = std::max(read.spread.high, number.value);
         sum += number.value;
         if (slash == std::string_view::npos) {

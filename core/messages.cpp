@@ -71,6 +71,14 @@ Message TooManyReplicates(std::string_view field, std::string_view text) {
                  {Verbatim(field), Verbatim(text)});
 }
 
+Message ReplicatesMean(std::string_view symbol, double mean, int replicates, double low,
+                       double high) {
+    return Words(
+        CARVEX_TEXT("Found %1 %2: the mean of %3 values, %4 to %5."),
+        {Verbatim(symbol), Verbatim(FormatFixed(mean, 2)), Verbatim(std::to_string(replicates)),
+         Verbatim(FormatFixed(low, 2)), Verbatim(FormatFixed(high, 2))});
+}
+
 Message TooFewFoundValues() {
     return Words(
         CARVEX_TEXT("Give at least two of the found C, H, N and S; an element not determined "

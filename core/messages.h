@@ -31,6 +31,9 @@ Message NotANumber(std::string_view field, std::string_view text);
 Message NotAPercentage(std::string_view field, std::string_view text);
 // "FOUND C: \"71.3/71.4/71.5/71.6\" gives more than three values; ..."
 Message TooManyReplicates(std::string_view field, std::string_view text);
+// "Found C 71.36: the mean of 2 values, 71.32 to 71.40."
+Message ReplicatesMean(std::string_view symbol, double mean, int replicates, double low,
+                       double high);
 // An estimation with fewer than two found values given.
 Message TooFewFoundValues();
 // "SOLVENT 1 INIT: \"-0.1\" is negative."

@@ -729,5 +729,9 @@ Save the table without them?</source>
         <source>%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5, S %6.</source>
         <translation>%1の文、許容誤差%2、分析装置のばらつき C %3、H %4、N %5、S %6。</translation>
     </message>
+    <message>
+        <source>Found %1 %2: the mean of %3 values, %4 to %5.</source>
+        <translation>実測 %1 %2: %3 回の測定の平均、%4 から %5。</translation>
+    </message>
 </context>
 </TS>

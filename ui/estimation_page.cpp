@@ -99,6 +99,9 @@ void EstimationPage::showVerdict() {
     QString sentence;
     if (m_fit) {
         verdict = Shown(m_fit->verdict);
+        for (const Message& note : m_fit->replicates) {
+            verdict += "\n" + Shown(note);
+        }
         for (const Message& warning : m_fit->warnings) {
             verdict += "\n" + Shown(warning);
         }

@@ -354,6 +354,39 @@ TEST(ExplainFitTest, RangesAtTheEdgeOfTheSearchAreNamed) {
                   "range."});
 }
 
+// The mean of n replicates scatters by σ / √n: duplicates of the same values weigh twice the
+// misfit of one determination, and the verdict says what each mean stands for. An element not
+// determined weighs nothing.
+TEST(ExplainFitTest, ReplicatesNarrowTheScatterAndElementsNotDeterminedWeighNothing) {
+    const ShippedLab lab;
+    const std::array<double, 3> truth = lab.calculated("C17H19NO3*HCl");
+    PageInputs in;  // the formula alone: one explanation, at one point
+    in.formulaInput = "C17H19NO3\xC2\xB7HCl";
+    const auto fitFor = [&](const std::array<std::string, 4>& found) {
+        in.foundText = found;
+        return ExplainFit(ReadRequest(in, AnalysisMode::kEstimation, RunOrigin::kPage).request,
+                          lab.elements, lab.solvents, lab.options);
+    };
+    // C off by 0.1 (0.4 σ), H and N as calculated.
+    const std::string c = FormatFixed(truth[0] + 0.1, 10);
+    const std::string h = FormatFixed(truth[1], 10);
+    const std::string n = FormatFixed(truth[2], 10);
+    const FitExplanation once = fitFor({c, h, n, ""});
+    const FitExplanation twice = fitFor({c + "/" + c, h, n, ""});
+    const FitExplanation noCarbon = fitFor({"-", h, n, ""});
+    for (const FitExplanation* fit : {&once, &twice, &noCarbon}) {
+        ASSERT_EQ(fit->explanations.size(), 1u);
+    }
+    EXPECT_NEAR(once.explanations.front().misfit, 0.16, 1e-9);
+    EXPECT_NEAR(twice.explanations.front().misfit, 0.32, 1e-9);
+    EXPECT_NEAR(noCarbon.explanations.front().misfit, 0.0, 1e-9);
+    EXPECT_TRUE(once.replicates.empty());
+    const std::string shown = FormatFixed(truth[0] + 0.1, 2);
+    EXPECT_EQ(EnglishTexts(twice.replicates),
+              std::vector<std::string>{"Found C " + shown + ": the mean of 2 values, " + shown +
+                                       " to " + shown + "."});
+}
+
 struct RankCase {
     const char* name;
     double tolerance;

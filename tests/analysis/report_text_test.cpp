@@ -149,6 +149,71 @@ TEST(ReportTextTest, PharmAndChemTextsCarryBothSetsOfFigures) {
     EXPECT_EQ(ErrorLine(c), "0.63% error.");
 }
 
+struct ChnsCase {
+    const char* name;
+    ElementFlags determined;
+    double errorS;
+    const char* acs;
+    const char* pharm;
+    const char* chem;
+};
+
+class ChnsTextTest : public ::testing::TestWithParam<ChnsCase> {};
+
+// A CHNS analysis prints S after N in the pattern of C, H and N; an element not determined is
+// left out of every text.
+TEST_P(ChnsTextTest, PrintsTheElementsDetermined) {
+    const ChnsCase& k = GetParam();
+    Composition c = HydrateWithChloroform();
+    c.calcS = 12.32;
+    c.foundS = 12.0;
+    c.determined = k.determined;
+    SetErrors(c, 0.1, 0.2, k.determined[2] ? 0.3 : 0.0);
+    c.errorS = k.errorS;
+    c.largestError = std::max(c.largestError, k.errorS);
+    const char* formula = "C10H12N2O*0.50CHCl3";
+    EXPECT_EQ(AcsText(c, formula), k.acs);
+    EXPECT_EQ(PharmText(c, formula), k.pharm);
+    EXPECT_EQ(ChemText(c, formula), k.chem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChnsTextTest,
+    ::testing::Values(
+        ChnsCase{"AllPass",
+                 {true, true, true, true},
+                 0.32,
+                 "Anal. (C10H12N2O*0.50CHCl3) C, H, N, S.",
+                 "Anal. Calcd for C10H12N2O*0.50CHCl3: C, 60.12; H, 6.05; N, 10.00; S, 12.32. "
+                 "Found: C, 59.50; H, 6.10; N, 9.40; S, 12.00.",
+                 "Found: C, 59.50; H, 6.10; N, 9.40; S, 12.00%. Calcd for C10H12N2O*0.50CHCl3: "
+                 "C, 60.12; H, 6.05; N, 10.00; S, 12.32%."},
+        ChnsCase{"SulfurFails",
+                 {true, true, true, true},
+                 0.52,
+                 "Anal. (C10H12N2O*0.50CHCl3) C, H, N. S: calcd, 12.32; found, 12.00.",
+                 "Anal. Calcd for C10H12N2O*0.50CHCl3: C, 60.12; H, 6.05; N, 10.00; S, 12.32. "
+                 "Found: C, 59.50; H, 6.10; N, 9.40; S, 12.00.",
+                 "Found: C, 59.50; H, 6.10; N, 9.40; S, 12.00%. Calcd for C10H12N2O*0.50CHCl3: "
+                 "C, 60.12; H, 6.05; N, 10.00; S, 12.32%."},
+        ChnsCase{"NitrogenNotDetermined",
+                 {true, true, false, true},
+                 0.32,
+                 "Anal. (C10H12N2O*0.50CHCl3) C, H, S.",
+                 "Anal. Calcd for C10H12N2O*0.50CHCl3: C, 60.12; H, 6.05; S, 12.32. "
+                 "Found: C, 59.50; H, 6.10; S, 12.00.",
+                 "Found: C, 59.50; H, 6.10; S, 12.00%. Calcd for C10H12N2O*0.50CHCl3: "
+                 "C, 60.12; H, 6.05; S, 12.32%."},
+        ChnsCase{"HydrogenNotDeterminedSulfurFails",
+                 {true, false, true, true},
+                 0.52,
+                 "Anal. (C10H12N2O*0.50CHCl3) C, N. S: calcd, 12.32; found, 12.00.",
+                 "Anal. Calcd for C10H12N2O*0.50CHCl3: C, 60.12; N, 10.00; S, 12.32. "
+                 "Found: C, 59.50; N, 9.40; S, 12.00.",
+                 "Found: C, 59.50; N, 9.40; S, 12.00%. Calcd for C10H12N2O*0.50CHCl3: "
+                 "C, 60.12; N, 10.00; S, 12.32%."}),
+    testing::CaseName{});
+
 struct StyleCase {
     const char* name;
     int style;

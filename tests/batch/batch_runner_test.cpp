@@ -261,6 +261,36 @@ TEST(RunBatchTest, FieldsAtTheirLongestRun) {
     EXPECT_TRUE(longest.events[0].status.ok()) << longest.events[0].status.message();
 }
 
+// A CHNS record has the found S after the found N; with S written as -, it is the CHN record.
+// Replicates read as their mean; a found value written as - is left out of every text.
+TEST(RunBatchTest, ChnsRecordsCarrySulfurAfterNitrogen) {
+    BatchHarness run;
+    run.state.elements.elements.push_back({"S", 16, 32.0});
+    UpdateSpecialIndexes(run.state.elements);
+    run.state.options.showBestThree = 1;
+    run.batch(
+        "4\n1 CH4 75 25 0 MeOH 0 1 0.5\n2 CH4 75 25 0 - MeOH 0 1 0.5\n"
+        "2 CH4S 25.1/24.9 8.33 - 66.67 MeOH 0 1 0.5\n2 CH4S - - - 66.67 MeOH 0 1 0.5\n");
+    ASSERT_EQ(run.events.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(run.events[i].status.ok()) << run.events[i].status.message();
+    }
+    EXPECT_EQ(run.events[1].text, run.events[0].text);
+    // CH4S with whole weights: C 12 of 48, H 4, S 32.
+    EXPECT_EQ(run.events[2].text,
+              "mol: CH4S solv1:MeOH \r\n"
+              "Anal. (CH4S) C, H, S.\r\n"
+              "Anal. Calcd for CH4S: C, 25.00; H, 8.33; S, 66.67. Found: C, 25.00; H, 8.33; S, "
+              "66.67.\r\n"
+              "Found: C, 25.00; H, 8.33; S, 66.67%. Calcd for CH4S: C, 25.00; H, 8.33; S, "
+              "66.67%.\r\n"
+              "0.00% error.\r\n\r\n");
+    ASSERT_FALSE(run.events[3].status.ok());
+    EXPECT_EQ(run.events[3].status.message(),
+              "Give at least two of the found C, H, N and S; an element not determined is left "
+              "empty (in a batch file, written as -).");
+}
+
 // Found by fuzzing: a zero byte inside a record reached the report.
 TEST(RunBatchTest, AZeroByteSeparatesFieldsAndNeverReachesAReport) {
     BatchHarness run;

@@ -439,6 +439,30 @@ TEST_F(CarvexBatchTest, PrintsEachRecordAsALineOfJson) {
     EXPECT_EQ(records[2]["refused"], "NO2 holds no carbon or hydrogen.");
 }
 
+// A CHNS record: S found, N not determined (null), C given as duplicates with their range.
+TEST_F(CarvexBatchTest, PrintsSulfurAndTheElementsNotDeterminedInJson) {
+    const fs::path batch =
+        write("chns.txt", "1\n2 C14H12O3S 64.51/64.61 4.70 - 12.28 none 0 1 0.05\n");
+    const Output output = run("--data " + Quote(CARVEX_SHIPPED_DATA_FILE) + " " + settings("") +
+                              " --json " + Quote(batch.string()));
+    EXPECT_EQ(output.exitCode, 0) << output.err;
+    const nlohmann::json record = nlohmann::json::parse(output.out);
+    EXPECT_EQ(record["found"]["C"], 64.56);
+    EXPECT_EQ(record["found"]["S"], 12.28);
+    EXPECT_TRUE(record["found"]["N"].is_null());
+    EXPECT_EQ(record["replicates"]["C"]["n"], 2);
+    EXPECT_EQ(record["replicates"]["C"]["low"], 64.51);
+    EXPECT_EQ(record["replicates"]["C"]["high"], 64.61);
+    EXPECT_FALSE(record["replicates"].contains("H"));
+    EXPECT_NEAR(record["calcd"]["S"].get<double>(), 12.316, 1e-3);
+    const nlohmann::json& best = record["best"][0];
+    EXPECT_TRUE(best["error"]["N"].is_null());
+    EXPECT_NEAR(best["error"]["S"].get<double>(), 0.04, 1e-9);
+    EXPECT_EQ(record["sentence"],
+              "Anal. Calcd for C14H12O3S: C, 64.60; H, 4.65; S, 12.32. Found: C, 64.56; H, 4.70; "
+              "S, 12.28.");
+}
+
 struct UsageCase {
     const char* name;
     const char* arguments;
