@@ -97,6 +97,31 @@ std::vector<std::pair<std::size_t, std::size_t>> GrowingRuns(const AmountList& a
     return runs;
 }
 
+namespace {
+
+// Scores the candidates from..to-1 of one row and offers them; the sulfur percentage, one
+// division a candidate, only where sulfur was found.
+template <KnownElements kKnown>
+void OfferRow(const SolventMasses& masses, const WaterMasses* water, std::size_t from,
+              std::size_t to, std::uint64_t row, const FoundTarget& target, KeptCandidates& kept) {
+    constexpr bool kWithSulfur = kKnown != KnownElements::kChn;
+    for (std::size_t k = from; k < to; ++k) {
+        const MixturePercentages mixture =
+            MixtureEvaluator::percentages<kWithSulfur>(masses, water[k]);
+        kept.offer(ScoreCandidate<kKnown>(mixture, target).score, row + k);
+    }
+}
+
+KnownElements KnownFor(const FoundTarget& target) {
+    if (target.determined == kChnDetermined) {
+        return KnownElements::kChn;
+    }
+    return target.determined == ElementFlags{true, true, true, true} ? KnownElements::kChns
+                                                                     : KnownElements::kByTarget;
+}
+
+}  // namespace
+
 bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
              const WorkControl& control, std::uint64_t& done, std::uint64_t total) {
     // The water positions are walked in chunks, so a cancel or a progress report is never far
@@ -107,6 +132,7 @@ bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
     // Locals, so the inner loop keeps them in registers across the calls it makes.
     const WaterMasses* const water = grid.waterMasses.data();
     const FoundTarget target = grid.target;
+    const KnownElements known = KnownFor(target);
     std::uint64_t sinceReport = 0;
     for (std::size_t i = box.low[0]; i <= box.high[0]; ++i) {
         for (std::size_t j = box.low[1]; j <= box.high[1]; ++j) {
@@ -114,10 +140,16 @@ bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
             const std::uint64_t row = grid.index(i, j, 0);
             for (std::size_t from = box.low[2]; from <= box.high[2]; from += kChunk) {
                 const std::size_t to = std::min(box.high[2] + 1, from + kChunk);
-                for (std::size_t k = from; k < to; ++k) {
-                    const MixturePercentages mixture =
-                        MixtureEvaluator::percentages(masses, water[k]);
-                    kept.offer(ScoreCandidate(mixture, target).score, row + k);
+                switch (known) {
+                    case KnownElements::kChn:
+                        OfferRow<KnownElements::kChn>(masses, water, from, to, row, target, kept);
+                        break;
+                    case KnownElements::kChns:
+                        OfferRow<KnownElements::kChns>(masses, water, from, to, row, target, kept);
+                        break;
+                    default:
+                        OfferRow<KnownElements::kByTarget>(masses, water, from, to, row, target,
+                                                           kept);
                 }
                 done += to - from;
                 sinceReport += to - from;

@@ -33,17 +33,30 @@ struct FoundTarget {
 
 FoundTarget TargetOf(const Composition& composition, bool minimizeErrorSum);
 
+// Which found values a scan of many candidates knows beforehand to be determined: a CHN or a
+// CHNS analysis, so its inner loop tests no flag; any other by the target's flags.
+enum class KnownElements { kByTarget, kChn, kChns };
+
 // Absolute errors of the calculated against the found percentages, the largest of them, and
 // the ranking score (their sum when minimizeErrorSum, else the largest); nothing rounded. An
-// element not determined has no error.
+// element not determined has no error and adds nothing, so every KnownElements that fits the
+// target gives the same bits.
+template <KnownElements kKnown = KnownElements::kByTarget>
 inline CandidateErrors ScoreCandidate(const MixturePercentages& calc, const FoundTarget& target) {
+    const auto determined = [&target](std::size_t e) {
+        if constexpr (kKnown == KnownElements::kChn) {
+            return e < 3;
+        } else if constexpr (kKnown == KnownElements::kChns) {
+            return true;
+        } else {
+            return target.determined[e];
+        }
+    };
     CandidateErrors errors;
     const auto& found = target.found;
-    const auto& determined = target.determined;
-    errors.errorC = determined[0] ? std::fabs(calc.calcC - found[0]) : 0.0;
-    errors.errorH = determined[1] ? std::fabs(calc.calcH - found[1]) : 0.0;
-    errors.errorN = determined[2] ? std::fabs(calc.calcN - found[2]) : 0.0;
-    errors.errorS = determined[3] ? std::fabs(calc.calcS - found[3]) : 0.0;
+    errors.errorC = determined(0) ? std::fabs(calc.calcC - found[0]) : 0.0;
+    errors.errorH = determined(1) ? std::fabs(calc.calcH - found[1]) : 0.0;
+    errors.errorN = determined(2) ? std::fabs(calc.calcN - found[2]) : 0.0;
     errors.largest = errors.errorC;
     if (errors.errorH > errors.largest) {
         errors.largest = errors.errorH;
@@ -51,12 +64,16 @@ inline CandidateErrors ScoreCandidate(const MixturePercentages& calc, const Foun
     if (errors.errorN > errors.largest) {
         errors.largest = errors.errorN;
     }
-    if (errors.errorS > errors.largest) {
-        errors.largest = errors.errorS;
+    double sum = errors.errorC + errors.errorH + errors.errorN;
+    // Without sulfur the figures stop here: adding its 0 would change no bit.
+    if (kKnown != KnownElements::kChn && determined(3)) {
+        errors.errorS = std::fabs(calc.calcS - found[3]);
+        if (errors.errorS > errors.largest) {
+            errors.largest = errors.errorS;
+        }
+        sum += errors.errorS;
     }
-    errors.score = target.minimizeErrorSum
-                       ? errors.errorC + errors.errorH + errors.errorN + errors.errorS
-                       : errors.largest;
+    errors.score = target.minimizeErrorSum ? sum : errors.largest;
     return errors;
 }
 

@@ -1,7 +1,7 @@
 // The search by bounds against scoring every candidate, on grids of 10^4 to 2·10^8 candidates
 // (the time ratio is the speed-up), the search by bounds alone on grids of 10^10 and 10^12, and
 // the hardest problems we know for it (scores nearly alike over the grid), each with the number
-// of candidates it scored one by one.
+// of candidates it scored one by one; and the cost of a fourth element found (S).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -42,6 +42,7 @@ struct Problem {
         composition.foundC = reported(mixture.calcC);
         composition.foundH = reported(mixture.calcH);
         composition.foundN = reported(mixture.calcN);
+        composition.foundS = reported(mixture.calcS);
     }
 
     // How many candidates the search by bounds scores one by one here.
@@ -149,6 +150,30 @@ BENCHMARK(BM_Hard<SearchEveryCandidate>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hard<SearchSolventAmounts>)
     ->ArgsProduct({{0, 1, 2, 3}, {1000000, 100000000}})
+    ->Unit(benchmark::kMillisecond);
+
+// A sulfonamide with DMSO and toluene, found C, H and N, or C, H, N and S (a CHNS analysis): the
+// fourth element costs a division a candidate in the scan and a fourth bound a box.
+void BM_Elements(benchmark::State& state) {
+    Problem problem("C21H27NO6S", "C2H6OS", "C7H8", static_cast<double>(state.range(1)));
+    problem.composition.determined = {true, true, true, state.range(0) == 1};
+    const bool everyCandidate = state.range(2) == 1;
+    SearchResult result;
+    for (auto _ : state) {
+        result = everyCandidate
+                     ? SearchEveryCandidate(problem.composition, problem.elements, problem.ranges,
+                                            problem.options, problem.limits)
+                     : SearchSolventAmounts(problem.composition, problem.elements, problem.ranges,
+                                            problem.options, problem.limits);
+        benchmark::DoNotOptimize(result.best.entries[0].score);
+    }
+    Report(state, problem, result);
+    state.counters["scored"] = problem.scored();
+}
+BENCHMARK(BM_Elements)
+    ->ArgNames({"S", "grid", "every"})
+    ->ArgsProduct({{0, 1}, {1000000, 100000000}, {0}})
+    ->ArgsProduct({{0, 1}, {1000000}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -74,12 +74,4 @@ WaterMasses MixtureEvaluator::water(double aw) const {
     return {m_waterHydrogenPerMole * aw, m_oxygenWeight * aw};
 }
 
-MixturePercentages MixtureEvaluator::percentages(const SolventMasses& solvents,
-                                                 const WaterMasses& water) {
-    const double hydrogen = solvents.hydrogen + water.hydrogen;
-    const double total = solvents.total + water.hydrogen + water.oxygen;
-    return {solvents.carbon / total * 100.0, hydrogen / total * 100.0,
-            solvents.nitrogen / total * 100.0, solvents.sulfur / total * 100.0, total};
-}
-
 }  // namespace carvex

@@ -41,7 +41,16 @@ class MixtureEvaluator {
 
     SolventMasses withSolvents(double a1, double a2) const;
     WaterMasses water(double aw) const;
-    static MixturePercentages percentages(const SolventMasses& solvents, const WaterMasses& water);
+    // kWithSulfur false leaves calcS at 0 and spares its division, for a search without found
+    // sulfur; the other figures are the same bits.
+    template <bool kWithSulfur = true>
+    static MixturePercentages percentages(const SolventMasses& solvents, const WaterMasses& water) {
+        const double hydrogen = solvents.hydrogen + water.hydrogen;
+        const double total = solvents.total + water.hydrogen + water.oxygen;
+        return {solvents.carbon / total * 100.0, hydrogen / total * 100.0,
+                solvents.nitrogen / total * 100.0,
+                kWithSulfur ? solvents.sulfur / total * 100.0 : 0.0, total};
+    }
 
     MixturePercentages evaluate(double a1, double a2, double aw) const {
         return percentages(withSolvents(a1, a2), water(aw));
