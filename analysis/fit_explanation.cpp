@@ -212,13 +212,12 @@ SubsetExplanation ExplainSubset(const AnalysisRequest& request, const std::vecto
 
 // What each found value given as replicates stands for: its mean and their spread.
 std::vector<Message> ReplicateNotes(const FoundValues& found) {
-    constexpr std::array<const char*, kAnalysedElements> kSymbols = {"C", "H", "N", "S"};
     std::vector<Message> notes;
     for (std::size_t e = 0; e < found.spread.size(); ++e) {
         const FoundSpread& spread = found.spread[e];
         if (found.determined[e] && spread.replicates > 1) {
-            notes.push_back(messages::ReplicatesMean(kSymbols[e], found.mean[e], spread.replicates,
-                                                     spread.low, spread.high));
+            notes.push_back(messages::ReplicatesMean(kAnalysedSymbols[e], found.mean[e],
+                                                     spread.replicates, spread.low, spread.high));
         }
     }
     return notes;

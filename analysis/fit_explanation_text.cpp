@@ -10,11 +10,10 @@ namespace {
 // "C 58.12, H 6.01, N 9.98" over the elements the analysis determined.
 std::string ElementFigures(const std::array<double, kAnalysedElements>& values,
                            const ElementFlags& determined) {
-    constexpr std::array<const char*, kAnalysedElements> kSymbols = {"C", "H", "N", "S"};
     std::string text;
     for (std::size_t e = 0; e < values.size(); ++e) {
         if (determined[e]) {
-            text += (text.empty() ? "" : ", ") + std::string(kSymbols[e]) + " " +
+            text += (text.empty() ? "" : ", ") + std::string(kAnalysedSymbols[e]) + " " +
                     FormatFixed(values[e], 2);
         }
     }

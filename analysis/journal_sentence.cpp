@@ -52,16 +52,14 @@ std::string OneDecimal(double value) {
     return FormatFixed(value, 1);
 }
 
-constexpr std::array<const char*, kAnalysedElements> kSymbols = {"C", "H", "N", "S"};
-
 // "C, 71.40; H, 7.79; N, 4.16" with the figures of the elements the sentence names.
 std::string Figures(const std::array<double, kAnalysedElements>& values, const ElementFlags& named,
                     std::string (*format)(double)) {
     std::string text;
     for (std::size_t e = 0; e < values.size(); ++e) {
         if (named[e]) {
-            text +=
-                (text.empty() ? "" : "; ") + std::string(kSymbols[e]) + ", " + format(values[e]);
+            text += (text.empty() ? "" : "; ") + std::string(kAnalysedSymbols[e]) + ", " +
+                    format(values[e]);
         }
     }
     return text;

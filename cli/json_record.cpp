@@ -13,14 +13,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<const char*, kAnalysedElements> kSymbols = {"C", "H", "N", "S"};
-
 // {"C": ..., "H": ..., "N": ..., "S": ...}, null for an element not determined.
 json Percentages(const std::array<double, kAnalysedElements>& values,
                  const ElementFlags& determined = {true, true, true, true}) {
     json object = json::object();
     for (std::size_t e = 0; e < values.size(); ++e) {
-        object[kSymbols[e]] = determined[e] ? json(values[e]) : json(nullptr);
+        object[kAnalysedSymbols[e]] = determined[e] ? json(values[e]) : json(nullptr);
     }
     return object;
 }
@@ -39,9 +37,9 @@ json ReplicateRanges(const FoundValues& found) {
     json object = json::object();
     for (std::size_t e = 0; e < found.spread.size(); ++e) {
         if (found.spread[e].replicates > 1) {
-            object[kSymbols[e]] = {{"n", found.spread[e].replicates},
-                                   {"low", found.spread[e].low},
-                                   {"high", found.spread[e].high}};
+            object[kAnalysedSymbols[e]] = {{"n", found.spread[e].replicates},
+                                           {"low", found.spread[e].low},
+                                           {"high", found.spread[e].high}};
         }
     }
     return object;

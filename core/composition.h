@@ -24,6 +24,7 @@ inline constexpr int kWaterSlot = 2;
 // The elements an analysis may determine, in the order the texts name them: C, H, N and S.
 inline constexpr std::size_t kAnalysedElements = 4;
 using ElementFlags = std::array<bool, kAnalysedElements>;
+inline constexpr std::array<const char*, kAnalysedElements> kAnalysedSymbols = {"C", "H", "N", "S"};
 // A CHN analysis: sulfur not determined.
 inline constexpr ElementFlags kChnDetermined = {true, true, true, false};
 
