@@ -21,7 +21,7 @@ namespace carvex {
 inline constexpr std::size_t kMaxBatchLineLength = 1023;  // with its line end
 
 // What became of one record: why nothing was produced (a line or field longer than the format
-// allows, a mode that is neither 0 nor 1, or the analysis's refusal), or its texts, worst
+// allows, a mode that is not 0, 1 or 2, or the analysis's refusal), or its texts, worst
 // candidate first.
 struct BatchRecordEvent {
     int lineNumber = 0;  // in the batch file; the count line is line 1
@@ -69,7 +69,7 @@ struct BatchRun {
 };
 
 // Runs a batch: line 1 holds the record count N; each of the next N lines is one record of up
-// to 16 whitespace-separated fields (mode, formula, then the estimation or calculation layout).
+// to 17 whitespace-separated fields (mode, formula, then the calculation, CHN or CHNS layout).
 // A field that a line does not give keeps the previous record's value. Each record is read as a
 // request of batch origin (weight, unit and Water boxes as the pages last recorded them) and
 // analysed; the batch's texts, in file order, are then put in front of the results, whole

@@ -93,6 +93,15 @@ x11_save_results() {
   xdotool key Return
   wait_for 10 test -s "$1" || fail "the results were not saved"
 }
+# x11_found_c_and_h: the focus in FORMULA, types found C 75 and H 25 in the next two fields (an
+# estimation needs two found values) and comes back to FORMULA.
+x11_found_c_and_h() {
+  xdotool key Tab
+  xdotool type --delay 5 '75'
+  xdotool key Tab
+  xdotool type --delay 5 '25'
+  xdotool key shift+Tab shift+Tab
+}
 # x11_close: File, Exit, and the program ends.
 x11_close() {
   xdotool windowfocus --sync "$main"
