@@ -238,7 +238,7 @@ void MainWindow::runBatch(const QString& path) {
     // its compound.
     m_estimation->forgetFit();
     resultBox().takeUserEdits(m_state.results);
-    ProgramState batchState = WorkingCopy(m_state);
+    const ProgramState batchState = WorkingCopy(m_state);
     const std::string name = QFileInfo(path).fileName().toStdString();
     BatchRun run;
     m_work->run(
@@ -248,7 +248,7 @@ void MainWindow::runBatch(const QString& path) {
         [&name](std::uint64_t done, std::uint64_t total) {
             return Shown(messages::RecordsDone(name, done, total));
         });
-    BatchOutcome outcome = ConcludeBatch(std::move(run), name, batchState.results, m_state);
+    BatchOutcome outcome = ConcludeBatch(std::move(run), name, m_state);
     resultBox().applyChange(outcome.results, m_state.results);
     m_notRunList = std::move(outcome.notRun);
     m_notRunButton->setVisible(outcome.offersNotRun);

@@ -169,7 +169,7 @@ void Tally(const BatchRecordEvent& event, BatchSummary& summary) {
 
 // One record's line read and, when it is one, run; `fields` holds the record before it, whose
 // values a shorter line keeps.
-BatchRecordEvent RunLine(const BatchLine& line, Fields& fields, ProgramState& state,
+BatchRecordEvent RunLine(const BatchLine& line, Fields& fields, const ProgramState& state,
                          const WorkControl& control) {
     const std::vector<std::string_view> tokens = SplitFields(line.text);
     BatchRecordEvent event;
@@ -185,9 +185,10 @@ BatchRecordEvent RunLine(const BatchLine& line, Fields& fields, ProgramState& st
 
 }  // namespace
 
-BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchListener& listener,
-                            const WorkControl& control) {
-    BatchSummary summary;
+BatchRun RunBatchStream(std::istream& in, const ProgramState& state, const BatchListener& listener,
+                        const WorkControl& control) {
+    BatchRun run;
+    BatchSummary& summary = run.summary;
     BatchTexts texts(state.results.limit());
     std::streambuf* buffer = in.rdbuf();
     // A read error (a disk failing mid-file) ends the batch like the end of the file.
@@ -223,7 +224,6 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
             }
             if (!event.text.empty()) {
                 texts.add(event.text);
-                state.resultsUnsaved = true;
             }
             event.lineNumber = record + 2;
             Tally(event, summary);
@@ -234,10 +234,9 @@ BatchSummary RunBatchStream(std::istream& in, ProgramState& state, const BatchLi
                            static_cast<std::uint64_t>(count));
         }
     }
-    // The batch's texts, in file order, stand in front of the earlier results.
-    summary.droppedBlocks =
-        texts.droppedBlocks() + state.results.prepend(texts.joined()).droppedBlocks;
-    return summary;
+    summary.droppedBlocks = texts.droppedBlocks();
+    run.texts = texts.joined();
+    return run;
 }
 
 std::optional<Message> WaterNotUsedNotice(const BatchSummary& summary) {
@@ -259,15 +258,15 @@ std::vector<Message> CountProblems(const BatchSummary& summary) {
     return problems;
 }
 
-BatchRun RunBatchFile(const std::filesystem::path& path, ProgramState& state,
+BatchRun RunBatchFile(const std::filesystem::path& path, const ProgramState& state,
                       const BatchListener& listener, const WorkControl& control,
                       std::uint64_t maxBytes, InputFile kind) {
     OpenedFile opened = OpenRegularFile(path, maxBytes, kind);
     if (!opened.buffer) {
-        return {std::move(opened.status), {}};
+        return {std::move(opened.status), {}, {}};
     }
     std::istream in(opened.buffer.get());
-    BatchRun run{{}, RunBatchStream(in, state, listener, control)};
+    BatchRun run = RunBatchStream(in, state, listener, control);
     if (opened.buffer->exceededBound()) {
         run.status = {FailureKind::kFile, messages::LargerThan(maxBytes)};
     }

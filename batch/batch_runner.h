@@ -66,25 +66,28 @@ std::optional<Message> WaterNotUsedNotice(const BatchSummary& summary);
 struct BatchRun {
     Status status;  // a file that cannot be opened, or that grew past its bound while read
     BatchSummary summary;
+    // The records' texts in file order, for the caller to put in front of the results; past
+    // the results' limit the oldest records' texts go, whole (counted in the summary).
+    std::string texts;
 };
 
 // Runs a batch: line 1 holds the record count N; each of the next N lines is one record of up
 // to 17 whitespace-separated fields (mode, formula, then the calculation, CHN or CHNS layout).
 // A field that a line does not give keeps the previous record's value. Each record is read as a
 // request of batch origin (weight, unit and Water boxes as the pages last recorded them) and
-// analysed; the batch's texts, in file order, are then put in front of the results, whole
-// blocks of the oldest results going past the state's result limit. The listener hears of every
-// record. A file that cannot be opened fails with the reason; nothing is changed then.
+// analysed; the batch's texts, in file order, come back with the run, whole blocks of the oldest
+// records' texts going past the state's result limit. The state is only read. The listener
+// hears of every record. A file that cannot be opened fails with the reason.
 // The control hears the records done of the count after each record, and a cancel stops the
 // batch before the next record (or within a long search, whose record then counts as left);
 // the texts of the records done are kept.
 // A file larger than maxBytes (or not a regular file, unless `kind` allows a stream) is
 // refused before anything runs.
-BatchRun RunBatchFile(const std::filesystem::path& path, ProgramState& state,
+BatchRun RunBatchFile(const std::filesystem::path& path, const ProgramState& state,
                       const BatchListener& listener = {}, const WorkControl& control = {},
                       std::uint64_t maxBytes = kMaxBatchFileBytes,
                       InputFile kind = InputFile::kRegular);
-BatchSummary RunBatchStream(std::istream& in, ProgramState& state,
-                            const BatchListener& listener = {}, const WorkControl& control = {});
+BatchRun RunBatchStream(std::istream& in, const ProgramState& state,
+                        const BatchListener& listener = {}, const WorkControl& control = {});
 
 }  // namespace carvex

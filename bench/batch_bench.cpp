@@ -41,12 +41,12 @@ void BM_BatchEstimation10000Records(benchmark::State& state) {
     program.inputs.estimationWater = true;
     const std::filesystem::path batch = WriteBatch();
     for (auto _ : state) {
-        program.results.clear();
-        if (!RunBatchFile(batch, program).status.ok()) {
+        const BatchRun run = RunBatchFile(batch, program);
+        if (!run.status.ok()) {
             state.SkipWithError("the batch file could not be read");
             break;
         }
-        std::size_t kept = program.results.size();
+        std::size_t kept = run.texts.size();
         benchmark::DoNotOptimize(kept);
     }
     state.SetItemsProcessed(state.iterations() * kRecords);

@@ -178,7 +178,7 @@ void BatchCommandRun::runFile(const std::string& file, std::istream& standardInp
     }
     const auto listener = [this, &file](const BatchRecordEvent& event) { write(file, event); };
     if (file == "-") {
-        sayCountProblems(file, RunBatchStream(standardInput, m_state, listener, control));
+        sayCountProblems(file, RunBatchStream(standardInput, m_state, listener, control).summary);
         return;
     }
     // A FIFO, a pipe or a device named here is the user's choice, read as it comes.

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.inputs.weightText = (flags >> 7) ? "12.5" : "";
     state.results.replace("earlier\r\n");
     std::istringstream in(std::string(fuzz::Text(data + 1, size - 1)));
-    RunBatchStream(in, state);
+    // The batch's texts go in front of the results, as the window puts them.
+    state.results.prepend(RunBatchStream(in, state).texts);
     const std::string results = state.results.text();
     fuzz::Check(results.size() <= kMaxResultTextLength, "results stay within their limit");
     fuzz::Check(results.ends_with("earlier\r\n") || results.size() == kMaxResultTextLength,

@@ -6,10 +6,9 @@
 
 namespace carvex {
 
-BatchOutcome ConcludeBatch(BatchRun run, std::string_view fileName,
-                           const ResultHistory& batchResults, ProgramState& state) {
+BatchOutcome ConcludeBatch(BatchRun run, std::string_view fileName, ProgramState& state) {
     BatchOutcome outcome;
-    outcome.results = state.results.prepend(batchResults.text());
+    outcome.results = state.results.prepend(run.texts);
     BatchSummary& summary = run.summary;
     summary.droppedBlocks += outcome.results.droppedBlocks;
     state.resultsUnsaved = state.resultsUnsaved || !outcome.results.added.empty();

@@ -19,9 +19,8 @@ struct BatchOutcome {
     bool offersNotRun = false;
 };
 
-// Puts the batch's own results (`batchResults`, in file order) in front of the state's, and
-// sums up the run of the file named `fileName`.
-BatchOutcome ConcludeBatch(BatchRun run, std::string_view fileName,
-                           const ResultHistory& batchResults, ProgramState& state);
+// Puts the batch's texts (in file order) in front of the state's results, and sums up the run
+// of the file named `fileName`.
+BatchOutcome ConcludeBatch(BatchRun run, std::string_view fileName, ProgramState& state);
 
 }  // namespace carvex

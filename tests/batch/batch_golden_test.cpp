@@ -38,13 +38,13 @@ TEST_P(BatchGoldenTest, GivesTheExpectedTextByteForByte) {
     state.inputs.calculationWater = g.calculationWater;
     state.inputs.weightText = g.weight;
     state.inputs.unitChoice = g.unit;
-    state.results.replace("earlier results\r\n");
 
-    ASSERT_TRUE(RunBatchFile(testing::BatchDataDirectory() / g.batch, state).status.ok());
+    const BatchRun run = RunBatchFile(testing::BatchDataDirectory() / g.batch, state);
+    ASSERT_TRUE(run.status.ok());
 
     const std::string expected = testing::ReadFileBytes(testing::BatchDataDirectory() / g.expected);
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(state.results.text(), expected + "earlier results\r\n");
+    EXPECT_EQ(run.texts, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,10 +28,13 @@ struct BatchHarness {
     std::vector<BatchRecordEvent> events;
     BatchSummary summary;
 
-    void batch(const std::string& text) {
+    // Runs the batch and puts its texts in front of the results, as the window does.
+    void batch(const std::string& text, const WorkControl& control = {}) {
         std::istringstream in(text);
-        summary =
-            RunBatchStream(in, state, [this](const BatchRecordEvent& e) { events.push_back(e); });
+        BatchRun run = RunBatchStream(
+            in, state, [this](const BatchRecordEvent& e) { events.push_back(e); }, control);
+        run.summary.droppedBlocks += state.results.prepend(run.texts).droppedBlocks;
+        summary = run.summary;
     }
 };
 
@@ -101,13 +104,11 @@ TEST(RunBatchTest, ReportsProgressByRecordsAndStopsWhenCancelled) {
                             progress.emplace_back(done, total);
                             cancel = done == 2;
                         }};
-    std::istringstream in("5\n0 CH4\n0 C2H6\n0 CH4\n0 CH4\n0 CH4\n");
-    const BatchSummary summary = RunBatchStream(
-        in, run.state, [&](const BatchRecordEvent& e) { run.events.push_back(e); }, control);
+    run.batch("5\n0 CH4\n0 C2H6\n0 CH4\n0 CH4\n0 CH4\n", control);
     EXPECT_EQ(progress,
               (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{0, 5}, {1, 5}, {2, 5}}));
-    EXPECT_EQ(summary.recordsRun, 2);
-    EXPECT_EQ(summary.recordsCancelled, 3);
+    EXPECT_EQ(run.summary.recordsRun, 2);
+    EXPECT_EQ(run.summary.recordsCancelled, 3);
     EXPECT_EQ(run.events.size(), 2u);
     EXPECT_EQ(run.state.results.text(), kMethane + kEthane);
 }
@@ -122,10 +123,10 @@ TEST(RunBatchTest, AFileLargerThanItsBoundRunsNothing) {
     ASSERT_FALSE(refused.status.ok());
     EXPECT_EQ(refused.status.message(), "larger than 10 bytes");
     EXPECT_EQ(refused.summary.recordsRun, 0);
-    EXPECT_EQ(state.results.text(), "");
+    EXPECT_EQ(refused.texts, "");
     const BatchRun within = RunBatchFile(path, state, {}, {}, 17);
     EXPECT_TRUE(within.status.ok());
-    EXPECT_EQ(state.results.text(), kMethane + kEthane);
+    EXPECT_EQ(within.texts, kMethane + kEthane);
 }
 
 TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
@@ -322,10 +323,9 @@ TEST(RunBatchTest, PastTheLimitTheOldestBlocksGoWhole) {
     for (int i = 0; i < 8; ++i) {
         batch += "0 CH4\n";
     }
-    std::istringstream in(batch);
-    const BatchSummary summary = RunBatchStream(in, run.state);
-    EXPECT_EQ(summary.recordsRun, 8);
-    EXPECT_EQ(summary.droppedBlocks, 4u);  // three records and the earlier block
+    run.batch(batch);
+    EXPECT_EQ(run.summary.recordsRun, 8);
+    EXPECT_EQ(run.summary.droppedBlocks, 4u);  // three records and the earlier block
     std::string five;
     for (int i = 0; i < 5; ++i) {
         five += kMethane;
@@ -335,8 +335,8 @@ TEST(RunBatchTest, PastTheLimitTheOldestBlocksGoWhole) {
 
 TEST(RunBatchTest, TheSummaryCountsTheRecordsAndNamesTheFirstNotRun) {
     BatchHarness run;
-    std::istringstream in("4\n0 CH4\n0 NO2\n7 CH4\n0 C2H6\n");
-    const BatchSummary summary = RunBatchStream(in, run.state);
+    run.batch("4\n0 CH4\n0 NO2\n7 CH4\n0 C2H6\n");
+    const BatchSummary& summary = run.summary;
     EXPECT_EQ(summary.recordsRun, 2);
     EXPECT_EQ(summary.recordsNotRun, 2);
     EXPECT_EQ(summary.firstNotRunLine, 3);
@@ -367,8 +367,8 @@ TEST(RunBatchTest, TheSummaryComparesTheFileWithItsCount) {
     };
     for (const Case& c : cases) {
         BatchHarness run;
-        std::istringstream in(c.text);
-        const BatchSummary summary = RunBatchStream(in, run.state);
+        run.batch(c.text);
+        const BatchSummary& summary = run.summary;
         EXPECT_EQ(summary.recordsRun, c.run) << c.text;
         EXPECT_EQ(summary.recordsNotRun, c.notRun) << c.text;
         EXPECT_EQ(summary.recordsMissing, c.missing) << c.text;
@@ -394,18 +394,17 @@ TEST(RunBatchTest, RecordsLeaveThePageInputsAsTheyWere) {
               "16.00 g ==> 1.00 mol.\r\n\r\n");
 }
 
-TEST(RunBatchFileTest, AFileThatCannotBeOpenedChangesNothing) {
+TEST(RunBatchFileTest, AFileThatCannotBeOpenedRunsNothing) {
     for (const char* name : {"no-such-batch.txt", ""}) {
-        ProgramState state = testing::WholeWeightState();
-        state.results.replace("old");
-        const Status result = RunBatchFile(name[0] != '\0' ? testing::BatchDataDirectory() / name
-                                                           : testing::BatchDataDirectory(),
-                                           state)
-                                  .status;
-        ASSERT_FALSE(result.ok()) << name;
-        EXPECT_EQ(result.kind(), FailureKind::kFile) << name;
-        EXPECT_FALSE(result.message().empty()) << name;
-        EXPECT_EQ(state.results.text(), "old") << name;
+        const ProgramState state = testing::WholeWeightState();
+        const BatchRun run = RunBatchFile(
+            name[0] != '\0' ? testing::BatchDataDirectory() / name : testing::BatchDataDirectory(),
+            state);
+        ASSERT_FALSE(run.status.ok()) << name;
+        EXPECT_EQ(run.status.kind(), FailureKind::kFile) << name;
+        EXPECT_FALSE(run.status.message().empty()) << name;
+        EXPECT_EQ(run.texts, "") << name;
+        EXPECT_EQ(run.summary.recordsRun, 0) << name;
     }
 }
 

@@ -117,16 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConcludeBatchTest, PutsTheBatchInFrontAndSumsItUp) {
     ProgramState state;
     state.results.prepend("earlier\r\n\r\n");
-    ResultHistory batch;
-    batch.prepend(kBlock);
     BatchRun run;
+    run.texts = kBlock;
     run.summary.recordsRun = 1;
     run.summary.recordsNotRun = 1;
     run.summary.firstNotRunLine = 3;
     run.summary.firstNotRunReason = Message::Verbatim("Xe is not in the element table.");
     run.summary.notRun = {Message::Verbatim("line 3: Xe is not in the element table.")};
     run.summary.recordsCancelled = 4;
-    const BatchOutcome outcome = ConcludeBatch(run, "compounds.txt", batch, state);
+    const BatchOutcome outcome = ConcludeBatch(run, "compounds.txt", state);
     EXPECT_EQ(state.results.text(), kBlock + "earlier\r\n\r\n");
     EXPECT_EQ(outcome.results.added, kBlock);
     EXPECT_TRUE(state.resultsUnsaved);
@@ -143,7 +142,7 @@ TEST(ConcludeBatchTest, AFileThatCannotBeOpenedChangesNothing) {
     ProgramState state;
     BatchRun run;
     run.status = {FailureKind::kFile, Message::Verbatim("No such file or directory")};
-    const BatchOutcome outcome = ConcludeBatch(run, "gone.txt", ResultHistory(), state);
+    const BatchOutcome outcome = ConcludeBatch(run, "gone.txt", state);
     EXPECT_TRUE(state.results.empty());
     EXPECT_FALSE(state.resultsUnsaved);
     EXPECT_FALSE(outcome.offersNotRun);
