@@ -10,8 +10,12 @@ namespace {
 
 constexpr double kDefaultStep = 0.05;
 
+// The fields as the pages name them (their accessible names), for the refusals.
 constexpr std::array<const char*, 3> kComponentFields = {"SOLVENT 1", "SOLVENT 2", "Water"};
-constexpr std::array<const char*, 3> kRangeFields = {"INIT", "END", "STEP"};
+constexpr std::array<std::array<const char*, 3>, 3> kRangeFields = {
+    {{"SOLVENT 1 INIT", "SOLVENT 1 END", "SOLVENT 1 STEP"},
+     {"SOLVENT 2 INIT", "SOLVENT 2 END", "SOLVENT 2 STEP"},
+     {"Water INIT", "Water END", "Water STEP"}}};
 
 // Reads the fields of a request one after the other and keeps the first refusal.
 class FieldReader {
@@ -110,7 +114,7 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReade
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         std::array<double, 3> values{};
         for (std::size_t part = 0; part < values.size(); ++part) {
-            const std::string field = std::string(kComponentFields[k]) + " " + kRangeFields[part];
+            const std::string field = kRangeFields[k][part];
             const InputField at{InputField::Kind::kRange, static_cast<int>(k),
                                 static_cast<int>(part)};
             // A STEP of 0 or less has its own refusal with the search limits.

@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -180,10 +181,61 @@ int ParseInteger(std::string_view text) {
     return ScanInteger(text).value;
 }
 
-std::string FormatFixed(double value, int decimals, int width) {
-    if (decimals < 0) {
-        decimals = 0;
+namespace {
+
+// |value| (finite) with `decimals` decimals, rounded half up on its decimal expansion to 17
+// significant digits.
+std::string FixedDigits(double value, int decimals) {
+    // 17 significant digits: d.dddddddddddddddde±XX
+    std::array<char, 40> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      std::fabs(value), std::chars_format::scientific, 16);
+    const std::string_view expansion(buffer.data(),
+                                     static_cast<std::size_t>(result.ptr - buffer.data()));
+    std::string digits;
+    digits += expansion[0];
+    digits += expansion.substr(2, 16);
+    const int exponent = ParseInteger(expansion.substr(expansion.find('e') + 1));
+
+    // Digits at or above the last printed place; the one after it decides the rounding.
+    const long long kept = static_cast<long long>(exponent) + decimals + 1;
+    std::string scaled;  // the value times 10^decimals, as decimal digits
+    char roundingDigit = '0';
+    const auto digitCount = static_cast<long long>(digits.size());
+    if (kept >= digitCount) {
+        scaled = digits + std::string(static_cast<std::size_t>(kept - digitCount), '0');
+    } else if (kept >= 0) {
+        scaled = digits.substr(0, static_cast<std::size_t>(kept));
+        roundingDigit = digits[static_cast<std::size_t>(kept)];
     }
+    if (roundingDigit >= '5') {
+        std::size_t i = scaled.size();
+        for (; i > 0 && scaled[i - 1] == '9'; --i) {
+            scaled[i - 1] = '0';
+        }
+        if (i == 0) {
+            scaled.insert(scaled.begin(), '1');
+        } else {
+            ++scaled[i - 1];
+        }
+    }
+    const auto fraction = static_cast<std::size_t>(decimals);
+    if (scaled.size() < fraction + 1) {
+        scaled.insert(0, fraction + 1 - scaled.size(), '0');
+    }
+    const std::size_t integerDigits = scaled.size() - fraction;
+    std::string text = scaled.substr(0, integerDigits);
+    if (fraction > 0) {
+        text += '.';
+        text.append(scaled, integerDigits, fraction);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals, int width) {
+    decimals = std::max(decimals, 0);
     std::string text;
     if (std::signbit(value) && !std::isnan(value)) {
         text = "-";
@@ -193,49 +245,7 @@ std::string FormatFixed(double value, int decimals, int width) {
     } else if (std::isinf(value)) {
         text += "inf";
     } else {
-        // 17 significant digits: d.dddddddddddddddde±XX
-        std::array<char, 40> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                          std::fabs(value), std::chars_format::scientific, 16);
-        const std::string_view expansion(buffer.data(),
-                                         static_cast<std::size_t>(result.ptr - buffer.data()));
-        std::string digits;
-        digits += expansion[0];
-        digits += expansion.substr(2, 16);
-        const int exponent = ParseInteger(expansion.substr(expansion.find('e') + 1));
-
-        // Digits at or above the last printed place; the one after it decides the rounding.
-        const long long kept = static_cast<long long>(exponent) + decimals + 1;
-        std::string scaled;  // the value times 10^decimals, as decimal digits
-        char roundingDigit = '0';
-        const auto digitCount = static_cast<long long>(digits.size());
-        if (kept >= digitCount) {
-            scaled = digits + std::string(static_cast<std::size_t>(kept - digitCount), '0');
-        } else if (kept >= 0) {
-            scaled = digits.substr(0, static_cast<std::size_t>(kept));
-            roundingDigit = digits[static_cast<std::size_t>(kept)];
-        }
-        if (roundingDigit >= '5') {
-            std::size_t i = scaled.size();
-            for (; i > 0 && scaled[i - 1] == '9'; --i) {
-                scaled[i - 1] = '0';
-            }
-            if (i == 0) {
-                scaled.insert(scaled.begin(), '1');
-            } else {
-                ++scaled[i - 1];
-            }
-        }
-        const auto fraction = static_cast<std::size_t>(decimals);
-        if (scaled.size() < fraction + 1) {
-            scaled.insert(0, fraction + 1 - scaled.size(), '0');
-        }
-        const std::size_t integerDigits = scaled.size() - fraction;
-        text.append(scaled, 0, integerDigits);
-        if (fraction > 0) {
-            text += '.';
-            text.append(scaled, integerDigits, fraction);
-        }
+        text += FixedDigits(value, decimals);
     }
     if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
