@@ -35,5 +35,28 @@ TEST(FitMapTest, ValuesAreTheDirectEvaluationsAtTheirAmounts) {
     }
 }
 
+// A CHNS analysis maps the error of S too, and an element not determined takes no part: N, found
+// far off but not determined, never shows.
+TEST(FitMapTest, MapsTheElementsDetermined) {
+    const ElementTable elements = testing::SmallElementTable();
+    const SolventTable solvents =
+        testing::MakeSolventTable(elements, {{"none", "00"}, {"DMSO", "C2H6OS"}, {"MeOH", "CH4O"}});
+    Composition compound =
+        testing::TwoSolventCompound("C14H12O3S", elements, solvents, {62.0, 4.9, 40.0});
+    compound.foundS = 13.5;
+    compound.determined = {true, true, false, true};
+    const FitMap map = ComputeFitMap(compound, elements, {0.0, 0.0, 0.0}, {kSearchSolvent1, 0, 1},
+                                     {kSearchWater, 0, 1}, 20, 20);
+    for (const auto& [column, row] : {std::pair{0, 0}, {19, 19}, {7, 12}}) {
+        Composition direct = compound;
+        ComputeComposition(direct, elements, map.amountX(column), 0.0, map.amountY(row));
+        const double largest = std::max({std::fabs(direct.calcC - compound.foundC),
+                                         std::fabs(direct.calcH - compound.foundH),
+                                         std::fabs(direct.calcS - compound.foundS)});
+        EXPECT_EQ(map.at(column, row), largest) << column << "," << row;
+        EXPECT_LT(map.at(column, row), 10.0);  // the N error would be some 40
+    }
+}
+
 }  // namespace
 }  // namespace carvex
