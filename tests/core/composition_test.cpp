@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/formula_parser.h"
+#include "core/number_text.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
 
@@ -67,6 +68,54 @@ INSTANTIATE_TEST_SUITE_P(
         MixtureCase{"EmptySlotAddsNothing", "CH4", nullptr, 0, 5, 0, 75, 25, 0, 16},
         MixtureCase{"SolventAndWater", "C2H6O", "CH4", 2, 0, 1, 4800.0 / 96, 1600.0 / 96, 0, 96}),
     testing::CaseName{});
+
+struct SulfurCase {
+    const char* name;
+    const char* formula;
+    const char* solvent;                 // a DMSO solvate's solvent, or nullptr
+    std::array<const char*, 4> percent;  // C, H, N, S with two decimals, worked out by hand
+};
+
+// Calculated %S with the standard weights (C 12.011, H 1.008, N 14.007, O 15.999, S 32.06),
+// to two decimals as the reports print it; sulfur in a solvate counts like the compound's.
+TEST(ComputeCompositionTest, GivesTheSulfurOfSulfurCompounds) {
+    ElementTable table;
+    table.elements = {
+        {"C", 6, 12.011}, {"H", 1, 1.008}, {"N", 7, 14.007}, {"O", 8, 15.999}, {"S", 16, 32.06}};
+    UpdateSpecialIndexes(table);
+    const SulfurCase cases[] = {
+        // 4 × 12.011 + 4 × 1.008 + 32.06 = 84.136; 32.06 / 84.136 = 38.10497 %.
+        {"Thiophene", "C4H4S", nullptr, {"57.10", "4.79", "0.00", "38.10"}},
+        // Methyl tosylate: 186.225; 32.06 / 186.225 = 17.216 %.
+        {"MethylTosylate", "CH3OS(O)2C6H4CH3", nullptr, {"51.60", "5.41", "0.00", "17.22"}},
+        // p-Toluenesulfonamide: 171.214; 14.007 / 171.214 = 8.181 %, 32.06 / 171.214 = 18.725 %.
+        {"Tosylamide", "C7H9NO2S", nullptr, {"49.11", "5.30", "8.18", "18.73"}},
+        // 2,2'-Bipyridine with one DMSO: C12H14N2OS, 234.317; 32.06 / 234.317 = 13.682 %.
+        {"BipyridineDmsoSolvate", "C10H8N2", "C2H6OS", {"61.51", "6.02", "11.96", "13.68"}},
+    };
+    for (const SulfurCase& c : cases) {
+        Composition composition = Parsed(c.formula, table);
+        if (c.solvent != nullptr) {
+            const SolventTable solvents =
+                testing::MakeSolventTable(table, {{"-", "C0"}, {"DMSO", c.solvent}});
+            composition.slots[0].solventIndex = 1;
+            composition.solventsInUse = 1;
+            CopySolventCounts(composition, table, solvents);
+        }
+        ComputeComposition(composition, table, c.solvent != nullptr ? 1.0 : 0.0, 0, 0);
+        const std::array<double, 4> calculated = {composition.calcC, composition.calcH,
+                                                  composition.calcN, composition.calcS};
+        for (std::size_t e = 0; e < calculated.size(); ++e) {
+            EXPECT_EQ(FormatFixed(calculated[e], 2), c.percent[e]) << c.name << " " << e;
+        }
+    }
+    // A table without sulfur calculates none.
+    const ElementTable noSulfur = testing::WholeWeightTable();
+    Composition methane = Parsed("CH4", noSulfur);
+    ComputeComposition(methane, noSulfur, 0, 0, 0);
+    EXPECT_EQ(noSulfur.sulfurIndex, -1);
+    EXPECT_EQ(methane.calcS, 0.0);
+}
 
 TEST(ComputeCompositionTest, UsesTheOxygenAndNitrogenPositionsOfTheTable) {
     // Nitrogen and oxygen anywhere in the list: their positions come from the atomic numbers.
