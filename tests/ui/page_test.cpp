@@ -429,8 +429,14 @@ void PageTest::aRefusalPutsTheCursorInTheFieldAtFault() {
     QTest::mouseClick(form.goButton, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), form.waterEndEdit);
     QCOMPARE(form.waterEndEdit->selectedText(), QStringLiteral("-1"));
-    // A formula without carbon and hydrogen: the formula.
+    // A found S that is not a number: the fourth FOUND field.
     form.waterEndEdit->clear();
+    Type(form.foundSEdit, "12.3/x");
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), form.foundSEdit);
+    QCOMPARE(gui.window().statusText(), QStringLiteral("FOUND S: \"12.3/x\" is not a number."));
+    form.foundSEdit->clear();
+    // A formula without carbon and hydrogen: the formula.
     Type(form.formulaEdit, "NO2");
     QTest::mouseClick(form.goButton, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), form.formulaEdit);
@@ -600,6 +606,9 @@ void PageTest::numberFieldsHoldFifteenCharacters() {
     QCOMPARE(page.solvent1StepEdit->text(), QStringLiteral("0.0500000000000"));
     Type(page.formulaEdit, QString(300, 'C'));
     QCOMPARE(page.formulaEdit->text().size(), 255);
+    // A found value holds three replicates of seven characters, and no more.
+    Type(page.foundSEdit, "12.3210/12.3420/12.3330/1");
+    QCOMPARE(page.foundSEdit->text(), QStringLiteral("12.3210/12.3420/12.3330"));
 }
 
 void PageTest::solventListsHoldTheTable() {
