@@ -25,10 +25,6 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string_view FoundFieldName(std::size_t element) {
-    return kFoundFields.at(element);
-}
-
 FoundField ReadFoundField(std::string_view text, std::string_view field) {
     FoundField read;
     const std::string_view value = Trimmed(text);

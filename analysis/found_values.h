@@ -45,7 +45,4 @@ struct FoundReading {
 };
 FoundReading ReadFoundValues(const std::array<std::string, kAnalysedElements>& texts);
 
-// The found values' field names: "FOUND C" to "FOUND S".
-std::string_view FoundFieldName(std::size_t element);
-
 }  // namespace carvex
