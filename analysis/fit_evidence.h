@@ -42,6 +42,11 @@ FoundScatter ScatterOfFound(const std::array<double, kAnalysedElements>& analyse
 double Misfit(const std::array<double, kAnalysedElements>& calculated,
               const std::array<double, kAnalysedElements>& found, const FoundScatter& scatter);
 
+// Replicates of one sample differ by the analyser's scatter: two normal values with scatter σ
+// differ by more than 4σ in fewer than 1 of 200 analyses. Replicates further apart than that
+// point at the sample or the analysis, and the verdict says so.
+inline constexpr double kReplicateSpreadInScatters = 4.0;
+
 // The percentages of a composition, C, H, N and S.
 std::array<double, kAnalysedElements> CalculatedOf(const Composition& composition);
 

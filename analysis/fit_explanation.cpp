@@ -223,6 +223,22 @@ std::vector<Message> ReplicateNotes(const FoundValues& found) {
     return notes;
 }
 
+// The elements whose replicates lie further apart than the analyser's scatter explains.
+std::vector<Message> ReplicateWarnings(const FoundValues& found,
+                                       const std::array<double, kAnalysedElements>& analyser) {
+    std::vector<Message> warnings;
+    for (std::size_t e = 0; e < found.spread.size(); ++e) {
+        const FoundSpread& spread = found.spread[e];
+        const double apart = spread.high - spread.low;
+        if (found.determined[e] && spread.replicates > 1 &&
+            apart > kReplicateSpreadInScatters * analyser[e]) {
+            warnings.push_back(
+                messages::ReplicatesFarApart(kAnalysedSymbols[e], apart, analyser[e]));
+        }
+    }
+    return warnings;
+}
+
 // The components of `all` whose bits `mask` sets.
 std::vector<int> ComponentsIn(const std::vector<int>& all, unsigned mask) {
     std::vector<int> keep;
@@ -286,6 +302,9 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
         pick.description = Describe(request, pick.components, pick.best, solvents, pick.ranges);
     }
     fit.warnings = RangeWarnings(request, pick, solvents);
+    for (Message& warning : ReplicateWarnings(request.found, settings.scatter)) {
+        fit.warnings.push_back(std::move(warning));
+    }
     fit.sentence = JournalSentence(fit.journal, pickRequest, pick.best, elements, solvents,
                                    options.ignoresCase());
     return ConcludeFit(std::move(fit), settings.toleranceInForce());

@@ -79,6 +79,12 @@ Message ReplicatesMean(std::string_view symbol, double mean, int replicates, dou
          Verbatim(FormatFixed(low, 2)), Verbatim(FormatFixed(high, 2))});
 }
 
+Message ReplicatesFarApart(std::string_view symbol, double apart, double scatter) {
+    return Words(CARVEX_TEXT("The %1 replicates differ by %2, more than the analyser's scatter "
+                             "(%3) explains: check the sample and the analysis."),
+                 {Verbatim(symbol), Percent(apart), Percent(scatter)});
+}
+
 Message TooFewFoundValues() {
     return Words(
         CARVEX_TEXT("Give at least two of the found C, H, N and S; an element not determined "

@@ -34,6 +34,8 @@ Message TooManyReplicates(std::string_view field, std::string_view text);
 // "Found C 71.36: the mean of 2 values, 71.32 to 71.40."
 Message ReplicatesMean(std::string_view symbol, double mean, int replicates, double low,
                        double high);
+// "The C replicates differ by 1.20 %, more than the analyser's scatter (0.25 %) explains: ..."
+Message ReplicatesFarApart(std::string_view symbol, double apart, double scatter);
 // An estimation with fewer than two found values given.
 Message TooFewFoundValues();
 // "SOLVENT 1 INIT: \"-0.1\" is negative."

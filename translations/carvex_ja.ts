@@ -733,5 +733,9 @@ Save the table without them?</source>
         <source>Found %1 %2: the mean of %3 values, %4 to %5.</source>
         <translation>実測 %1 %2: %3 回の測定の平均、%4 から %5。</translation>
     </message>
+    <message>
+        <source>The %1 replicates differ by %2, more than the analyser&apos;s scatter (%3) explains: check the sample and the analysis.</source>
+        <translation>%1 の繰り返し測定の差は %2 で、分析装置のばらつき (%3) では説明できません。試料と分析を確かめてください。</translation>
+    </message>
 </context>
 </TS>

@@ -385,6 +385,16 @@ TEST(ExplainFitTest, ReplicatesNarrowTheScatterAndElementsNotDeterminedWeighNoth
     EXPECT_EQ(EnglishTexts(twice.replicates),
               std::vector<std::string>{"Found C " + shown + ": the mean of 2 values, " + shown +
                                        " to " + shown + "."});
+    EXPECT_TRUE(twice.warnings.empty());
+    // Duplicates 1.01 apart, past four times the scatter of 0.25, are named; 0.99 apart are not.
+    const std::string low = FormatFixed(truth[0] - 0.5, 2);
+    const FitExplanation farApart = fitFor({low + "/" + FormatFixed(truth[0] + 0.51, 2), h, n, ""});
+    EXPECT_EQ(EnglishTexts(farApart.warnings),
+              std::vector<std::string>{"The C replicates differ by 1.01 %, more than the "
+                                       "analyser's scatter (0.25 %) explains: check the sample "
+                                       "and the analysis."});
+    const FitExplanation near = fitFor({low + "/" + FormatFixed(truth[0] + 0.49, 2), h, n, ""});
+    EXPECT_TRUE(near.warnings.empty());
 }
 
 struct RankCase {
