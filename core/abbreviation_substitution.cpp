@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <vector>
 
 #include "core/formula_chars.h"
 #include "core/formula_notation.h"
@@ -69,6 +70,57 @@ bool ElementIsPlausible(std::string_view source, std::size_t begin, std::size_t 
     return !beforeHydride;
 }
 
+// What the substitution looks up again and again while it reads a formula, the line being read
+// at every keystroke: the bytes a name begins with (most places of a formula start none), and
+// whether each name is also an element symbol (looked up once a reading: a long formula meets the
+// same names again and again).
+class NameLookup {
+  public:
+    explicit NameLookup(const ElementTable& elements)
+        : m_elements(elements), m_namesAnElement(elements.abbreviations.size(), -1) {
+        for (const Abbreviation& abbreviation : elements.abbreviations) {
+            if (!abbreviation.name.empty()) {
+                m_firstBytes.set(static_cast<unsigned char>(abbreviation.name.front()));
+            }
+        }
+    }
+
+    const Abbreviation* nameAt(std::string_view source, std::size_t pos, std::size_t end) const {
+        return m_firstBytes.test(static_cast<unsigned char>(source[pos]))
+                   ? AbbreviationAt(source.substr(pos, end - pos), m_elements)
+                   : nullptr;
+    }
+
+    bool isElement(const Abbreviation& name) {
+        signed char& known = m_namesAnElement[indexOf(name)];
+        if (known < 0) {
+            known = ElementPosition(m_elements, name.name) >= 0 ? 1 : 0;
+        }
+        return known == 1;
+    }
+
+    std::size_t indexOf(const Abbreviation& name) const {
+        return static_cast<std::size_t>(&name - m_elements.abbreviations.data());
+    }
+
+  private:
+    const ElementTable& m_elements;
+    std::bitset<256> m_firstBytes;
+    std::vector<signed char> m_namesAnElement;
+};
+
+// The abbreviation's formula in its place; Ph2 means (C6H5)2: a number after the name
+// multiplies the whole abbreviation.
+void AppendFormula(TracedText& out, const Abbreviation& match, std::size_t at, bool multiplied) {
+    if (multiplied) {
+        out.append('(', at);
+    }
+    out.append(std::string_view(match.formula), at);
+    if (multiplied) {
+        out.append(')', at);
+    }
+}
+
 }  // namespace
 
 Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin, std::size_t end,
@@ -76,32 +128,12 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
                                      const std::vector<std::size_t>& readAsSymbols) {
     Substitution result;
     TracedText& out = result.text;
-    // The bytes a name begins with: most places of a formula start none, and the line is read
-    // again at every keystroke.
-    std::bitset<256> firstBytes;
-    for (const Abbreviation& abbreviation : elements.abbreviations) {
-        if (!abbreviation.name.empty()) {
-            firstBytes.set(static_cast<unsigned char>(abbreviation.name.front()));
-        }
-    }
-    // Whether each name is also an element symbol, looked up once a reading: a long formula
-    // meets the same names again and again.
-    std::vector<signed char> namesAnElement(elements.abbreviations.size(), -1);
-    const auto isElement = [&](const Abbreviation& name) {
-        signed char& known =
-            namesAnElement[static_cast<std::size_t>(&name - elements.abbreviations.data())];
-        if (known < 0) {
-            known = ElementPosition(elements, name.name) >= 0 ? 1 : 0;
-        }
-        return known == 1;
-    };
+    NameLookup names(elements);
     std::vector<bool> namesWarned(elements.abbreviations.size(), false);
     std::size_t pos = begin;
     std::size_t namesEnd = begin;  // where the last abbreviation read ends
     while (pos < end) {
-        const Abbreviation* match = firstBytes.test(static_cast<unsigned char>(source[pos]))
-                                        ? AbbreviationAt(source.substr(pos, end - pos), elements)
-                                        : nullptr;
+        const Abbreviation* match = names.nameAt(source, pos, end);
         const bool insideSymbol = match != nullptr && pos > begin && IsLower(source[pos]) &&
                                   IsUpper(source[pos - 1]) &&
                                   ElementPosition(elements, source.substr(pos - 1, 2)) >= 0;
@@ -119,7 +151,7 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
         }
         // A name that is also an element symbol stands for the element alone in square
         // brackets ([Pr]Cl3 is praseodymium chloride); elsewhere it is replaced.
-        const bool hidesElement = match != nullptr && isElement(*match);
+        const bool hidesElement = match != nullptr && names.isElement(*match);
         const bool bracketedAlone = hidesElement && pos > 0 && source[pos - 1] == '[' &&
                                     pos + match->name.size() < end &&
                                     source[pos + match->name.size()] == ']';
@@ -134,22 +166,13 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
         pos += match->name.size();
         namesEnd = pos;
         // Said once for each name, however often the formula uses it.
-        std::vector<bool>::reference warned =
-            namesWarned[static_cast<std::size_t>(match - elements.abbreviations.data())];
+        std::vector<bool>::reference warned = namesWarned[names.indexOf(*match)];
         if (hidesElement && !warned && ElementIsPlausible(source, begin, at, pos, end)) {
             result.warnings.push_back(
                 messages::AbbreviationHidesElement(match->name, match->formula));
             warned = true;
         }
-        // Ph2 means (C6H5)2: a number after the name multiplies the whole abbreviation.
-        const bool multiplied = pos < end && IsNumberChar(source[pos]);
-        if (multiplied) {
-            out.append('(', at);
-        }
-        out.append(std::string_view(match->formula), at);
-        if (multiplied) {
-            out.append(')', at);
-        }
+        AppendFormula(out, *match, at, pos < end && IsNumberChar(source[pos]));
     }
     return result;
 }
