@@ -10,9 +10,17 @@
 namespace carvex {
 namespace {
 
-Composition Parsed(const char* formula, const ElementTable& table) {
+// The formula's compound, with `solvent1` (a formula, or nullptr for none) as solvent 1.
+Composition Parsed(const char* formula, const ElementTable& table, const char* solvent1 = nullptr) {
     Composition composition;
     composition.counts = ParseFormula(formula, table, false).counts;
+    if (solvent1 != nullptr) {
+        const SolventTable solvents =
+            testing::MakeSolventTable(table, {{"-", "C0"}, {"solvent", solvent1}});
+        composition.slots[0].solventIndex = 1;
+        composition.solventsInUse = 1;
+        CopySolventCounts(composition, table, solvents);
+    }
     return composition;
 }
 
@@ -39,14 +47,7 @@ class ComputeCompositionTest : public ::testing::TestWithParam<MixtureCase> {};
 TEST_P(ComputeCompositionTest, GivesPercentagesAndWeightOfTheMixture) {
     const MixtureCase& c = GetParam();
     const ElementTable table = testing::WholeWeightTable();
-    Composition composition = Parsed(c.formula, table);
-    if (c.solvent1 != nullptr) {
-        const SolventTable solvents =
-            testing::MakeSolventTable(table, {{"-", "C0"}, {"S", c.solvent1}});
-        composition.slots[0].solventIndex = 1;
-        composition.solventsInUse = 1;
-        CopySolventCounts(composition, table, solvents);
-    }
+    Composition composition = Parsed(c.formula, table, c.solvent1);
     ComputeComposition(composition, table, c.a1, c.a2, c.aw);
     EXPECT_DOUBLE_EQ(composition.calcC, c.calcC);
     EXPECT_DOUBLE_EQ(composition.calcH, c.calcH);
@@ -94,14 +95,7 @@ TEST(ComputeCompositionTest, GivesTheSulfurOfSulfurCompounds) {
         {"BipyridineDmsoSolvate", "C10H8N2", "C2H6OS", {"61.51", "6.02", "11.96", "13.68"}},
     };
     for (const SulfurCase& c : cases) {
-        Composition composition = Parsed(c.formula, table);
-        if (c.solvent != nullptr) {
-            const SolventTable solvents =
-                testing::MakeSolventTable(table, {{"-", "C0"}, {"DMSO", c.solvent}});
-            composition.slots[0].solventIndex = 1;
-            composition.solventsInUse = 1;
-            CopySolventCounts(composition, table, solvents);
-        }
+        Composition composition = Parsed(c.formula, table, c.solvent);
         ComputeComposition(composition, table, c.solvent != nullptr ? 1.0 : 0.0, 0, 0);
         const std::array<double, 4> calculated = {composition.calcC, composition.calcH,
                                                   composition.calcN, composition.calcS};
