@@ -197,7 +197,7 @@ bool RangeWalk::run() {
 }  // namespace
 
 RangeSearch AmountRangesWithin(const AnalysisRequest& subset, const std::vector<int>& components,
-                               const Composition& compound, const ElementTable& elements,
+                               const Compound& compound, const ElementTable& elements,
                                const FoundScatter& scatter, double limit, bool calcThirds,
                                const WorkControl& control) {
     Options options;

@@ -5,7 +5,7 @@
 
 #include "analysis/analysis_request.h"
 #include "analysis/fit_evidence.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/element_table.h"
 #include "core/status.h"
 #include "core/work_control.h"
@@ -29,10 +29,10 @@ struct RangeSearch {
 // Walks the grid the `subset` request searches (the explanation's own components, as
 // WithOnlyComponents made it) and gives, for each of `components` (ids of the full request),
 // the lowest and highest amount of the grid points whose misfit against the found values of
-// `compound` is at most `limit` (an element whose scatter is 0 takes no part). `compound` holds the
-// compound's and the solvents' counts. The control hears of progress and may cancel.
+// `compound` is at most `limit` (an element whose scatter is 0 takes no part). `compound` is
+// the subset's own, as its search read it. The control hears of progress and may cancel.
 RangeSearch AmountRangesWithin(const AnalysisRequest& subset, const std::vector<int>& components,
-                               const Composition& compound, const ElementTable& elements,
+                               const Compound& compound, const ElementTable& elements,
                                const FoundScatter& scatter, double limit, bool calcThirds,
                                const WorkControl& control = {});
 

@@ -8,35 +8,27 @@
 namespace carvex {
 namespace {
 
-// The compound and the chosen solvents, before any amount is given.
-Composition Compound(const AnalysisRequest& request, const ElementTable& elements,
-                     const SolventTable& solvents, const ParsedFormula& parsed) {
-    Composition composition;
-    composition.counts = parsed.counts;
-    composition.formulaText = parsed.formulaText;
-    composition.solventsInUse = request.solventsInUse;
+// The compound, the solvents taking part and the found values, before any amount is given.
+Compound CompoundOf(const AnalysisRequest& request, const ElementTable& elements,
+                    const SolventTable& solvents, const ParsedFormula& parsed) {
+    Compound compound;
+    compound.counts = parsed.counts;
+    compound.formulaText = parsed.formulaText;
+    compound.solventsInUse = request.solventsInUse;
     for (std::size_t k = 0; k < request.solventRows.size(); ++k) {
-        SolventSlot& slot = composition.slots[k];
-        slot.solventIndex = request.solventRows[k];
-        const bool known = slot.solventIndex >= 0 &&
-                           static_cast<std::size_t>(slot.solventIndex) < solvents.solvents.size();
-        if (known && static_cast<int>(k) < request.solventsInUse) {
-            slot.solventName = solvents.solvents[static_cast<std::size_t>(slot.solventIndex)].name;
+        const int row = request.solventRows[k];
+        ChosenSolvent& solvent = compound.solvents[k];
+        solvent.solventIndex = row;
+        if (static_cast<int>(k) < request.solventsInUse) {
+            solvent = ChooseSolvent(row, elements, solvents);
+            if (row >= 0 && static_cast<std::size_t>(row) < solvents.solvents.size()) {
+                solvent.name = solvents.solvents[static_cast<std::size_t>(row)].name;
+            }
         }
     }
-    CopySolventCounts(composition, elements, solvents);
-    composition.foundC = request.found.mean[kFoundC];
-    composition.foundH = request.found.mean[kFoundH];
-    composition.foundN = request.found.mean[kFoundN];
-    composition.foundS = request.found.mean[kFoundS];
-    composition.determined = request.found.determined;
-    return composition;
-}
-
-void SetAmounts(Composition& composition, const std::array<double, 3>& amounts) {
-    for (std::size_t k = 0; k < amounts.size(); ++k) {
-        composition.slots[k].amount = amounts[k];
-    }
+    compound.found = request.found.mean;
+    compound.determined = request.found.determined;
+    return compound;
 }
 
 }  // namespace
@@ -51,9 +43,9 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
         result.status = {FailureKind::kFormula, std::move(*parsed.refusal)};
         return result;
     }
-    Composition compound = Compound(request, elements, solvents, parsed);
+    const Compound compound = CompoundOf(request, elements, solvents, parsed);
     for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
-        const int row = compound.slots[static_cast<std::size_t>(k)].solventIndex;
+        const int row = compound.solvents[static_cast<std::size_t>(k)].solventIndex;
         if (row > 0 && static_cast<std::size_t>(row) < solvents.solvents.size() &&
             !solvents.solvents[static_cast<std::size_t>(row)].problem.empty()) {
             const Solvent& solvent = solvents.solvents[static_cast<std::size_t>(row)];
@@ -69,11 +61,12 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
             blank ? messages::NoFormula() : messages::NoCarbonOrHydrogen(request.formula)};
         return result;
     }
+    result.compound = compound;
     if (request.mode == AnalysisMode::kCalculation) {
-        SetAmounts(compound, request.amounts);
-        ComputeComposition(compound, elements, request.amounts[0], request.amounts[1],
-                           request.amounts[2]);
-        result.candidates.push_back(std::move(compound));
+        Evaluation mixture;
+        mixture.amounts = request.amounts;
+        mixture.calculated = ComputeMixture(compound, elements, request.amounts);
+        result.candidates.push_back(mixture);
         return result;
     }
     SearchResult search =
@@ -81,11 +74,7 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
     result.status = std::move(search.status);
     for (int k = 0; k < search.best.count; ++k) {
         const BestEntry& entry = search.best.entries[static_cast<std::size_t>(k)];
-        Composition candidate = compound;
-        SetAmounts(candidate, entry.amounts);
-        EvaluateCandidate(candidate, elements, entry.amounts[0], entry.amounts[1], entry.amounts[2],
-                          options);
-        result.candidates.push_back(std::move(candidate));
+        result.candidates.push_back(EvaluateCandidate(compound, elements, entry.amounts, options));
     }
     return result;
 }
@@ -102,8 +91,8 @@ std::vector<std::string> BuildReports(const AnalysisRequest& request, const Anal
     context.weightInMoles = request.weightInMoles;
     std::vector<std::string> reports;
     reports.reserve(result.candidates.size());
-    for (const Composition& candidate : result.candidates) {
-        reports.push_back(BuildReportText(candidate, context));
+    for (const Evaluation& candidate : result.candidates) {
+        reports.push_back(BuildReportText(result.compound, candidate, context));
     }
     return reports;
 }

@@ -5,7 +5,7 @@
 
 #include "analysis/analysis_request.h"
 #include "analysis/search_limits.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/element_table.h"
 #include "core/options.h"
 #include "core/solvent_table.h"
@@ -14,11 +14,12 @@
 
 namespace carvex {
 
-// What an analysis kept: each candidate evaluated in full (amounts, calculated values, rounded
-// errors), best first. A calculation keeps its one mixture.
+// What an analysis kept: the compound as it read it, and each candidate evaluated in full
+// (amounts, calculated values, rounded errors), best first. A calculation keeps its one mixture.
 struct AnalysisResult {
     Status status;  // kFormula or kSearchRange when nothing could be computed
-    std::vector<Composition> candidates;
+    Compound compound;
+    std::vector<Evaluation> candidates;
     std::vector<Message> warnings;  // how the formula was read, where it may surprise
 };
 

@@ -29,8 +29,8 @@ double Misfit(const std::array<double, kAnalysedElements>& calculated,
     return misfit;
 }
 
-std::array<double, kAnalysedElements> CalculatedOf(const Composition& composition) {
-    return {composition.calcC, composition.calcH, composition.calcN, composition.calcS};
+std::array<double, kAnalysedElements> CalculatedOf(const MixturePercentages& mixture) {
+    return {mixture.calcC, mixture.calcH, mixture.calcN, mixture.calcS};
 }
 
 }  // namespace carvex

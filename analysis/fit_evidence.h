@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "analysis/found_values.h"
-#include "core/composition.h"
+#include "core/compound.h"
 
 namespace carvex {
 
@@ -47,8 +47,8 @@ double Misfit(const std::array<double, kAnalysedElements>& calculated,
 // point at the sample or the analysis, and the verdict says so.
 inline constexpr double kReplicateSpreadInScatters = 4.0;
 
-// The percentages of a composition, C, H, N and S.
-std::array<double, kAnalysedElements> CalculatedOf(const Composition& composition);
+// The percentages of a mixture, C, H, N and S.
+std::array<double, kAnalysedElements> CalculatedOf(const MixturePercentages& mixture);
 
 inline double EvidenceScore(double misfit, std::size_t components) {
     return misfit + kComponentCost * static_cast<double>(components);

@@ -37,14 +37,13 @@ int SlotOf(const AnalysisRequest& subset, int component) {
 // "0.25 CH2Cl2 + 0.50 H2O" from the request the subset ran as, whose slots it fills; with the
 // ranges of the amounts when known: "1.00 CH2Cl2 (0.85–1.15)".
 Message Describe(const AnalysisRequest& request, const std::vector<int>& components,
-                 const Composition& best, const SolventTable& solvents,
+                 const Amounts& amounts, const SolventTable& solvents,
                  const std::vector<AmountRange>& ranges = {}) {
     const AnalysisRequest subset = WithOnlyComponents(request, components);
     std::string text;
     for (std::size_t i = 0; i < components.size(); ++i) {
         const int component = components[i];
-        const double amount =
-            best.slots[static_cast<std::size_t>(SlotOf(subset, component))].amount;
+        const double amount = amounts[static_cast<std::size_t>(SlotOf(subset, component))];
         text += (text.empty() ? "" : " + ") + AmountText(amount) + " " +
                 TableNameOf(request, solvents, component);
         // A range of one grid point says nothing the amount does not.
@@ -56,9 +55,8 @@ Message Describe(const AnalysisRequest& request, const std::vector<int>& compone
     return text.empty() ? messages::FormulaAlone() : Message::Verbatim(std::move(text));
 }
 
-double UnroundedLargestError(const Composition& c) {
-    return ScoreCandidate({c.calcC, c.calcH, c.calcN, c.calcS, c.mixtureWeight}, TargetOf(c, false))
-        .largest;
+double UnroundedLargestError(const Compound& compound, const Evaluation& best) {
+    return ScoreCandidate(best.calculated, TargetOf(compound, false)).largest;
 }
 
 // The pick's amounts at the edge of a range that could go further: the END, or an INIT above 0.
@@ -198,14 +196,15 @@ SubsetExplanation ExplainSubset(const AnalysisRequest& request, const std::vecto
     }
     Explanation explanation;
     explanation.components = keep;
-    explanation.best = std::move(result.candidates.front());
-    const Composition& best = explanation.best;
-    explanation.largestError = UnroundedLargestError(best);
-    explanation.misfit = Misfit(CalculatedOf(best), request.found.mean, scatter);
+    explanation.compound = std::move(result.compound);
+    explanation.best = result.candidates.front();
+    const Evaluation& best = explanation.best;
+    explanation.largestError = UnroundedLargestError(explanation.compound, best);
+    explanation.misfit = Misfit(CalculatedOf(best.calculated), request.found.mean, scatter);
     explanation.score = EvidenceScore(explanation.misfit, keep.size());
-    explanation.description = Describe(request, keep, best, solvents);
+    explanation.description = Describe(request, keep, best.amounts, solvents);
     explanation.repeatsASmallerOne = std::any_of(keep.begin(), keep.end(), [&](int component) {
-        return best.slots[static_cast<std::size_t>(SlotOf(subset, component))].amount == 0.0;
+        return best.amounts[static_cast<std::size_t>(SlotOf(subset, component))] == 0.0;
     });
     return {{}, std::move(explanation)};
 }
@@ -291,7 +290,7 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     const AnalysisRequest pickRequest = WithOnlyComponents(request, pick.components);
     if (!pick.components.empty()) {
         RangeSearch ranges =
-            AmountRangesWithin(pickRequest, pick.components, pick.best, elements, scatter,
+            AmountRangesWithin(pickRequest, pick.components, pick.compound, elements, scatter,
                                pick.misfit + kAboutAsWell, options.triesThirds(), control);
         if (!ranges.status.ok()) {
             fit.status = std::move(ranges.status);
@@ -299,7 +298,8 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
             return fit;
         }
         pick.ranges = std::move(ranges.ranges);
-        pick.description = Describe(request, pick.components, pick.best, solvents, pick.ranges);
+        pick.description =
+            Describe(request, pick.components, pick.best.amounts, solvents, pick.ranges);
     }
     fit.warnings = RangeWarnings(request, pick, solvents);
     for (Message& warning : ReplicateWarnings(request.found, settings.scatter)) {

@@ -9,7 +9,7 @@
 #include "analysis/analysis_request.h"
 #include "analysis/analysis_run.h"
 #include "analysis/search_limits.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/element_table.h"
 #include "core/fit_settings.h"
 #include "core/options.h"
@@ -26,7 +26,8 @@ inline constexpr double kDefaultFitTolerance = kAcsTolerance;
 // water) at the amounts the search finds best when the others are left out.
 struct Explanation {
     std::vector<int> components;   // kSearchSolvent1, kSearchSolvent2, kSearchWater, in order
-    Composition best;              // evaluated at its amounts: calculated values, rounded errors
+    Compound compound;             // as its search read it: a solvent 2 alone in solvent 1's place
+    Evaluation best;               // at its amounts: calculated values, rounded errors
     double largestError = 0.0;     // not rounded
     double misfit = 0.0;           // against the analyser's scatter (fit_evidence.h)
     double score = 0.0;            // the misfit and the cost of the components: ranks them

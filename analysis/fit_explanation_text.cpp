@@ -28,9 +28,9 @@ std::string FitExplanationText(const FitExplanation& fit) {
                        ElementFigures(fit.scatter, fit.determined) + "):\n";
     for (const Explanation& e : fit.explanations) {
         text += "  " + e.description.English() + ": " +
-                ElementFigures(CalculatedOf(e.best), fit.determined) + "; largest error " +
-                FormatFixed(e.best.largestError, 2) + " %, score " + FormatFixed(e.score, 2) +
-                (e.withinTolerance ? " (within)" : "") +
+                ElementFigures(CalculatedOf(e.best.calculated), fit.determined) +
+                "; largest error " + FormatFixed(e.best.largestError, 2) + " %, score " +
+                FormatFixed(e.score, 2) + (e.withinTolerance ? " (within)" : "") +
                 (e.asGoodAsBest ? " (about as good)" : "") + "\n";
     }
     if (!fit.verdict.empty()) {

@@ -23,7 +23,7 @@ double FitMap::amountY(int row) const {
     return Along(y, row, rows);
 }
 
-FitMap ComputeFitMap(const Composition& compound, const ElementTable& elements,
+FitMap ComputeFitMap(const Compound& compound, const ElementTable& elements,
                      const std::array<double, 3>& fixed, FitMapAxis x, FitMapAxis y, int columns,
                      int rows) {
     FitMap map;
@@ -33,8 +33,8 @@ FitMap ComputeFitMap(const Composition& compound, const ElementTable& elements,
     map.rows = std::max(rows, 2);
     map.largestError.reserve(static_cast<std::size_t>(map.columns) *
                              static_cast<std::size_t>(map.rows));
-    const MixtureEvaluator evaluator(compound.counts, compound.slots[0].counts,
-                                     compound.slots[1].counts, elements);
+    const MixtureEvaluator evaluator(compound.counts, compound.solvents[kSolvent1Slot].counts,
+                                     compound.solvents[kSolvent2Slot].counts, elements);
     const FoundTarget target = TargetOf(compound, false);
     for (int row = 0; row < map.rows; ++row) {
         for (int column = 0; column < map.columns; ++column) {

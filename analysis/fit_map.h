@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/element_table.h"
 
 namespace carvex {
@@ -33,11 +33,11 @@ struct FitMap {
     }
 };
 
-// The map of `compound` (its counts, its solvents' counts in slots 0 and 1 and its found
-// values) with the search's own evaluator, so every value is the bits the search would see
-// at those amounts. `fixed` holds the amounts of solvent 1, solvent 2 and water; the two axes'
-// components vary. columns and rows are at least 2.
-FitMap ComputeFitMap(const Composition& compound, const ElementTable& elements,
+// The map of `compound` (its counts, its solvents' counts and its found values) with the search's
+// own evaluator, so every value is the bits the search would see at those amounts. `fixed` holds
+// the amounts of solvent 1, solvent 2 and water; the two axes' components vary. columns and rows
+// are at least 2.
+FitMap ComputeFitMap(const Compound& compound, const ElementTable& elements,
                      const std::array<double, 3>& fixed, FitMapAxis x, FitMapAxis y, int columns,
                      int rows);
 

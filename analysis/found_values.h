@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/message.h"
 
 namespace carvex {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "analysis/fit_evidence.h"
 #include "analysis/solvent_range.h"
 #include "core/formula_parser.h"
 #include "core/number_text.h"
@@ -68,12 +69,12 @@ std::string Figures(const std::array<double, kAnalysedElements>& values, const E
 // The elements the sentence names: those whose found values were given (an empty FOUND N that a
 // CHN analysis reads as 0 % is no finding); nitrogen only where there is some to calculate or
 // some was found.
-ElementFlags NamedElements(const FoundValues& found, const Composition& explained) {
+ElementFlags NamedElements(const FoundValues& found, const MixturePercentages& explained) {
     ElementFlags named{};
     for (std::size_t e = 0; e < named.size(); ++e) {
         named[e] = found.determined[e] && found.spread[e].replicates > 0;
     }
-    named[kFoundN] = named[kFoundN] && (explained.calcN != 0.0 || explained.foundN != 0.0);
+    named[kFoundN] = named[kFoundN] && (explained.calcN != 0.0 || found.mean[kFoundN] != 0.0);
     return named;
 }
 
@@ -86,7 +87,7 @@ std::string SolvateMultiplier(double amount) {
     return text == "1" ? std::string() : text;
 }
 
-std::string JournalFormula(const AnalysisRequest& request, const Composition& explained,
+std::string JournalFormula(const AnalysisRequest& request, const Evaluation& explained,
                            const ElementTable& elements, const SolventTable& solvents,
                            bool ignoreCase) {
     const ParsedFormula typed = ParseFormula(request.formula, elements, ignoreCase);
@@ -95,7 +96,7 @@ std::string JournalFormula(const AnalysisRequest& request, const Composition& ex
         formula += (formula.empty() ? "" : kDot) + PartAsPrinted(part, elements, ignoreCase);
     }
     for (int k = 0; k < request.solventsInUse && k < 2; ++k) {
-        const double amount = explained.slots[static_cast<std::size_t>(k)].amount;
+        const double amount = explained.amounts[static_cast<std::size_t>(k)];
         const int row = request.solventRows[static_cast<std::size_t>(k)];
         if (amount == 0.0 || row <= 0 ||
             static_cast<std::size_t>(row) >= solvents.solvents.size()) {
@@ -105,7 +106,7 @@ std::string JournalFormula(const AnalysisRequest& request, const Composition& ex
             solvents.solvents[static_cast<std::size_t>(row)].formula, elements, ignoreCase);
         formula += kDot + SolvateMultiplier(amount) + solvent.formulaText;
     }
-    const double water = explained.slots[kWaterSlot].amount;
+    const double water = explained.amounts[kWaterSlot];
     if (request.waterInUse && water != 0.0) {
         formula += kDot + SolvateMultiplier(water) + "H2O";
     }
@@ -113,14 +114,13 @@ std::string JournalFormula(const AnalysisRequest& request, const Composition& ex
 }
 
 std::string JournalSentence(JournalStyle style, const AnalysisRequest& request,
-                            const Composition& explained, const ElementTable& elements,
+                            const Evaluation& explained, const ElementTable& elements,
                             const SolventTable& solvents, bool ignoreCase) {
     const std::string formula = JournalFormula(request, explained, elements, solvents, ignoreCase);
-    const std::array<double, kAnalysedElements> calculated = {explained.calcC, explained.calcH,
-                                                              explained.calcN, explained.calcS};
+    const std::array<double, kAnalysedElements> calculated = CalculatedOf(explained.calculated);
     // The mean of replicates, as journals ask.
     const std::array<double, kAnalysedElements>& found = request.found.mean;
-    const ElementFlags named = NamedElements(request.found, explained);
+    const ElementFlags named = NamedElements(request.found, explained.calculated);
     if (style == JournalStyle::kRsc) {
         return "Found: " + Figures(found, named, OneDecimal) + ". " + formula + " requires " +
                Figures(calculated, named, OneDecimal) + "%.";

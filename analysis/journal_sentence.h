@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analysis/analysis_request.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/element_table.h"
 #include "core/fit_settings.h"
 #include "core/solvent_table.h"
@@ -22,14 +22,14 @@ namespace carvex {
 // found values were given (C, H, N and S), each found value the mean of its replicates; nitrogen
 // that neither the compound nor its solvates hold is left out where its found value is 0, and so
 // is an empty FOUND N: N-free compounds print C and H.
-// `request` is the explanation's own (its components taking part), `explained` its composition
-// at its amounts.
+// `request` is the explanation's own (its components taking part), `explained` its mixture at
+// its amounts.
 std::string JournalSentence(JournalStyle style, const AnalysisRequest& request,
-                            const Composition& explained, const ElementTable& elements,
+                            const Evaluation& explained, const ElementTable& elements,
                             const SolventTable& solvents, bool ignoreCase);
 
 // The formula part of the sentence: "C20H25NO3·0.5H2O".
-std::string JournalFormula(const AnalysisRequest& request, const Composition& explained,
+std::string JournalFormula(const AnalysisRequest& request, const Evaluation& explained,
                            const ElementTable& elements, const SolventTable& solvents,
                            bool ignoreCase);
 

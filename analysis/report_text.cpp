@@ -43,15 +43,17 @@ struct ElementFigures {
 
 // The figures of the elements the analysis determined, in the order C, H, N, S: a CHN analysis
 // names C, H and N, a CHNS analysis adds S, and an element not determined is left out.
-std::vector<ElementFigures> Figures(const Composition& c) {
+std::vector<ElementFigures> Figures(const Compound& compound, const Evaluation& mixture) {
+    const MixturePercentages& calc = mixture.calculated;
+    const std::array<double, kAnalysedElements>& found = compound.found;
     const std::array<ElementFigures, kAnalysedElements> all = {
-        {{"C", c.errorC, c.calcC, c.foundC},
-         {"H", c.errorH, c.calcH, c.foundH},
-         {"N", c.errorN, c.calcN, c.foundN},
-         {"S", c.errorS, c.calcS, c.foundS}}};
+        {{"C", mixture.errorC, calc.calcC, found[0]},
+         {"H", mixture.errorH, calc.calcH, found[1]},
+         {"N", mixture.errorN, calc.calcN, found[2]},
+         {"S", mixture.errorS, calc.calcS, found[3]}}};
     std::vector<ElementFigures> figures;
     for (std::size_t e = 0; e < all.size(); ++e) {
-        if (c.determined[e]) {
+        if (compound.determined[e]) {
             figures.push_back(all[e]);
         }
     }
@@ -59,9 +61,10 @@ std::vector<ElementFigures> Figures(const Composition& c) {
 }
 
 // "C, 60.12; H, 6.05; N, 13.97", calculated or found.
-std::string PercentageList(const Composition& c, double ElementFigures::*value) {
+std::string PercentageList(const std::vector<ElementFigures>& figures,
+                           double ElementFigures::*value) {
     std::string list;
-    for (const ElementFigures& element : Figures(c)) {
+    for (const ElementFigures& element : figures) {
         list +=
             (list.empty() ? "" : "; ") + std::string(element.symbol) + ", " + Two(element.*value);
     }
@@ -70,11 +73,11 @@ std::string PercentageList(const Composition& c, double ElementFigures::*value) 
 
 }  // namespace
 
-std::string MolLine(const Composition& composition, const ReportContext& context) {
+std::string MolLine(const Compound& compound, const ReportContext& context) {
     std::string line = "mol: " + std::string(context.typedFormula) + " ";
-    for (int k = 0; k < composition.solventsInUse && k < 2; ++k) {
+    for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
         line += "solv" + std::to_string(k + 1) + ":" +
-                composition.slots[static_cast<std::size_t>(k)].solventName + " ";
+                compound.solvents[static_cast<std::size_t>(k)].name + " ";
     }
     if (context.waterInUse ||
         (context.mode == AnalysisMode::kCalculation && context.calculationWaterChecked)) {
@@ -83,32 +86,35 @@ std::string MolLine(const Composition& composition, const ReportContext& context
     return line;
 }
 
-std::string FormulaSuffix(const Composition& composition, const ReportContext& context) {
+std::string FormulaSuffix(const Compound& compound, const Amounts& amounts,
+                          const ReportContext& context) {
     std::string suffix;
-    for (int k = 0; k < composition.solventsInUse && k < 2; ++k) {
-        const SolventSlot& slot = composition.slots[static_cast<std::size_t>(k)];
-        if (slot.amount != 0.0) {
-            suffix += "*" + AmountText(slot.amount) + slot.solventName;
+    for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
+        const double amount = amounts[static_cast<std::size_t>(k)];
+        if (amount != 0.0) {
+            suffix +=
+                "*" + AmountText(amount) + compound.solvents[static_cast<std::size_t>(k)].name;
         }
     }
-    const double water = composition.slots[kWaterSlot].amount;
+    const double water = amounts[kWaterSlot];
     if (context.waterInUse && water != 0.0) {
         suffix += "*" + AmountText(water) + "H2O";
     }
     return suffix;
 }
 
-std::string AcsText(const Composition& composition, std::string_view formula) {
+std::string AcsText(const Compound& compound, const Evaluation& mixture, std::string_view formula) {
+    const std::vector<ElementFigures> figures = Figures(compound, mixture);
     std::string text = "Anal. (" + std::string(formula) + ")";
-    if (Passes(composition.largestError)) {
+    if (Passes(mixture.largestError)) {
         std::string symbols;
-        for (const ElementFigures& element : Figures(composition)) {
+        for (const ElementFigures& element : figures) {
             symbols += (symbols.empty() ? " " : ", ") + std::string(element.symbol);
         }
         return text + symbols + ".";
     }
     bool anyPassed = false;
-    for (const ElementFigures& element : Figures(composition)) {
+    for (const ElementFigures& element : figures) {
         if (Passes(element.error)) {
             text += anyPassed ? ", " : " ";
             text += element.symbol;
@@ -117,7 +123,7 @@ std::string AcsText(const Composition& composition, std::string_view formula) {
     }
     text += ".";
     bool anyFailed = false;
-    for (const ElementFigures& element : Figures(composition)) {
+    for (const ElementFigures& element : figures) {
         if (!Passes(element.error)) {
             text += anyFailed ? ", " : " ";
             text += std::string(element.symbol) + ": calcd, " + Two(element.calculated) +
@@ -128,25 +134,29 @@ std::string AcsText(const Composition& composition, std::string_view formula) {
     return text + ".";
 }
 
-std::string PharmText(const Composition& composition, std::string_view formula) {
+std::string PharmText(const Compound& compound, const Evaluation& mixture,
+                      std::string_view formula) {
+    const std::vector<ElementFigures> figures = Figures(compound, mixture);
     return "Anal. Calcd for " + std::string(formula) + ": " +
-           PercentageList(composition, &ElementFigures::calculated) + "." +
-           " Found: " + PercentageList(composition, &ElementFigures::found) + ".";
+           PercentageList(figures, &ElementFigures::calculated) + "." +
+           " Found: " + PercentageList(figures, &ElementFigures::found) + ".";
 }
 
-std::string ChemText(const Composition& composition, std::string_view formula) {
-    return "Found: " + PercentageList(composition, &ElementFigures::found) + "%. Calcd for " +
-           std::string(formula) + ": " + PercentageList(composition, &ElementFigures::calculated) +
+std::string ChemText(const Compound& compound, const Evaluation& mixture,
+                     std::string_view formula) {
+    const std::vector<ElementFigures> figures = Figures(compound, mixture);
+    return "Found: " + PercentageList(figures, &ElementFigures::found) + "%. Calcd for " +
+           std::string(formula) + ": " + PercentageList(figures, &ElementFigures::calculated) +
            "%.";
 }
 
-std::string ErrorLine(const Composition& composition) {
-    return Two(composition.largestError) + "% error.";
+std::string ErrorLine(const Evaluation& mixture) {
+    return Two(mixture.largestError) + "% error.";
 }
 
-std::string CalculationText(const Composition& composition, std::string_view formula,
+std::string CalculationText(const MixturePercentages& mixture, std::string_view formula,
                             const ReportContext& context) {
-    const Composition& c = composition;
+    const MixturePercentages& c = mixture;
     std::string text = std::string(formula) + " " + "C, " + Two(c.calcC) + " H, " + Two(c.calcH) +
                        " N, " + Two(c.calcN) + "  MW, " + FormatFixed(c.mixtureWeight, 2, 7) + ".";
     const double weight = context.weight;
@@ -164,29 +174,31 @@ std::string CalculationText(const Composition& composition, std::string_view for
     return text;
 }
 
-std::string BuildReportText(const Composition& composition, const ReportContext& context) {
-    const std::string formula = composition.formulaText + FormulaSuffix(composition, context);
+std::string BuildReportText(const Compound& compound, const Evaluation& mixture,
+                            const ReportContext& context) {
+    const std::string formula =
+        compound.formulaText + FormulaSuffix(compound, mixture.amounts, context);
     if (context.mode == AnalysisMode::kCalculation) {
-        return MolLine(composition, context) + kLineEnd +
-               CalculationText(composition, formula, context) + kLineEnd + kLineEnd;
+        return MolLine(compound, context) + kLineEnd +
+               CalculationText(mixture.calculated, formula, context) + kLineEnd + kLineEnd;
     }
     std::string block;
     const auto line = [&block](const std::string& piece) { block += piece + kLineEnd; };
     using enum ReportStyle;
     const ReportStyle style = context.style;
     if (style == kAll) {
-        line(MolLine(composition, context));
+        line(MolLine(compound, context));
     }
     if (style == kAll || style == kAcs || style == kAcsPharm) {
-        line(AcsText(composition, formula));
+        line(AcsText(compound, mixture, formula));
     }
     if (style == kAll || style == kPharm || style == kAcsPharm) {
-        line(PharmText(composition, formula));
+        line(PharmText(compound, mixture, formula));
     }
     if (style == kAll || style == kChem) {
-        line(ChemText(composition, formula));
+        line(ChemText(compound, mixture, formula));
     }
-    line(ErrorLine(composition));
+    line(ErrorLine(mixture));
     return block + kLineEnd;
 }
 

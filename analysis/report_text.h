@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analysis/analysis_request.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/options.h"
 
 namespace carvex {
@@ -13,7 +13,7 @@ namespace carvex {
 // error is at most this.
 inline constexpr double kTolerance = 0.4;
 
-// What a report reads besides the Composition.
+// What a report reads besides the compound and its evaluated mixture.
 struct ReportContext {
     AnalysisMode mode = AnalysisMode::kEstimation;
     std::string_view typedFormula;  // the formula as typed, for the mol line
@@ -29,18 +29,21 @@ struct ReportContext {
 // other amount with two decimals (0.50).
 std::string AmountText(double amount);
 
-std::string MolLine(const Composition& composition, const ReportContext& context);
+std::string MolLine(const Compound& compound, const ReportContext& context);
 // "*0.50CH2Cl2*1/3H2O": the solvents and water with non-zero amounts.
-std::string FormulaSuffix(const Composition& composition, const ReportContext& context);
-std::string AcsText(const Composition& composition, std::string_view formula);
-std::string PharmText(const Composition& composition, std::string_view formula);
-std::string ChemText(const Composition& composition, std::string_view formula);
-std::string ErrorLine(const Composition& composition);
+std::string FormulaSuffix(const Compound& compound, const Amounts& amounts,
+                          const ReportContext& context);
+std::string AcsText(const Compound& compound, const Evaluation& mixture, std::string_view formula);
+std::string PharmText(const Compound& compound, const Evaluation& mixture,
+                      std::string_view formula);
+std::string ChemText(const Compound& compound, const Evaluation& mixture, std::string_view formula);
+std::string ErrorLine(const Evaluation& mixture);
 // "<formula> C, 60.12 H, 6.05 N, 13.97  MW,  200.23." and the conversion line when asked.
-std::string CalculationText(const Composition& composition, std::string_view formula,
+std::string CalculationText(const MixturePercentages& mixture, std::string_view formula,
                             const ReportContext& context);
 
 // The block of one candidate, lines ending in CR LF and the block in an empty line.
-std::string BuildReportText(const Composition& composition, const ReportContext& context);
+std::string BuildReportText(const Compound& compound, const Evaluation& mixture,
+                            const ReportContext& context);
 
 }  // namespace carvex

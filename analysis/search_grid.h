@@ -8,7 +8,7 @@
 #include "analysis/percent_bounds.h"
 #include "analysis/solvent_range.h"
 #include "analysis/solvent_search.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/element_table.h"
 #include "core/mixture.h"
 #include "core/options.h"
@@ -50,7 +50,7 @@ struct GridBox {
 // over them. It holds what its grid refers to, so it stays where it was made.
 class PreparedSearch {
   public:
-    PreparedSearch(const Composition& composition, const ElementTable& elements,
+    PreparedSearch(const Compound& compound, const ElementTable& elements,
                    const SearchRanges& ranges, const Options& options);
     PreparedSearch(const PreparedSearch&) = delete;
     PreparedSearch& operator=(const PreparedSearch&) = delete;

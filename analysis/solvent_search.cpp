@@ -21,25 +21,24 @@ double RoundError(double error) {
 
 }  // namespace
 
-FoundTarget TargetOf(const Composition& composition, bool minimizeErrorSum) {
-    return {{composition.foundC, composition.foundH, composition.foundN, composition.foundS},
-            composition.determined,
-            minimizeErrorSum};
+FoundTarget TargetOf(const Compound& compound, bool minimizeErrorSum) {
+    return {compound.found, compound.determined, minimizeErrorSum};
 }
 
-void EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
-                       double aw, const Options& options) {
-    ComputeComposition(composition, elements, a1, a2, aw);
-    const MixturePercentages calculated{composition.calcC, composition.calcH, composition.calcN,
-                                        composition.calcS, composition.mixtureWeight};
+Evaluation EvaluateCandidate(const Compound& compound, const ElementTable& elements,
+                             const Amounts& amounts, const Options& options) {
+    Evaluation evaluation;
+    evaluation.amounts = amounts;
+    evaluation.calculated = ComputeMixture(compound, elements, amounts);
     const CandidateErrors errors =
-        ScoreCandidate(calculated, TargetOf(composition, options.minimizesErrorSum()));
-    composition.score = errors.score;
-    composition.largestError = RoundError(errors.largest);
-    composition.errorC = RoundError(errors.errorC);
-    composition.errorH = RoundError(errors.errorH);
-    composition.errorN = RoundError(errors.errorN);
-    composition.errorS = RoundError(errors.errorS);
+        ScoreCandidate(evaluation.calculated, TargetOf(compound, options.minimizesErrorSum()));
+    evaluation.score = errors.score;
+    evaluation.largestError = RoundError(errors.largest);
+    evaluation.errorC = RoundError(errors.errorC);
+    evaluation.errorH = RoundError(errors.errorH);
+    evaluation.errorN = RoundError(errors.errorN);
+    evaluation.errorS = RoundError(errors.errorS);
+    return evaluation;
 }
 
 namespace {
@@ -123,7 +122,7 @@ SearchResult PastBudget(const PreparedSearch& prepared, int size, std::uint64_t 
     return {{}, BestListOf(kept, grid)};
 }
 
-SearchResult Search(const Composition& composition, const ElementTable& elements,
+SearchResult Search(const Compound& compound, const ElementTable& elements,
                     const SearchRanges& ranges, const Options& options, const SearchLimits& limits,
                     const WorkControl& control, SearchMethod method) {
     if (auto refusal = CheckSearchRanges(ranges, limits)) {
@@ -131,7 +130,7 @@ SearchResult Search(const Composition& composition, const ElementTable& elements
     }
     const int size = options.keptCandidates();
     // A found value that is not a number, or infinite, leaves every score above the bar.
-    const FoundTarget target = TargetOf(composition, options.minimizesErrorSum());
+    const FoundTarget target = TargetOf(compound, options.minimizesErrorSum());
     for (std::size_t e = 0; e < kAnalysedElements; ++e) {
         if (target.determined[e] && !std::isfinite(target.found[e])) {
             return {};
@@ -140,7 +139,7 @@ SearchResult Search(const Composition& composition, const ElementTable& elements
     if (size == 0) {
         return {};
     }
-    const PreparedSearch prepared(composition, elements, ranges, options);
+    const PreparedSearch prepared(compound, elements, ranges, options);
     const std::uint64_t total = prepared.grid().candidates();
     if (method == SearchMethod::kEveryCandidate || total <= kSmallGrid) {
         KeptCandidates kept(size);
@@ -154,16 +153,16 @@ SearchResult Search(const Composition& composition, const ElementTable& elements
 
 }  // namespace
 
-SearchResult SearchSolventAmounts(const Composition& composition, const ElementTable& elements,
+SearchResult SearchSolventAmounts(const Compound& compound, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
                                   const SearchLimits& limits, const WorkControl& control) {
-    return Search(composition, elements, ranges, options, limits, control, SearchMethod::kByBounds);
+    return Search(compound, elements, ranges, options, limits, control, SearchMethod::kByBounds);
 }
 
-SearchResult SearchEveryCandidate(const Composition& composition, const ElementTable& elements,
+SearchResult SearchEveryCandidate(const Compound& compound, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
                                   const SearchLimits& limits, const WorkControl& control) {
-    return Search(composition, elements, ranges, options, limits, control,
+    return Search(compound, elements, ranges, options, limits, control,
                   SearchMethod::kEveryCandidate);
 }
 

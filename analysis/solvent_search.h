@@ -5,7 +5,7 @@
 #include "analysis/best_list.h"
 #include "analysis/search_limits.h"
 #include "analysis/solvent_range.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/element_table.h"
 #include "core/mixture.h"
 #include "core/options.h"
@@ -31,7 +31,8 @@ struct FoundTarget {
     bool minimizeErrorSum = false;
 };
 
-FoundTarget TargetOf(const Composition& composition, bool minimizeErrorSum);
+// The compound's found values as the ranking scores them.
+FoundTarget TargetOf(const Compound& compound, bool minimizeErrorSum);
 
 // Which found values a scan of many candidates knows beforehand to be determined: a CHN or a
 // CHNS analysis, so its inner loop tests no flag; any other by the target's flags.
@@ -77,12 +78,11 @@ inline CandidateErrors ScoreCandidate(const MixturePercentages& calc, const Foun
     return errors;
 }
 
-// Scores one candidate: computes the mixture for the three amounts, the absolute errors
-// against the found values, the largest error, and the score (sum of the errors when the
-// options minimise it, else the largest). The score stays unrounded; the errors are rounded
-// half up to two decimals. The slot amounts are not changed.
-void EvaluateCandidate(Composition& composition, const ElementTable& elements, double a1, double a2,
-                       double aw, const Options& options);
+// Evaluates one candidate: the mixture at `amounts`, the absolute errors against the found
+// values, the largest error, and the score (sum of the errors when the options minimise it,
+// else the largest). The score stays unrounded; the errors are rounded half up to two decimals.
+Evaluation EvaluateCandidate(const Compound& compound, const ElementTable& elements,
+                             const Amounts& amounts, const Options& options);
 
 // What a search kept: the best candidates, best first (as many as the options keep), or why the
 // ranges were refused.
@@ -92,18 +92,18 @@ struct SearchResult {
 };
 
 // Finds the best combinations of the three amount lists (solvent 1 outermost, water innermost)
-// against the compound, solvent counts and found values of `composition`: exactly those that
+// against the compound, solvent counts and found values of `compound`: exactly those that
 // scoring every combination in that order keeps (SearchEveryCandidate), found by bounding boxes
 // of them (SearchByBounds). Ranges that the search limits refuse give
 // FailureKind::kSearchRange and a message that says why; nothing is tried or allocated then.
 // The control hears of progress (candidates settled of all) and may cancel the search
 // (FailureKind::kCancelled, nothing kept).
-SearchResult SearchSolventAmounts(const Composition& composition, const ElementTable& elements,
+SearchResult SearchSolventAmounts(const Compound& compound, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
                                   const SearchLimits& limits = {}, const WorkControl& control = {});
 // The same answer from scoring every combination in enumeration order: the reference the search
 // by bounds is held to, and its own fallback.
-SearchResult SearchEveryCandidate(const Composition& composition, const ElementTable& elements,
+SearchResult SearchEveryCandidate(const Compound& compound, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
                                   const SearchLimits& limits = {}, const WorkControl& control = {});
 

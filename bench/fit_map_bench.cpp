@@ -13,7 +13,7 @@ void BM_FitMap200By200(benchmark::State& state) {
     const ElementTable elements = testing::SmallElementTable();
     const SolventTable solvents = testing::MakeSolventTable(
         elements, {{"none", "00"}, {"CH2Cl2", "CH2[Cl]2"}, {"MeOH", "CH4O"}});
-    const Composition compound =
+    const Compound compound =
         testing::TwoSolventCompound("C17H19NO3", elements, solvents, {58.1, 6.2, 3.9});
     for (auto _ : state) {
         benchmark::DoNotOptimize(ComputeFitMap(compound, elements, {0.25, 0.0, 0.5},

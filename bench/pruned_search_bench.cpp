@@ -20,34 +20,31 @@ namespace {
 // 1.5 H2O rounded to two decimals, as an analyser reports them.
 struct Problem {
     ElementTable elements = testing::SmallElementTable();
-    Composition composition;
+    Compound compound;
     Options options;
     SearchRanges ranges{};
     SearchLimits limits{1e5, 1e13};
 
-    Problem(const char* compound, const char* solvent1, const char* solvent2, double candidates,
+    Problem(const char* formula, const char* solvent1, const char* solvent2, double candidates,
             std::array<double, 3> truth = {0.5, 0, 1.5}, bool rounded = true) {
-        composition.counts = ParseFormula(compound, elements, false).counts;
-        composition.slots[0].counts = ParseFormula(solvent1, elements, false).counts;
-        composition.slots[1].counts = ParseFormula(solvent2, elements, false).counts;
-        composition.solventsInUse = 2;
+        compound.counts = ParseFormula(formula, elements, false).counts;
+        compound.solvents[0].counts = ParseFormula(solvent1, elements, false).counts;
+        compound.solvents[1].counts = ParseFormula(solvent2, elements, false).counts;
+        compound.solventsInUse = 2;
         options.calcThirds = 0;
         const double perAxis = std::round(std::cbrt(candidates));
         for (SolventRange& range : ranges) {
             range = {0, 3, 3 / (perAxis - 1)};
         }
-        Composition mixture = composition;
-        ComputeComposition(mixture, elements, truth[0], truth[1], truth[2]);
+        const MixturePercentages mixture = ComputeMixture(compound, elements, truth);
         auto reported = [rounded](double v) { return rounded ? std::round(v * 100) / 100 : v; };
-        composition.foundC = reported(mixture.calcC);
-        composition.foundH = reported(mixture.calcH);
-        composition.foundN = reported(mixture.calcN);
-        composition.foundS = reported(mixture.calcS);
+        compound.found = {reported(mixture.calcC), reported(mixture.calcH), reported(mixture.calcN),
+                          reported(mixture.calcS)};
     }
 
     // How many candidates the search by bounds scores one by one here.
     double scored() const {
-        const PreparedSearch prepared(composition, elements, ranges, options);
+        const PreparedSearch prepared(compound, elements, ranges, options);
         KeptCandidates kept(options.keptCandidates());
         return static_cast<double>(SearchByBounds(prepared.grid(), kept, ~std::uint64_t{0}).scored);
     }
@@ -61,7 +58,7 @@ void Report(benchmark::State& state, const Problem& problem, const SearchResult&
     if (!result.status.ok()) {
         state.SkipWithError("the search refused the problem");
     }
-    const PreparedSearch prepared(problem.composition, problem.elements, problem.ranges,
+    const PreparedSearch prepared(problem.compound, problem.elements, problem.ranges,
                                   problem.options);
     state.counters["grid"] = static_cast<double>(prepared.grid().candidates());
 }
@@ -70,7 +67,7 @@ void BM_EveryCandidate(benchmark::State& state) {
     const Problem problem = Typical(static_cast<double>(state.range(0)));
     SearchResult result;
     for (auto _ : state) {
-        result = SearchEveryCandidate(problem.composition, problem.elements, problem.ranges,
+        result = SearchEveryCandidate(problem.compound, problem.elements, problem.ranges,
                                       problem.options, problem.limits);
         benchmark::DoNotOptimize(result.best.entries[0].score);
     }
@@ -87,7 +84,7 @@ void BM_ByBounds(benchmark::State& state) {
     const Problem problem = Typical(static_cast<double>(state.range(0)));
     SearchResult result;
     for (auto _ : state) {
-        result = SearchSolventAmounts(problem.composition, problem.elements, problem.ranges,
+        result = SearchSolventAmounts(problem.compound, problem.elements, problem.ranges,
                                       problem.options, problem.limits);
         benchmark::DoNotOptimize(result.best.entries[0].score);
     }
@@ -125,20 +122,20 @@ Problem Hard(int which, double candidates) {
             return Problem("C20H25NO3", "CH2Cl2", "CH2Cl2", candidates, {0.25, 0.25, 1});
         default: {
             Problem p("C20H30O2", "CH2Cl2", "C7H8", candidates);
-            p.composition.foundN = 0.4;
+            p.compound.found[2] = 0.4;
             return p;
         }
     }
 }
 
-template <SearchResult (*Search)(const Composition&, const ElementTable&, const SearchRanges&,
+template <SearchResult (*Search)(const Compound&, const ElementTable&, const SearchRanges&,
                                  const Options&, const SearchLimits&, const WorkControl&)>
 void BM_Hard(benchmark::State& state) {
     const Problem problem =
         Hard(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)));
     SearchResult result;
     for (auto _ : state) {
-        result = Search(problem.composition, problem.elements, problem.ranges, problem.options,
+        result = Search(problem.compound, problem.elements, problem.ranges, problem.options,
                         problem.limits, {});
         benchmark::DoNotOptimize(result.best.entries[0].score);
     }
@@ -156,14 +153,14 @@ BENCHMARK(BM_Hard<SearchSolventAmounts>)
 // fourth element costs a division a candidate in the scan and a fourth bound a box.
 void BM_Elements(benchmark::State& state) {
     Problem problem("C21H27NO6S", "C2H6OS", "C7H8", static_cast<double>(state.range(1)));
-    problem.composition.determined = {true, true, true, state.range(0) == 1};
+    problem.compound.determined = {true, true, true, state.range(0) == 1};
     const bool everyCandidate = state.range(2) == 1;
     SearchResult result;
     for (auto _ : state) {
         result = everyCandidate
-                     ? SearchEveryCandidate(problem.composition, problem.elements, problem.ranges,
+                     ? SearchEveryCandidate(problem.compound, problem.elements, problem.ranges,
                                             problem.options, problem.limits)
-                     : SearchSolventAmounts(problem.composition, problem.elements, problem.ranges,
+                     : SearchSolventAmounts(problem.compound, problem.elements, problem.ranges,
                                             problem.options, problem.limits);
         benchmark::DoNotOptimize(result.best.entries[0].score);
     }

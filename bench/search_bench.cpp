@@ -13,7 +13,7 @@ namespace {
 
 struct Workload {
     ElementTable elements = testing::SmallElementTable();
-    Composition composition;
+    Compound compound;
     Options options;
     SearchRanges ranges = {SolventRange{0, 1, 0.05}, SolventRange{0, 1, 0.05},
                            SolventRange{0, 1, 0.05}};
@@ -22,8 +22,8 @@ struct Workload {
     Workload() {
         const SolventTable solvents = testing::MakeSolventTable(
             elements, {{"none", "00"}, {"CHCl3", "CH[Cl]3"}, {"MeOH", "CH4O"}});
-        composition = testing::TwoSolventCompound("Pd(P(C6H5)3)2Cl2", elements, solvents,
-                                                  {59.10, 4.35, 0.12});
+        compound = testing::TwoSolventCompound("Pd(P(C6H5)3)2Cl2", elements, solvents,
+                                               {59.10, 4.35, 0.12});
         candidates = 1;
         for (const SolventRange& range : ranges) {
             candidates *= PredictedAmountCount(range, options.triesThirds());
@@ -39,13 +39,14 @@ void BM_SearchDirect(benchmark::State& state) {
     const AmountList solvent2 = BuildAmountList(work.ranges[1], thirds);
     const AmountList water = BuildAmountList(work.ranges[2], thirds);
     for (auto _ : state) {
-        Composition composition = work.composition;
         double best = kEmptyScore;
         for (const double a1 : solvent1) {
             for (const double a2 : solvent2) {
                 for (const double aw : water) {
-                    EvaluateCandidate(composition, work.elements, a1, a2, aw, work.options);
-                    best = composition.score < best ? composition.score : best;
+                    const double score =
+                        EvaluateCandidate(work.compound, work.elements, {a1, a2, aw}, work.options)
+                            .score;
+                    best = score < best ? score : best;
                 }
             }
         }
@@ -59,7 +60,7 @@ void BM_SearchFast(benchmark::State& state) {
     Workload work;
     for (auto _ : state) {
         const SearchResult result =
-            SearchSolventAmounts(work.composition, work.elements, work.ranges, work.options);
+            SearchSolventAmounts(work.compound, work.elements, work.ranges, work.options);
         benchmark::DoNotOptimize(result.best.entries[0].score);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(work.candidates));

@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/fit_evidence.h"
 #include "analysis/solvent_range.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/formula_parser.h"
 #include "core/number_text.h"
 #include "core/standard_atomic_weights.h"
@@ -23,12 +24,12 @@ json Percentages(const std::array<double, kAnalysedElements>& values,
     return object;
 }
 
-json Calculated(const Composition& c) {
-    return Percentages({c.calcC, c.calcH, c.calcN, c.calcS});
+json Calculated(const MixturePercentages& mixture) {
+    return Percentages(CalculatedOf(mixture));
 }
 
-json Errors(const Composition& c) {
-    return Percentages({c.errorC, c.errorH, c.errorN, c.errorS}, c.determined);
+json Errors(const Evaluation& e, const ElementFlags& determined) {
+    return Percentages({e.errorC, e.errorH, e.errorN, e.errorS}, determined);
 }
 
 // The replicates of each found value given as two or three: {"C": [71.32, 71.40]}, lowest and
@@ -55,23 +56,23 @@ double GridAmount(double amount) {
 }
 
 // {"name","amount"} of a solvent slot that takes part, else null.
-json SolventOf(const AnalysisRequest& request, const SolventTable& solvents, const Composition& c,
+json SolventOf(const AnalysisRequest& request, const SolventTable& solvents, const Amounts& amounts,
                int slot) {
     if (slot >= request.solventsInUse) {
         return nullptr;
     }
     return {{"name", TableNameOf(request, solvents, slot)},
-            {"amount", GridAmount(c.slots[static_cast<std::size_t>(slot)].amount)}};
+            {"amount", GridAmount(amounts[static_cast<std::size_t>(slot)])}};
 }
 
-json Candidate(const AnalysisRequest& request, const SolventTable& solvents, const Composition& c) {
-    return {{"solvent1", SolventOf(request, solvents, c, kSearchSolvent1)},
-            {"solvent2", SolventOf(request, solvents, c, kSearchSolvent2)},
-            {"water",
-             request.waterInUse ? json(GridAmount(c.slots[kSearchWater].amount)) : json(nullptr)},
-            {"calcd", Calculated(c)},
-            {"error", Errors(c)},
-            {"largest", c.largestError}};
+json Candidate(const AnalysisRequest& request, const SolventTable& solvents, const Evaluation& e) {
+    return {
+        {"solvent1", SolventOf(request, solvents, e.amounts, kSearchSolvent1)},
+        {"solvent2", SolventOf(request, solvents, e.amounts, kSearchSolvent2)},
+        {"water", request.waterInUse ? json(GridAmount(e.amounts[kSearchWater])) : json(nullptr)},
+        {"calcd", Calculated(e.calculated)},
+        {"error", Errors(e, request.found.determined)},
+        {"largest", e.largestError}};
 }
 
 json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
@@ -82,10 +83,10 @@ json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
         const AnalysisRequest subset = WithOnlyComponents(request, e.components);
         for (int k = 0; k < subset.solventsInUse; ++k) {
             components[TableNameOf(subset, solvents, k)] =
-                GridAmount(e.best.slots[static_cast<std::size_t>(k)].amount);
+                GridAmount(e.best.amounts[static_cast<std::size_t>(k)]);
         }
         if (subset.waterInUse) {
-            components["H2O"] = GridAmount(e.best.slots[kSearchWater].amount);
+            components["H2O"] = GridAmount(e.best.amounts[kSearchWater]);
         }
         json ranges = json::object();
         for (const AmountRange& range : e.ranges) {
@@ -94,8 +95,8 @@ json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
         }
         list.push_back({{"components", components},
                         {"ranges", ranges},
-                        {"calcd", Calculated(e.best)},
-                        {"error", Errors(e.best)},
+                        {"calcd", Calculated(e.best.calculated)},
+                        {"error", Errors(e.best, e.compound.determined)},
                         {"largest", e.best.largestError},
                         {"misfit", e.misfit},
                         {"score", e.score},
@@ -118,9 +119,9 @@ std::string Dumped(const json& record) {
 void AddFormulaAlone(json& record, const AnalysisRequest& request, const ProgramState& state) {
     const ParsedFormula parsed =
         ParseFormula(request.formula, state.elements, state.options.ignoresCase());
-    Composition alone;
-    alone.counts = parsed.counts;
-    ComputeComposition(alone, state.elements, 0.0, 0.0, 0.0);
+    Compound compound;
+    compound.counts = parsed.counts;
+    const MixturePercentages alone = ComputeMixture(compound, state.elements, {});
     record["read_as"] = parsed.formulaText;
     record["mw"] = alone.mixtureWeight;
     record["atomic_weights"] = {{"table", kStandardAtomicWeightsName},
@@ -133,7 +134,7 @@ void AddEstimation(json& record, const AnalysisRequest& request, const BatchReco
     record["found"] = Percentages(request.found.mean, request.found.determined);
     record["replicates"] = ReplicateRanges(request.found);
     json best = json::array();
-    for (const Composition& c : event.result.candidates) {
+    for (const Evaluation& c : event.result.candidates) {
         best.push_back(Candidate(request, state.solvents, c));
     }
     record["best"] = best;
@@ -148,12 +149,14 @@ void AddEstimation(json& record, const AnalysisRequest& request, const BatchReco
     }
 }
 
-void AddCalculation(json& record, const AnalysisRequest& request, const Composition& mixture,
+void AddCalculation(json& record, const AnalysisRequest& request, const Evaluation& evaluation,
                     const ProgramState& state) {
+    const MixturePercentages& mixture = evaluation.calculated;
+    const Amounts& amounts = evaluation.amounts;
     record["mixture"] = {
-        {"solvent1", SolventOf(request, state.solvents, mixture, 0)},
-        {"solvent2", SolventOf(request, state.solvents, mixture, 1)},
-        {"water", request.waterInUse ? json(mixture.slots[kSearchWater].amount) : json(nullptr)},
+        {"solvent1", SolventOf(request, state.solvents, amounts, 0)},
+        {"solvent2", SolventOf(request, state.solvents, amounts, 1)},
+        {"water", request.waterInUse ? json(amounts[kSearchWater]) : json(nullptr)},
         {"calcd", Calculated(mixture)},
         {"mw", mixture.mixtureWeight}};
     if (request.weight > 0.0) {

@@ -121,16 +121,15 @@ std::vector<FitMapMarker> FitMapDialog::markers(int xComponent, int yComponent) 
         }
         const auto amountOf = [&](int component) {
             const auto at = std::find(e.components.begin(), e.components.end(), component);
-            return at == e.components.end()
-                       ? 0.0
-                       : e.best.slots[static_cast<std::size_t>(component)].amount;
+            return at == e.components.end() ? 0.0
+                                            : e.best.amounts[static_cast<std::size_t>(component)];
         };
         found.push_back({FitMapMarker::Kind::kExplanation, amountOf(xComponent),
                          amountOf(yComponent), e.withinTolerance});
     }
     found.push_back({FitMapMarker::Kind::kSearchBest,
-                     best.best.slots[static_cast<std::size_t>(xComponent)].amount,
-                     best.best.slots[static_cast<std::size_t>(yComponent)].amount, true});
+                     best.best.amounts[static_cast<std::size_t>(xComponent)],
+                     best.best.amounts[static_cast<std::size_t>(yComponent)], true});
     return found;
 }
 
@@ -144,18 +143,15 @@ void FitMapDialog::redraw() {
         return;
     }
     const Explanation& best = *m_fit.allComponents;
-    std::array<double, 3> fixed{};
-    for (std::size_t k = 0; k < fixed.size(); ++k) {
-        fixed[k] = best.best.slots[k].amount;
-    }
+    const Amounts& fixed = best.best.amounts;
     const double tolerance = m_fit.tolerance;
-    m_map = ComputeFitMap(best.best, m_elements, fixed, AxisOf(m_request, xComponent),
+    m_map = ComputeFitMap(best.compound, m_elements, fixed, AxisOf(m_request, xComponent),
                           AxisOf(m_request, yComponent), kMapSize, kMapSize);
     const auto region = RegionThatFits(m_map, tolerance);
     m_zoom->setEnabled(region.has_value());
     if (region && m_zoom->isChecked()) {
-        m_map = ComputeFitMap(best.best, m_elements, fixed, region->first, region->second, kMapSize,
-                              kMapSize);
+        m_map = ComputeFitMap(best.compound, m_elements, fixed, region->first, region->second,
+                              kMapSize, kMapSize);
     }
     m_canvas->showMap(m_map, tolerance, m_xAxis->currentText(), m_yAxis->currentText(),
                       markers(xComponent, yComponent));

@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include "analysis/fit_evidence.h"
 #include "analysis/solvent_range.h"
 #include "core/formula_parser.h"
 #include "core/mixture.h"
@@ -16,12 +17,12 @@ namespace {
 // The rule walked over every point: the lowest and highest amount of each component among the
 // points whose misfit is within the limit (the same arithmetic as the walk's).
 std::array<std::array<double, 2>, 3> EveryPoint(const AnalysisRequest& request,
-                                                const Composition& compound,
+                                                const Compound& compound,
                                                 const ElementTable& elements,
                                                 const FoundScatter& scatter, double limit,
                                                 bool thirds) {
-    const MixtureEvaluator evaluator(compound.counts, compound.slots[0].counts,
-                                     compound.slots[1].counts, elements);
+    const MixtureEvaluator evaluator(compound.counts, compound.solvents[0].counts,
+                                     compound.solvents[1].counts, elements);
     std::array<AmountList, 3> lists;
     for (std::size_t c = 0; c < 3; ++c) {
         lists[c] = BuildAmountList(request.ranges[c], thirds);
@@ -36,10 +37,10 @@ std::array<std::array<double, 2>, 3> EveryPoint(const AnalysisRequest& request,
                 const WaterMasses water = evaluator.water(aw);
                 const double hydrogen = masses.hydrogen + water.hydrogen;
                 const double scale = 100.0 / (masses.total + water.hydrogen + water.oxygen);
-                const double dC = masses.carbon * scale - compound.foundC;
-                const double dH = hydrogen * scale - compound.foundH;
-                const double dN = masses.nitrogen * scale - compound.foundN;
-                const double dS = masses.sulfur * scale - compound.foundS;
+                const double dC = masses.carbon * scale - compound.found[0];
+                const double dH = hydrogen * scale - compound.found[1];
+                const double dN = masses.nitrogen * scale - compound.found[2];
+                const double dS = masses.sulfur * scale - compound.found[3];
                 const std::array<double, 4> d = {dC, dH, dN, dS};
                 double misfit = 0.0;
                 for (std::size_t e = 0; e < d.size(); ++e) {
@@ -74,16 +75,16 @@ TEST(AmountRangesWithinTest, AgreesWithEveryPoint) {
     const ElementTable elements = testing::SmallElementTable();
     const std::vector<double> steps = {0.5, 0.25, 0.1, 1.0 / 3.0, 0.05, 0.02};
     for (int trial = 0; trial < 2000; ++trial) {
-        Composition compound;
+        Compound compound;
         compound.counts = ParseFormula("C20H25NO3", elements, false).counts;
-        compound.slots[0].counts = ParseFormula("CH2Cl2", elements, false).counts;
-        compound.slots[1].counts = ParseFormula("C7H8", elements, false).counts;
+        compound.solvents[0].counts = ParseFormula("CH2Cl2", elements, false).counts;
+        compound.solvents[1].counts = ParseFormula("C7H8", elements, false).counts;
         if (trial % 10 == 0) {
             compound.counts = ParseFormula("C2H4Cl4", elements, false).counts;
         } else if (trial % 4 == 1) {
             // A sulfonate with DMSO: sulfur in the compound and a solvent.
             compound.counts = ParseFormula("C21H27NO6S", elements, false).counts;
-            compound.slots[1].counts = ParseFormula("C2H6OS", elements, false).counts;
+            compound.solvents[1].counts = ParseFormula("C2H6OS", elements, false).counts;
         }
         AnalysisRequest request;
         request.solventsInUse = 2;
@@ -92,12 +93,12 @@ TEST(AmountRangesWithinTest, AgreesWithEveryPoint) {
             range = {0, uniform(0, 3), step};
         }
         const bool thirds = trial % 3 == 0;
-        Composition mixture = compound;
-        ComputeComposition(mixture, elements, uniform(0, 2), uniform(0, 2), uniform(0, 3));
-        compound.foundC = std::round(mixture.calcC * 100) / 100 + uniform(-0.3, 0.3);
-        compound.foundH = std::round(mixture.calcH * 100) / 100 + uniform(-0.3, 0.3);
-        compound.foundN = std::round(mixture.calcN * 100) / 100 + uniform(-0.3, 0.3);
-        compound.foundS = std::round(mixture.calcS * 100) / 100 + uniform(-0.3, 0.3);
+        const MixturePercentages mixture =
+            ComputeMixture(compound, elements, {uniform(0, 2), uniform(0, 2), uniform(0, 3)});
+        const std::array<double, 4> calculated = CalculatedOf(mixture);
+        for (std::size_t e = 0; e < calculated.size(); ++e) {
+            compound.found[e] = std::round(calculated[e] * 100) / 100 + uniform(-0.3, 0.3);
+        }
         // S determined in about half, N left out in a fifth: an element not determined has no
         // scatter and weighs nothing.
         FoundScatter scatter = {uniform(0.1, 0.5), uniform(0.1, 0.5), uniform(0.1, 0.5),

@@ -24,10 +24,10 @@ struct PageRun {
 
     // The found values of CH4 with `meoh` MeOH and `water` H2O, as the page would hold them.
     void setFound(double meoh, double water) {
-        Composition c;
-        c.counts = ParseFormula("CH4", state.elements, false).counts;
-        c.slots[0].counts = state.solvents.solvents[kMeOH].counts;
-        ComputeComposition(c, state.elements, meoh, 0, water);
+        Compound compound;
+        compound.counts = ParseFormula("CH4", state.elements, false).counts;
+        compound.solvents[0].counts = state.solvents.solvents[kMeOH].counts;
+        const MixturePercentages c = ComputeMixture(compound, state.elements, {meoh, 0, water});
         inputs.foundText = {FormatFixed(c.calcC, 17), FormatFixed(c.calcH, 17),
                             FormatFixed(c.calcN, 17)};
     }
@@ -64,7 +64,7 @@ TEST(AnalysisRunTest, UntouchedRangeFindsTheGridAmount) {
     const AnalysisResult result = r.analyse();
     ASSERT_TRUE(result.status.ok()) << result.status.message();
     ASSERT_EQ(result.candidates.size(), 3u);
-    EXPECT_EQ(result.candidates[0].slots[0].amount, grid);
+    EXPECT_EQ(result.candidates[0].amounts[0], grid);
     EXPECT_EQ(result.candidates[0].largestError, 0);
     const std::vector<std::string> reports =
         BuildReports(r.request(AnalysisMode::kEstimation), result, r.state.options);
@@ -115,7 +115,8 @@ TEST(AnalysisRunTest, ACandidateNextToAThirdKeepsItsOwnAmount) {
     EXPECT_EQ(outcome.reports[2].rfind("Anal. (CH4*0.67MeOH) N.", 0), 0u) << outcome.reports[2];
 }
 
-// A candidate's figures are the evaluation at its amounts, whatever else the search tried.
+// A candidate's figures are the evaluation at its amounts, whatever else the search tried; the
+// compound holds the chosen solvents with their names and counts.
 TEST(AnalysisRunTest, EveryCandidateIsTheEvaluationAtItsAmounts) {
     PageRun r;
     r.state.options.minimizeErrorSum = 1;
@@ -126,16 +127,21 @@ TEST(AnalysisRunTest, EveryCandidateIsTheEvaluationAtItsAmounts) {
     r.inputs.foundText = {"61.3", "7.4", "14.9"};
     const AnalysisResult result = r.analyse();
     ASSERT_EQ(result.candidates.size(), 3u);
-    for (const Composition& candidate : result.candidates) {
-        Composition direct = candidate;
-        EvaluateCandidate(direct, r.state.elements, candidate.slots[0].amount,
-                          candidate.slots[1].amount, candidate.slots[2].amount, r.state.options);
-        EXPECT_EQ(direct.calcC, candidate.calcC);
+    for (const Evaluation& candidate : result.candidates) {
+        const Evaluation direct = EvaluateCandidate(result.compound, r.state.elements,
+                                                    candidate.amounts, r.state.options);
+        EXPECT_EQ(direct.calculated.calcC, candidate.calculated.calcC);
         EXPECT_EQ(direct.score, candidate.score);
         EXPECT_EQ(direct.largestError, candidate.largestError);
-        EXPECT_EQ(candidate.slots[0].solventName, "MeCN");
-        EXPECT_EQ(candidate.slots[1].solventName, "MeOH");
     }
+    const std::array<const char*, 2> names = {"MeCN", "MeOH"};
+    const std::array<int, 2> rows = {kMeCN, kMeOH};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        EXPECT_EQ(result.compound.solvents[k].name, names[k]);
+        EXPECT_EQ(result.compound.solvents[k].counts,
+                  r.state.solvents.solvents[static_cast<std::size_t>(rows[k])].counts);
+    }
+    EXPECT_EQ(result.compound.found, (std::array<double, 4>{61.3, 7.4, 14.9, 0.0}));
     EXPECT_LT(result.candidates[0].score, result.candidates[1].score);
     EXPECT_LT(result.candidates[1].score, result.candidates[2].score);
 }

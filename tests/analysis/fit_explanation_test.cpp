@@ -32,9 +32,7 @@ struct Lab {
 
     // The C, H and N percentages of `formula` (adducts included), as an analyser would find them.
     std::array<std::string, 4> found(const std::string& formula, int decimals = 2) const {
-        Composition c;
-        c.counts = ParseFormula(formula, elements, false).counts;
-        ComputeComposition(c, elements, 0, 0, 0);
+        const MixturePercentages c = testing::FormulaPercentages(formula, elements);
         return {FormatFixed(c.calcC, decimals), FormatFixed(c.calcH, decimals),
                 FormatFixed(c.calcN, decimals), ""};
     }
@@ -102,13 +100,12 @@ TEST(ExplainFitTest, EachSubsetIsTheSearchWithTheOthersLeftOut) {
             const AnalysisResult direct =
                 Analyse(lab.request(leftOut), lab.elements, lab.solvents, lab.options);
             ASSERT_FALSE(direct.candidates.empty()) << formula << " " << e.description;
-            const Composition& best = direct.candidates.front();
-            for (std::size_t k = 0; k < 3; ++k) {
-                EXPECT_EQ(e.best.slots[k].amount, best.slots[k].amount) << formula;
-            }
-            EXPECT_EQ(e.best.calcC, best.calcC) << formula << " " << e.description;
-            EXPECT_EQ(e.best.calcH, best.calcH);
-            EXPECT_EQ(e.best.calcN, best.calcN);
+            const Evaluation& best = direct.candidates.front();
+            EXPECT_EQ(e.best.amounts, best.amounts) << formula;
+            EXPECT_EQ(e.best.calculated.calcC, best.calculated.calcC)
+                << formula << " " << e.description;
+            EXPECT_EQ(e.best.calculated.calcH, best.calculated.calcH);
+            EXPECT_EQ(e.best.calculated.calcN, best.calculated.calcN);
             EXPECT_EQ(e.best.largestError, best.largestError);
         }
         const unsigned components = static_cast<unsigned>(lab.request(in).solventsInUse) +
@@ -153,9 +150,7 @@ struct ShippedLab {
     }
 
     std::array<double, 3> calculated(const std::string& formula) const {
-        Composition c;
-        c.counts = ParseFormula(formula, elements, false).counts;
-        ComputeComposition(c, elements, 0, 0, 0);
+        const MixturePercentages c = testing::FormulaPercentages(formula, elements);
         return {c.calcC, c.calcH, c.calcN};
     }
 };
@@ -169,7 +164,7 @@ std::string Amounts(const Explanation& e, const AnalysisRequest& request,
         const int slot =
             component == kSearchSolvent2 && subset.solventsInUse == 1 ? kSearchSolvent1 : component;
         text += (text.empty() ? "" : " + ") +
-                FormatFixed(e.best.slots[static_cast<std::size_t>(slot)].amount, 2) + " " +
+                FormatFixed(e.best.amounts[static_cast<std::size_t>(slot)], 2) + " " +
                 TableNameOf(request, solvents, component);
     }
     return text.empty() ? "the formula alone" : text;
@@ -237,8 +232,7 @@ TEST_P(SolvateVerdictTest, PicksByEvidenceAndNamesWhatFitsAboutAsWell) {
         const int slot = range.component == kSearchSolvent2 && pick.solventsInUse == 1
                              ? kSearchSolvent1
                              : range.component;
-        const double amount =
-            fit.explanations.front().best.slots[static_cast<std::size_t>(slot)].amount;
+        const double amount = fit.explanations.front().best.amounts[static_cast<std::size_t>(slot)];
         EXPECT_LE(range.low, amount) << verdict;
         EXPECT_GE(range.high, amount) << verdict;
         if (range.low != range.high) {

@@ -16,7 +16,7 @@ TEST(FitMapTest, ValuesAreTheDirectEvaluationsAtTheirAmounts) {
     const ElementTable elements = testing::SmallElementTable();
     const SolventTable solvents = testing::MakeSolventTable(
         elements, {{"none", "00"}, {"CH2Cl2", "CH2[Cl]2"}, {"MeOH", "CH4O"}});
-    const Composition compound =
+    const Compound compound =
         testing::TwoSolventCompound("C17H19NO3", elements, solvents, {58.1, 6.2, 3.9});
     const FitMap map = ComputeFitMap(compound, elements, {0.25, 0.0, 0.5}, {kSearchSolvent2, 0, 2},
                                      {kSearchWater, 0.5, 3}, 200, 150);
@@ -26,11 +26,11 @@ TEST(FitMapTest, ValuesAreTheDirectEvaluationsAtTheirAmounts) {
     EXPECT_EQ(map.amountY(0), 0.5);
     EXPECT_EQ(map.amountY(149), 3.0);
     for (const auto& [column, row] : {std::pair{0, 0}, {199, 149}, {37, 101}, {120, 3}}) {
-        Composition direct = compound;
-        ComputeComposition(direct, elements, 0.25, map.amountX(column), map.amountY(row));
-        const double largest = std::max({std::fabs(direct.calcC - compound.foundC),
-                                         std::fabs(direct.calcH - compound.foundH),
-                                         std::fabs(direct.calcN - compound.foundN)});
+        const MixturePercentages direct =
+            ComputeMixture(compound, elements, {0.25, map.amountX(column), map.amountY(row)});
+        const double largest = std::max({std::fabs(direct.calcC - compound.found[0]),
+                                         std::fabs(direct.calcH - compound.found[1]),
+                                         std::fabs(direct.calcN - compound.found[2])});
         EXPECT_EQ(map.at(column, row), largest) << column << "," << row;
     }
 }
@@ -41,18 +41,18 @@ TEST(FitMapTest, MapsTheElementsDetermined) {
     const ElementTable elements = testing::SmallElementTable();
     const SolventTable solvents =
         testing::MakeSolventTable(elements, {{"none", "00"}, {"DMSO", "C2H6OS"}, {"MeOH", "CH4O"}});
-    Composition compound =
+    Compound compound =
         testing::TwoSolventCompound("C14H12O3S", elements, solvents, {62.0, 4.9, 40.0});
-    compound.foundS = 13.5;
+    compound.found[3] = 13.5;
     compound.determined = {true, true, false, true};
     const FitMap map = ComputeFitMap(compound, elements, {0.0, 0.0, 0.0}, {kSearchSolvent1, 0, 1},
                                      {kSearchWater, 0, 1}, 20, 20);
     for (const auto& [column, row] : {std::pair{0, 0}, {19, 19}, {7, 12}}) {
-        Composition direct = compound;
-        ComputeComposition(direct, elements, map.amountX(column), 0.0, map.amountY(row));
-        const double largest = std::max({std::fabs(direct.calcC - compound.foundC),
-                                         std::fabs(direct.calcH - compound.foundH),
-                                         std::fabs(direct.calcS - compound.foundS)});
+        const MixturePercentages direct =
+            ComputeMixture(compound, elements, {map.amountX(column), 0.0, map.amountY(row)});
+        const double largest = std::max({std::fabs(direct.calcC - compound.found[0]),
+                                         std::fabs(direct.calcH - compound.found[1]),
+                                         std::fabs(direct.calcS - compound.found[3])});
         EXPECT_EQ(map.at(column, row), largest) << column << "," << row;
         EXPECT_LT(map.at(column, row), 10.0);  // the N error would be some 40
     }

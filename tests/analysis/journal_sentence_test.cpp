@@ -51,13 +51,9 @@ TEST_P(JournalSentenceTest, WritesWhatTheJournalPrints) {
     const FoundReading found = ReadFoundValues(c.found);
     ASSERT_FALSE(found.refusal.has_value());
     request.found = found.values;
-    Composition explained = result.candidates.front();
-    explained.foundC = found.values.mean[0];
-    explained.foundH = found.values.mean[1];
-    explained.foundN = found.values.mean[2];
-    explained.foundS = found.values.mean[3];
-    explained.determined = found.values.determined;
-    EXPECT_EQ(JournalSentence(c.style, request, explained, elements, solvents, false), c.sentence);
+    EXPECT_EQ(
+        JournalSentence(c.style, request, result.candidates.front(), elements, solvents, false),
+        c.sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,37 +23,33 @@ namespace {
 // and the options.
 struct Problem {
     ElementTable elements = testing::SmallElementTable();
-    Composition composition;
+    Compound compound;
     SearchRanges ranges{};
     Options options;
 
     Problem() = default;
-    Problem(const char* compound, const char* solvent1, const char* solvent2) {
-        composition.counts = ParseFormula(compound, elements, false).counts;
-        composition.slots[0].counts = ParseFormula(solvent1, elements, false).counts;
-        composition.slots[1].counts = ParseFormula(solvent2, elements, false).counts;
-        composition.solventsInUse = 2;
+    Problem(const char* formula, const char* solvent1, const char* solvent2) {
+        compound.counts = ParseFormula(formula, elements, false).counts;
+        compound.solvents[0].counts = ParseFormula(solvent1, elements, false).counts;
+        compound.solvents[1].counts = ParseFormula(solvent2, elements, false).counts;
+        compound.solventsInUse = 2;
     }
 
     // Found values that this mixture gives, rounded to `decimals` as an analyser reports them
     // (or not rounded, with -1).
     void foundFrom(double a1, double a2, double aw, int decimals = 2) {
-        Composition mixture = composition;
-        ComputeComposition(mixture, elements, a1, a2, aw);
+        const MixturePercentages mixture = ComputeMixture(compound, elements, {a1, a2, aw});
         const double scale = decimals < 0 ? 1.0 : std::pow(10.0, decimals);
         auto round = [&](double v) { return decimals < 0 ? v : std::round(v * scale) / scale; };
-        composition.foundC = round(mixture.calcC);
-        composition.foundH = round(mixture.calcH);
-        composition.foundN = round(mixture.calcN);
-        composition.foundS = round(mixture.calcS);
+        compound.found = {round(mixture.calcC), round(mixture.calcH), round(mixture.calcN),
+                          round(mixture.calcS)};
     }
 };
 
 // The search's answer against scoring every candidate: bit for bit, scores and amounts.
 void ExpectSameAsEveryCandidate(const Problem& p, const std::string& what) {
-    const SearchResult byBounds =
-        SearchSolventAmounts(p.composition, p.elements, p.ranges, p.options);
-    const SearchResult every = SearchEveryCandidate(p.composition, p.elements, p.ranges, p.options);
+    const SearchResult byBounds = SearchSolventAmounts(p.compound, p.elements, p.ranges, p.options);
+    const SearchResult every = SearchEveryCandidate(p.compound, p.elements, p.ranges, p.options);
     ASSERT_TRUE(byBounds.status.ok()) << what;
     ASSERT_TRUE(every.status.ok()) << what;
     ASSERT_EQ(byBounds.best.count, every.best.count) << what;
@@ -93,8 +89,8 @@ TEST_P(SearchByBoundsTest, KeepsWhatScoringEveryCandidateKeeps) {
     p.options.showBestThree = c.bestThree;
     for (const int decimals : {-1, 2}) {
         p.foundFrom(c.truth[0], c.truth[1], c.truth[2], decimals);
-        p.composition.foundN += c.foundNShift;
-        p.composition.determined = c.determined;
+        p.compound.found[2] += c.foundNShift;
+        p.compound.determined = c.determined;
         ExpectSameAsEveryCandidate(p,
                                    std::string(c.name) + " decimals " + std::to_string(decimals));
     }
@@ -264,28 +260,28 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
         Problem p;
         // Element 8 of the table is sulfur.
         for (std::size_t j = 0; j < 9; ++j) {
-            p.composition.counts[j] = j < 4 || chance(0.3) ? std::floor(uniform(0, 30)) : 0;
+            p.compound.counts[j] = j < 4 || chance(0.3) ? std::floor(uniform(0, 30)) : 0;
         }
         for (std::size_t s = 0; s < 2; ++s) {
             for (std::size_t j = 0; j < 5; ++j) {
-                p.composition.slots[s].counts[j] = std::floor(uniform(0, 8));
+                p.compound.solvents[s].counts[j] = std::floor(uniform(0, 8));
             }
-            p.composition.slots[s].counts[8] = chance(0.2) ? std::floor(uniform(1, 3)) : 0;
+            p.compound.solvents[s].counts[8] = chance(0.2) ? std::floor(uniform(1, 3)) : 0;
         }
         if (chance(0.15)) {  // the compound has solvent 1's composition
             const double factor = std::floor(uniform(1, 4));
             for (std::size_t j = 0; j < 9; ++j) {
-                p.composition.counts[j] = p.composition.slots[0].counts[j] * factor;
+                p.compound.counts[j] = p.compound.solvents[0].counts[j] * factor;
             }
         }
         if (chance(0.1)) {
-            p.composition.slots[1].counts = p.composition.slots[0].counts;
+            p.compound.solvents[1].counts = p.compound.solvents[0].counts;
         }
         if (chance(0.1)) {
-            p.composition.counts[2] = 0;  // no nitrogen
+            p.compound.counts[2] = 0;  // no nitrogen
         }
-        if (p.composition.counts[0] + p.composition.counts[1] <= 0) {
-            p.composition.counts[0] = 1;
+        if (p.compound.counts[0] + p.compound.counts[1] <= 0) {
+            p.compound.counts[0] = 1;
         }
         for (std::size_t axis = 0; axis < 3; ++axis) {
             const double step = large ? 0.01 : steps[random() % steps.size()];
@@ -304,16 +300,16 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
         p.options.showBestThree = chance(0.7) ? 3 : 1;
         if (chance(0.6)) {
             p.foundFrom(uniform(0, 2), uniform(0, 1), uniform(0, 2), chance(0.5) ? 2 : -1);
-            p.composition.foundN += chance(0.1) ? uniform(0, 1) : 0.0;
+            p.compound.found[2] += chance(0.1) ? uniform(0, 1) : 0.0;
         } else {
-            p.composition.foundC = uniform(0, 80);
-            p.composition.foundH = uniform(0, 12);
-            p.composition.foundN = uniform(0, 20);
-            p.composition.foundS = uniform(0, 20);
+            p.compound.found[0] = uniform(0, 80);
+            p.compound.found[1] = uniform(0, 12);
+            p.compound.found[2] = uniform(0, 20);
+            p.compound.found[3] = uniform(0, 20);
         }
         // Sulfur determined in half; now and then N, C or H not determined.
-        p.composition.determined = {!chance(0.05), !chance(0.05), !chance(0.15), chance(0.5)};
-        const PreparedSearch prepared(p.composition, p.elements, p.ranges, p.options);
+        p.compound.determined = {!chance(0.05), !chance(0.05), !chance(0.15), chance(0.5)};
+        const PreparedSearch prepared(p.compound, p.elements, p.ranges, p.options);
         const int size = p.options.keptCandidates();
         KeptCandidates kept(size);
         const PrunedRun run = SearchByBounds(prepared.grid(), kept, ~std::uint64_t{0});
@@ -339,7 +335,7 @@ TEST(SearchByBoundsTest, AnswersAnyGridOrRefusesPastItsBudget) {
     wide.options.calcThirds = 0;
     wide.foundFrom(0.5, 0, 1.5, -1);
     const SearchResult answered =
-        SearchSolventAmounts(wide.composition, wide.elements, wide.ranges, wide.options);
+        SearchSolventAmounts(wide.compound, wide.elements, wide.ranges, wide.options);
     ASSERT_TRUE(answered.status.ok()) << answered.status.message();
     // The grid's amounts are sums of 0.01: they lie a rounding away from 0.5 and 1.5.
     EXPECT_LT(answered.best.entries[0].score, 1e-12);
@@ -351,10 +347,10 @@ TEST(SearchByBoundsTest, AnswersAnyGridOrRefusesPastItsBudget) {
     Problem pruned("C20H25NO3", "CH2Cl2", "C7H8");
     pruned.ranges = {SolventRange{0, 1, 0.001}, SolventRange{0, 1, 0.001}, kNone};
     pruned.foundFrom(0.25, 0.5, 0, 2);
-    const SearchResult withinBudget = SearchSolventAmounts(pruned.composition, pruned.elements,
+    const SearchResult withinBudget = SearchSolventAmounts(pruned.compound, pruned.elements,
                                                            pruned.ranges, pruned.options, budget);
-    const SearchResult every = SearchEveryCandidate(pruned.composition, pruned.elements,
-                                                    pruned.ranges, pruned.options, budget);
+    const SearchResult every = SearchEveryCandidate(pruned.compound, pruned.elements, pruned.ranges,
+                                                    pruned.options, budget);
     ASSERT_TRUE(withinBudget.status.ok());
     ASSERT_EQ(withinBudget.best.count, every.best.count);
     EXPECT_EQ(withinBudget.best.entries[0].amounts, every.best.entries[0].amounts);
@@ -363,7 +359,7 @@ TEST(SearchByBoundsTest, AnswersAnyGridOrRefusesPastItsBudget) {
     flat.ranges = pruned.ranges;  // 1003 amounts each, the thirds with them
     flat.foundFrom(0, 0, 0, -1);
     const SearchResult refused =
-        SearchSolventAmounts(flat.composition, flat.elements, flat.ranges, flat.options, budget);
+        SearchSolventAmounts(flat.compound, flat.elements, flat.ranges, flat.options, budget);
     EXPECT_EQ(refused.status.kind(), FailureKind::kSearchRange);
     EXPECT_EQ(refused.status.message(),
               "The ranges give 1006009 combinations, which fit so much alike that more than "
@@ -381,14 +377,14 @@ TEST(PercentBoundsTest, HoldEveryPercentageOfTheBox) {
         for (int trial = 0; trial < 300; ++trial) {
             Problem p("C2H2Cl4", "CHCl2", "C7H8");
             if (!sameComposition) {
-                p.composition.counts[0] = static_cast<double>(1 + random() % 30);
-                p.composition.counts[2] = static_cast<double>(random() % 4);
-                p.composition.counts[8] = static_cast<double>(random() % 3);  // sulfur
+                p.compound.counts[0] = static_cast<double>(1 + random() % 30);
+                p.compound.counts[2] = static_cast<double>(random() % 4);
+                p.compound.counts[8] = static_cast<double>(random() % 3);  // sulfur
             }
             p.ranges = {SolventRange{0, 2, 0.07}, SolventRange{0, 2, 0.09},
                         SolventRange{0, 2, 0.11}};
             p.options.calcThirds = 0;  // a box spans positions whose amounts grow
-            const PreparedSearch prepared(p.composition, p.elements, p.ranges, p.options);
+            const PreparedSearch prepared(p.compound, p.elements, p.ranges, p.options);
             const SearchGrid& g = prepared.grid();
             GridBox box;
             for (std::size_t axis = 0; axis < 3; ++axis) {
@@ -454,7 +450,7 @@ TEST(SearchByBoundsTest, AFlatGridReportsProgressAndHearsCancel) {
     p.ranges = {SolventRange{0, 1, 4e-4}, SolventRange{0, 1, 4e-4}, kNone};  // 6 million
     p.foundFrom(0, 0, 0, -1);
     const testing::WatchedSearch watched = testing::RunWatched([&](const WorkControl& control) {
-        return SearchSolventAmounts(p.composition, p.elements, p.ranges, p.options, {}, control);
+        return SearchSolventAmounts(p.compound, p.elements, p.ranges, p.options, {}, control);
     });
     ASSERT_TRUE(watched.whole.status.ok());
     const auto length = BuildAmountList(p.ranges[0], p.options.triesThirds()).size();

@@ -11,21 +11,24 @@
 namespace carvex {
 namespace {
 
+// A compound and one mixture of it, as a report reads them.
+struct Candidate {
+    Compound compound;
+    Evaluation mixture;
+};
+
 // C10H12N2O with half a CHCl3 and a third of water, its figures set by hand.
-Composition HydrateWithChloroform() {
-    Composition c;
-    c.formulaText = "C10H12N2O";
-    c.solventsInUse = 1;
-    c.slots[0].solventIndex = 1;
-    c.slots[0].solventName = "CHCl3";
-    c.slots[0].amount = 0.5;
-    c.slots[2].amount = kOneThird;
-    c.calcC = 60.12;
-    c.calcH = 6.05;
-    c.calcN = 10.0;
-    c.foundC = 59.5;
-    c.foundH = 6.1;
-    c.foundN = 9.4;
+Candidate HydrateWithChloroform() {
+    Candidate c;
+    c.compound.formulaText = "C10H12N2O";
+    c.compound.solventsInUse = 1;
+    c.compound.solvents[0].solventIndex = 1;
+    c.compound.solvents[0].name = "CHCl3";
+    c.compound.found = {59.5, 6.1, 9.4, 0.0};
+    c.mixture.amounts = {0.5, 0.0, kOneThird};
+    c.mixture.calculated.calcC = 60.12;
+    c.mixture.calculated.calcH = 6.05;
+    c.mixture.calculated.calcN = 10.0;
     return c;
 }
 
@@ -41,7 +44,7 @@ ReportContext Context(AnalysisMode mode = AnalysisMode::kEstimation, int style =
     return context;
 }
 
-void SetErrors(Composition& c, double errorC, double errorH, double errorN) {
+void SetErrors(Evaluation& c, double errorC, double errorH, double errorN) {
     c.errorC = errorC;
     c.errorH = errorH;
     c.errorN = errorN;
@@ -49,12 +52,11 @@ void SetErrors(Composition& c, double errorC, double errorH, double errorN) {
 }
 
 TEST(ReportTextTest, MolLineListsTheSolventsInUseAndWater) {
-    Composition c = HydrateWithChloroform();
+    Compound c = HydrateWithChloroform().compound;
     EXPECT_EQ(MolLine(c, Context()), "mol: C10H12N2O solv1:CHCl3 solv:H2O ");
-    c.solventsInUse = 2;
-    c.slots[1].solventIndex = 2;
-    c.slots[1].solventName = "MeOH";
-    c.slots[1].amount = 0;  // listed even at amount 0
+    c.solventsInUse = 2;  // listed whatever its amount
+    c.solvents[1].solventIndex = 2;
+    c.solvents[1].name = "MeOH";
     ReportContext noWater = Context();
     noWater.waterInUse = false;
     EXPECT_EQ(MolLine(c, noWater), "mol: C10H12N2O solv1:CHCl3 solv2:MeOH ");
@@ -78,12 +80,10 @@ class FormulaSuffixTest : public ::testing::TestWithParam<SuffixCase> {};
 
 TEST_P(FormulaSuffixTest, WritesThirdsAsFractionsAndOtherAmountsWithTwoDecimals) {
     const SuffixCase& s = GetParam();
-    Composition c = HydrateWithChloroform();
-    c.slots[0].amount = s.solvent;
-    c.slots[2].amount = s.water;
     ReportContext context = Context();
     context.waterInUse = s.waterInUse;
-    EXPECT_EQ(FormulaSuffix(c, context), s.suffix);
+    EXPECT_EQ(FormulaSuffix(HydrateWithChloroform().compound, {s.solvent, 0.0, s.water}, context),
+              s.suffix);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,9 +108,9 @@ class AcsTextTest : public ::testing::TestWithParam<AcsCase> {};
 
 TEST_P(AcsTextTest, ListsPassingElementsThenFailingOnes) {
     const AcsCase& a = GetParam();
-    Composition c = HydrateWithChloroform();
-    SetErrors(c, a.errorC, a.errorH, a.errorN);
-    EXPECT_EQ(AcsText(c, "C10H12N2O*0.50CHCl3*1/3H2O"), a.text);
+    Candidate c = HydrateWithChloroform();
+    SetErrors(c.mixture, a.errorC, a.errorH, a.errorN);
+    EXPECT_EQ(AcsText(c.compound, c.mixture, "C10H12N2O*0.50CHCl3*1/3H2O"), a.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,17 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST(ReportTextTest, PharmAndChemTextsCarryBothSetsOfFigures) {
-    Composition c = HydrateWithChloroform();
-    c.calcC = 59.125;  // exact tie: rounds up
-    c.foundH = 2.675;  // 2.67499999999999982...: rounds down
-    EXPECT_EQ(PharmText(c, "C10H12N2O*0.50CHCl3"),
+    Candidate c = HydrateWithChloroform();
+    c.mixture.calculated.calcC = 59.125;  // exact tie: rounds up
+    c.compound.found[1] = 2.675;          // 2.67499999999999982...: rounds down
+    EXPECT_EQ(PharmText(c.compound, c.mixture, "C10H12N2O*0.50CHCl3"),
               "Anal. Calcd for C10H12N2O*0.50CHCl3: C, 59.13; H, 6.05; N, 10.00. "
               "Found: C, 59.50; H, 2.67; N, 9.40.");
-    EXPECT_EQ(ChemText(c, "C10H12N2O*0.50CHCl3"),
+    EXPECT_EQ(ChemText(c.compound, c.mixture, "C10H12N2O*0.50CHCl3"),
               "Found: C, 59.50; H, 2.67; N, 9.40%. "
               "Calcd for C10H12N2O*0.50CHCl3: C, 59.13; H, 6.05; N, 10.00%.");
-    c.largestError = 0.63;
-    EXPECT_EQ(ErrorLine(c), "0.63% error.");
+    c.mixture.largestError = 0.63;
+    EXPECT_EQ(ErrorLine(c.mixture), "0.63% error.");
 }
 
 struct ChnsCase {
@@ -164,17 +164,17 @@ class ChnsTextTest : public ::testing::TestWithParam<ChnsCase> {};
 // left out of every text.
 TEST_P(ChnsTextTest, PrintsTheElementsDetermined) {
     const ChnsCase& k = GetParam();
-    Composition c = HydrateWithChloroform();
-    c.calcS = 12.32;
-    c.foundS = 12.0;
-    c.determined = k.determined;
-    SetErrors(c, 0.1, 0.2, k.determined[2] ? 0.3 : 0.0);
-    c.errorS = k.errorS;
-    c.largestError = std::max(c.largestError, k.errorS);
+    Candidate c = HydrateWithChloroform();
+    c.mixture.calculated.calcS = 12.32;
+    c.compound.found[3] = 12.0;
+    c.compound.determined = k.determined;
+    SetErrors(c.mixture, 0.1, 0.2, k.determined[2] ? 0.3 : 0.0);
+    c.mixture.errorS = k.errorS;
+    c.mixture.largestError = std::max(c.mixture.largestError, k.errorS);
     const char* formula = "C10H12N2O*0.50CHCl3";
-    EXPECT_EQ(AcsText(c, formula), k.acs);
-    EXPECT_EQ(PharmText(c, formula), k.pharm);
-    EXPECT_EQ(ChemText(c, formula), k.chem);
+    EXPECT_EQ(AcsText(c.compound, c.mixture, formula), k.acs);
+    EXPECT_EQ(PharmText(c.compound, c.mixture, formula), k.pharm);
+    EXPECT_EQ(ChemText(c.compound, c.mixture, formula), k.chem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,9 +224,10 @@ class ReportStyleTest : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(ReportStyleTest, AssemblesThePiecesOfTheStyle) {
     const StyleCase& s = GetParam();
-    Composition c = HydrateWithChloroform();
-    SetErrors(c, 0.62, 0.05, 0.6);
-    EXPECT_EQ(BuildReportText(c, Context(AnalysisMode::kEstimation, s.style)), s.block);
+    Candidate c = HydrateWithChloroform();
+    SetErrors(c.mixture, 0.62, 0.05, 0.6);
+    EXPECT_EQ(BuildReportText(c.compound, c.mixture, Context(AnalysisMode::kEstimation, s.style)),
+              s.block);
 }
 
 #define MOL "mol: C10H12N2O solv1:CHCl3 solv:H2O \r\n"
@@ -262,12 +263,12 @@ class CalculationTextTest : public ::testing::TestWithParam<CalculationCase> {};
 
 TEST_P(CalculationTextTest, GivesFiguresWeightAndTheConversion) {
     const CalculationCase& k = GetParam();
-    Composition c = HydrateWithChloroform();
-    c.mixtureWeight = 300;
+    Candidate c = HydrateWithChloroform();
+    c.mixture.calculated.mixtureWeight = 300;
     ReportContext context = Context(AnalysisMode::kCalculation, 4);  // the style plays no part
     context.weight = k.weight;
     context.weightInMoles = k.inMoles;
-    EXPECT_EQ(BuildReportText(c, context), k.block);
+    EXPECT_EQ(BuildReportText(c.compound, c.mixture, context), k.block);
 }
 
 #define CALC_HEAD                                            \
@@ -291,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST(ReportTextTest, WeightIsRightAlignedInSevenCharacters) {
-    Composition c = HydrateWithChloroform();
+    MixturePercentages c = HydrateWithChloroform().mixture.calculated;
     ReportContext context = Context(AnalysisMode::kCalculation);
     c.mixtureWeight = 46.0684;
     EXPECT_NE(CalculationText(c, "X", context).find("MW,   46.07."), std::string::npos);
@@ -300,14 +301,14 @@ TEST(ReportTextTest, WeightIsRightAlignedInSevenCharacters) {
 }
 
 TEST(ReportTextTest, LongFormulasAndNamesAreNeverCut) {
-    Composition c = HydrateWithChloroform();
+    Candidate c = HydrateWithChloroform();
     const std::string longName(31, 'S');
-    c.slots[0].solventName = longName;
+    c.compound.solvents[0].name = longName;
     ReportContext context = Context();
     const std::string formula(255, 'C');
     context.typedFormula = formula;
-    c.formulaText = formula;
-    const std::string block = BuildReportText(c, context);
+    c.compound.formulaText = formula;
+    const std::string block = BuildReportText(c.compound, c.mixture, context);
     EXPECT_NE(block.find("mol: " + formula + " solv1:" + longName + " solv:H2O \r\n"),
               std::string::npos);
     EXPECT_NE(block.find("Anal. (" + formula + "*0.50" + longName + "*1/3H2O)"), std::string::npos);

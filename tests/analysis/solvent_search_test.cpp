@@ -25,31 +25,28 @@ constexpr SolventRange kNone{0, 0, 1};
 struct SearchSetup {
     ElementTable elements = testing::SmallElementTable();
     SolventTable solvents;
-    Composition composition;
+    Compound compound;
     Options options;
 
     SearchSetup(const char* formula, const char* solvent1, double c, double h, double n) {
         solvents = testing::MakeSolventTable(
             elements, {{"none", "00"}, {"S1", solvent1 ? solvent1 : "00"}, {"S2", "CH2[Cl]2"}});
-        composition.counts = ParseFormula(formula, elements, false).counts;
-        composition.slots[0].solventIndex = 1;
-        composition.solventsInUse = solvent1 ? 1 : 0;
-        CopySolventCounts(composition, elements, solvents);
-        composition.foundC = c;
-        composition.foundH = h;
-        composition.foundN = n;
+        compound.counts = ParseFormula(formula, elements, false).counts;
+        if (solvent1 != nullptr) {
+            compound.solvents[0] = ChooseSolvent(1, elements, solvents);
+            compound.solventsInUse = 1;
+        }
+        compound.found = {c, h, n, 0.0};
     }
 
     // The found values of the compound with these amounts, as an analyser would report them.
     void findValuesOf(double a1, double a2, double aw) {
-        ComputeComposition(composition, elements, a1, a2, aw);
-        composition.foundC = composition.calcC;
-        composition.foundH = composition.calcH;
-        composition.foundN = composition.calcN;
+        const MixturePercentages mixture = ComputeMixture(compound, elements, {a1, a2, aw});
+        compound.found = {mixture.calcC, mixture.calcH, mixture.calcN, 0.0};
     }
 
     SearchResult search(const SearchRanges& ranges) const {
-        return SearchSolventAmounts(composition, elements, ranges, options);
+        return SearchSolventAmounts(compound, elements, ranges, options);
     }
 };
 
@@ -69,8 +66,8 @@ TEST(SearchSolventAmountsTest, FindsTheAmountsThatExplainTheFoundValues) {
 TEST(EvaluateCandidateTest, RoundsErrorsHalfUpAfterTakingTheUnroundedScore) {
     // Whole weights: CH4 with no solvent is C 75 %, H 25 %, N 0 %.
     const ElementTable elements = testing::WholeWeightTable();
-    Composition composition;
-    composition.counts = ParseFormula("CH4", elements, false).counts;
+    Compound compound;
+    compound.counts = ParseFormula("CH4", elements, false).counts;
     struct Case {
         double foundC, foundH, foundN;
         double errorC, errorH, errorN, largest;
@@ -83,22 +80,20 @@ TEST(EvaluateCandidateTest, RoundsErrorsHalfUpAfterTakingTheUnroundedScore) {
         {74.5, 25.25, 0.125, 0.5, 0.25, 0.13, 0.5},
     };
     for (const Case& c : cases) {
-        composition.foundC = c.foundC;
-        composition.foundH = c.foundH;
-        composition.foundN = c.foundN;
+        compound.found = {c.foundC, c.foundH, c.foundN, 0.0};
         for (const int sum : {0, 1}) {
             Options options;
             options.minimizeErrorSum = sum;
-            EvaluateCandidate(composition, elements, 0, 0, 0, options);
-            EXPECT_EQ(composition.errorC, c.errorC) << c.foundC;
-            EXPECT_EQ(composition.errorH, c.errorH) << c.foundH;
-            EXPECT_EQ(composition.errorN, c.errorN) << c.foundN;
-            EXPECT_EQ(composition.largestError, c.largest);
+            const Evaluation evaluation = EvaluateCandidate(compound, elements, {}, options);
+            EXPECT_EQ(evaluation.errorC, c.errorC) << c.foundC;
+            EXPECT_EQ(evaluation.errorH, c.errorH) << c.foundH;
+            EXPECT_EQ(evaluation.errorN, c.errorN) << c.foundN;
+            EXPECT_EQ(evaluation.largestError, c.largest);
             const double errorC = std::fabs(75 - c.foundC);
             const double errorH = std::fabs(25 - c.foundH);
             const double errorN = std::fabs(0 - c.foundN);
             const double largest = std::max({errorC, errorH, errorN});
-            EXPECT_EQ(composition.score, sum ? errorC + errorH + errorN : largest);
+            EXPECT_EQ(evaluation.score, sum ? errorC + errorH + errorN : largest);
         }
     }
 }
@@ -107,9 +102,8 @@ TEST(SearchSolventAmountsTest, OnEqualScoresTheFirstCandidateMetWins) {
     // Two solvents with the same formula: every amount pair with the same sum ties.
     SearchSetup s("C10H12N2O", "CH[Cl]3", 0, 0, 0);
     s.solvents.solvents[2].counts = s.solvents.solvents[1].counts;
-    s.composition.slots[1].solventIndex = 2;
-    s.composition.solventsInUse = 2;
-    CopySolventCounts(s.composition, s.elements, s.solvents);
+    s.compound.solvents[1] = ChooseSolvent(2, s.elements, s.solvents);
+    s.compound.solventsInUse = 2;
     s.findValuesOf(0.5, 0, 0);
     s.options.calcThirds = 0;
     const SearchResult result =
@@ -128,7 +122,7 @@ TEST(SearchSolventAmountsTest, LargestErrorTiesKeepTheFirstCandidate) {
     // smaller errors tie. Found N far off dominates every candidate equally.
     SearchSetup s("CH4", "C6H6", 0, 0, 0);
     s.findValuesOf(0, 0, 0);
-    s.composition.foundN = 50;
+    s.compound.found[2] = 50;
     s.options.calcThirds = 0;
     const SearchResult result = s.search({SolventRange{0, 1, 0.5}, kNone, SolventRange{0, 1, 0.5}});
     ASSERT_TRUE(result.status.ok());
@@ -209,7 +203,7 @@ TEST(SearchEveryCandidateTest, ReportsProgressAndStopsWhenCancelled) {
     // 50,001 by 501 amounts: 25 million candidates.
     const SearchRanges ranges = {SolventRange{0, 1, 2e-5}, kNone, SolventRange{0, 0.01, 2e-5}};
     const testing::WatchedSearch watched = testing::RunWatched([&](const WorkControl& control) {
-        return SearchEveryCandidate(s.composition, s.elements, ranges, s.options, {}, control);
+        return SearchEveryCandidate(s.compound, s.elements, ranges, s.options, {}, control);
     });
     ASSERT_TRUE(watched.whole.status.ok());
     EXPECT_EQ(watched.total, BuildAmountList(ranges[0], s.options.triesThirds()).size() *
@@ -232,20 +226,20 @@ TEST(SearchSolventAmountsTest, MatchesThePlainSearchOnRandomCompounds) {
     std::uniform_int_distribution<int> bestSize(0, 3);
     const ElementTable elements = testing::SmallElementTable();
     for (int trial = 0; trial < 200; ++trial) {
-        Composition composition;
+        Compound compound;
         for (int j = 0; j < elements.elementCount(); ++j) {
-            composition.counts[static_cast<std::size_t>(j)] =
+            compound.counts[static_cast<std::size_t>(j)] =
                 j < 4 || flag(random) ? count(random) : 0;
         }
         for (int k = 0; k < 2; ++k) {
             for (int j = 0; j < 4; ++j) {
-                composition.slots[k].counts[static_cast<std::size_t>(j)] =
+                compound.solvents[static_cast<std::size_t>(k)].counts[static_cast<std::size_t>(j)] =
                     std::floor(count(random) / 3);
             }
         }
-        composition.foundC = percent(random);
-        composition.foundH = percent(random) / 8;
-        composition.foundN = percent(random) / 4;
+        compound.found[0] = percent(random);
+        compound.found[1] = percent(random) / 8;
+        compound.found[2] = percent(random) / 4;
         Options options;
         options.minimizeErrorSum = flag(random);
         options.calcThirds = flag(random);
@@ -253,8 +247,8 @@ TEST(SearchSolventAmountsTest, MatchesThePlainSearchOnRandomCompounds) {
         const SearchRanges ranges = {SolventRange{0, 2, 0.1}, SolventRange{0, 0.5, 0.05},
                                      SolventRange{0, 1, 0.125}};
 
-        const BestList plain = testing::ReferenceSearch(composition, elements, ranges, options);
-        const SearchResult fast = SearchSolventAmounts(composition, elements, ranges, options);
+        const BestList plain = testing::ReferenceSearch(compound, elements, ranges, options);
+        const SearchResult fast = SearchSolventAmounts(compound, elements, ranges, options);
         ASSERT_TRUE(fast.status.ok());
         ASSERT_EQ(fast.best.count, plain.count) << "trial " << trial;
         for (int p = 0; p < plain.count; ++p) {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "core/composition.h"
+#include "core/compound.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {
@@ -13,11 +13,11 @@ namespace {
 // The percentages as a chemist writes them, each sum in the order written:
 //   C % = (n(C) w(C) + s1(C) w(C) a1 + s2(C) w(C) a2) / M × 100, likewise H (with 2 w(H) aw) and
 //   N, and M = Σ n w + Σ s1 w · a1 + Σ s2 w · a2 + 2 w(H) aw + w(O) aw.
-MixturePercentages Written(const Composition& c, const ElementTable& elements, double a1, double a2,
+MixturePercentages Written(const Compound& c, const ElementTable& elements, double a1, double a2,
                            double aw) {
     const auto& n = c.counts;
-    const auto& s1 = c.slots[0].counts;
-    const auto& s2 = c.slots[1].counts;
+    const auto& s1 = c.solvents[0].counts;
+    const auto& s2 = c.solvents[1].counts;
     const std::size_t iN = static_cast<std::size_t>(elements.nitrogenIndex);
     const std::size_t iS = static_cast<std::size_t>(elements.sulfurIndex);
     const double wC = elements.weightAt(0);
@@ -49,24 +49,24 @@ TEST(MixtureTest, GivesTheWrittenFormulaBitForBitOnRandomMixtures) {
             std::swap(elements.elements[2], elements.elements[2 + trial / 1000 % 6]);
             UpdateSpecialIndexes(elements);
         }
-        Composition composition;
+        Compound compound;
         for (std::size_t j = 0; j < elements.elements.size(); ++j) {
-            composition.counts[j] = coin(random) ? count(random) : 0;
-            composition.slots[0].counts[j] = coin(random) ? count(random) / 10 : 0;
-            composition.slots[1].counts[j] = coin(random) ? count(random) / 10 : 0;
+            compound.counts[j] = coin(random) ? count(random) : 0;
+            compound.solvents[0].counts[j] = coin(random) ? count(random) / 10 : 0;
+            compound.solvents[1].counts[j] = coin(random) ? count(random) / 10 : 0;
         }
-        composition.counts[0] += 1;
+        compound.counts[0] += 1;
         const double a1 = coin(random) ? amount(random) : 0;
         const double a2 = coin(random) ? amount(random) : 0;
         const double aw = coin(random) ? amount(random) : 0;
 
-        const MixturePercentages expected = Written(composition, elements, a1, a2, aw);
-        ComputeComposition(composition, elements, a1, a2, aw);
-        ASSERT_EQ(composition.calcC, expected.calcC) << "trial " << trial;
-        ASSERT_EQ(composition.calcH, expected.calcH) << "trial " << trial;
-        ASSERT_EQ(composition.calcN, expected.calcN) << "trial " << trial;
-        ASSERT_EQ(composition.calcS, expected.calcS) << "trial " << trial;
-        ASSERT_EQ(composition.mixtureWeight, expected.mixtureWeight) << "trial " << trial;
+        const MixturePercentages expected = Written(compound, elements, a1, a2, aw);
+        const MixturePercentages computed = ComputeMixture(compound, elements, {a1, a2, aw});
+        ASSERT_EQ(computed.calcC, expected.calcC) << "trial " << trial;
+        ASSERT_EQ(computed.calcH, expected.calcH) << "trial " << trial;
+        ASSERT_EQ(computed.calcN, expected.calcN) << "trial " << trial;
+        ASSERT_EQ(computed.calcS, expected.calcS) << "trial " << trial;
+        ASSERT_EQ(computed.mixtureWeight, expected.mixtureWeight) << "trial " << trial;
     }
 }
 

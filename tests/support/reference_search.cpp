@@ -8,7 +8,7 @@
 namespace carvex::testing {
 namespace {
 
-std::vector<double> Amounts(const SolventRange& range, bool thirds) {
+std::vector<double> AmountsOf(const SolventRange& range, bool thirds) {
     std::vector<double> amounts;
     const double limit = range.end + 0.0000000001;
     for (double value = range.init; value <= limit && value + range.step > value;
@@ -25,16 +25,16 @@ std::vector<double> Amounts(const SolventRange& range, bool thirds) {
 
 }  // namespace
 
-BestList ReferenceSearch(const Composition& composition, const ElementTable& elements,
+BestList ReferenceSearch(const Compound& compound, const ElementTable& elements,
                          const SearchRanges& ranges, const Options& options) {
     std::vector<BestEntry> tried;
-    Composition work = composition;
-    for (const double a1 : Amounts(ranges[0], options.triesThirds())) {
-        for (const double a2 : Amounts(ranges[1], options.triesThirds())) {
-            for (const double aw : Amounts(ranges[2], options.triesThirds())) {
-                EvaluateCandidate(work, elements, a1, a2, aw, options);
-                if (work.score < kEmptyScore) {
-                    tried.push_back({work.score, {a1, a2, aw}});
+    for (const double a1 : AmountsOf(ranges[0], options.triesThirds())) {
+        for (const double a2 : AmountsOf(ranges[1], options.triesThirds())) {
+            for (const double aw : AmountsOf(ranges[2], options.triesThirds())) {
+                const double score =
+                    EvaluateCandidate(compound, elements, {a1, a2, aw}, options).score;
+                if (score < kEmptyScore) {
+                    tried.push_back({score, {a1, a2, aw}});
                 }
             }
         }

@@ -2,7 +2,7 @@
 
 #include "analysis/best_list.h"
 #include "analysis/solvent_range.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/element_table.h"
 #include "core/options.h"
 
@@ -12,7 +12,7 @@ namespace carvex::testing {
 // (init, init + step, ... while within end + 1e-10, then the thirds strictly inside), every
 // combination scored through EvaluateCandidate, then the candidates ordered by score, of equal
 // scores the first met, as many distinct scores as the options keep. No limits are applied.
-BestList ReferenceSearch(const Composition& composition, const ElementTable& elements,
+BestList ReferenceSearch(const Compound& compound, const ElementTable& elements,
                          const SearchRanges& ranges, const Options& options);
 
 }  // namespace carvex::testing

@@ -47,17 +47,20 @@ ProgramState WholeWeightState() {
     return state;
 }
 
-Composition TwoSolventCompound(const std::string& formula, const ElementTable& elements,
-                               const SolventTable& solvents, const std::array<double, 3>& found) {
-    Composition compound;
+MixturePercentages FormulaPercentages(const std::string& formula, const ElementTable& elements) {
+    Compound compound;
     compound.counts = ParseFormula(formula, elements, false).counts;
-    compound.slots[0].solventIndex = 1;
-    compound.slots[1].solventIndex = 2;
+    return ComputeMixture(compound, elements, {});
+}
+
+Compound TwoSolventCompound(const std::string& formula, const ElementTable& elements,
+                            const SolventTable& solvents, const std::array<double, 3>& found) {
+    Compound compound;
+    compound.counts = ParseFormula(formula, elements, false).counts;
+    compound.solvents = {ChooseSolvent(1, elements, solvents),
+                         ChooseSolvent(2, elements, solvents)};
     compound.solventsInUse = 2;
-    CopySolventCounts(compound, elements, solvents);
-    compound.foundC = found[0];
-    compound.foundH = found[1];
-    compound.foundN = found[2];
+    compound.found = {found[0], found[1], found[2], 0.0};
     return compound;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/program_state.h"
-#include "core/composition.h"
+#include "core/compound.h"
 #include "core/element_table.h"
 #include "core/solvent_table.h"
 
@@ -22,10 +22,13 @@ SolventTable MakeSolventTable(const ElementTable& elements,
                               const std::vector<std::pair<std::string, std::string>>& rows,
                               bool ignoreCase = false);
 
-// The compound of `formula` with the solvents of rows 1 and 2 of `solvents` in its two solvent
-// slots, their counts copied, and the found C, H and N.
-Composition TwoSolventCompound(const std::string& formula, const ElementTable& elements,
-                               const SolventTable& solvents, const std::array<double, 3>& found);
+// The percentages and weight of `formula` alone.
+MixturePercentages FormulaPercentages(const std::string& formula, const ElementTable& elements);
+
+// The compound of `formula` with the solvents of rows 1 and 2 of `solvents` as its two
+// solvents, and the found C, H and N.
+Compound TwoSolventCompound(const std::string& formula, const ElementTable& elements,
+                            const SolventTable& solvents, const std::array<double, 3>& found);
 
 // Whole weights (C 12, H 1, N 14, O 16, Cl 35.5) and the solvents none, MeOH, MeCN, CHCl3, with
 // every figure of a report can be checked by hand.

@@ -1,4 +1,4 @@
-#include "core/composition.h"
+#include "core/compound.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,16 @@ namespace carvex {
 namespace {
 
 // The formula's compound, with `solvent1` (a formula, or nullptr for none) as solvent 1.
-Composition Parsed(const char* formula, const ElementTable& table, const char* solvent1 = nullptr) {
-    Composition composition;
-    composition.counts = ParseFormula(formula, table, false).counts;
+Compound Parsed(const char* formula, const ElementTable& table, const char* solvent1 = nullptr) {
+    Compound compound;
+    compound.counts = ParseFormula(formula, table, false).counts;
     if (solvent1 != nullptr) {
         const SolventTable solvents =
             testing::MakeSolventTable(table, {{"-", "C0"}, {"solvent", solvent1}});
-        composition.slots[0].solventIndex = 1;
-        composition.solventsInUse = 1;
-        CopySolventCounts(composition, table, solvents);
+        compound.solvents[0] = ChooseSolvent(1, table, solvents);
+        compound.solventsInUse = 1;
     }
-    return composition;
+    return compound;
 }
 
 struct MixtureCase {
@@ -41,22 +40,22 @@ void PrintTo(const MixtureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ComputeCompositionTest : public ::testing::TestWithParam<MixtureCase> {};
+class ComputeMixtureTest : public ::testing::TestWithParam<MixtureCase> {};
 
 // Whole atomic weights (C 12, H 1, N 14, O 16) make every figure exact by hand.
-TEST_P(ComputeCompositionTest, GivesPercentagesAndWeightOfTheMixture) {
+TEST_P(ComputeMixtureTest, GivesPercentagesAndWeightOfTheMixture) {
     const MixtureCase& c = GetParam();
     const ElementTable table = testing::WholeWeightTable();
-    Composition composition = Parsed(c.formula, table, c.solvent1);
-    ComputeComposition(composition, table, c.a1, c.a2, c.aw);
-    EXPECT_DOUBLE_EQ(composition.calcC, c.calcC);
-    EXPECT_DOUBLE_EQ(composition.calcH, c.calcH);
-    EXPECT_DOUBLE_EQ(composition.calcN, c.calcN);
-    EXPECT_DOUBLE_EQ(composition.mixtureWeight, c.mixtureWeight);
+    const MixturePercentages mixture =
+        ComputeMixture(Parsed(c.formula, table, c.solvent1), table, {c.a1, c.a2, c.aw});
+    EXPECT_DOUBLE_EQ(mixture.calcC, c.calcC);
+    EXPECT_DOUBLE_EQ(mixture.calcH, c.calcH);
+    EXPECT_DOUBLE_EQ(mixture.calcN, c.calcN);
+    EXPECT_DOUBLE_EQ(mixture.mixtureWeight, c.mixtureWeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ComputeCompositionTest,
+    Table, ComputeMixtureTest,
     ::testing::Values(
         MixtureCase{"PureCompound", "C2H6O", nullptr, 0, 0, 0, 2400.0 / 46, 600.0 / 46, 0, 46},
         MixtureCase{"OneWater", "C2H6O", nullptr, 0, 0, 1, 37.5, 12.5, 0, 64},
@@ -79,7 +78,7 @@ struct SulfurCase {
 
 // Calculated %S with the standard weights (C 12.011, H 1.008, N 14.007, O 15.999, S 32.06),
 // to two decimals as the reports print it; sulfur in a solvate counts like the compound's.
-TEST(ComputeCompositionTest, GivesTheSulfurOfSulfurCompounds) {
+TEST(ComputeMixtureTest, GivesTheSulfurOfSulfurCompounds) {
     ElementTable table;
     table.elements = {
         {"C", 6, 12.011}, {"H", 1, 1.008}, {"N", 7, 14.007}, {"O", 8, 15.999}, {"S", 16, 32.06}};
@@ -95,41 +94,37 @@ TEST(ComputeCompositionTest, GivesTheSulfurOfSulfurCompounds) {
         {"BipyridineDmsoSolvate", "C10H8N2", "C2H6OS", {"61.51", "6.02", "11.96", "13.68"}},
     };
     for (const SulfurCase& c : cases) {
-        Composition composition = Parsed(c.formula, table, c.solvent);
-        ComputeComposition(composition, table, c.solvent != nullptr ? 1.0 : 0.0, 0, 0);
-        const std::array<double, 4> calculated = {composition.calcC, composition.calcH,
-                                                  composition.calcN, composition.calcS};
+        const MixturePercentages mixture = ComputeMixture(
+            Parsed(c.formula, table, c.solvent), table, {c.solvent != nullptr ? 1.0 : 0.0, 0, 0});
+        const std::array<double, 4> calculated = {mixture.calcC, mixture.calcH, mixture.calcN,
+                                                  mixture.calcS};
         for (std::size_t e = 0; e < calculated.size(); ++e) {
             EXPECT_EQ(FormatFixed(calculated[e], 2), c.percent[e]) << c.name << " " << e;
         }
     }
     // A table without sulfur calculates none.
     const ElementTable noSulfur = testing::WholeWeightTable();
-    Composition methane = Parsed("CH4", noSulfur);
-    ComputeComposition(methane, noSulfur, 0, 0, 0);
     EXPECT_EQ(noSulfur.sulfurIndex, -1);
-    EXPECT_EQ(methane.calcS, 0.0);
+    EXPECT_EQ(ComputeMixture(Parsed("CH4", noSulfur), noSulfur, {}).calcS, 0.0);
 }
 
-TEST(ComputeCompositionTest, UsesTheOxygenAndNitrogenPositionsOfTheTable) {
+TEST(ComputeMixtureTest, UsesTheOxygenAndNitrogenPositionsOfTheTable) {
     // Nitrogen and oxygen anywhere in the list: their positions come from the atomic numbers.
     ElementTable table;
     table.elements = {{"C", 6, 12}, {"H", 1, 1}, {"O", 8, 16}, {"N", 7, 14}};
     UpdateSpecialIndexes(table);
     ASSERT_EQ(table.oxygenIndex, 2);
     ASSERT_EQ(table.nitrogenIndex, 3);
-    Composition composition = Parsed("CH3N", table);
-    ComputeComposition(composition, table, 0, 0, 1);
-    EXPECT_DOUBLE_EQ(composition.mixtureWeight, 29 + 18);
-    EXPECT_DOUBLE_EQ(composition.calcN, 1400.0 / 47);
+    const MixturePercentages mixture = ComputeMixture(Parsed("CH3N", table), table, {0, 0, 1});
+    EXPECT_DOUBLE_EQ(mixture.mixtureWeight, 29 + 18);
+    EXPECT_DOUBLE_EQ(mixture.calcN, 1400.0 / 47);
 }
 
-TEST(ComputeCompositionTest, WaterLowersCarbonAndNitrogenAndRaisesHydrogenMass) {
+TEST(ComputeMixtureTest, WaterLowersCarbonAndNitrogenAndRaisesHydrogenMass) {
     const ElementTable table = testing::SmallElementTable();
-    Composition dry = Parsed("C10H12N2O", table);
-    ComputeComposition(dry, table, 0, 0, 0);
-    Composition wet = dry;
-    ComputeComposition(wet, table, 0, 0, 1);
+    const Compound compound = Parsed("C10H12N2O", table);
+    const MixturePercentages dry = ComputeMixture(compound, table, {0, 0, 0});
+    const MixturePercentages wet = ComputeMixture(compound, table, {0, 0, 1});
     EXPECT_LT(wet.calcC, dry.calcC);
     EXPECT_LT(wet.calcN, dry.calcN);
     EXPECT_NEAR(wet.mixtureWeight - dry.mixtureWeight, 2 * 1.008 + 15.999, 1e-9);
@@ -137,37 +132,36 @@ TEST(ComputeCompositionTest, WaterLowersCarbonAndNitrogenAndRaisesHydrogenMass) 
                 2 * 1.008, 1e-9);
 }
 
-TEST(CopySolventCountsTest, FillsOnlyTheSlotsInUse) {
+struct ChosenRowCase {
+    const char* name;
+    int row;
+    ElementCounts counts;
+};
+
+void PrintTo(const ChosenRowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChooseSolventTest : public ::testing::TestWithParam<ChosenRowCase> {};
+
+// Columns of the whole-weight table: C, H, N, O.
+TEST_P(ChooseSolventTest, TakesTheRowsCountsOrNoneForARowTheTableDoesNotHold) {
     const ElementTable table = testing::WholeWeightTable();
     const SolventTable solvents =
         testing::MakeSolventTable(table, {{"-", "C0"}, {"MeCN", "C2H3N"}, {"MeOH", "CH4O"}});
-    Composition composition;
-    composition.slots[0].solventIndex = 1;
-    composition.slots[1].solventIndex = 2;
-
-    composition.solventsInUse = 1;
-    CopySolventCounts(composition, table, solvents);
-    EXPECT_EQ(composition.slots[0].counts[0], 2);
-    EXPECT_EQ(composition.slots[0].counts[2], 1);
-    EXPECT_EQ(composition.slots[1].counts, ElementCounts{});
-
-    composition.solventsInUse = 2;
-    CopySolventCounts(composition, table, solvents);
-    EXPECT_EQ(composition.slots[1].counts[1], 4);
-    EXPECT_EQ(composition.slots[1].counts[3], 1);
-    EXPECT_EQ(composition.slots[2].counts, ElementCounts{});
+    const ChosenSolvent chosen = ChooseSolvent(GetParam().row, table, solvents);
+    EXPECT_EQ(chosen.solventIndex, GetParam().row);
+    EXPECT_EQ(chosen.counts, GetParam().counts);
+    EXPECT_EQ(chosen.name, "");
 }
 
-TEST(CopySolventCountsTest, ARowOutsideTheTableGivesNoCounts) {
-    const ElementTable table = testing::WholeWeightTable();
-    const SolventTable solvents = testing::MakeSolventTable(table, {{"-", "C0"}});
-    Composition composition;
-    composition.slots[0].counts[0] = 9;
-    composition.slots[0].solventIndex = 31;
-    composition.solventsInUse = 1;
-    CopySolventCounts(composition, table, solvents);
-    EXPECT_EQ(composition.slots[0].counts, ElementCounts{});
-}
+INSTANTIATE_TEST_SUITE_P(Table, ChooseSolventTest,
+                         ::testing::Values(ChosenRowCase{"MeCN", 1, {2, 3, 1, 0}},
+                                           ChosenRowCase{"MeOH", 2, {1, 4, 0, 1}},
+                                           ChosenRowCase{"NoSolventRow", 0, {}},
+                                           ChosenRowCase{"PastTheTable", 31, {}},
+                                           ChosenRowCase{"Negative", -1, {}}),
+                         testing::CaseName{});
 
 }  // namespace
 }  // namespace carvex
