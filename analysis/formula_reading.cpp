@@ -3,12 +3,13 @@
 #include "core/formula_parser.h"
 #include "core/mixture.h"
 #include "core/number_text.h"
+#include "core/words.h"
 
 namespace carvex {
 
 std::string FormulaReadingLine(std::string_view typed, const ElementTable& elements,
                                bool ignoreCase, const Message::Translator& translate) {
-    if (typed.find_first_not_of(" \t") == std::string_view::npos) {
+    if (TrimSpacesAndTabs(typed).empty()) {
         return {};
     }
     const ParsedFormula parsed = ParseFormula(typed, elements, ignoreCase);

@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/words.h"
 
 namespace carvex {
 namespace {
@@ -14,20 +15,11 @@ constexpr int kMaxReplicates = 3;
 constexpr std::size_t kNitrogen = 2;
 constexpr std::size_t kSulfur = 3;
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 FoundField ReadFoundField(std::string_view text, std::string_view field) {
     FoundField read;
-    const std::string_view value = Trimmed(text);
+    const std::string_view value = TrimSpacesAndTabs(text);
     if (value.empty() || value == "-") {
         return read;
     }
@@ -77,7 +69,7 @@ FoundReading ReadFoundValues(const std::array<std::string, kAnalysedElements>& t
     int determined = 0;
     for (std::size_t e = 0; e < fields.size(); ++e) {
         const bool emptyNitrogenOfChn =
-            e == kNitrogen && !fields[kSulfur].given && Trimmed(texts[e]).empty();
+            e == kNitrogen && !fields[kSulfur].given && TrimSpacesAndTabs(texts[e]).empty();
         reading.values.mean[e] = fields[e].mean;
         reading.values.spread[e] = fields[e].spread;
         reading.values.determined[e] = fields[e].given || emptyNitrogenOfChn;

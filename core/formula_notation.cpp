@@ -6,15 +6,12 @@
 #include "core/formula_chars.h"
 #include "core/full_stops.h"
 #include "core/messages.h"
+#include "core/words.h"
 
 namespace carvex {
 namespace {
 
 using namespace formula_chars;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 constexpr char kJoiner = '*';
 constexpr std::string_view kAdductDot = "\xC2\xB7";  // ·
@@ -62,11 +59,11 @@ class NotationReader {
 
 void NotationReader::trim() {
     m_begin = 0;
-    while (m_begin < m_source.size() && IsBlank(m_source[m_begin])) {
+    while (m_begin < m_source.size() && IsSpaceOrTab(m_source[m_begin])) {
         ++m_begin;
     }
     m_end = m_source.size();
-    while (m_end > m_begin && IsBlank(m_source[m_end - 1])) {
+    while (m_end > m_begin && IsSpaceOrTab(m_source[m_end - 1])) {
         --m_end;
     }
 }

@@ -7,6 +7,7 @@
 #include "core/formula_chars.h"
 #include "core/formula_notation.h"
 #include "core/messages.h"
+#include "core/words.h"
 
 namespace carvex {
 namespace {
@@ -333,23 +334,15 @@ bool FullStopReader::anyRunReadsOnly(bool asDot) const {
     });
 }
 
-// The text without the blanks around it.
-std::string Trimmed(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    const std::size_t end = text.find_last_not_of(" \t");
-    return begin == std::string_view::npos ? std::string()
-                                           : std::string(text.substr(begin, end - begin + 1));
-}
-
 std::string FullStopReader::trimmedSource() const {
-    return Trimmed(m_source);
+    return std::string(TrimSpacesAndTabs(m_source));
 }
 
 // The typed formula with the adduct dot written where a full stop stands.
 std::string FullStopReader::sourceWith(std::size_t dotOrigin) const {
     std::string text(m_source);
     text.replace(dotOrigin, 1, "\xC2\xB7");
-    return Trimmed(text);
+    return std::string(TrimSpacesAndTabs(text));
 }
 
 // The typed formula with the count in parentheses, where no full stop can be an adduct dot.
@@ -357,7 +350,7 @@ std::string FullStopReader::sourceWithCount(const NumberRun& run) const {
     std::string text(m_source);
     text.insert(m_working.origin[run.end - 1] + 1, ")");
     text.insert(m_working.origin[run.anchor], "(");
-    return Trimmed(text);
+    return std::string(TrimSpacesAndTabs(text));
 }
 
 bool FullStopReader::decide() {

@@ -124,13 +124,7 @@ NumberScan ScanNumber(std::string_view text) {
 }
 
 TypedNumber ReadTypedNumber(std::string_view text) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = TrimSpacesAndTabs(text);
     if (text.empty()) {
         return {};
     }

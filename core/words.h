@@ -19,6 +19,22 @@ constexpr bool IsCBlankOrZero(char c) {
     return IsCBlank(c) || c == '\0';
 }
 
+// The blanks a typed field may hold around its text.
+constexpr bool IsSpaceOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// `text` without the spaces and tabs around it; empty when it holds nothing else.
+constexpr std::string_view TrimSpacesAndTabs(std::string_view text) {
+    while (!text.empty() && IsSpaceOrTab(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsSpaceOrTab(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 // The runs of a line between blanks, at most `maxWords` of them (the rest of the line is not
 // looked at); `isBlank` says which characters separate them.
 std::vector<std::string_view> SplitWords(
