@@ -4,6 +4,7 @@
 #include "analysis/solvent_search.h"
 #include "core/formula_parser.h"
 #include "core/messages.h"
+#include "core/words.h"
 
 namespace carvex {
 namespace {
@@ -55,7 +56,7 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
         }
     }
     if (compound.counts[0] + compound.counts[1] <= 0.0) {
-        const bool blank = request.formula.find_first_not_of(" \t") == std::string::npos;
+        const bool blank = TrimSpacesAndTabs(request.formula).empty();
         result.status = {
             FailureKind::kFormula,
             blank ? messages::NoFormula() : messages::NoCarbonOrHydrogen(request.formula)};
@@ -95,13 +96,6 @@ std::vector<std::string> BuildReports(const AnalysisRequest& request, const Anal
         reports.push_back(BuildReportText(result.compound, candidate, context));
     }
     return reports;
-}
-
-RunOutcome AnalysisRun(const AnalysisRequest& request, const ElementTable& elements,
-                       const SolventTable& solvents, const Options& options,
-                       const SearchLimits& limits, const WorkControl& control) {
-    const AnalysisResult result = Analyse(request, elements, solvents, options, limits, control);
-    return {result.status, BuildReports(request, result, options), result.warnings};
 }
 
 }  // namespace carvex

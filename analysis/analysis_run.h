@@ -41,9 +41,4 @@ struct RunOutcome {
     std::vector<Message> warnings;
 };
 
-// Analyse, then BuildReports.
-RunOutcome AnalysisRun(const AnalysisRequest& request, const ElementTable& elements,
-                       const SolventTable& solvents, const Options& options,
-                       const SearchLimits& limits = {}, const WorkControl& control = {});
-
 }  // namespace carvex

@@ -28,7 +28,6 @@ class CarvexProgram {
     void shutDown();
 
     ProgramState& state() { return m_state; }
-    const ProgramFiles& files() const { return m_files; }
     MainWindow* window() { return m_window.get(); }
 
   private:

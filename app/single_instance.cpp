@@ -10,8 +10,7 @@
 namespace carvex {
 
 SingleInstance::SingleInstance(const QString& directory)
-    : m_lock(
-          std::make_unique<QLockFile>(QDir(directory).filePath(QStringLiteral("SPGHmw178jrlS")))) {
+    : m_lock(std::make_unique<QLockFile>(QDir(directory).filePath(kLockFileName))) {
     // A lock is stale only when its process is gone, never because it is old.
     m_lock->setStaleLockTime(0);
 }

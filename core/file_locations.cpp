@@ -15,7 +15,8 @@ fs::path BaseFolder(const std::string& variable, const std::string& home, const 
 }
 
 std::string Variable(const char* name) {
-    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read once at start
+    // Read at start, before any thread runs.
+    const char* value = std::getenv(name);
     return value != nullptr ? value : "";
 }
 

@@ -22,9 +22,6 @@ class Message {
     static Message Verbatim(std::string text);
 
     bool empty() const { return m_template == nullptr && m_verbatim.empty(); }
-    // The English template, or nullptr for verbatim text.
-    const char* englishTemplate() const { return m_template; }
-    const std::vector<Message>& arguments() const { return m_arguments; }
 
     // The template of a language for an English template (the English one when it has none).
     // An empty translator keeps the English.

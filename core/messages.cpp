@@ -417,8 +417,9 @@ Message LinesLeftOut(const std::vector<Message>& listed, std::size_t total) {
 }
 
 Message CountBeginsWithAPoint(std::string_view symbol, std::string_view count) {
-    return Words(CARVEX_TEXT("%1%2 read as %10%2; write \xC2\xB7 for an adduct."),
-                 {Verbatim(symbol), Verbatim(count)});
+    return Words(CARVEX_TEXT("%1%2 read as %3; write \xC2\xB7 for an adduct."),
+                 {Verbatim(symbol), Verbatim(count),
+                  Verbatim(std::string(symbol) + "0" + std::string(count))});
 }
 
 Message CountWithTwoPoints(std::string_view count) {

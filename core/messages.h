@@ -99,7 +99,7 @@ Message BatchQueued(std::string_view file);
 Message LineTooLong(std::size_t maxLength);
 // "Field 3 is longer than 15 characters."
 Message FieldTooLong(std::size_t field, std::size_t maxLength);
-// "The mode must be 0 (calculation) or 1 (estimation)."
+// "The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation)."
 Message ModeNotKnown();
 // "solvent 1", "solvent 2" or "water": a searched component, by its index.
 Message ComponentName(std::size_t index);

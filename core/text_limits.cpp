@@ -20,13 +20,6 @@ std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit
     return text.substr(0, end);
 }
 
-void AppendWithinLimit(std::string& target, std::string_view text, std::size_t limit) {
-    if (target.size() >= limit) {
-        return;
-    }
-    target += CutAtCharacterBoundary(text, limit - target.size());
-}
-
 std::size_t CountBlocks(std::string_view text) {
     std::size_t count = 0;
     std::size_t pos = 0;
@@ -36,12 +29,6 @@ std::size_t CountBlocks(std::string_view text) {
         pos = end + kBlockEnd.size();
     }
     return count + (pos < text.size() ? 1 : 0);
-}
-
-void PrependWithinLimit(std::string& target, std::string_view text, std::size_t limit) {
-    std::string combined(CutAtCharacterBoundary(text, limit));
-    AppendWithinLimit(combined, target, limit);
-    target = std::move(combined);
 }
 
 }  // namespace carvex

@@ -574,8 +574,8 @@ The options are the defaults.</source>
         <translation>略号%1の組成式を読めません: %2</translation>
     </message>
     <message>
-        <source>%1%2 read as %10%2; write · for an adduct.</source>
-        <translation>%1%2を%10%2として読みました。付加物には·を使ってください。</translation>
+        <source>%1%2 read as %3; write · for an adduct.</source>
+        <translation>%1%2を%3として読みました。付加物には·を使ってください。</translation>
     </message>
     <message>
         <source>The file ends after %1 of its %2 records.</source>

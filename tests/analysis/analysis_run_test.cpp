@@ -41,9 +41,12 @@ struct PageRun {
         return Analyse(request(mode), state.elements, state.solvents, state.options,
                        state.searchLimits);
     }
+    // What a GO comes to: the analysis and its reports.
     RunOutcome run(AnalysisMode mode = AnalysisMode::kEstimation) const {
-        return AnalysisRun(request(mode), state.elements, state.solvents, state.options,
-                           state.searchLimits);
+        const AnalysisRequest asked = request(mode);
+        const AnalysisResult result =
+            Analyse(asked, state.elements, state.solvents, state.options, state.searchLimits);
+        return {result.status, BuildReports(asked, result, state.options), result.warnings};
     }
 };
 

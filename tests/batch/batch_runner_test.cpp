@@ -51,7 +51,7 @@ TEST(RunBatchTest, RunsExactlyTheCountedRecordsThatExist) {
         {"FewerLinesThanCount", "5\n0 CH4\n0 C2H6", kMethane + kEthane},
         {"EmptyLineRepeatsPrevious", "3\n0 CH4\n\n0 C2H6\n", kMethane + kMethane + kEthane},
         {"CrLfLines", "2\r\n0 CH4\r\n0 C2H6\r\n", kMethane + kEthane},
-        // Old Mac files end their lines with CR alone; once they ran nothing, without a word.
+        // Old Mac files end their lines with CR alone; they run like any other.
         {"CrLines", "2\r0 CH4\r0 C2H6\r", kMethane + kEthane},
         {"MixedLineEnds", "3\r\n0 CH4\r0 C2H6\n0 CH4", kMethane + kEthane + kMethane},
         {"EmptyCrLineRepeatsPrevious", "3\r0 CH4\r\r0 C2H6\r", kMethane + kMethane + kEthane},

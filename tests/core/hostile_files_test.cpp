@@ -58,8 +58,8 @@ class HostileFilesTest : public ::testing::Test {
 };
 
 #if defined(__unix__)
-// Each of these once hung the reader (an endless device, a FIFO without a writer) or read a
-// folder; all are refused at once, naming what stands there.
+// Each of these would hang a reader (an endless device, a FIFO without a writer) or have it read
+// a folder; all are refused at once, naming what stands there.
 TEST_F(HostileFilesTest, OnlyRegularFilesAreRead) {
     fs::create_symlink("/dev/zero", m_directory / "zero-link");
     fs::create_symlink("/dev/null", m_directory / "null-link");
@@ -115,7 +115,7 @@ TEST_F(HostileFilesTest, FilesAreReadUpToTheirBound) {
 }
 
 // Each solvent formula nests a group of an abbreviation's groups 80 deep: every one stays
-// within the bound of one formula, but 63 of them once took seconds before the window showed.
+// within the bound of one formula, but 63 of them would take seconds before the window shows.
 // Together they pass the load's bound, and the file is refused.
 TEST_F(HostileFilesTest, SolventFormulasThatTogetherTakeTooLongAreRefused) {
     std::string nested = std::string(80, '(') + std::string(10, 'A');
@@ -150,7 +150,7 @@ TEST_F(HostileFilesTest, SolventFormulasThatTogetherTakeTooLongAreRefused) {
 }
 
 #if defined(__unix__)
-// A link planted under the name the writer once used for its temporary file, or under any name
+// A link planted under a name a writer might take for its temporary file, or under any name
 // beside the target, is never written through.
 TEST_F(HostileFilesTest, APlantedTemporaryNameIsNeverFollowed) {
     const fs::path victim = write("victim", "keep me");

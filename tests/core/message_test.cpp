@@ -35,8 +35,9 @@ TEST(MessageTest, ArgumentsTakeTheirPlacesInOnePass) {
         // A typed text that holds a marker is never searched for markers itself.
         {"marker in an argument", messages::NotUnderstoodFrom("%1%2"),
          "Not understood from \"%1%2\" on."},
-        // A digit after a marker is the text's own: %10 is the first argument and a 0.
-        {"digit after a marker", messages::CountBeginsWithAPoint("C", ".5"),
+        // A marker is one digit: a digit after it is the text's own.
+        {"digit after a marker", Message("%10", {Message::Verbatim("C")}), "C0"},
+        {"count read with a leading zero", messages::CountBeginsWithAPoint("C", ".5"),
          "C.5 read as C0.5; write \xC2\xB7 for an adduct."},
         {"one argument used twice", messages::AbbreviationHidesElement("Pr", "C3H7"),
          "Pr read as C3H7; write [Pr] for the element."},

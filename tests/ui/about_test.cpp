@@ -172,7 +172,8 @@ void AboutTest::twoOpeningsMakeTwoRequests() {
     QCOMPARE(server.requests.size(), 2);
 }
 
-// A server sending header lines without end once drove the window to hundreds of megabytes.
+// A server sending header lines without end must not drive the window to hundreds of
+// megabytes.
 void AboutTest::endlessHeadersAreGivenUpOn() {
     VersionServer server;
     QByteArray response = "HTTP/1.1 200 OK\r\n";
@@ -187,8 +188,8 @@ void AboutTest::endlessHeadersAreGivenUpOn() {
     QCOMPARE(FetchLatestVersion(Local(server.address())), std::optional<std::string>("3.4.2"));
 }
 
-// A redirect to another service (another port, host or scheme) once had that service's answer
-// shown as the latest version.
+// A redirect to another service (another port, host or scheme) must not have that service's
+// answer shown as the latest version.
 void AboutTest::redirectsAreFollowedOnlyToTheSameServer() {
     const auto redirect = [](const QByteArray& location) {
         return "HTTP/1.1 302 Found\r\nLocation: " + location +
@@ -224,7 +225,7 @@ void AboutTest::theBoxShowsTheTextAsPlainText() {
     QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-// Escape closes the box (it once did nothing), and so does Enter on OK.
+// Escape closes the box, and so does Enter on OK.
 void AboutTest::escapeAndEnterCloseIt() {
     FakeDialogs dialogs;
     AboutBox box(kHead, QString::fromLatin1(kHomePageAddress), dialogs);

@@ -172,8 +172,8 @@ void MainWindowTest::styleItemsAreExclusive() {
     }
 }
 
-// Cancel in the save dialog saves nothing: the results stay unsaved, so closing still asks (it
-// once closed without a word, and the results were gone).
+// Cancel in the save dialog saves nothing: the results stay unsaved, so closing still asks
+// instead of losing them without a word.
 void MainWindowTest::saveCancelledKeepsTheResultsUnsaved() {
     GuiFixture gui;
     QVERIFY(gui.start());
@@ -310,7 +310,7 @@ void MainWindowTest::batchFromTheMenuFillsTheResultBox() {
     QCOMPARE(gui.state().resultsUnsaved, 1);
     QCOMPARE(gui.window().statusText(), QStringLiteral("1 record: 1 run."));
 
-    // A name without an extension runs as it was chosen (".txt" was once added to it).
+    // A name without an extension runs as it was chosen (no ".txt" is added to it).
     const std::filesystem::path plain = gui.file("records");
     WriteBytes(plain, "1\n0 C2H6\n");
     gui.dialogs.files.push_back(QString::fromStdString(plain.string()));
@@ -409,7 +409,7 @@ void MainWindowTest::droppedFileRunsOnlyTheFirst() {
     gui.window().runDroppedFile(QString::fromStdString(gui.file("gone.txt").string()));
     QCOMPARE(gui.window().statusText(),
              QStringLiteral("Cannot open gone.txt: No such file or directory"));
-    // A device or a FIFO dropped on the window once froze it for good.
+    // A device or a FIFO dropped on the window is refused at once instead of freezing it.
     const std::filesystem::path fifo = gui.file("fifo.txt");
     QCOMPARE(mkfifo(fifo.c_str(), 0600), 0);
     gui.window().runDroppedFile(QString::fromStdString(fifo.string()));

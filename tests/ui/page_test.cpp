@@ -524,8 +524,7 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
         map.zoom().click();
         zoomed = map.map();
         map.zoom().click();
-        // A tighter tolerance ranks the explanations again; Enter in its box keeps the map open
-        // (it once closed it).
+        // A tighter tolerance ranks the explanations again; Enter in its box keeps the map open.
         map.tolerance().setValue(0.05);
         QTest::keyClick(&map.tolerance(), Qt::Key_Return);
         QVERIFY(map.isVisible());

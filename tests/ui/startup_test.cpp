@@ -140,7 +140,7 @@ void StartupTest::aDataFileOverItsLimitsEndsWithItsMessage() {
     QCOMPARE(ReadBytes(gui.file("cvx.tmp")), std::string("1 1 1 1 1 1"));
 }
 
-// A FIFO without a writer in place of cvx.dat or cvx.tmp once kept the window from ever
+// A FIFO without a writer in place of cvx.dat or cvx.tmp must not keep the window from ever
 // appearing.
 void StartupTest::aDataFileThatIsAFifoIsRefusedAtOnce() {
     GuiFixture gui;
@@ -299,7 +299,7 @@ void StartupTest::aLockLeftByACrashedCopyIsTakenOver() {
     QProcess crashed;
     StartProgram(crashed, runtime.path());
     QVERIFY(crashed.waitForStarted());
-    const QString lock = QDir(runtime.path()).filePath("SPGHmw178jrlS");
+    const QString lock = QDir(runtime.path()).filePath(SingleInstance::kLockFileName);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 10000);
     crashed.kill();  // no clean exit: the lock file stays behind
     QVERIFY(crashed.waitForFinished());
@@ -315,11 +315,11 @@ void StartupTest::aLockNamingNoProcessIsTakenOver_data() {
     QTest::newRow("only blanks") << QByteArray("\n\n\n");
 }
 
-// Such a lock once blocked every later start without a word.
+// Such a lock must not block every later start without a word.
 void StartupTest::aLockNamingNoProcessIsTakenOver() {
     QFETCH(QByteArray, contents);
     QTemporaryDir runtime;
-    QFile lock(QDir(runtime.path()).filePath("SPGHmw178jrlS"));
+    QFile lock(QDir(runtime.path()).filePath(SingleInstance::kLockFileName));
     QVERIFY(lock.open(QIODevice::WriteOnly));
     lock.write(contents);
     lock.close();
@@ -335,7 +335,8 @@ void StartupTest::aSecondStartEndsAndTheFirstRunsOn() {
     QProcess first;
     StartProgram(first, runtime.path());
     QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(runtime.path()).filePath("SPGHmw178jrlS")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFile::exists(QDir(runtime.path()).filePath(SingleInstance::kLockFileName)), 10000);
     QProcess second;
     StartProgram(second, runtime.path());
     QVERIFY(second.waitForFinished(10000));
