@@ -28,22 +28,23 @@ double PredictedAmountCount(const SolventRange& range, bool calcThirds) {
     return count;
 }
 
-std::optional<Message> CheckSearchRanges(const SearchRanges& ranges, const SearchLimits& limits) {
+Status CheckSearchRanges(const SearchRanges& ranges, const SearchLimits& limits) {
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         const SolventRange& range = ranges[k];
         const Message component = messages::ComponentName(k);
         if (!std::isfinite(range.step) || !(range.step > 0.0)) {
-            return messages::StepNotPositive(component);
+            return {FailureKind::kSearchRange, messages::StepNotPositive(component)};
         }
         if (!std::isfinite(range.init) || !std::isfinite(range.end)) {
-            return messages::RangeNotFinite(component);
+            return {FailureKind::kSearchRange, messages::RangeNotFinite(component)};
         }
         const double capacity = AmountListCapacity(range);
         if (!(capacity <= limits.maxAmountsPerComponent)) {
-            return messages::TooManyAmounts(component, Count(limits.maxAmountsPerComponent));
+            return {FailureKind::kSearchRange,
+                    messages::TooManyAmounts(component, Count(limits.maxAmountsPerComponent))};
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace carvex

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "analysis/solvent_range.h"
 #include "core/message.h"
+#include "core/status.h"
 
 namespace carvex {
 
@@ -29,10 +28,9 @@ struct SearchLimits {
 // How many amounts BuildAmountList gives for the range, computed without building it.
 double PredictedAmountCount(const SolventRange& range, bool calcThirds);
 
-// Why the search refuses these ranges, or nothing when it can run them: a step that is not a
-// positive finite number, an init or end that is not finite, or a list longer than the bound
-// above.
-std::optional<Message> CheckSearchRanges(const SearchRanges& ranges,
-                                         const SearchLimits& limits = {});
+// Done when the search can run these ranges, else FailureKind::kSearchRange and why: a step that
+// is not a positive finite number, an init or end that is not finite, or a list longer than the
+// bound above.
+Status CheckSearchRanges(const SearchRanges& ranges, const SearchLimits& limits = {});
 
 }  // namespace carvex

@@ -125,8 +125,8 @@ SearchResult PastBudget(const PreparedSearch& prepared, int size, std::uint64_t 
 SearchResult Search(const Compound& compound, const ElementTable& elements,
                     const SearchRanges& ranges, const Options& options, const SearchLimits& limits,
                     const WorkControl& control, SearchMethod method) {
-    if (auto refusal = CheckSearchRanges(ranges, limits)) {
-        return {{FailureKind::kSearchRange, std::move(*refusal)}, {}};
+    if (Status checked = CheckSearchRanges(ranges, limits); !checked.ok()) {
+        return {std::move(checked), {}};
     }
     const int size = options.keptCandidates();
     // A found value that is not a number, or infinite, leaves every score above the bar.

@@ -27,12 +27,12 @@ class CheckSearchRangesTest : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(CheckSearchRangesTest, AcceptsUsableRangesAndSaysWhyOthersAreRefused) {
     const LimitCase& c = GetParam();
-    const auto refusal = CheckSearchRanges(c.ranges);
+    const Status checked = CheckSearchRanges(c.ranges);
     if (c.message == nullptr) {
-        EXPECT_FALSE(refusal.has_value()) << *refusal;
+        EXPECT_TRUE(checked.ok()) << checked.message();
     } else {
-        ASSERT_TRUE(refusal.has_value());
-        EXPECT_EQ(*refusal, c.message);
+        EXPECT_EQ(checked.kind(), FailureKind::kSearchRange);
+        EXPECT_EQ(checked.message(), c.message);
     }
 }
 
