@@ -9,12 +9,20 @@ for tool in Xvfb xdotool openbox dbus-daemon dbus-send /usr/libexec/at-spi-bus-l
   command -v "$tool" >/dev/null || { echo "${0##*/}: $tool is missing"; exit 1; }
 done
 work=$(mktemp -d)
+# x11_stop_display: ends the program, the window manager and the X server started last, and
+# waits for them, so a test that starts again leaves none behind.
+x11_stop_display() {
+  local pid
+  for pid in ${carvex:-} ${wm:-} ${xvfb:-}; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  carvex= wm= xvfb=
+}
 x11_cleanup() {
-  kill "${carvex:-}" 2>/dev/null || true
-  kill "${wm:-}" 2>/dev/null || true
+  x11_stop_display
   kill "${a11ybus:-}" 2>/dev/null || true
   kill "${dbus:-}" 2>/dev/null || true
-  kill "${xvfb:-}" 2>/dev/null || true
   rm -rf "$work"
 }
 trap x11_cleanup EXIT
@@ -50,6 +58,7 @@ x11_accessibility() {
     org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
 }
 x11_start() {
+  x11_stop_display
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
