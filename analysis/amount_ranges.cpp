@@ -13,12 +13,6 @@
 namespace carvex {
 namespace {
 
-// The slot a component of the full request fills in a subset's request: a solvent 2 that runs
-// alone takes solvent 1's place.
-int SlotOf(const AnalysisRequest& subset, int component) {
-    return component == kSearchSolvent2 && subset.solventsInUse == 1 ? kSearchSolvent1 : component;
-}
-
 // The lowest and highest amount seen; the thirds stand after the grid values in a list, so the
 // amounts, not their places, are compared.
 struct Extent {
@@ -211,7 +205,7 @@ RangeSearch AmountRangesWithin(const AnalysisRequest& subset, const std::vector<
     const std::array<Extent, 3>& extents = walk.extents();
     RangeSearch search;
     for (const int component : components) {
-        const auto slot = static_cast<std::size_t>(SlotOf(subset, component));
+        const auto slot = static_cast<std::size_t>(SlotIn(subset, component));
         const AmountList& amounts = *lists[slot];
         const Extent& extent = extents[slot];
         AmountRange range;

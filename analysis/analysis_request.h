@@ -3,10 +3,12 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/found_values.h"
 #include "analysis/page_inputs.h"
 #include "analysis/solvent_range.h"
+#include "core/message.h"
 #include "core/status.h"
 
 namespace carvex {
@@ -43,7 +45,17 @@ struct AnalysisRequest {
     bool calculationWaterChecked = false;
     double weight = 0.0;  // CALCULATION: a weight to convert; none when not above 0
     bool weightInMoles = false;
+    // What the reading made of inputs typed otherwise than they are searched (an END below its
+    // INIT, a STEP of 0, a solvent chosen twice): said wherever the run's results are.
+    std::vector<Message> notes;
 };
+
+// The slot a component (kSearchSolvent1, kSearchSolvent2 or kSearchWater of a request) fills in
+// `subset`, a request with only some of its components taking part: a solvent 2 that runs alone
+// takes solvent 1's place.
+inline int SlotIn(const AnalysisRequest& subset, int component) {
+    return component == kSearchSolvent2 && subset.solventsInUse == 1 ? kSearchSolvent1 : component;
+}
 
 // The request, or why the inputs are not one (FailureKind::kNumber, naming the field).
 struct RequestReading {

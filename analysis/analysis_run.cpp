@@ -28,41 +28,56 @@ Compound CompoundOf(const AnalysisRequest& request, const ElementTable& elements
         }
     }
     compound.found = request.found.mean;
+    compound.foundFigures = request.found.figure;
     compound.determined = request.found.determined;
     return compound;
 }
 
 }  // namespace
 
-AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& elements,
-                       const SolventTable& solvents, const Options& options,
-                       const SearchLimits& limits, const WorkControl& control) {
-    AnalysisResult result;
+CompoundReading ReadCompound(const AnalysisRequest& request, const ElementTable& elements,
+                             const SolventTable& solvents, const Options& options) {
+    CompoundReading reading;
     ParsedFormula parsed = ParseFormula(request.formula, elements, options.ignoresCase());
-    result.warnings = std::move(parsed.warnings);
+    reading.warnings = std::move(parsed.warnings);
     if (parsed.refusal) {
-        result.status = {FailureKind::kFormula, std::move(*parsed.refusal)};
-        return result;
+        reading.status = {FailureKind::kFormula, std::move(*parsed.refusal)};
+        return reading;
     }
-    const Compound compound = CompoundOf(request, elements, solvents, parsed);
+    Compound compound = CompoundOf(request, elements, solvents, parsed);
     for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
         const int row = compound.solvents[static_cast<std::size_t>(k)].solventIndex;
         if (row > 0 && static_cast<std::size_t>(row) < solvents.solvents.size() &&
             !solvents.solvents[static_cast<std::size_t>(row)].problem.empty()) {
             const Solvent& solvent = solvents.solvents[static_cast<std::size_t>(row)];
-            result.status = {FailureKind::kFormula,
-                             messages::SolventNotReadable(solvent.name, solvent.problem)};
-            return result;
+            reading.status = {FailureKind::kFormula,
+                              messages::SolventNotReadable(solvent.name, solvent.problem)};
+            return reading;
         }
     }
     if (compound.counts[0] + compound.counts[1] <= 0.0) {
         const bool blank = TrimSpacesAndTabs(request.formula).empty();
-        result.status = {
+        reading.status = {
             FailureKind::kFormula,
             blank ? messages::NoFormula() : messages::NoCarbonOrHydrogen(request.formula)};
+        return reading;
+    }
+    reading.compound = std::move(compound);
+    return reading;
+}
+
+AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& elements,
+                       const SolventTable& solvents, const Options& options,
+                       const SearchLimits& limits, const WorkControl& control) {
+    AnalysisResult result;
+    CompoundReading reading = ReadCompound(request, elements, solvents, options);
+    result.warnings = std::move(reading.warnings);
+    if (!reading.status.ok()) {
+        result.status = std::move(reading.status);
         return result;
     }
-    result.compound = compound;
+    result.compound = std::move(reading.compound);
+    const Compound& compound = result.compound;
     if (request.mode == AnalysisMode::kCalculation) {
         Evaluation mixture;
         mixture.amounts = request.amounts;

@@ -23,6 +23,18 @@ struct AnalysisResult {
     std::vector<Message> warnings;  // how the formula was read, where it may surprise
 };
 
+// What an analysis is of, read from a request: the compound with the chosen solvents' counts
+// and the found values, or why it cannot be analysed (FailureKind::kFormula: the formula or a
+// chosen solvent's formula is refused, or the formula holds no carbon or hydrogen); with the
+// warnings of the formula's reading either way.
+struct CompoundReading {
+    Status status;
+    Compound compound;
+    std::vector<Message> warnings;
+};
+CompoundReading ReadCompound(const AnalysisRequest& request, const ElementTable& elements,
+                             const SolventTable& solvents, const Options& options);
+
 // Reads the formula, takes the chosen solvents' counts, refuses a formula without carbon and
 // hydrogen, and then computes the mixture for the request's amounts (CALCULATION) or searches
 // the amounts that best explain the found values (ESTIMATION).

@@ -19,14 +19,11 @@ FoundScatter ScatterOfFound(const std::array<double, kAnalysedElements>& analyse
 
 double Misfit(const std::array<double, kAnalysedElements>& calculated,
               const std::array<double, kAnalysedElements>& found, const FoundScatter& scatter) {
-    double misfit = 0.0;
-    for (std::size_t k = 0; k < calculated.size(); ++k) {
-        if (scatter[k] > 0.0) {
-            const double deviation = (calculated[k] - found[k]) / scatter[k];
-            misfit += deviation * deviation;
-        }
+    std::array<double, kAnalysedElements> errors{};
+    for (std::size_t k = 0; k < errors.size(); ++k) {
+        errors[k] = std::fabs(calculated[k] - found[k]);
     }
-    return misfit;
+    return MisfitOfErrors(errors, scatter);
 }
 
 std::array<double, kAnalysedElements> CalculatedOf(const MixturePercentages& mixture) {

@@ -42,6 +42,21 @@ FoundScatter ScatterOfFound(const std::array<double, kAnalysedElements>& analyse
 double Misfit(const std::array<double, kAnalysedElements>& calculated,
               const std::array<double, kAnalysedElements>& found, const FoundScatter& scatter);
 
+// The same sum from the absolute errors |calculated − found|, added in the order C, H, N, S: the
+// misfit to the last bit (a quotient's rounding does not depend on its sign). Monotone in each
+// error, so the errors' bounds over a box of candidates bound the misfit.
+inline double MisfitOfErrors(const std::array<double, kAnalysedElements>& errors,
+                             const FoundScatter& scatter) {
+    double misfit = 0.0;
+    for (std::size_t k = 0; k < errors.size(); ++k) {
+        if (scatter[k] > 0.0) {
+            const double deviation = errors[k] / scatter[k];
+            misfit += deviation * deviation;
+        }
+    }
+    return misfit;
+}
+
 // Replicates of one sample differ by the analyser's scatter: two normal values with scatter σ
 // differ by more than 4σ in fewer than 1 of 200 analyses. Replicates further apart than that
 // point at the sample or the analysis, and the verdict says so.

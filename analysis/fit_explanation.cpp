@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "analysis/analysis_run.h"
@@ -10,7 +12,7 @@
 #include "analysis/report_text.h"
 #include "analysis/solvent_range.h"
 #include "analysis/solvent_search.h"
-#include "core/messages.h"
+#include "core/fit_messages.h"
 
 namespace carvex {
 namespace {
@@ -28,24 +30,33 @@ std::string SolventName(const SolventTable& solvents, int row) {
                : std::string();
 }
 
-// The slot a component of the full request fills in a subset's request: a solvent 2 that runs
-// alone takes solvent 1's place.
-int SlotOf(const AnalysisRequest& subset, int component) {
-    return component == kSearchSolvent2 && subset.solventsInUse == 1 ? kSearchSolvent1 : component;
+// A component of the full request with its amount.
+struct ComponentAmount {
+    int component;
+    double amount;
+};
+
+// The amounts of `components` (ids of the full request) from the slots of the request they ran
+// as, in the components' order.
+std::vector<ComponentAmount> AmountsOf(const AnalysisRequest& request,
+                                       const std::vector<int>& components,
+                                       const Amounts& amounts) {
+    const AnalysisRequest subset = WithOnlyComponents(request, components);
+    std::vector<ComponentAmount> parts;
+    for (const int component : components) {
+        parts.push_back({component, amounts[static_cast<std::size_t>(SlotIn(subset, component))]});
+    }
+    return parts;
 }
 
-// "0.25 CH2Cl2 + 0.50 H2O" from the request the subset ran as, whose slots it fills; with the
-// ranges of the amounts when known: "1.00 CH2Cl2 (0.85–1.15)".
-Message Describe(const AnalysisRequest& request, const std::vector<int>& components,
-                 const Amounts& amounts, const SolventTable& solvents,
-                 const std::vector<AmountRange>& ranges = {}) {
-    const AnalysisRequest subset = WithOnlyComponents(request, components);
+// "0.25 CH2Cl2 + 0.50 H2O"; with the ranges of the amounts when known: "1.00 CH2Cl2
+// (0.85–1.15)".
+Message Describe(const AnalysisRequest& request, const std::vector<ComponentAmount>& parts,
+                 const SolventTable& solvents, const std::vector<AmountRange>& ranges = {}) {
     std::string text;
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        const int component = components[i];
-        const double amount = amounts[static_cast<std::size_t>(SlotOf(subset, component))];
-        text += (text.empty() ? "" : " + ") + AmountText(amount) + " " +
-                TableNameOf(request, solvents, component);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        text += (text.empty() ? "" : " + ") + AmountText(parts[i].amount) + " " +
+                TableNameOf(request, solvents, parts[i].component);
         // A range of one grid point says nothing the amount does not.
         if (i < ranges.size() && ranges[i].low != ranges[i].high) {
             text +=
@@ -76,6 +87,14 @@ std::vector<Message> RangeWarnings(const AnalysisRequest& request, const Explana
 }
 
 }  // namespace
+
+double AmountOf(const AnalysisRequest& request, const Explanation& explanation, int component) {
+    if (!Holds(explanation.components, component)) {
+        return 0.0;
+    }
+    const AnalysisRequest subset = WithOnlyComponents(request, explanation.components);
+    return explanation.best.amounts[static_cast<std::size_t>(SlotIn(subset, component))];
+}
 
 std::vector<int> ComponentsOf(const AnalysisRequest& request) {
     std::vector<int> components;
@@ -134,10 +153,20 @@ void RankExplanations(std::vector<Explanation>& explanations) {
                          }
                          return a.largestError < b.largestError;
                      });
+    if (explanations.empty()) {
+        return;
+    }
+    // One that leaves a component at 0 is a smaller one's mixture again: it takes no share.
+    const double best = explanations.front().score;
+    double total = 0.0;
+    for (Explanation& e : explanations) {
+        e.weight = e.repeatsASmallerOne ? 0.0 : std::exp(-(e.score - best) / 2.0);
+        total += e.weight;
+    }
     for (std::size_t i = 0; i < explanations.size(); ++i) {
         Explanation& e = explanations[i];
-        e.asGoodAsBest =
-            i > 0 && !e.repeatsASmallerOne && e.score <= explanations.front().score + kAboutAsWell;
+        e.weight /= total;
+        e.asGoodAsBest = i > 0 && !e.repeatsASmallerOne && e.score <= best + kAboutAsWell;
     }
 }
 
@@ -146,10 +175,13 @@ Message FitVerdictOf(const std::vector<Explanation>& ranked, double tolerance) {
         return {};
     }
     const Explanation& pick = ranked.front();
+    const auto weighed = [](const Explanation& e) {
+        return messages::Weighed(e.description, e.best.largestError, e.weight);
+    };
     std::vector<Message> aboutAsGood;
     for (const Explanation& e : ranked) {
         if (e.asGoodAsBest) {
-            aboutAsGood.push_back(messages::WithLargestError(e.description, e.best.largestError));
+            aboutAsGood.push_back(weighed(e));
         }
     }
     messages::FitWindow window = messages::FitWindow::kWithin;
@@ -160,12 +192,11 @@ Message FitVerdictOf(const std::vector<Explanation>& ranked, double tolerance) {
         window = within == ranked.end() ? messages::FitWindow::kOutsideNoneWithin
                                         : messages::FitWindow::kOutsideAnotherWithin;
         if (within != ranked.end()) {
-            withinInstead =
-                messages::WithLargestError(within->description, within->best.largestError);
+            withinInstead = weighed(*within);
         }
     }
-    return messages::FitVerdict(pick.description, pick.best.largestError, tolerance, window,
-                                withinInstead, aboutAsGood);
+    return messages::FitVerdict(pick.description, pick.weight, pick.best.largestError, tolerance,
+                                window, withinInstead, aboutAsGood);
 }
 
 namespace {
@@ -177,17 +208,49 @@ struct SubsetExplanation {
     std::optional<Explanation> explanation;
 };
 
-// The best explanation with only the components `keep`, from its own search (or the GO's, for
-// all of them).
+// The best explanation with only the components `keep`: their amounts with the smallest misfit.
 SubsetExplanation ExplainSubset(const AnalysisRequest& request, const std::vector<int>& keep,
-                                const AnalysisResult* searched, const ElementTable& elements,
-                                const SolventTable& solvents, const Options& options,
-                                const FoundScatter& scatter, const SearchLimits& limits,
-                                const WorkControl& control) {
+                                const ElementTable& elements, const SolventTable& solvents,
+                                const Options& options, const FoundScatter& scatter,
+                                const SearchLimits& limits, const WorkControl& control) {
     const AnalysisRequest subset = WithOnlyComponents(request, keep);
+    CompoundReading reading = ReadCompound(subset, elements, solvents, options);
+    if (!reading.status.ok()) {
+        return {std::move(reading.status), std::nullopt};
+    }
+    SearchResult search = SearchLeastMisfit(reading.compound, elements, subset.ranges, scatter,
+                                            options.triesThirds(), limits, control);
+    if (!search.status.ok()) {
+        return {std::move(search.status), std::nullopt};
+    }
+    if (search.best.count == 0) {
+        return {};
+    }
+    Explanation explanation;
+    explanation.components = keep;
+    explanation.compound = std::move(reading.compound);
+    explanation.best = EvaluateCandidate(explanation.compound, elements,
+                                         search.best.entries.front().amounts, options);
+    const Evaluation& best = explanation.best;
+    explanation.largestError = UnroundedLargestError(explanation.compound, best);
+    explanation.misfit = Misfit(CalculatedOf(best.calculated), request.found.mean, scatter);
+    explanation.score = EvidenceScore(explanation.misfit, keep.size());
+    const std::vector<ComponentAmount> parts = AmountsOf(request, keep, best.amounts);
+    explanation.description = Describe(request, parts, solvents);
+    explanation.repeatsASmallerOne = std::any_of(
+        parts.begin(), parts.end(), [](const ComponentAmount& part) { return part.amount == 0.0; });
+    return {{}, std::move(explanation)};
+}
+
+// The candidate list's first, as an explanation of every component: the first of `searched`,
+// or of the list's own search when the caller has none.
+SubsetExplanation ListBest(const AnalysisRequest& request, const std::vector<int>& all,
+                           const AnalysisResult* searched, const ElementTable& elements,
+                           const SolventTable& solvents, const Options& options,
+                           const SearchLimits& limits, const WorkControl& control) {
     AnalysisResult result = searched != nullptr
                                 ? *searched
-                                : Analyse(subset, elements, solvents, options, limits, control);
+                                : Analyse(request, elements, solvents, options, limits, control);
     if (!result.status.ok()) {
         return {std::move(result.status), std::nullopt};
     }
@@ -195,18 +258,36 @@ SubsetExplanation ExplainSubset(const AnalysisRequest& request, const std::vecto
         return {};
     }
     Explanation explanation;
-    explanation.components = keep;
+    explanation.components = all;
     explanation.compound = std::move(result.compound);
     explanation.best = result.candidates.front();
-    const Evaluation& best = explanation.best;
-    explanation.largestError = UnroundedLargestError(explanation.compound, best);
-    explanation.misfit = Misfit(CalculatedOf(best.calculated), request.found.mean, scatter);
-    explanation.score = EvidenceScore(explanation.misfit, keep.size());
-    explanation.description = Describe(request, keep, best.amounts, solvents);
-    explanation.repeatsASmallerOne = std::any_of(keep.begin(), keep.end(), [&](int component) {
-        return best.amounts[static_cast<std::size_t>(SlotOf(subset, component))] == 0.0;
-    });
+    explanation.largestError = UnroundedLargestError(explanation.compound, explanation.best);
+    explanation.description =
+        Describe(request, AmountsOf(request, all, explanation.best.amounts), solvents);
     return {{}, std::move(explanation)};
+}
+
+// Why the list's first is not the pick, naming both rules; empty when both stand for the same
+// amounts (a component the pick leaves out at 0 in the list).
+Message ListDiffers(const AnalysisRequest& request, const Explanation& pick,
+                    const Explanation& listBest, const SolventTable& solvents,
+                    const Options& options) {
+    Amounts picked{};
+    for (const ComponentAmount& part : AmountsOf(request, pick.components, pick.best.amounts)) {
+        picked[static_cast<std::size_t>(part.component)] = part.amount;
+    }
+    const std::vector<ComponentAmount> listed =
+        AmountsOf(request, listBest.components, listBest.best.amounts);
+    if (std::all_of(listed.begin(), listed.end(), [&picked](const ComponentAmount& part) {
+            return part.amount == picked[static_cast<std::size_t>(part.component)];
+        })) {
+        return {};
+    }
+    std::vector<ComponentAmount> present;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(present),
+                 [](const ComponentAmount& part) { return part.amount != 0.0; });
+    return messages::ListRanksOtherwise(options.minimizesErrorSum(),
+                                        Describe(request, present, solvents));
 }
 
 // What each found value given as replicates stands for: its mean and their spread.
@@ -215,8 +296,9 @@ std::vector<Message> ReplicateNotes(const FoundValues& found) {
     for (std::size_t e = 0; e < found.spread.size(); ++e) {
         const FoundSpread& spread = found.spread[e];
         if (found.determined[e] && spread.replicates > 1) {
-            notes.push_back(messages::ReplicatesMean(kAnalysedSymbols[e], found.mean[e],
-                                                     spread.replicates, spread.low, spread.high));
+            notes.push_back(messages::ReplicatesMean(kAnalysedSymbols[e], found.figure[e].Fixed(2),
+                                                     spread.replicates, spread.low.Fixed(2),
+                                                     spread.high.Fixed(2)));
         }
     }
     return notes;
@@ -228,7 +310,7 @@ std::vector<Message> ReplicateWarnings(const FoundValues& found,
     std::vector<Message> warnings;
     for (std::size_t e = 0; e < found.spread.size(); ++e) {
         const FoundSpread& spread = found.spread[e];
-        const double apart = spread.high - spread.low;
+        const double apart = spread.high.value() - spread.low.value();
         if (found.determined[e] && spread.replicates > 1 &&
             apart > kReplicateSpreadInScatters * analyser[e]) {
             warnings.push_back(
@@ -260,28 +342,33 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     fit.determined = request.found.determined;
     fit.replicates = ReplicateNotes(request.found);
     fit.journal = settings.journal;
+    fit.inputNotes = request.notes;
     const FoundScatter scatter = ScatterOfFound(settings.scatter, request.found);
     const std::vector<int> all = ComponentsOf(request);
     fit.components = all;
+    const auto failed = [&fit](Status status) {
+        fit.status = std::move(status);
+        fit.explanations.clear();
+        fit.listBest.reset();
+        return fit;
+    };
     const unsigned subsets = 1U << all.size();
     for (unsigned mask = 0; mask < subsets; ++mask) {
-        const bool everyComponent = mask == subsets - 1;
-        SubsetExplanation subset =
-            ExplainSubset(request, ComponentsIn(all, mask), everyComponent ? searched : nullptr,
-                          elements, solvents, options, scatter, limits, control);
+        SubsetExplanation subset = ExplainSubset(request, ComponentsIn(all, mask), elements,
+                                                 solvents, options, scatter, limits, control);
         if (!subset.status.ok()) {
-            fit.status = std::move(subset.status);
-            fit.explanations.clear();
-            return fit;
+            return failed(std::move(subset.status));
         }
-        if (!subset.explanation) {
-            continue;  // no amounts come near the found values
+        if (subset.explanation) {
+            fit.explanations.push_back(std::move(*subset.explanation));
         }
-        if (everyComponent) {
-            fit.allComponents = *subset.explanation;
-        }
-        fit.explanations.push_back(std::move(*subset.explanation));
     }
+    SubsetExplanation listBest =
+        ListBest(request, all, searched, elements, solvents, options, limits, control);
+    if (!listBest.status.ok()) {
+        return failed(std::move(listBest.status));
+    }
+    fit.listBest = std::move(listBest.explanation);
     if (fit.explanations.empty()) {
         return fit;
     }
@@ -293,13 +380,15 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
             AmountRangesWithin(pickRequest, pick.components, pick.compound, elements, scatter,
                                pick.misfit + kAboutAsWell, options.triesThirds(), control);
         if (!ranges.status.ok()) {
-            fit.status = std::move(ranges.status);
-            fit.explanations.clear();
-            return fit;
+            return failed(std::move(ranges.status));
         }
         pick.ranges = std::move(ranges.ranges);
         pick.description =
-            Describe(request, pick.components, pick.best.amounts, solvents, pick.ranges);
+            Describe(request, AmountsOf(request, pick.components, pick.best.amounts), solvents,
+                     pick.ranges);
+    }
+    if (fit.listBest) {
+        fit.listDiffers = ListDiffers(request, pick, *fit.listBest, solvents, options);
     }
     fit.warnings = RangeWarnings(request, pick, solvents);
     for (Message& warning : ReplicateWarnings(request.found, settings.scatter)) {

@@ -23,7 +23,8 @@ namespace carvex {
 inline constexpr double kDefaultFitTolerance = kAcsTolerance;
 
 // One way to explain the found values: some of the chosen components (solvent 1, solvent 2,
-// water) at the amounts the search finds best when the others are left out.
+// water) at the amounts of their grid with the smallest misfit (fit_evidence.h), the others left
+// out.
 struct Explanation {
     std::vector<int> components;   // kSearchSolvent1, kSearchSolvent2, kSearchWater, in order
     Compound compound;             // as its search read it: a solvent 2 alone in solvent 1's place
@@ -36,6 +37,10 @@ struct Explanation {
     // Its best leaves one of its components at 0: the same point as a smaller subset's, so the
     // verdict does not name it again.
     bool repeatsASmallerOne = false;
+    // Its share of the evidence: exp(−Δ/2) for its score Δ above the best's, over the same for
+    // every explanation weighed (its Akaike weight); 0 where it repeats a smaller one, whose
+    // mixture it is.
+    double weight = 0.0;
     Message description;  // "0.25 CH2Cl2 + 0.50 H2O", or "the formula alone"
     // The amounts that fit about as well, for the pick only (the first explanation).
     std::vector<AmountRange> ranges;
@@ -55,9 +60,16 @@ struct FitExplanation {
     // By score, the best (the pick) first; equal scores with fewer components first, then by
     // largest error.
     std::vector<Explanation> explanations;
-    std::vector<int> components;               // the request's own, in order
-    std::optional<Explanation> allComponents;  // the search's own best, when there is one
+    std::vector<int> components;  // the request's own, in order
+    // The candidate list's first: every component at the amounts the list ranks best (by the
+    // largest error or the sum of the errors), when it has one.
+    std::optional<Explanation> listBest;
     Message verdict;
+    // Where the list's first and the pick are not the same amounts: that the two rank by
+    // different rules, naming both; empty where they agree.
+    Message listDiffers;
+    // What the search made of ranges typed otherwise than it searches them (the request's notes).
+    std::vector<Message> inputNotes;
     std::vector<Message> replicates;  // each found value given as replicates: mean and spread
     std::vector<Message> warnings;
     std::string sentence;  // the pick in the journal's words
@@ -67,11 +79,12 @@ struct FitExplanation {
 // the user had left the others out: a left-out solvent 1 gives its place to solvent 2.
 AnalysisRequest WithOnlyComponents(const AnalysisRequest& request, const std::vector<int>& keep);
 
-// Runs the search for every subset of the request's components (an ESTIMATION), on the same grid
-// and with the same arithmetic as the search itself, ranks the explanations by their evidence,
-// finds the ranges of the pick's amounts on its grid and writes the verdict and the sentence.
-// `searched`, when given, is what Analyse already gave for the whole request; it stands for the
-// subset of all components instead of searching the largest grid a second time.
+// Fits every subset of the request's components (an ESTIMATION) on the search's own grid and
+// arithmetic, at the amounts with the smallest misfit (SearchLeastMisfit), ranks the explanations
+// by their evidence and weighs them, finds the ranges of the pick's amounts on its grid and
+// writes the verdict and the sentence, and says where the candidate list puts another first.
+// `searched`, when given, is what Analyse already gave for the whole request (the list); else
+// the list's search runs here.
 FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& elements,
                           const SolventTable& solvents, const Options& options,
                           const FitSettings& settings = {}, const SearchLimits& limits = {},
@@ -82,6 +95,10 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
 // changed in the window): only whether the pick lies within the journal's window changes.
 FitExplanation ConcludeFit(FitExplanation fit, double tolerance);
 
+// An explanation's amount of a component of the full request `request`; 0 where it leaves the
+// component out.
+double AmountOf(const AnalysisRequest& request, const Explanation& explanation, int component);
+
 // The components the request searches: solvent 1, solvent 2 and water, as far as they take part.
 std::vector<int> ComponentsOf(const AnalysisRequest& request);
 
@@ -90,8 +107,8 @@ std::vector<int> ComponentsOf(const AnalysisRequest& request);
 std::string TableNameOf(const AnalysisRequest& request, const SolventTable& solvents,
                         int component);
 
-// Orders explanations by evidence and marks those that fit about as well as the best; apart
-// for its table of cases.
+// Orders explanations by evidence, gives each its weight and marks those that fit about as well
+// as the best; apart for its table of cases.
 void RankExplanations(std::vector<Explanation>& explanations);
 Message FitVerdictOf(const std::vector<Explanation>& ranked, double tolerance);
 

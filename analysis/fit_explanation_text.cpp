@@ -1,6 +1,7 @@
 #include "analysis/fit_explanation_text.h"
 
 #include "analysis/fit_evidence.h"
+#include "core/fit_messages.h"
 #include "core/number_text.h"
 
 namespace carvex {
@@ -30,17 +31,23 @@ std::string FitExplanationText(const FitExplanation& fit) {
         text += "  " + e.description.English() + ": " +
                 ElementFigures(CalculatedOf(e.best.calculated), fit.determined) +
                 "; largest error " + FormatFixed(e.best.largestError, 2) + " %, score " +
-                FormatFixed(e.score, 2) + (e.withinTolerance ? " (within)" : "") +
+                FormatFixed(e.score, 2) + ", weight " + messages::WeightText(e.weight) +
+                (e.withinTolerance ? " (within)" : "") +
                 (e.asGoodAsBest ? " (about as good)" : "") + "\n";
     }
     if (!fit.verdict.empty()) {
         text += "Verdict: " + fit.verdict.English() + "\n";
     }
+    if (!fit.listDiffers.empty()) {
+        text += "Note: " + fit.listDiffers.English() + "\n";
+    }
     for (const Message& note : fit.replicates) {
         text += "Replicates: " + note.English() + "\n";
     }
-    for (const Message& warning : fit.warnings) {
-        text += "Warning: " + warning.English() + "\n";
+    for (const std::vector<Message>* warnings : {&fit.inputNotes, &fit.warnings}) {
+        for (const Message& warning : *warnings) {
+            text += "Warning: " + warning.English() + "\n";
+        }
     }
     if (!fit.sentence.empty()) {
         text += "Sentence: " + fit.sentence + "\n";

@@ -1,6 +1,7 @@
 #include "analysis/found_values.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -23,7 +24,7 @@ FoundField ReadFoundField(std::string_view text, std::string_view field) {
     if (value.empty() || value == "-") {
         return read;
     }
-    double sum = 0.0;
+    std::vector<DecimalFigure> replicates;
     std::size_t from = 0;
     while (true) {
         const std::size_t slash = value.find('/', from);
@@ -42,17 +43,21 @@ FoundField ReadFoundField(std::string_view text, std::string_view field) {
             read.refusal = messages::TooManyReplicates(field, text);
             return read;
         }
-        read.spread.low =
-            read.spread.replicates == 1 ? number.value : std::min(read.spread.low, number.value);
-        read.spread.high = std::max(read.spread.high, number.value);
-        sum += number.value;
+        const DecimalFigure figure = DecimalFigure::FromTyped(part).value_or(DecimalFigure());
+        if (read.spread.replicates == 1 || number.value < read.spread.low.value()) {
+            read.spread.low = figure;
+        }
+        if (read.spread.replicates == 1 || number.value > read.spread.high.value()) {
+            read.spread.high = figure;
+        }
+        replicates.push_back(figure);
         if (slash == std::string_view::npos) {
             break;
         }
         from = slash + 1;
     }
     read.given = true;
-    read.mean = read.spread.replicates == 1 ? sum : sum / read.spread.replicates;
+    read.mean = DecimalFigure::MeanOf(replicates);
     return read;
 }
 
@@ -70,7 +75,8 @@ FoundReading ReadFoundValues(const std::array<std::string, kAnalysedElements>& t
     for (std::size_t e = 0; e < fields.size(); ++e) {
         const bool emptyNitrogenOfChn =
             e == kNitrogen && !fields[kSulfur].given && TrimSpacesAndTabs(texts[e]).empty();
-        reading.values.mean[e] = fields[e].mean;
+        reading.values.figure[e] = fields[e].mean;
+        reading.values.mean[e] = fields[e].mean.value();
         reading.values.spread[e] = fields[e].spread;
         reading.values.determined[e] = fields[e].given || emptyNitrogenOfChn;
         determined += reading.values.determined[e] ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/compound.h"
+#include "core/decimal_figure.h"
 #include "core/message.h"
 
 namespace carvex {
@@ -13,13 +14,16 @@ namespace carvex {
 // How a found value was given: one determination, or the mean of two or three replicates.
 struct FoundSpread {
     int replicates = 1;  // 0 when the field was left empty or written as -
-    double low = 0.0;    // the lowest and highest replicate
-    double high = 0.0;
+    DecimalFigure low;   // the lowest and highest replicate, as typed
+    DecimalFigure high;
 };
 
-// The found values of an analysis: their means, which elements were determined, and how.
+// The found values of an analysis: each as the chemist gave it (the decimal typed, or the exact
+// mean of the replicates typed) and as the arithmetic takes it, which elements were determined,
+// and how.
 struct FoundValues {
-    std::array<double, kAnalysedElements> mean{};
+    std::array<double, kAnalysedElements> mean{};  // the double nearest each figure
+    std::array<DecimalFigure, kAnalysedElements> figure{};
     ElementFlags determined = kChnDetermined;
     std::array<FoundSpread, kAnalysedElements> spread{};
 };
@@ -28,8 +32,8 @@ struct FoundValues {
 // separated by "/" ("71.32/71.40"), whose mean is the found value.
 struct FoundField {
     bool given = false;
-    double mean = 0.0;
-    FoundSpread spread{0, 0.0, 0.0};
+    DecimalFigure mean;
+    FoundSpread spread{0, {}, {}};
     std::optional<Message> refusal;  // naming `field`
 };
 FoundField ReadFoundField(std::string_view text, std::string_view field);

@@ -45,17 +45,29 @@ std::string PartAsPrinted(const std::string& part, const ElementTable& elements,
     return part;
 }
 
-std::string TwoDecimals(double value) {
+std::string TwoDecimals(const double& value) {
     return FormatFixed(value, 2);
 }
 
-std::string OneDecimal(double value) {
+std::string OneDecimal(const double& value) {
     return FormatFixed(value, 1);
 }
 
+// A found value as the RSC quotes analyses: to the nearest 0.1 %, but with a 5 in the second
+// decimal kept (62.95 stays 62.95; 62.94 is 62.9).
+std::string RscFound(const DecimalFigure& found) {
+    const std::string two = found.Fixed(2);
+    return two.back() == '5' ? two : found.Fixed(1);
+}
+
+std::string TwoDecimalsFound(const DecimalFigure& found) {
+    return found.Fixed(2);
+}
+
 // "C, 71.40; H, 7.79; N, 4.16" with the figures of the elements the sentence names.
-std::string Figures(const std::array<double, kAnalysedElements>& values, const ElementFlags& named,
-                    std::string (*format)(double)) {
+template <typename Value>
+std::string Figures(const std::array<Value, kAnalysedElements>& values, const ElementFlags& named,
+                    std::string (*format)(const Value&)) {
     std::string text;
     for (std::size_t e = 0; e < values.size(); ++e) {
         if (named[e]) {
@@ -118,15 +130,15 @@ std::string JournalSentence(JournalStyle style, const AnalysisRequest& request,
                             const SolventTable& solvents, bool ignoreCase) {
     const std::string formula = JournalFormula(request, explained, elements, solvents, ignoreCase);
     const std::array<double, kAnalysedElements> calculated = CalculatedOf(explained.calculated);
-    // The mean of replicates, as journals ask.
-    const std::array<double, kAnalysedElements>& found = request.found.mean;
+    // As the chemist gave them: the decimals typed, the exact mean of replicates, as journals ask.
+    const std::array<DecimalFigure, kAnalysedElements>& found = request.found.figure;
     const ElementFlags named = NamedElements(request.found, explained.calculated);
     if (style == JournalStyle::kRsc) {
-        return "Found: " + Figures(found, named, OneDecimal) + ". " + formula + " requires " +
+        return "Found: " + Figures(found, named, RscFound) + ". " + formula + " requires " +
                Figures(calculated, named, OneDecimal) + "%.";
     }
     return "Anal. Calcd for " + formula + ": " + Figures(calculated, named, TwoDecimals) +
-           ". Found: " + Figures(found, named, TwoDecimals) + ".";
+           ". Found: " + Figures(found, named, TwoDecimalsFound) + ".";
 }
 
 }  // namespace carvex

@@ -5,8 +5,8 @@
 namespace carvex {
 
 void KeptCandidates::place(double score, std::uint64_t index) {
-    // A score must lie below the empty entry's (a NaN never does).
-    if (!(score < kEmptyScore) || m_size == 0) {
+    // A score must lie below the bar (a NaN never does).
+    if (!(score < m_bar) || m_size == 0) {
         return;
     }
     // Not equal to a kept score (offer looked).
@@ -20,7 +20,7 @@ void KeptCandidates::place(double score, std::uint64_t index) {
 
 bool KeptCandidates::canDrop(double lowerBound, std::uint64_t firstIndex) const {
     if (m_entries.size() < m_size) {
-        return lowerBound >= kEmptyScore;
+        return lowerBound >= m_bar;
     }
     const Entry& last = m_entries.back();
     return lowerBound > last.score || (lowerBound == last.score && firstIndex > last.index);

@@ -9,7 +9,8 @@
 namespace carvex {
 
 // The candidates a search keeps when it meets them in any order: the smallest distinct scores
-// below kEmptyScore, as many as asked, each with the smallest enumeration index that gave it.
+// below the bar (kEmptyScore for the candidate list), as many as asked, each with the smallest
+// enumeration index that gave it.
 // That is exactly what the search in enumeration order keeps (the first met of equal scores),
 // so a search that skips around the grid still answers bit for bit the same.
 class KeptCandidates {
@@ -19,7 +20,8 @@ class KeptCandidates {
         std::uint64_t index;
     };
 
-    explicit KeptCandidates(int size) : m_size(static_cast<std::size_t>(size)) {
+    explicit KeptCandidates(int size, double bar = kEmptyScore)
+        : m_size(static_cast<std::size_t>(size)), m_bar(bar) {
         m_entries.reserve(m_size + 1);
     }
 
@@ -47,6 +49,7 @@ class KeptCandidates {
     void place(double score, std::uint64_t index);
 
     std::size_t m_size;
+    double m_bar;
     std::vector<Entry> m_entries;  // ascending score
 };
 

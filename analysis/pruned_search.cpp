@@ -49,7 +49,7 @@ Interval ErrorBounds(const Interval& interval, double found) {
 }
 
 // The score's own formula applied to the errors' bounds: the largest moves with each error,
-// and so does the rounded sum, in the order ScoreCandidate adds.
+// and so do the rounded sum, in the order ScoreCandidate adds, and the misfit (MisfitOfErrors).
 // An element not determined has no error.
 ScoreBounds ScoreBoundsOf(const PercentIntervals& percents, const FoundTarget& target) {
     std::array<Interval, kAnalysedElements> e{};
@@ -58,9 +58,13 @@ ScoreBounds ScoreBoundsOf(const PercentIntervals& percents, const FoundTarget& t
             e[k] = ErrorBounds(percents[k], target.found[k]);
         }
     }
-    if (target.minimizeErrorSum) {
+    if (target.ranking == Ranking::kErrorSum) {
         return {e[0].low + e[1].low + e[2].low + e[3].low,
                 e[0].high + e[1].high + e[2].high + e[3].high};
+    }
+    if (target.ranking == Ranking::kMisfit) {
+        return {MisfitOfErrors({e[0].low, e[1].low, e[2].low, e[3].low}, target.scatter),
+                MisfitOfErrors({e[0].high, e[1].high, e[2].high, e[3].high}, target.scatter)};
     }
     return {std::max({e[0].low, e[1].low, e[2].low, e[3].low}),
             std::max({e[0].high, e[1].high, e[2].high, e[3].high})};

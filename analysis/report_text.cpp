@@ -38,14 +38,14 @@ struct ElementFigures {
     const char* symbol;
     double error;
     double calculated;
-    double found;
+    DecimalFigure found;  // as the chemist gave it
 };
 
 // The figures of the elements the analysis determined, in the order C, H, N, S: a CHN analysis
 // names C, H and N, a CHNS analysis adds S, and an element not determined is left out.
 std::vector<ElementFigures> Figures(const Compound& compound, const Evaluation& mixture) {
     const MixturePercentages& calc = mixture.calculated;
-    const std::array<double, kAnalysedElements>& found = compound.found;
+    const std::array<DecimalFigure, kAnalysedElements>& found = compound.foundFigures;
     const std::array<ElementFigures, kAnalysedElements> all = {
         {{"C", mixture.errorC, calc.calcC, found[0]},
          {"H", mixture.errorH, calc.calcH, found[1]},
@@ -60,9 +60,15 @@ std::vector<ElementFigures> Figures(const Compound& compound, const Evaluation& 
     return figures;
 }
 
+// "%4.2f" of a figure as given: rounded half up on its own decimals.
+std::string Two(const DecimalFigure& figure) {
+    return figure.Fixed(2, 4);
+}
+
 // "C, 60.12; H, 6.05; N, 13.97", calculated or found.
+template <typename Value>
 std::string PercentageList(const std::vector<ElementFigures>& figures,
-                           double ElementFigures::*value) {
+                           Value ElementFigures::*value) {
     std::string list;
     for (const ElementFigures& element : figures) {
         list +=

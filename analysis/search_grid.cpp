@@ -24,17 +24,23 @@ std::vector<WaterMasses> WaterMassesOf(const MixtureEvaluator& evaluator, const 
 }  // namespace
 
 PreparedSearch::PreparedSearch(const Compound& compound, const ElementTable& elements,
-                               const SearchRanges& ranges, const Options& options)
-    : m_amounts{BuildAmountList(ranges[kSearchSolvent1], options.triesThirds()),
-                BuildAmountList(ranges[kSearchSolvent2], options.triesThirds()),
-                BuildAmountList(ranges[kSearchWater], options.triesThirds())},
+                               const SearchRanges& ranges, bool calcThirds,
+                               const FoundTarget& target)
+    : m_amounts{BuildAmountList(ranges[kSearchSolvent1], calcThirds),
+                BuildAmountList(ranges[kSearchSolvent2], calcThirds),
+                BuildAmountList(ranges[kSearchWater], calcThirds)},
       m_evaluator(compound.counts, compound.solvents[kSolvent1Slot].counts,
                   compound.solvents[kSolvent2Slot].counts, elements),
       m_waterMasses(WaterMassesOf(m_evaluator, m_amounts[kSearchWater])),
       m_grid{m_evaluator,
              {&m_amounts[0], &m_amounts[1], &m_amounts[2]},
              m_waterMasses,
-             TargetOf(compound, options.minimizesErrorSum())} {}
+             target} {}
+
+PreparedSearch::PreparedSearch(const Compound& compound, const ElementTable& elements,
+                               const SearchRanges& ranges, const Options& options)
+    : PreparedSearch(compound, elements, ranges, options.triesThirds(),
+                     TargetOf(compound, options.minimizesErrorSum())) {}
 
 GridBox PreparedSearch::whole() const {
     GridBox box;

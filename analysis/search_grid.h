@@ -51,6 +51,9 @@ struct GridBox {
 class PreparedSearch {
   public:
     PreparedSearch(const Compound& compound, const ElementTable& elements,
+                   const SearchRanges& ranges, bool calcThirds, const FoundTarget& target);
+    // The candidate list's search: the options' thirds and ranking.
+    PreparedSearch(const Compound& compound, const ElementTable& elements,
                    const SearchRanges& ranges, const Options& options);
     PreparedSearch(const PreparedSearch&) = delete;
     PreparedSearch& operator=(const PreparedSearch&) = delete;

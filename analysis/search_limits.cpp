@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/messages.h"
+#include "core/range_messages.h"
 #include "core/number_text.h"
 
 namespace carvex {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "analysis/pruned_search.h"
 #include "analysis/search_grid.h"
 #include "analysis/search_limits.h"
 #include "core/messages.h"
+#include "core/range_messages.h"
 #include "core/mixture.h"
 
 namespace carvex {
@@ -22,7 +24,16 @@ double RoundError(double error) {
 }  // namespace
 
 FoundTarget TargetOf(const Compound& compound, bool minimizeErrorSum) {
-    return {compound.found, compound.determined, minimizeErrorSum};
+    return {compound.found, compound.determined,
+            minimizeErrorSum ? Ranking::kErrorSum : Ranking::kLargestError, {}};
+}
+
+FoundTarget MisfitTargetOf(const Compound& compound, const FoundScatter& scatter) {
+    FoundTarget target{compound.found, compound.determined, Ranking::kMisfit, {}};
+    for (std::size_t e = 0; e < scatter.size(); ++e) {
+        target.scatter[e] = compound.determined[e] ? scatter[e] : 0.0;
+    }
+    return target;
 }
 
 Evaluation EvaluateCandidate(const Compound& compound, const ElementTable& elements,
@@ -42,8 +53,6 @@ Evaluation EvaluateCandidate(const Compound& compound, const ElementTable& eleme
 }
 
 namespace {
-
-enum class SearchMethod { kByBounds, kEveryCandidate };
 
 // Below this many candidates, scoring them all is as quick as bounding boxes of them.
 constexpr std::uint64_t kSmallGrid = 4096;
@@ -66,6 +75,15 @@ SearchResult Cancelled() {
     return {{FailureKind::kCancelled, messages::Cancelled()}, {}};
 }
 
+// What a search keeps: how many candidates, and the score a candidate must stay below (the
+// list's empty entry; any finite misfit for the verdict's fit).
+struct Keeping {
+    int size = 1;
+    double bar = kEmptyScore;
+
+    KeptCandidates fresh() const { return KeptCandidates(size, bar); }
+};
+
 // Scores every candidate in enumeration order into `kept`; `control` hears the progress.
 SearchResult ScoreEvery(const PreparedSearch& prepared, KeptCandidates& kept,
                         const WorkControl& control) {
@@ -81,9 +99,10 @@ SearchResult ScoreEvery(const PreparedSearch& prepared, KeptCandidates& kept,
 // A grid of up to the budget: by bounds, and where bounds prune little (scores nearly alike
 // over much of the grid) by scoring every candidate, which is quicker then: past a quarter of
 // the grid the search does that instead.
-SearchResult WithinBudget(const PreparedSearch& prepared, int size, const WorkControl& control) {
+SearchResult WithinBudget(const PreparedSearch& prepared, const Keeping& keeping,
+                          const WorkControl& control) {
     const SearchGrid& grid = prepared.grid();
-    KeptCandidates kept(size);
+    KeptCandidates kept = keeping.fresh();
     const PrunedRun run = SearchByBounds(grid, kept, grid.candidates() / 4, control);
     if (run.cancelled) {
         return Cancelled();
@@ -99,16 +118,16 @@ SearchResult WithinBudget(const PreparedSearch& prepared, int size, const WorkCo
         control.report(
             settled + static_cast<std::uint64_t>(share * static_cast<double>(all - settled)), all);
     };
-    KeptCandidates afresh(size);
+    KeptCandidates afresh = keeping.fresh();
     return ScoreEvery(prepared, afresh, scanControl);
 }
 
 // A grid larger than the budget: by bounds, refused when they leave more than the budget to
 // score one by one.
-SearchResult PastBudget(const PreparedSearch& prepared, int size, std::uint64_t budget,
-                        const WorkControl& control) {
+SearchResult PastBudget(const PreparedSearch& prepared, const Keeping& keeping,
+                        std::uint64_t budget, const WorkControl& control) {
     const SearchGrid& grid = prepared.grid();
-    KeptCandidates kept(size);
+    KeptCandidates kept = keeping.fresh();
     const PrunedRun run = SearchByBounds(grid, kept, budget, control);
     if (run.cancelled) {
         return Cancelled();
@@ -123,32 +142,41 @@ SearchResult PastBudget(const PreparedSearch& prepared, int size, std::uint64_t 
 }
 
 SearchResult Search(const Compound& compound, const ElementTable& elements,
-                    const SearchRanges& ranges, const Options& options, const SearchLimits& limits,
+                    const SearchRanges& ranges, const FoundTarget& target, bool calcThirds,
+                    const Keeping& keeping, const SearchLimits& limits,
                     const WorkControl& control, SearchMethod method) {
     if (Status checked = CheckSearchRanges(ranges, limits); !checked.ok()) {
         return {std::move(checked), {}};
     }
-    const int size = options.keptCandidates();
     // A found value that is not a number, or infinite, leaves every score above the bar.
-    const FoundTarget target = TargetOf(compound, options.minimizesErrorSum());
     for (std::size_t e = 0; e < kAnalysedElements; ++e) {
         if (target.determined[e] && !std::isfinite(target.found[e])) {
             return {};
         }
     }
-    if (size == 0) {
+    if (keeping.size == 0) {
         return {};
     }
-    const PreparedSearch prepared(compound, elements, ranges, options);
+    const PreparedSearch prepared(compound, elements, ranges, calcThirds, target);
     const std::uint64_t total = prepared.grid().candidates();
     if (method == SearchMethod::kEveryCandidate || total <= kSmallGrid) {
-        KeptCandidates kept(size);
+        KeptCandidates kept = keeping.fresh();
         return ScoreEvery(prepared, kept, control);
     }
     if (static_cast<double>(total) > limits.maxScored) {
-        return PastBudget(prepared, size, static_cast<std::uint64_t>(limits.maxScored), control);
+        return PastBudget(prepared, keeping, static_cast<std::uint64_t>(limits.maxScored),
+                          control);
     }
-    return WithinBudget(prepared, size, control);
+    return WithinBudget(prepared, keeping, control);
+}
+
+SearchResult ClassicSearch(const Compound& compound, const ElementTable& elements,
+                           const SearchRanges& ranges, const Options& options,
+                           const SearchLimits& limits, const WorkControl& control,
+                           SearchMethod method) {
+    return Search(compound, elements, ranges, TargetOf(compound, options.minimizesErrorSum()),
+                  options.triesThirds(), {options.keptCandidates(), kEmptyScore}, limits, control,
+                  method);
 }
 
 }  // namespace
@@ -156,14 +184,23 @@ SearchResult Search(const Compound& compound, const ElementTable& elements,
 SearchResult SearchSolventAmounts(const Compound& compound, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
                                   const SearchLimits& limits, const WorkControl& control) {
-    return Search(compound, elements, ranges, options, limits, control, SearchMethod::kByBounds);
+    return ClassicSearch(compound, elements, ranges, options, limits, control,
+                         SearchMethod::kByBounds);
 }
 
 SearchResult SearchEveryCandidate(const Compound& compound, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
                                   const SearchLimits& limits, const WorkControl& control) {
-    return Search(compound, elements, ranges, options, limits, control,
-                  SearchMethod::kEveryCandidate);
+    return ClassicSearch(compound, elements, ranges, options, limits, control,
+                         SearchMethod::kEveryCandidate);
+}
+
+SearchResult SearchLeastMisfit(const Compound& compound, const ElementTable& elements,
+                               const SearchRanges& ranges, const FoundScatter& scatter,
+                               bool calcThirds, const SearchLimits& limits,
+                               const WorkControl& control, SearchMethod method) {
+    return Search(compound, elements, ranges, MisfitTargetOf(compound, scatter), calcThirds,
+                  {1, std::numeric_limits<double>::infinity()}, limits, control, method);
 }
 
 }  // namespace carvex

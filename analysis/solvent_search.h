@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/best_list.h"
+#include "analysis/fit_evidence.h"
 #include "analysis/search_limits.h"
 #include "analysis/solvent_range.h"
 #include "core/compound.h"
@@ -23,23 +24,32 @@ struct CandidateErrors {
     double score = 0.0;
 };
 
+// How candidates rank: by their largest error, by the sum of their errors (the candidate list's
+// two rules, an option), or by their misfit against the analyser's scatter (the verdict's).
+enum class Ranking { kLargestError, kErrorSum, kMisfit };
+
 // What candidates are scored against: the found C, H, N and S, which of them were determined,
-// and whether the ranking adds the errors or takes the largest.
+// and how they rank.
 struct FoundTarget {
     std::array<double, kAnalysedElements> found{};
     ElementFlags determined = kChnDetermined;
-    bool minimizeErrorSum = false;
+    Ranking ranking = Ranking::kLargestError;
+    // The scatter of each found value, for Ranking::kMisfit; 0 for an element not determined.
+    FoundScatter scatter{};
 };
 
-// The compound's found values as the ranking scores them.
+// The compound's found values as the candidate list ranks them.
 FoundTarget TargetOf(const Compound& compound, bool minimizeErrorSum);
+// The compound's found values as the verdict weighs them: the misfit against `scatter`
+// (ScatterOfFound), an element not determined taking no part.
+FoundTarget MisfitTargetOf(const Compound& compound, const FoundScatter& scatter);
 
 // Which found values a scan of many candidates knows beforehand to be determined: a CHN or a
 // CHNS analysis, so its inner loop tests no flag; any other by the target's flags.
 enum class KnownElements { kByTarget, kChn, kChns };
 
 // Absolute errors of the calculated against the found percentages, the largest of them, and
-// the ranking score (their sum when minimizeErrorSum, else the largest); nothing rounded. An
+// the score the target ranks by (the largest, their sum, or the misfit); nothing rounded. An
 // element not determined has no error and adds nothing, so every KnownElements that fits the
 // target gives the same bits.
 template <KnownElements kKnown = KnownElements::kByTarget>
@@ -74,7 +84,17 @@ inline CandidateErrors ScoreCandidate(const MixturePercentages& calc, const Foun
         }
         sum += errors.errorS;
     }
-    errors.score = target.minimizeErrorSum ? sum : errors.largest;
+    switch (target.ranking) {
+        case Ranking::kErrorSum:
+            errors.score = sum;
+            break;
+        case Ranking::kMisfit:
+            errors.score = MisfitOfErrors(
+                {errors.errorC, errors.errorH, errors.errorN, errors.errorS}, target.scatter);
+            break;
+        default:
+            errors.score = errors.largest;
+    }
     return errors;
 }
 
@@ -106,5 +126,18 @@ SearchResult SearchSolventAmounts(const Compound& compound, const ElementTable& 
 SearchResult SearchEveryCandidate(const Compound& compound, const ElementTable& elements,
                                   const SearchRanges& ranges, const Options& options,
                                   const SearchLimits& limits = {}, const WorkControl& control = {});
+
+enum class SearchMethod { kByBounds, kEveryCandidate };
+
+// The verdict's fit with fixed components: the one combination whose misfit against `scatter`
+// is smallest, the first in enumeration order of equal ones, as scoring every combination by
+// its misfit finds it (kEveryCandidate, the reference) and as the search by bounds finds it
+// scoring only a few. Refusals, progress and cancelling as for SearchSolventAmounts; no
+// combination is kept when the found values are not finite.
+SearchResult SearchLeastMisfit(const Compound& compound, const ElementTable& elements,
+                               const SearchRanges& ranges, const FoundScatter& scatter,
+                               bool calcThirds, const SearchLimits& limits = {},
+                               const WorkControl& control = {},
+                               SearchMethod method = SearchMethod::kByBounds);
 
 }  // namespace carvex

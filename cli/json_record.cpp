@@ -39,8 +39,8 @@ json ReplicateRanges(const FoundValues& found) {
     for (std::size_t e = 0; e < found.spread.size(); ++e) {
         if (found.spread[e].replicates > 1) {
             object[kAnalysedSymbols[e]] = {{"n", found.spread[e].replicates},
-                                           {"low", found.spread[e].low},
-                                           {"high", found.spread[e].high}};
+                                           {"low", found.spread[e].low.value()},
+                                           {"high", found.spread[e].high.value()}};
         }
     }
     return object;
@@ -100,6 +100,7 @@ json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
                         {"largest", e.best.largestError},
                         {"misfit", e.misfit},
                         {"score", e.score},
+                        {"weight", e.weight},
                         {"as_good_as_best", e.asGoodAsBest},
                         {"within_tolerance", e.withinTolerance}});
     }
@@ -144,7 +145,13 @@ void AddEstimation(json& record, const AnalysisRequest& request, const BatchReco
         record["scatter"] = Percentages(fit->scatter);
         record["explanations"] = ExplanationsOf(*fit, request, state.solvents);
         record["verdict"] = fit->verdict.English();
-        record["warnings"] = EnglishTexts(fit->warnings);
+        record["list_differs"] =
+            fit->listDiffers.empty() ? json(nullptr) : json(fit->listDiffers.English());
+        std::vector<std::string> warnings = EnglishTexts(fit->inputNotes);
+        for (std::string& warning : EnglishTexts(fit->warnings)) {
+            warnings.push_back(std::move(warning));
+        }
+        record["warnings"] = warnings;
         record["sentence"] = fit->sentence;
     }
 }

@@ -13,7 +13,9 @@ namespace carvex {
 // "source" ("FILE:LINE"), "mode", "formula" as typed, "read_as", "mw" and "calcd" of the
 // formula alone; for an estimation "found", "best" (the kept candidates, best first: "solvent1"
 // and "solvent2" as {"name","amount"} or null, "water", "calcd", "error", "largest"),
-// "explanations", "verdict" and "warnings"; for a calculation the mixture's "calcd", "mw" and
+// "explanations" (each with its "weight" of the evidence), "verdict", "list_differs" (why the
+// candidate list puts another first, or null) and "warnings" (what the search made of the typed
+// ranges, then the verdict's); for a calculation the mixture's "calcd", "mw" and
 // the "conversion"; for a record not run "refused" with the reason. Numbers at full precision;
 // text that is not UTF-8 has its bad bytes replaced.
 std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/decimal_figure.h"
 #include "core/element_counts.h"
 #include "core/element_table.h"
 #include "core/mixture.h"
@@ -36,6 +37,9 @@ struct Compound {
     std::array<ChosenSolvent, 2> solvents{};
     int solventsInUse = 0;
     std::array<double, kAnalysedElements> found{};  // C, H, N, S in percent
+    // The same as the chemist gave them (the decimals typed, or their exact mean): what the
+    // texts print.
+    std::array<DecimalFigure, kAnalysedElements> foundFigures{};
     // Only the elements determined take part in the errors, the ranking and the texts.
     ElementFlags determined = kChnDetermined;
 };

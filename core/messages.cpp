@@ -3,42 +3,10 @@
 #include <string>
 #include <system_error>
 
+#include "core/message_words.h"
 #include "core/number_text.h"
 
-// Marks an English template for the translation tools, which read it in the context of this
-// file's namespace (messages::kContext). Only this file writes templates.
-#define CARVEX_TEXT(text) text
-
 namespace carvex::messages {
-namespace {
-
-Message Words(const char* english, std::vector<Message> arguments = {}) {
-    return Message(english, std::move(arguments));
-}
-
-Message Verbatim(std::string_view text) {
-    return Message::Verbatim(std::string(text));
-}
-
-Message Number(std::uint64_t value) {
-    return Message::Verbatim(std::to_string(value));
-}
-
-Message Percent(double value) {
-    return Message::Verbatim(FormatFixed(value, 2) + " %");
-}
-
-// "A", "A and B", "A, B and C".
-Message ListOf(const std::vector<Message>& items) {
-    Message list = items.front();
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        list = i + 1 == items.size() ? Words(CARVEX_TEXT("%1 and %2"), {list, items[i]})
-                                     : Words(CARVEX_TEXT("%1, %2"), {list, items[i]});
-    }
-    return list;
-}
-
-}  // namespace
 
 Message AboutNotice() {
     return Words(CARVEX_TEXT("CHN elemental analysis calculator for chemists."));
@@ -69,20 +37,6 @@ Message TooManyReplicates(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" gives more than three values; give one, or two or three "
                              "separated by /."),
                  {Verbatim(field), Verbatim(text)});
-}
-
-Message ReplicatesMean(std::string_view symbol, double mean, int replicates, double low,
-                       double high) {
-    return Words(
-        CARVEX_TEXT("Found %1 %2: the mean of %3 values, %4 to %5."),
-        {Verbatim(symbol), Verbatim(FormatFixed(mean, 2)), Verbatim(std::to_string(replicates)),
-         Verbatim(FormatFixed(low, 2)), Verbatim(FormatFixed(high, 2))});
-}
-
-Message ReplicatesFarApart(std::string_view symbol, double apart, double scatter) {
-    return Words(CARVEX_TEXT("The %1 replicates differ by %2, more than the analyser's scatter "
-                             "(%3) explains: check the sample and the analysis."),
-                 {Verbatim(symbol), Percent(apart), Percent(scatter)});
 }
 
 Message TooFewFoundValues() {
@@ -269,95 +223,6 @@ Message FieldTooLong(std::size_t field, std::size_t maxLength) {
 Message ModeNotKnown() {
     return Words(CARVEX_TEXT(
         "The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation)."));
-}
-
-Message ComponentName(std::size_t index) {
-    switch (index) {
-        case 0:
-            return Words(CARVEX_TEXT("solvent 1"));
-        case 1:
-            return Words(CARVEX_TEXT("solvent 2"));
-        default:
-            return Words(CARVEX_TEXT("water"));
-    }
-}
-
-Message StepNotPositive(const Message& component) {
-    return Words(CARVEX_TEXT("The STEP of %1 must be a number greater than 0."), {component});
-}
-
-Message RangeNotFinite(const Message& component) {
-    return Words(CARVEX_TEXT("The INIT and END of %1 must be finite numbers."), {component});
-}
-
-Message TooManyAmounts(const Message& component, std::string_view maxAmounts) {
-    return Words(CARVEX_TEXT("The range of %1 gives more than %2 amounts; use a larger STEP."),
-                 {component, Verbatim(maxAmounts)});
-}
-
-Message TooManyToScore(std::string_view candidates, std::string_view maxScored) {
-    return Words(CARVEX_TEXT("The ranges give %1 combinations, which fit so much alike that "
-                             "more than %2 would have to be tried one by one; use a larger STEP "
-                             "or narrower ranges."),
-                 {Verbatim(candidates), Verbatim(maxScored)});
-}
-
-Message FitVerdict(const Message& pick, double largestError, double tolerance, FitWindow window,
-                   const Message& withinInstead, const std::vector<Message>& aboutAsGood) {
-    const Message error = Percent(largestError);
-    const Message limit = Percent(tolerance);
-    Message verdict;
-    switch (window) {
-        case FitWindow::kWithin:
-            verdict = Words(CARVEX_TEXT("Best explained by %1: largest error %2, within %3."),
-                            {pick, error, limit});
-            break;
-        case FitWindow::kOutsideAnotherWithin:
-            verdict = Words(CARVEX_TEXT("Best explained by %1: largest error %2, outside %3; %4 "
-                                        "is within it."),
-                            {pick, error, limit, withinInstead});
-            break;
-        case FitWindow::kOutsideNoneWithin:
-            verdict = Words(CARVEX_TEXT("Best explained by %1: largest error %2, outside %3; "
-                                        "nothing searched is within it."),
-                            {pick, error, limit});
-            break;
-    }
-    if (aboutAsGood.empty()) {
-        return verdict;
-    }
-    return Words(CARVEX_TEXT("%1 About as good: %2."), {verdict, ListOf(aboutAsGood)});
-}
-
-Message WithLargestError(const Message& description, double largestError) {
-    return Words(CARVEX_TEXT("%1 (largest error %2)"), {description, Percent(largestError)});
-}
-
-Message FormulaAlone() {
-    return Words(CARVEX_TEXT("the formula alone"));
-}
-
-Message FitSettingsInForce(std::string_view journal, double tolerance,
-                           const std::array<double, 4>& scatter) {
-    return Words(CARVEX_TEXT("%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5, S %6."),
-                 {Verbatim(journal), Percent(tolerance), Verbatim(FormatFixed(scatter[0], 2)),
-                  Verbatim(FormatFixed(scatter[1], 2)), Verbatim(FormatFixed(scatter[2], 2)),
-                  Percent(scatter[3])});
-}
-
-Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge) {
-    return Words(CARVEX_TEXT("The %1 amounts that fit about as well reach the %2 of its range; "
-                             "widen the range."),
-                 {Verbatim(component), Verbatim(edge)});
-}
-
-Message NoFitToMap() {
-    return Words(CARVEX_TEXT("No fit to map: press GO on ESTIMATION first."));
-}
-
-Message FitMapNeedsTwoComponents() {
-    return Words(
-        CARVEX_TEXT("The fit map needs two components: two solvents, or a solvent and water."));
 }
 
 Message Cancelled() {

@@ -12,9 +12,10 @@
 
 namespace carvex::messages {
 
-// The product's own messages, in one place: every English template is written here, where the
-// translation tools find it, and the window shows each in the user's language (looked up in
-// kContext). Journal sentences are not messages and live with the reports.
+// The product's own messages: every English template is written in this file's source and its
+// sisters' (fit_messages, range_messages), where the translation tools find it, and the window
+// shows each in the user's language (looked up in kContext). Journal sentences are not messages
+// and live with the reports.
 inline constexpr const char* kContext = "carvex::messages";
 
 // "CHN elemental analysis calculator for chemists."
@@ -31,11 +32,6 @@ Message NotANumber(std::string_view field, std::string_view text);
 Message NotAPercentage(std::string_view field, std::string_view text);
 // "FOUND C: \"71.3/71.4/71.5/71.6\" gives more than three values; ..."
 Message TooManyReplicates(std::string_view field, std::string_view text);
-// "Found C 71.36: the mean of 2 values, 71.32 to 71.40."
-Message ReplicatesMean(std::string_view symbol, double mean, int replicates, double low,
-                       double high);
-// "The C replicates differ by 1.20 %, more than the analyser's scatter (0.25 %) explains: ..."
-Message ReplicatesFarApart(std::string_view symbol, double apart, double scatter);
 // An estimation with fewer than two found values given.
 Message TooFewFoundValues();
 // "SOLVENT 1 INIT: \"-0.1\" is negative."
@@ -101,37 +97,6 @@ Message LineTooLong(std::size_t maxLength);
 Message FieldTooLong(std::size_t field, std::size_t maxLength);
 // "The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation)."
 Message ModeNotKnown();
-// "solvent 1", "solvent 2" or "water": a searched component, by its index.
-Message ComponentName(std::size_t index);
-// "The STEP of water must be a number greater than 0."
-Message StepNotPositive(const Message& component);
-// "The INIT and END of water must be finite numbers."
-Message RangeNotFinite(const Message& component);
-// "The range of water gives more than 1000000 amounts; use a larger STEP."
-Message TooManyAmounts(const Message& component, std::string_view maxAmounts);
-// "The ranges give 8000000000 combinations, which fit so much alike that more than 200000000
-// would have to be tried one by one; use a larger STEP or narrower ranges."
-Message TooManyToScore(std::string_view candidates, std::string_view maxScored);
-// Whether the pick of a fit lies within the journal's tolerance, or another explanation does.
-enum class FitWindow { kWithin, kOutsideAnotherWithin, kOutsideNoneWithin };
-// "Best explained by 1.00 CH2Cl2 (0.85–1.15) + 2.00 H2O (1.70–2.30): largest error 0.00 %,
-// within 0.40 %." and the alternatives that fit about as well: "About as good: 1.55 CH2Cl2
-// (largest error 0.32 %)."
-Message FitVerdict(const Message& pick, double largestError, double tolerance, FitWindow window,
-                   const Message& withinInstead, const std::vector<Message>& aboutAsGood);
-// "1.55 CH2Cl2 (largest error 0.32 %)"
-Message WithLargestError(const Message& description, double largestError);
-// "the formula alone"
-Message FormulaAlone();
-// "ACS sentence; tolerance 0.40 %; analyser scatter C 0.25, H 0.25, N 0.25, S 0.25 %."
-Message FitSettingsInForce(std::string_view journal, double tolerance,
-                           const std::array<double, 4>& scatter);
-// "The H2O amounts that fit about as well reach the END of its range; widen the range."
-Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge);
-// "No fit to map: press GO on ESTIMATION first."
-Message NoFitToMap();
-// "The fit map needs two components: two solvents, or a solvent and water."
-Message FitMapNeedsTwoComponents();
 // "Cancelled."
 Message Cancelled();
 // "No formula given."

@@ -123,12 +123,8 @@ NumberScan ScanNumber(std::string_view text) {
     return {negative ? -value : value, true, end};
 }
 
-TypedNumber ReadTypedNumber(std::string_view text) {
-    text = TrimSpacesAndTabs(text);
-    if (text.empty()) {
-        return {};
-    }
-    std::string withPoint(text);
+std::string TypedNumberText(std::string_view text) {
+    std::string withPoint(TrimSpacesAndTabs(text));
     const std::size_t comma = withPoint.find(',');
     const auto isDigit = [&](std::size_t i) {
         return i < withPoint.size() && withPoint[i] >= '0' && withPoint[i] <= '9';
@@ -137,6 +133,14 @@ TypedNumber ReadTypedNumber(std::string_view text) {
         withPoint.find(',', comma + 1) == std::string::npos && comma > 0 && isDigit(comma - 1) &&
         isDigit(comma + 1)) {
         withPoint[comma] = '.';
+    }
+    return withPoint;
+}
+
+TypedNumber ReadTypedNumber(std::string_view text) {
+    const std::string withPoint = TypedNumberText(text);
+    if (withPoint.empty()) {
+        return {};
     }
     const NumberScan scan = ScanNumber(withPoint);
     if (!scan.found || scan.length != withPoint.size() || !std::isfinite(scan.value)) {
@@ -190,14 +194,20 @@ std::string FixedDigits(double value, int decimals) {
     digits += expansion[0];
     digits += expansion.substr(2, 16);
     const int exponent = ParseInteger(expansion.substr(expansion.find('e') + 1));
+    return FixedFromDigits(digits, static_cast<long long>(exponent) - 16, decimals);
+}
 
+}  // namespace
+
+std::string FixedFromDigits(std::string_view digits, long long exponent, int decimals) {
+    decimals = std::max(decimals, 0);
     // Digits at or above the last printed place; the one after it decides the rounding.
-    const long long kept = static_cast<long long>(exponent) + decimals + 1;
+    const auto digitCount = static_cast<long long>(digits.size());
+    const long long kept = digitCount + exponent + decimals;
     std::string scaled;  // the value times 10^decimals, as decimal digits
     char roundingDigit = '0';
-    const auto digitCount = static_cast<long long>(digits.size());
     if (kept >= digitCount) {
-        scaled = digits + std::string(static_cast<std::size_t>(kept - digitCount), '0');
+        scaled = std::string(digits) + std::string(static_cast<std::size_t>(kept - digitCount), '0');
     } else if (kept >= 0) {
         scaled = digits.substr(0, static_cast<std::size_t>(kept));
         roundingDigit = digits[static_cast<std::size_t>(kept)];
@@ -217,16 +227,19 @@ std::string FixedDigits(double value, int decimals) {
     if (scaled.size() < fraction + 1) {
         scaled.insert(0, fraction + 1 - scaled.size(), '0');
     }
+    // Leading zeros of the digits given stay out of the integer part.
+    std::size_t integerStart = 0;
+    while (scaled.size() - integerStart > fraction + 1 && scaled[integerStart] == '0') {
+        ++integerStart;
+    }
     const std::size_t integerDigits = scaled.size() - fraction;
-    std::string text = scaled.substr(0, integerDigits);
+    std::string text = scaled.substr(integerStart, integerDigits - integerStart);
     if (fraction > 0) {
         text += '.';
         text.append(scaled, integerDigits, fraction);
     }
     return text;
 }
-
-}  // namespace
 
 std::string FormatFixed(double value, int decimals, int width) {
     decimals = std::max(decimals, 0);

@@ -35,6 +35,11 @@ int ParseInteger(std::string_view text);
 // "%7.2f" and "%lf" (six decimals) mean everywhere in the program's texts.
 std::string FormatFixed(double value, int decimals, int width = 0);
 
+// The same rounding of a decimal given as its digits: the value digits × 10^exponent (digits
+// without sign or point), with `decimals` decimals, rounded half up at the last printed digit.
+// FixedFromDigits("5555", -3, 2) is "5.56".
+std::string FixedFromDigits(std::string_view digits, long long exponent, int decimals);
+
 // A number the user typed into a field or a batch record, read strictly: blanks around it are
 // allowed, but the whole text must be one finite number. A comma stands for the decimal point
 // when the text has no point and one comma, between digits (58,90 is 58.9, as a desktop in
@@ -45,6 +50,8 @@ struct TypedNumber {
     double value = 0.0;  // 0 unless a number
 };
 TypedNumber ReadTypedNumber(std::string_view text);
+// The typed text as ReadTypedNumber reads it: blanks around it gone, a decimal comma made a point.
+std::string TypedNumberText(std::string_view text);
 
 // A computed quantity with the fewest decimals, at least two and at most 15, whose half-up text
 // shows three significant digits: 0.00064009 gives "0.000640", 0.04 "0.0400", 600 "600.00".

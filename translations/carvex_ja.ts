@@ -662,24 +662,8 @@ Save the table without them?</source>
         <translation>バッチファイルの組成式には空白を入れられません: 「%1」。</translation>
     </message>
     <message>
-        <source>Best explained by %1: largest error %2, within %3.</source>
-        <translation>最もよく説明するのは%1です: 最大誤差%2、%3以内。</translation>
-    </message>
-    <message>
-        <source>Best explained by %1: largest error %2, outside %3; %4 is within it.</source>
-        <translation>最もよく説明するのは%1です: 最大誤差%2、%3を超えています。%4は範囲内です。</translation>
-    </message>
-    <message>
-        <source>Best explained by %1: largest error %2, outside %3; nothing searched is within it.</source>
-        <translation>最もよく説明するのは%1です: 最大誤差%2、%3を超えています。探索した中に範囲内のものはありません。</translation>
-    </message>
-    <message>
         <source>%1 About as good: %2.</source>
         <translation>%1 同程度に良い説明: %2。</translation>
-    </message>
-    <message>
-        <source>%1 (largest error %2)</source>
-        <translation>%1（最大誤差%2）</translation>
     </message>
     <message>
         <source>The %1 amounts that fit about as well reach the %2 of its range; widen the range.</source>
@@ -736,6 +720,46 @@ Save the table without them?</source>
     <message>
         <source>The %1 replicates differ by %2, more than the analyser&apos;s scatter (%3) explains: check the sample and the analysis.</source>
         <translation>%1 の繰り返し測定の差は %2 で、分析装置のばらつき (%3) では説明できません。試料と分析を確かめてください。</translation>
+    </message>
+    <message>
+        <source>Best explained by %1, weight %4: largest error %2, within %3.</source>
+        <translation>最もよく説明するのは%1 (重み%4) です: 最大誤差%2、%3以内。</translation>
+    </message>
+    <message>
+        <source>Best explained by %1, weight %5: largest error %2, outside %3; %4 is within it.</source>
+        <translation>最もよく説明するのは%1 (重み%5) です: 最大誤差%2、%3を超えています。%4は範囲内です。</translation>
+    </message>
+    <message>
+        <source>Best explained by %1, weight %4: largest error %2, outside %3; nothing searched is within it.</source>
+        <translation>最もよく説明するのは%1 (重み%4) です: 最大誤差%2、%3を超えています。探索した中に範囲内のものはありません。</translation>
+    </message>
+    <message>
+        <source>%1 (largest error %2, weight %3)</source>
+        <translation>%1（最大誤差%2、重み%3）</translation>
+    </message>
+    <message>
+        <source>The candidate list ranks by the sum of the errors and puts %1 first; the verdict weighs the errors against the analyser&apos;s scatter, with a cost for each component.</source>
+        <translation>候補の一覧は誤差の和で順位を付け、%1を先頭にしています。判定は誤差を分析装置のばらつきで量り、成分ごとにコストを加えます。</translation>
+    </message>
+    <message>
+        <source>The candidate list ranks by the largest error and puts %1 first; the verdict weighs the errors against the analyser&apos;s scatter, with a cost for each component.</source>
+        <translation>候補の一覧は最大誤差で順位を付け、%1を先頭にしています。判定は誤差を分析装置のばらつきで量り、成分ごとにコストを加えます。</translation>
+    </message>
+    <message>
+        <source>%1 END %2 is below INIT %3: only %3 was searched.</source>
+        <translation>%1 の END %2 が INIT %3 より小さいため、%3 だけを探索しました。</translation>
+    </message>
+    <message>
+        <source>%1 END %2 with INIT 0 stands for the default range: 0 to 1 was searched.</source>
+        <translation>%1 の END %2 は INIT 0 とともに既定の範囲を表すため、0 から 1 まで探索しました。</translation>
+    </message>
+    <message>
+        <source>%1 STEP %2 stands for the default step: steps of 0.05 were searched.</source>
+        <translation>%1 の STEP %2 は既定の刻みを表すため、0.05 刻みで探索しました。</translation>
+    </message>
+    <message>
+        <source>SOLVENT 2 is the same solvent as SOLVENT 1: it was searched once, over the SOLVENT 1 range.</source>
+        <translation>SOLVENT 2 は SOLVENT 1 と同じ溶媒のため、SOLVENT 1 の範囲で一度だけ探索しました。</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_request.h"
 #include "core/limits.h"
+#include "core/fit_messages.h"
 #include "core/messages.h"
 #include "ui/background_work.h"
 #include "ui/dialog_service.h"
@@ -99,6 +100,9 @@ void EstimationPage::showVerdict() {
     QString sentence;
     if (m_fit) {
         verdict = Shown(m_fit->verdict);
+        if (!m_fit->listDiffers.empty()) {
+            verdict += "\n" + Shown(m_fit->listDiffers);
+        }
         for (const Message& note : m_fit->replicates) {
             verdict += "\n" + Shown(note);
         }

@@ -112,37 +112,37 @@ void FitMapDialog::layOut() {
 
 std::vector<FitMapMarker> FitMapDialog::markers(int xComponent, int yComponent) const {
     std::vector<FitMapMarker> found;
-    const Explanation& best = *m_fit.allComponents;
+    const Explanation& best = *m_fit.listBest;
+    const double bestX = best.best.amounts[static_cast<std::size_t>(xComponent)];
+    const double bestY = best.best.amounts[static_cast<std::size_t>(yComponent)];
     for (const Explanation& e : m_fit.explanations) {
         const bool inPlane = std::all_of(e.components.begin(), e.components.end(),
                                          [&](int c) { return c == xComponent || c == yComponent; });
-        if (!inPlane || e.components.size() == best.components.size()) {
+        if (!inPlane) {
             continue;
         }
-        const auto amountOf = [&](int component) {
-            const auto at = std::find(e.components.begin(), e.components.end(), component);
-            return at == e.components.end() ? 0.0
-                                            : e.best.amounts[static_cast<std::size_t>(component)];
-        };
-        found.push_back({FitMapMarker::Kind::kExplanation, amountOf(xComponent),
-                         amountOf(yComponent), e.withinTolerance});
+        const double x = AmountOf(m_request, e, xComponent);
+        const double y = AmountOf(m_request, e, yComponent);
+        // Every component at the disc's amounts is the disc.
+        if (e.components.size() == best.components.size() && x == bestX && y == bestY) {
+            continue;
+        }
+        found.push_back({FitMapMarker::Kind::kExplanation, x, y, e.withinTolerance});
     }
-    found.push_back({FitMapMarker::Kind::kSearchBest,
-                     best.best.amounts[static_cast<std::size_t>(xComponent)],
-                     best.best.amounts[static_cast<std::size_t>(yComponent)], true});
+    found.push_back({FitMapMarker::Kind::kSearchBest, bestX, bestY, true});
     return found;
 }
 
 void FitMapDialog::redraw() {
     const int xComponent = m_xAxis->currentData().toInt();
     const int yComponent = m_yAxis->currentData().toInt();
-    if (!m_fit.allComponents || m_components.size() < 2 || xComponent == yComponent) {
+    if (!m_fit.listBest || m_components.size() < 2 || xComponent == yComponent) {
         m_canvas->showNothing(tr("Choose two different components."));
         m_map = {};
         m_zoom->setEnabled(false);
         return;
     }
-    const Explanation& best = *m_fit.allComponents;
+    const Explanation& best = *m_fit.listBest;
     const Amounts& fixed = best.best.amounts;
     const double tolerance = m_fit.tolerance;
     m_map = ComputeFitMap(best.compound, m_elements, fixed, AxisOf(m_request, xComponent),
@@ -171,6 +171,9 @@ void FitMapDialog::redraw() {
     }
     m_axes->setText(axes);
     QString verdict = Shown(m_fit.verdict);
+    if (!m_fit.listDiffers.empty()) {
+        verdict += "\n" + Shown(m_fit.listDiffers);
+    }
     for (const Message& warning : m_fit.warnings) {
         verdict += "\n" + Shown(warning);
     }

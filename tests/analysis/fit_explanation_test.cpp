@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "analysis/analysis_run.h"
+#include "analysis/fit_evidence.h"
+#include "analysis/solvent_search.h"
 #include "core/data_file.h"
 #include "core/formula_parser.h"
 #include "core/number_text.h"
@@ -55,14 +57,16 @@ struct Lab {
     }
 };
 
-// A subset's best is exactly what the search gives when the user leaves the other components
-// out: the same amounts and the same calculated values, bit for bit.
-TEST(ExplainFitTest, EachSubsetIsTheSearchWithTheOthersLeftOut) {
+// A subset's best is exactly what scoring every candidate by its misfit gives when the user
+// leaves the other components out: the same amounts, the same calculated values and the misfit
+// as that score, bit for bit; and the list's first is the search's own.
+TEST(ExplainFitTest, EachSubsetIsTheLeastMisfitWithTheOthersLeftOut) {
     const Lab lab;
     std::mt19937_64 random(20261213);
     std::uniform_int_distribution<int> count(1, 24);
     std::uniform_int_distribution<int> solvent(0, 3);
     std::uniform_real_distribution<double> percent(1, 70);
+    const FitSettings settings;
     for (int round = 0; round < 60; ++round) {
         const std::string formula =
             "C" + std::to_string(count(random)) + "H" + std::to_string(count(random)) + "N" +
@@ -74,16 +78,16 @@ TEST(ExplainFitTest, EachSubsetIsTheSearchWithTheOthersLeftOut) {
         const int second = solvent(random);
         const bool water = round % 3 != 0;
         const PageInputs in = lab.inputs(formula, found, first, second, water);
-        const FitExplanation fit =
-            ExplainFit(lab.request(in), lab.elements, lab.solvents, lab.options);
+        const AnalysisRequest full = lab.request(in);
+        const FitExplanation fit = ExplainFit(full, lab.elements, lab.solvents, lab.options);
         ASSERT_TRUE(fit.status.ok());
+        const FoundScatter scatter = ScatterOfFound(settings.scatter, full.found);
         for (const Explanation& e : fit.explanations) {
             PageInputs leftOut = in;
             const auto keeps = [&](int component) {
                 return std::find(e.components.begin(), e.components.end(), component) !=
                        e.components.end();
             };
-            const AnalysisRequest full = lab.request(in);
             if (!keeps(kSearchSolvent1) && full.solventsInUse >= 1) {
                 // The request's solvent 1 may be the page's solvent 2 (solvent 1 left empty), or
                 // both boxes (the same solvent chosen twice).
@@ -97,30 +101,37 @@ TEST(ExplainFitTest, EachSubsetIsTheSearchWithTheOthersLeftOut) {
             if (!keeps(kSearchWater)) {
                 leftOut.estimationWater = false;
             }
-            const AnalysisResult direct =
-                Analyse(lab.request(leftOut), lab.elements, lab.solvents, lab.options);
-            ASSERT_FALSE(direct.candidates.empty()) << formula << " " << e.description;
-            const Evaluation& best = direct.candidates.front();
-            EXPECT_EQ(e.best.amounts, best.amounts) << formula;
-            EXPECT_EQ(e.best.calculated.calcC, best.calculated.calcC)
-                << formula << " " << e.description;
-            EXPECT_EQ(e.best.calculated.calcH, best.calculated.calcH);
-            EXPECT_EQ(e.best.calculated.calcN, best.calculated.calcN);
-            EXPECT_EQ(e.best.largestError, best.largestError);
+            const AnalysisRequest alone = lab.request(leftOut);
+            const CompoundReading compound =
+                ReadCompound(alone, lab.elements, lab.solvents, lab.options);
+            ASSERT_TRUE(compound.status.ok());
+            const SearchResult every =
+                SearchLeastMisfit(compound.compound, lab.elements, alone.ranges, scatter,
+                                  lab.options.triesThirds(), {}, {}, SearchMethod::kEveryCandidate);
+            ASSERT_EQ(every.best.count, 1) << formula << " " << e.description;
+            const BestEntry& best = every.best.entries.front();
+            EXPECT_EQ(e.best.amounts, best.amounts) << formula << " " << e.description;
+            EXPECT_EQ(e.misfit, best.score) << formula << " " << e.description;
+            const Evaluation direct =
+                EvaluateCandidate(compound.compound, lab.elements, best.amounts, lab.options);
+            EXPECT_EQ(e.best.calculated.calcC, direct.calculated.calcC);
+            EXPECT_EQ(e.best.calculated.calcH, direct.calculated.calcH);
+            EXPECT_EQ(e.best.calculated.calcN, direct.calculated.calcN);
+            EXPECT_EQ(e.best.largestError, direct.largestError);
         }
-        const unsigned components = static_cast<unsigned>(lab.request(in).solventsInUse) +
-                                    (lab.request(in).waterInUse ? 1U : 0U);
+        const unsigned components =
+            static_cast<unsigned>(full.solventsInUse) + (full.waterInUse ? 1U : 0U);
         EXPECT_EQ(fit.explanations.size(), std::size_t{1} << components) << formula;
-        // Given the search the window already ran, the same explanations come out.
-        const AnalysisResult searched =
-            Analyse(lab.request(in), lab.elements, lab.solvents, lab.options);
-        const FitExplanation reused = ExplainFit(lab.request(in), lab.elements, lab.solvents,
-                                                 lab.options, {}, {}, {}, &searched);
-        ASSERT_EQ(reused.explanations.size(), fit.explanations.size());
-        for (std::size_t i = 0; i < fit.explanations.size(); ++i) {
-            EXPECT_EQ(reused.explanations[i].description, fit.explanations[i].description);
-            EXPECT_EQ(reused.explanations[i].largestError, fit.explanations[i].largestError);
-        }
+        // The list's first is the search's own, run here or given by the window.
+        const AnalysisResult searched = Analyse(full, lab.elements, lab.solvents, lab.options);
+        const FitExplanation reused =
+            ExplainFit(full, lab.elements, lab.solvents, lab.options, {}, {}, {}, &searched);
+        ASSERT_TRUE(fit.listBest.has_value());
+        ASSERT_TRUE(reused.listBest.has_value());
+        EXPECT_EQ(fit.listBest->best.amounts, searched.candidates.front().amounts);
+        EXPECT_EQ(reused.listBest->best.amounts, searched.candidates.front().amounts);
+        EXPECT_EQ(reused.verdict, fit.verdict);
+        EXPECT_EQ(reused.listDiffers, fit.listDiffers);
     }
 }
 
@@ -259,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.50 H2O",
                     {},
                     "within"},
-        // [Ru(bpy)3](PF6)2·CH2Cl2·2H2O: the full solvate fits exactly; CH2Cl2 alone misses by
-        // 0.32 % and, within the analyser's scatter, fits about as well.
+        // [Ru(bpy)3](PF6)2·CH2Cl2·2H2O: the full solvate fits exactly; CH2Cl2 alone, at its own
+        // least misfit, misses by 0.33 % and, within the analyser's scatter, fits about as well.
         SolvateCase{"RutheniumSolvate",
                     "[Ru(bpy)3](PF6)2",
                     "[Ru(bpy)3](PF6)2*CH2Cl2*2H2O",
@@ -270,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {"0", "3", "0.05"},
                     "1.00 CH2Cl2 + 2.00 H2O",
-                    {"1.55 CH2Cl2"},
+                    {"1.65 CH2Cl2"},
                     "within"},
         // Scatter an analyser gives: EtOAc, offered too, is not picked for it; the scatter moves
         // the best amount to 0.45, and the range (0.40–0.55) holds the truth.
@@ -394,62 +405,94 @@ TEST(ExplainFitTest, ReplicatesNarrowTheScatterAndElementsNotDeterminedWeighNoth
 struct RankCase {
     const char* name;
     double tolerance;
-    // description, components, score, rounded largest error
-    std::vector<std::tuple<std::string, int, double, double>> explanations;
+    // description, components, score, rounded largest error, whether it leaves a component at
+    // 0 (a smaller one's mixture again)
+    std::vector<std::tuple<std::string, int, double, double, bool>> explanations;
     std::vector<std::string> ranked;
+    std::vector<double> weights;  // in ranked order
     std::string verdict;
 };
 
-TEST(RankExplanationsTest, RanksByEvidenceAndSaysWhetherThePickIsWithinTheWindow) {
-    const RankCase cases[] = {
-        {"FullerFitBeatsSimpler",
-         0.4,
-         {{"the formula alone", 0, 230.0, 3.95},
-          {"1.55 CH2Cl2", 1, 4.9, 0.32},
-          {"1.00 CH2Cl2 + 2.00 H2O", 2, 4.0, 0.0}},
-         {"1.00 CH2Cl2 + 2.00 H2O", "1.55 CH2Cl2", "the formula alone"},
-         "Best explained by 1.00 CH2Cl2 + 2.00 H2O: largest error 0.00 %, within 0.40 %. About as "
-         "good: 1.55 CH2Cl2 (largest error 0.32 %)."},
-        {"EqualScoresFewerComponentsFirst",
-         0.4,
-         {{"0.05 EtOAc + 0.50 H2O", 2, 5.0, 0.02}, {"0.50 H2O", 1, 5.0, 0.12}},
-         {"0.50 H2O", "0.05 EtOAc + 0.50 H2O"},
-         "Best explained by 0.50 H2O: largest error 0.12 %, within 0.40 %. About as good: 0.05 "
-         "EtOAc + 0.50 H2O (largest error 0.02 %)."},
-        {"PickOutsideAnotherWithin",
-         0.4,
-         {{"0.50 H2O", 1, 3.0, 0.45}, {"0.25 CH2Cl2", 1, 9.0, 0.38}},
-         {"0.50 H2O", "0.25 CH2Cl2"},
-         "Best explained by 0.50 H2O: largest error 0.45 %, outside 0.40 %; 0.25 CH2Cl2 (largest "
-         "error 0.38 %) is within it."},
-        {"NothingWithin",
-         0.3,
-         {{"the formula alone", 0, 300.0, 3.0}, {"1.00 H2O", 1, 20.0, 0.93}},
-         {"1.00 H2O", "the formula alone"},
-         "Best explained by 1.00 H2O: largest error 0.93 %, outside 0.30 %; nothing searched is "
-         "within it."},
-    };
-    for (const RankCase& c : cases) {
-        std::vector<Explanation> explanations;
-        for (const auto& [description, size, score, largest] : c.explanations) {
-            Explanation e;
-            e.description = Message::Verbatim(description);
-            e.components.assign(static_cast<std::size_t>(size), kSearchWater);
-            e.score = score;
-            e.best.largestError = largest;
-            e.largestError = largest - 0.001;
-            e.withinTolerance = largest <= c.tolerance;
-            explanations.push_back(e);
-        }
-        RankExplanations(explanations);
-        std::vector<std::string> ranked;
-        for (const Explanation& e : explanations) {
-            ranked.push_back(e.description.English());
-        }
-        EXPECT_EQ(ranked, c.ranked) << c.name;
-        EXPECT_EQ(FitVerdictOf(explanations, c.tolerance), c.verdict) << c.name;
-    }
+void PrintTo(const RankCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class RankExplanationsTest : public ::testing::TestWithParam<RankCase> {};
+
+// The weights are exp(−Δ/2) normalised over the explanations: for scores 4.0, 4.9 and 230.0,
+// e^0 : e^−0.45 : e^−113 is 1 : 0.6376 : 1e−49, of a sum of 1.6376. One that repeats a smaller
+// one's mixture takes no share and is not named.
+TEST_P(RankExplanationsTest, RanksByEvidenceWeighsAndSaysWhetherThePickIsWithinTheWindow) {
+    const RankCase& c = GetParam();
+    std::vector<Explanation> explanations;
+    for (const auto& [description, size, score, largest, repeats] : c.explanations) {
+        Explanation e;
+        e.repeatsASmallerOne = repeats;
+        e.description = Message::Verbatim(description);
+        e.components.assign(static_cast<std::size_t>(size), kSearchWater);
+        e.score = score;
+        e.best.largestError = largest;
+        e.largestError = largest - 0.001;
+        e.withinTolerance = largest <= c.tolerance;
+        explanations.push_back(e);
+    }
+    RankExplanations(explanations);
+    std::vector<std::string> ranked;
+    double total = 0.0;
+    for (std::size_t i = 0; i < explanations.size(); ++i) {
+        ranked.push_back(explanations[i].description.English());
+        EXPECT_NEAR(explanations[i].weight, c.weights[i], 5e-5) << i;
+        total += explanations[i].weight;
+    }
+    EXPECT_EQ(ranked, c.ranked);
+    EXPECT_NEAR(total, 1.0, 1e-12);
+    EXPECT_EQ(FitVerdictOf(explanations, c.tolerance), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RankExplanationsTest,
+    ::testing::Values(
+        RankCase{"ARepeatTakesNoShare",
+                 0.4,
+                 {{"1.00 MeOH", 1, 2.0, 0.0, false},
+                  {"1.00 MeOH + 0.00 MeCN", 2, 4.0, 0.0, true},
+                  {"0.30 MeCN", 1, 40.0, 0.9, false}},
+                 {"1.00 MeOH", "1.00 MeOH + 0.00 MeCN", "0.30 MeCN"},
+                 {1.0, 0.0, 0.0},
+                 "Best explained by 1.00 MeOH, weight 100 %: largest error 0.00 %, within 0.40 %."},
+        RankCase{"FullerFitBeatsSimpler",
+                 0.4,
+                 {{"the formula alone", 0, 230.0, 3.95, false},
+                  {"1.55 CH2Cl2", 1, 4.9, 0.32, false},
+                  {"1.00 CH2Cl2 + 2.00 H2O", 2, 4.0, 0.0, false}},
+                 {"1.00 CH2Cl2 + 2.00 H2O", "1.55 CH2Cl2", "the formula alone"},
+                 {0.6106, 0.3894, 0.0},
+                 "Best explained by 1.00 CH2Cl2 + 2.00 H2O, weight 61 %: largest error 0.00 %, "
+                 "within 0.40 %. About as good: 1.55 CH2Cl2 (largest error 0.32 %, weight 39 %)."},
+        RankCase{"EqualScoresFewerComponentsFirst",
+                 0.4,
+                 {{"0.05 EtOAc + 0.50 H2O", 2, 5.0, 0.02, false}, {"0.50 H2O", 1, 5.0, 0.12, false}},
+                 {"0.50 H2O", "0.05 EtOAc + 0.50 H2O"},
+                 {0.5, 0.5},
+                 "Best explained by 0.50 H2O, weight 50 %: largest error 0.12 %, within 0.40 %. "
+                 "About as good: 0.05 EtOAc + 0.50 H2O (largest error 0.02 %, weight 50 %)."},
+        RankCase{"PickOutsideAnotherWithin",
+                 0.4,
+                 {{"0.50 H2O", 1, 3.0, 0.45, false}, {"0.25 CH2Cl2", 1, 9.0, 0.38, false}},
+                 {"0.50 H2O", "0.25 CH2Cl2"},
+                 {0.9526, 0.0474},
+                 "Best explained by 0.50 H2O, weight 95 %: largest error 0.45 %, outside 0.40 %; "
+                 "0.25 CH2Cl2 (largest error 0.38 %, weight 5 %) is within it."},
+        RankCase{"NothingWithinAndAWeightBelowOnePercent",
+                 0.3,
+                 {{"the formula alone", 0, 300.0, 3.0, false},
+                  {"1.00 H2O", 1, 20.0, 0.93, false},
+                  {"0.25 CH2Cl2", 1, 31.0, 0.28, false}},
+                 {"1.00 H2O", "0.25 CH2Cl2", "the formula alone"},
+                 {0.9959, 0.0041, 0.0},
+                 "Best explained by 1.00 H2O, weight 100 %: largest error 0.93 %, outside 0.30 %; "
+                 "0.25 CH2Cl2 (largest error 0.28 %, weight < 1 %) is within it."}),
+    testing::CaseName{});
 
 }  // namespace
 }  // namespace carvex

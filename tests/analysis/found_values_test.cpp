@@ -9,16 +9,21 @@
 namespace carvex {
 namespace {
 
+// The mean, lowest and highest replicate as exact decimals ("56.205"), as the field gives them.
 struct FieldCase {
     const char* name;
     const char* text;
     bool given;
-    double mean;
+    const char* mean;
     int replicates;
-    double low;
-    double high;
+    const char* low;
+    const char* high;
     const char* refusal;
 };
+
+DecimalFigure Exactly(const char* decimal) {
+    return DecimalFigure::FromTyped(decimal).value();
+}
 
 class FoundFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
@@ -35,37 +40,42 @@ TEST_P(FoundFieldTest, ReadsOneValueOrTheMeanOfReplicates) {
     }
     ASSERT_FALSE(read.refusal.has_value()) << *read.refusal;
     EXPECT_EQ(read.given, c.given);
-    EXPECT_DOUBLE_EQ(read.mean, c.mean);
+    EXPECT_EQ(read.mean, Exactly(c.mean)) << read.mean.Fixed(DecimalFigure::kMeanPlaces);
     EXPECT_EQ(read.spread.replicates, c.replicates);
-    EXPECT_EQ(read.spread.low, c.low);
-    EXPECT_EQ(read.spread.high, c.high);
+    EXPECT_EQ(read.spread.low, Exactly(c.low));
+    EXPECT_EQ(read.spread.high, Exactly(c.high));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FoundFieldTest,
     ::testing::Values(
-        FieldCase{"Empty", "", false, 0, 0, 0, 0, nullptr},
-        FieldCase{"Blanks", "  \t", false, 0, 0, 0, 0, nullptr},
-        FieldCase{"Dash", " - ", false, 0, 0, 0, 0, nullptr},
-        FieldCase{"One", "71.32", true, 71.32, 1, 71.32, 71.32, nullptr},
-        FieldCase{"CommaAsThePoint", "71,32", true, 71.32, 1, 71.32, 71.32, nullptr},
-        FieldCase{"Duplicates", "71.32/71.40", true, 71.36, 2, 71.32, 71.40, nullptr},
-        FieldCase{"TriplicatesWithBlanks", "4.10 / 4.02/4.12", true, (4.10 + 4.02 + 4.12) / 3, 3,
-                  4.02, 4.12, nullptr},
-        FieldCase{"Zero", "0", true, 0, 1, 0, 0, nullptr},
-        FieldCase{"FourValues", "1/2/3/4", false, 0, 0, 0, 0,
+        FieldCase{"Empty", "", false, "0", 0, "0", "0", nullptr},
+        FieldCase{"Blanks", "  \t", false, "0", 0, "0", "0", nullptr},
+        FieldCase{"Dash", " - ", false, "0", 0, "0", "0", nullptr},
+        FieldCase{"One", "71.32", true, "71.32", 1, "71.32", "71.32", nullptr},
+        FieldCase{"AsTyped", "5.555", true, "5.555", 1, "5.555", "5.555", nullptr},
+        FieldCase{"CommaAsThePoint", "71,32", true, "71.32", 1, "71.32", "71.32", nullptr},
+        FieldCase{"Duplicates", "71.32/71.40", true, "71.36", 2, "71.32", "71.40", nullptr},
+        FieldCase{"DuplicatesWithAFiveInTheThirdPlace", "56.11/56.30", true, "56.205", 2, "56.11",
+                  "56.30", nullptr},
+        FieldCase{"TriplicatesWithBlanks", "4.10 / 4.02/4.12", true, "4.08", 3, "4.02", "4.12",
+                  nullptr},
+        FieldCase{"TriplicatesWithoutAnEndingMean", "4.10/4.02/4.11", true,
+                  "4.0766666666666666666666666666666666666666", 3, "4.02", "4.11", nullptr},
+        FieldCase{"Zero", "0", true, "0", 1, "0", "0", nullptr},
+        FieldCase{"FourValues", "1/2/3/4", false, "0", 0, "0", "0",
                   "FOUND C: \"1/2/3/4\" gives more than three values; give one, or two or three "
                   "separated by /."},
-        FieldCase{"TrailingSlash", "71.3/", false, 0, 0, 0, 0,
+        FieldCase{"TrailingSlash", "71.3/", false, "0", 0, "0", "0",
                   "FOUND C: \"71.3/\" is not a number."},
-        FieldCase{"LeadingSlash", "/71.3", false, 0, 0, 0, 0,
+        FieldCase{"LeadingSlash", "/71.3", false, "0", 0, "0", "0",
                   "FOUND C: \"/71.3\" is not a number."},
-        FieldCase{"ALetter", "71.3/7l.4", false, 0, 0, 0, 0,
+        FieldCase{"ALetter", "71.3/7l.4", false, "0", 0, "0", "0",
                   "FOUND C: \"71.3/7l.4\" is not a number."},
-        FieldCase{"AReplicateAboveAHundred", "99.9/100.1", false, 0, 0, 0, 0,
+        FieldCase{"AReplicateAboveAHundred", "99.9/100.1", false, "0", 0, "0", "0",
                   "FOUND C: \"99.9/100.1\" is not between 0 and 100."},
-        FieldCase{"Negative", "-1", false, 0, 0, 0, 0, "FOUND C: \"-1\" is not between 0 and 100."},
-        FieldCase{"DashWithANumber", "-/1", false, 0, 0, 0, 0,
+        FieldCase{"Negative", "-1", false, "0", 0, "0", "0", "FOUND C: \"-1\" is not between 0 and 100."},
+        FieldCase{"DashWithANumber", "-/1", false, "0", 0, "0", "0",
                   "FOUND C: \"-/1\" is not a number."}),
     testing::CaseName{});
 

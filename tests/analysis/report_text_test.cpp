@@ -17,6 +17,12 @@ struct Candidate {
     Evaluation mixture;
 };
 
+// Sets one found value as the chemist typed it, and as the arithmetic takes it.
+void SetFound(Compound& compound, std::size_t element, const char* typed) {
+    compound.foundFigures[element] = DecimalFigure::FromTyped(typed).value();
+    compound.found[element] = compound.foundFigures[element].value();
+}
+
 // C10H12N2O with half a CHCl3 and a third of water, its figures set by hand.
 Candidate HydrateWithChloroform() {
     Candidate c;
@@ -24,7 +30,9 @@ Candidate HydrateWithChloroform() {
     c.compound.solventsInUse = 1;
     c.compound.solvents[0].solventIndex = 1;
     c.compound.solvents[0].name = "CHCl3";
-    c.compound.found = {59.5, 6.1, 9.4, 0.0};
+    SetFound(c.compound, 0, "59.5");
+    SetFound(c.compound, 1, "6.1");
+    SetFound(c.compound, 2, "9.4");
     c.mixture.amounts = {0.5, 0.0, kOneThird};
     c.mixture.calculated.calcC = 60.12;
     c.mixture.calculated.calcH = 6.05;
@@ -138,13 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportTextTest, PharmAndChemTextsCarryBothSetsOfFigures) {
     Candidate c = HydrateWithChloroform();
     c.mixture.calculated.calcC = 59.125;  // exact tie: rounds up
-    c.compound.found[1] = 2.675;          // 2.67499999999999982...: rounds down
+    c.mixture.calculated.calcH = 2.675;   // computed, 2.67499999999999982...: rounds down
+    SetFound(c.compound, 1, "2.675");     // typed: rounds half up on what was typed
+    SetFound(c.compound, 2, "9.405");
     EXPECT_EQ(PharmText(c.compound, c.mixture, "C10H12N2O*0.50CHCl3"),
-              "Anal. Calcd for C10H12N2O*0.50CHCl3: C, 59.13; H, 6.05; N, 10.00. "
-              "Found: C, 59.50; H, 2.67; N, 9.40.");
+              "Anal. Calcd for C10H12N2O*0.50CHCl3: C, 59.13; H, 2.67; N, 10.00. "
+              "Found: C, 59.50; H, 2.68; N, 9.41.");
     EXPECT_EQ(ChemText(c.compound, c.mixture, "C10H12N2O*0.50CHCl3"),
-              "Found: C, 59.50; H, 2.67; N, 9.40%. "
-              "Calcd for C10H12N2O*0.50CHCl3: C, 59.13; H, 6.05; N, 10.00%.");
+              "Found: C, 59.50; H, 2.68; N, 9.41%. "
+              "Calcd for C10H12N2O*0.50CHCl3: C, 59.13; H, 2.67; N, 10.00%.");
     c.mixture.largestError = 0.63;
     EXPECT_EQ(ErrorLine(c.mixture), "0.63% error.");
 }
@@ -166,7 +176,7 @@ TEST_P(ChnsTextTest, PrintsTheElementsDetermined) {
     const ChnsCase& k = GetParam();
     Candidate c = HydrateWithChloroform();
     c.mixture.calculated.calcS = 12.32;
-    c.compound.found[3] = 12.0;
+    SetFound(c.compound, 3, "12.0");
     c.compound.determined = k.determined;
     SetErrors(c.mixture, 0.1, 0.2, k.determined[2] ? 0.3 : 0.0);
     c.mixture.errorS = k.errorS;

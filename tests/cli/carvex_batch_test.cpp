@@ -310,9 +310,12 @@ TEST_F(CarvexBatchTest, ExplainsEachEstimationAfterItsTexts) {
     EXPECT_EQ(output.exitCode, 0) << output.err;
     const std::string explained =
         "Explanations (ACS, tolerance 0.10 %, scatter C 0.25, H 0.25, N 0.25):\n"
-        "  1.00 MeOH: C 50.00, H 16.67, N 0.00; largest error 0.00 %, score 2.00 (within)\n"
-        "  the formula alone: C 75.00, H 25.00, N 0.00; largest error 25.00 %, score 11110.22\n"
-        "Verdict: Best explained by 1.00 MeOH: largest error 0.00 %, within 0.10 %.\n"
+        "  1.00 MeOH: C 50.00, H 16.67, N 0.00; largest error 0.00 %, score 2.00, weight 100 % "
+        "(within)\n"
+        "  the formula alone: C 75.00, H 25.00, N 0.00; largest error 25.00 %, score 11110.22, "
+        "weight 0 %\n"
+        "Verdict: Best explained by 1.00 MeOH, weight 100 %: largest error 0.00 %, within "
+        "0.10 %.\n"
         "Warning: The MeOH amounts that fit about as well reach the END of its range; widen the "
         "range.\n"
         "Sentence: Anal. Calcd for CH4\xC2\xB7"
@@ -413,13 +416,16 @@ TEST_F(CarvexBatchTest, PrintsEachRecordAsALineOfJson) {
     EXPECT_EQ(pick["as_good_as_best"], false);
     // One component, and the found H 16.67 against 16.666...: misfit (0.0033 / 0.25)².
     EXPECT_NEAR(pick["score"].get<double>(), 2.0 + (0.01 / 3 / 0.25) * (0.01 / 3 / 0.25), 1e-9);
+    // Its weight of the evidence against the formula alone, whose misfit is some 11,000.
+    EXPECT_EQ(pick["weight"], 1.0);
     EXPECT_EQ(estimation["explanations"][1]["components"], nlohmann::json::object());
+    EXPECT_EQ(estimation["explanations"][1]["weight"], 0.0);
+    EXPECT_TRUE(estimation["list_differs"].is_null());
     EXPECT_EQ(estimation["style"], "ACS");
     EXPECT_EQ(estimation["tolerance"], 0.4);
     EXPECT_EQ(estimation["scatter"]["N"], 0.25);
     EXPECT_EQ(estimation["verdict"],
-              "Best explained by 1.00 MeOH: largest error 0.00 %, within "
-              "0.40 %.");
+              "Best explained by 1.00 MeOH, weight 100 %: largest error 0.00 %, within 0.40 %.");
     EXPECT_EQ(estimation["warnings"][0],
               "The MeOH amounts that fit about as well reach the END of its range; widen the "
               "range.");

@@ -492,7 +492,8 @@ void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
     QVERIFY(page.controls().result->toPlainText().startsWith(
         "Anal. (CH4*1.00MeOH) C, H, N.\n0.00% error.\n\n"));
     QCOMPARE(form.fitVerdict->text(),
-             QStringLiteral("Best explained by 1.00 MeOH: largest error 0.00 %, within 0.40 %.\n"
+             QStringLiteral("Best explained by 1.00 MeOH, weight 100 %: largest error 0.00 %, "
+                            "within 0.40 %.\n"
                             "The MeOH amounts that fit about as well reach the END of its range; "
                             "widen the range."));
     QCOMPARE(form.fitSettingsLine->text(),
