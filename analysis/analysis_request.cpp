@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "core/messages.h"
+#include "core/range_messages.h"
+#include "core/words.h"
 #include "core/number_text.h"
 
 namespace carvex {
@@ -65,6 +67,8 @@ class FieldReader {
 };
 
 // An untouched range searches 0 to 1 in steps of 0.05; the rules apply one after the other.
+// Stored batch files rely on them, so they stay; where they change a field the user typed,
+// RangeNotes says so.
 void ApplyRangeDefaults(SolventRange& range) {
     if (range.init == 0.0 && range.end == 0.0) {
         range.end = 1.0;
@@ -75,6 +79,26 @@ void ApplyRangeDefaults(SolventRange& range) {
     if (range.step == 0.0) {
         range.step = kDefaultStep;
     }
+}
+
+// What the defaults made of the fields typed for one component (`fields`: "SOLVENT 1"): an END
+// of 0 after an INIT of 0 searches 0 to 1, an END below the INIT searches the INIT alone, a STEP
+// of 0 searches in steps of 0.05. A field left empty stands for its default and says nothing.
+std::vector<Message> RangeNotes(const SolventRange& typed, const std::array<std::string, 3>& texts,
+                                std::string_view fields) {
+    const std::string_view init = TrimSpacesAndTabs(texts[kRangeInit]);
+    const std::string_view end = TrimSpacesAndTabs(texts[kRangeEnd]);
+    const std::string_view step = TrimSpacesAndTabs(texts[kRangeStep]);
+    std::vector<Message> notes;
+    if (!end.empty() && typed.init == 0.0 && typed.end == 0.0) {
+        notes.push_back(messages::EndZeroSearchesDefault(fields, end));
+    } else if (!end.empty() && typed.end < typed.init) {
+        notes.push_back(messages::EndBelowInit(fields, end, init));
+    }
+    if (!step.empty() && typed.step == 0.0) {
+        notes.push_back(messages::StepZeroSearchesDefault(fields, step));
+    }
+    return notes;
 }
 
 }  // namespace
@@ -130,8 +154,20 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReade
     request.waterInUse =
         inputs.estimationWater && (origin != RunOrigin::kBatch || recordGivesWater);
     request.waterIgnored = !inputs.estimationWater && recordGivesWater;
-    for (SolventRange& range : ranges) {
-        ApplyRangeDefaults(range);
+    // Only the components that take part are searched, and only theirs are said.
+    const bool twice = inputs.solvent1Choice != 0 && inputs.solvent1Choice == inputs.solvent2Choice;
+    const std::array<bool, 3> searched = {inputs.solvent1Choice != 0,
+                                          inputs.solvent2Choice != 0 && !twice, request.waterInUse};
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        if (searched[k]) {
+            for (Message& note : RangeNotes(ranges[k], inputs.rangeText[k], kComponentFields[k])) {
+                request.notes.push_back(std::move(note));
+            }
+        }
+        ApplyRangeDefaults(ranges[k]);
+    }
+    if (twice) {
+        request.notes.push_back(messages::SolventChosenTwice());
     }
 }
 

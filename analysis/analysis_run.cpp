@@ -95,6 +95,14 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
     return result;
 }
 
+std::vector<Message> RunWarnings(const AnalysisRequest& request, const AnalysisResult& result) {
+    std::vector<Message> warnings = result.warnings;
+    if (result.status.ok()) {
+        warnings.insert(warnings.end(), request.notes.begin(), request.notes.end());
+    }
+    return warnings;
+}
+
 std::vector<std::string> BuildReports(const AnalysisRequest& request, const AnalysisResult& result,
                                       const Options& options) {
     ReportContext context;

@@ -46,6 +46,10 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
 std::vector<std::string> BuildReports(const AnalysisRequest& request, const AnalysisResult& result,
                                       const Options& options);
 
+// What the user hears of a run besides its results: how the formula was read where that may
+// surprise, then, when the search ran, what it made of ranges typed otherwise than it searches.
+std::vector<Message> RunWarnings(const AnalysisRequest& request, const AnalysisResult& result);
+
 // The outcome of one GO press or batch record: why nothing was reported, or the reports.
 struct RunOutcome {
     Status status;

@@ -12,6 +12,7 @@
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/range_messages.h"
 #include "core/regular_file.h"
 #include "core/text_limits.h"
 #include "core/words.h"
@@ -105,9 +106,9 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state,
                            state.searchLimits, searchControl);
     const std::vector<std::string> reports =
         BuildReports(reading.request, event.result, state.options);
+    event.warnings = RunWarnings(reading.request, event.result);
     event.request = std::move(reading.request);
     event.status = event.result.status;
-    event.warnings = event.result.warnings;
     // A batch lists a record's candidates worst first and its best last.
     for (auto report = reports.rbegin(); report != reports.rend(); ++report) {
         event.text += *report;
@@ -156,6 +157,10 @@ void Tally(const BatchRecordEvent& event, BatchSummary& summary) {
     }
     if (event.status.ok()) {
         ++summary.recordsRun;
+        if (event.request && !event.request->notes.empty() && summary.notedRecords++ == 0) {
+            summary.firstNotedLine = event.lineNumber;
+            summary.firstNote = event.request->notes.front();
+        }
         return;
     }
     if (summary.recordsNotRun++ == 0) {
@@ -244,6 +249,15 @@ std::optional<Message> WaterNotUsedNotice(const BatchSummary& summary) {
         return std::nullopt;
     }
     return messages::WaterNotUsed(summary.waterIgnoredRecords, summary.firstWaterIgnoredLine);
+}
+
+std::optional<Message> RangesNotedNotice(const BatchSummary& summary) {
+    if (summary.notedRecords == 0) {
+        return std::nullopt;
+    }
+    return messages::RangesSearchedOtherwise(summary.notedRecords,
+                                             messages::OnLine(summary.firstNotedLine,
+                                                              summary.firstNote));
 }
 
 std::vector<Message> CountProblems(const BatchSummary& summary) {

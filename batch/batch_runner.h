@@ -27,7 +27,7 @@ struct BatchRecordEvent {
     int lineNumber = 0;  // in the batch file; the count line is line 1
     Status status;
     std::string text;
-    std::vector<Message> warnings;  // how the formula was read, where it may surprise
+    std::vector<Message> warnings;  // what the user should hear of it (RunWarnings)
     // The request the record was read as and what its analysis kept, when it could be read
     // (for explaining its fit, or writing it as data).
     std::optional<AnalysisRequest> request;
@@ -53,6 +53,11 @@ struct BatchSummary {
     // Records whose water takes no part because Water is off, and the first of them.
     int waterIgnoredRecords = 0;
     int firstWaterIgnoredLine = 0;
+    // Records run whose ranges were searched otherwise than written (AnalysisRequest::notes),
+    // and the first of them with its first note.
+    int notedRecords = 0;
+    int firstNotedLine = 0;
+    Message firstNote;
 };
 
 // What the file held against what its first line promised: no count, or fewer records than
@@ -62,6 +67,11 @@ std::vector<Message> CountProblems(const BatchSummary& summary);
 // "Water is off: the water given in 3 records was not used (first: line 4)." once for a batch,
 // when its records give water that the Water boxes leave out.
 std::optional<Message> WaterNotUsedNotice(const BatchSummary& summary);
+
+// "The ranges of 3 records were searched otherwise than written; first: line 4: Water STEP 0
+// stands for the default step: steps of 0.05 were searched." once for a batch run in the
+// window, which has no line for each record.
+std::optional<Message> RangesNotedNotice(const BatchSummary& summary);
 
 struct BatchRun {
     Status status;  // a file that cannot be opened, or that grew past its bound while read

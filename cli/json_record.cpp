@@ -139,6 +139,8 @@ void AddEstimation(json& record, const AnalysisRequest& request, const BatchReco
         best.push_back(Candidate(request, state.solvents, c));
     }
     record["best"] = best;
+    // What the search made of the ranges typed, then what the verdict warns of.
+    std::vector<std::string> warnings = EnglishTexts(request.notes);
     if (fit) {
         record["style"] = JournalName(fit->journal);
         record["tolerance"] = fit->tolerance;
@@ -147,13 +149,12 @@ void AddEstimation(json& record, const AnalysisRequest& request, const BatchReco
         record["verdict"] = fit->verdict.English();
         record["list_differs"] =
             fit->listDiffers.empty() ? json(nullptr) : json(fit->listDiffers.English());
-        std::vector<std::string> warnings = EnglishTexts(fit->inputNotes);
         for (std::string& warning : EnglishTexts(fit->warnings)) {
             warnings.push_back(std::move(warning));
         }
-        record["warnings"] = warnings;
         record["sentence"] = fit->sentence;
     }
+    record["warnings"] = warnings;
 }
 
 void AddCalculation(json& record, const AnalysisRequest& request, const Evaluation& evaluation,
@@ -198,7 +199,7 @@ std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
     record["mode"] = ModeName(request);
     record["formula"] = request.formula;
     AddFormulaAlone(record, request, state);
-    record["reading_warnings"] = EnglishTexts(event.warnings);
+    record["reading_warnings"] = EnglishTexts(event.result.warnings);
     if (request.mode == AnalysisMode::kEstimation) {
         AddEstimation(record, request, event, state, fit);
     } else if (!event.result.candidates.empty()) {

@@ -57,4 +57,15 @@ Message SolventChosenTwice() {
                              "over the SOLVENT 1 range."));
 }
 
+Message RangesSearchedOtherwise(int records, const Message& first) {
+    const Message count = Number(static_cast<std::uint64_t>(records));
+    return records == 1
+               ? Words(CARVEX_TEXT("The ranges of %1 record were searched otherwise than written: "
+                                   "%2"),
+                       {count, first})
+               : Words(CARVEX_TEXT("The ranges of %1 records were searched otherwise than "
+                                   "written; first: %2"),
+                       {count, first});
+}
+
 }  // namespace carvex::messages

@@ -28,5 +28,8 @@ Message EndZeroSearchesDefault(std::string_view fields, std::string_view end);
 Message StepZeroSearchesDefault(std::string_view fields, std::string_view step);
 // "SOLVENT 2 is the same solvent as SOLVENT 1: it was searched once, over the SOLVENT 1 range."
 Message SolventChosenTwice();
+// "The ranges of 3 records were searched otherwise than written; first: line 4: ..." (`first`:
+// the first record's line and note, OnLine)
+Message RangesSearchedOtherwise(int records, const Message& first);
 
 }  // namespace carvex::messages

@@ -27,6 +27,9 @@ BatchOutcome ConcludeBatch(BatchRun run, std::string_view fileName, ProgramState
     if (std::optional<Message> water = WaterNotUsedNotice(summary)) {
         outcome.said.push_back(std::move(*water));
     }
+    if (std::optional<Message> noted = RangesNotedNotice(summary)) {
+        outcome.said.push_back(std::move(*noted));
+    }
     if (summary.recordsCancelled > 0) {
         outcome.said.push_back(messages::BatchCancelled(summary.recordsCancelled));
     }

@@ -8,7 +8,7 @@ GoRun::Done GoRun::run(const WorkControl& control) const {
     Done done;
     done.result = Analyse(request, elements, solvents, options, limits, control);
     done.outcome = {done.result.status, BuildReports(request, done.result, options),
-                    done.result.warnings};
+                    RunWarnings(request, done.result)};
     return done;
 }
 

@@ -761,5 +761,13 @@ Save the table without them?</source>
         <source>SOLVENT 2 is the same solvent as SOLVENT 1: it was searched once, over the SOLVENT 1 range.</source>
         <translation>SOLVENT 2 は SOLVENT 1 と同じ溶媒のため、SOLVENT 1 の範囲で一度だけ探索しました。</translation>
     </message>
+    <message>
+        <source>The ranges of %1 record were searched otherwise than written: %2</source>
+        <translation>%1 件のレコードの範囲を、書かれたものとは違う形で探索しました: %2</translation>
+    </message>
+    <message>
+        <source>The ranges of %1 records were searched otherwise than written; first: %2</source>
+        <translation>%1 件のレコードの範囲を、書かれたものとは違う形で探索しました。最初: %2</translation>
+    </message>
 </context>
 </TS>

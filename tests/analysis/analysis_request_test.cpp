@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/number_text.h"
 #include "tests/support/case_name.h"
 
@@ -34,13 +37,15 @@ struct RangeCase {
     const char* name;
     std::array<std::string, 3> texts;  // INIT, END, STEP of solvent 1
     SolventRange expected;
+    std::vector<std::string> notes;  // what the request says it made of what was typed
 };
 
 class RangeDefaultsTest : public ::testing::TestWithParam<RangeCase> {};
 
 // The defaults apply one after the other: an untouched range searches 0 to 1, an END below INIT
-// tries INIT alone, a missing STEP is 0.05.
-TEST_P(RangeDefaultsTest, ReadsTheRangeWithItsDefaults) {
+// tries INIT alone, a missing STEP is 0.05. Where they change a field the user typed, the
+// request says so, quoting it; a field left empty stands for its default and says nothing.
+TEST_P(RangeDefaultsTest, ReadsTheRangeWithItsDefaultsAndSaysWhatItChanged) {
     const RangeCase& c = GetParam();
     PageInputs inputs = WithCAndHFound();
     inputs.formulaInput = "CH4";
@@ -48,16 +53,93 @@ TEST_P(RangeDefaultsTest, ReadsTheRangeWithItsDefaults) {
     inputs.rangeText[0] = c.texts;
     const AnalysisRequest request = ReadOk(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
     EXPECT_EQ(request.ranges[0], c.expected);
+    EXPECT_EQ(EnglishTexts(request.notes), c.notes);
 }
+
+constexpr const char* kEndZero =
+    "SOLVENT 1 END 0 with INIT 0 stands for the default range: 0 to 1 was searched.";
+constexpr const char* kStepZero =
+    "SOLVENT 1 STEP 0 stands for the default step: steps of 0.05 were searched.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RangeDefaultsTest,
-    ::testing::Values(RangeCase{"Untouched", {"", "", ""}, kDefaultRange},
-                      RangeCase{"ZeroToZeroWithAStep", {"0", "0", "0.1"}, {0, 1, 0.1}},
-                      RangeCase{"EndBelowInit", {"0.5", "0.2", ""}, {0.5, 0.5, 0.05}},
-                      RangeCase{"Given", {"0.25", "2", "0.25"}, {0.25, 2, 0.25}},
-                      RangeCase{"BlanksAroundNumbers", {" 0.25 ", "\t2", "0,5"}, {0.25, 2, 0.5}},
-                      RangeCase{"NegativeStepStays", {"0", "1", "-0.05"}, {0, 1, -0.05}}),
+    ::testing::Values(
+        RangeCase{"Untouched", {"", "", ""}, kDefaultRange, {}},
+        RangeCase{"ZeroToZeroWithAStep", {"0", "0", "0.1"}, {0, 1, 0.1}, {kEndZero}},
+        RangeCase{"EndZeroAfterAnEmptyInit", {"", "0", ""}, kDefaultRange, {kEndZero}},
+        RangeCase{"EverythingZero", {"0", " 0 ", "0"}, kDefaultRange, {kEndZero, kStepZero}},
+        RangeCase{"InitZeroAndTheRestEmpty", {"0", "", ""}, kDefaultRange, {}},
+        RangeCase{"EndBelowInit",
+                  {"0.5", "0.2", ""},
+                  {0.5, 0.5, 0.05},
+                  {"SOLVENT 1 END 0.2 is below INIT 0.5: only 0.5 was searched."}},
+        RangeCase{"EndZeroBelowInitAsTyped",
+                  {"1,5", "0", ""},
+                  {1.5, 1.5, 0.05},
+                  {"SOLVENT 1 END 0 is below INIT 1,5: only 1,5 was searched."}},
+        RangeCase{"InitAloneSearchesItself", {"1", "", ""}, {1, 1, 0.05}, {}},
+        RangeCase{"StepZero", {"0", "1", "0.0"}, kDefaultRange,
+                  {"SOLVENT 1 STEP 0.0 stands for the default step: steps of 0.05 were "
+                   "searched."}},
+        RangeCase{"Given", {"0.25", "2", "0.25"}, {0.25, 2, 0.25}, {}},
+        RangeCase{"BlanksAroundNumbers", {" 0.25 ", "\t2", "0,5"}, {0.25, 2, 0.5}, {}},
+        RangeCase{"NegativeStepStays", {"0", "1", "-0.05"}, {0, 1, -0.05}, {}}),
+    testing::CaseName{});
+
+struct NotedComponentsCase {
+    const char* name;
+    RunOrigin origin;
+    int choice1;
+    int choice2;
+    bool water;
+    std::vector<std::string> notes;
+};
+
+class NotedComponentsTest : public ::testing::TestWithParam<NotedComponentsCase> {};
+
+// Every range holds END 0.5 below INIT 1: only the components that take part are searched, and
+// only theirs are said, under the fields the user typed them in; a solvent chosen twice is
+// searched once, and that is said too.
+TEST_P(NotedComponentsTest, SaysOnlyWhatTheSearchMadeOfTheComponentsThatTakePart) {
+    const NotedComponentsCase& c = GetParam();
+    PageInputs inputs = WithCAndHFound();
+    inputs.solvent1Choice = c.choice1;
+    inputs.solvent2Choice = c.choice2;
+    inputs.estimationWater = c.water;
+    inputs.rangeText.fill({"1", "0.5", "0.1"});
+    const AnalysisRequest request = ReadOk(inputs, AnalysisMode::kEstimation, c.origin);
+    EXPECT_EQ(EnglishTexts(request.notes), c.notes);
+    // What the search made of them stays as it was: the INIT alone.
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (request.ranges[k] != kNoComponent) {
+            EXPECT_EQ(request.ranges[k], (SolventRange{1, 1, 0.1})) << k;
+        }
+    }
+}
+
+constexpr const char* kSolvent1Below = "SOLVENT 1 END 0.5 is below INIT 1: only 1 was searched.";
+constexpr const char* kSolvent2Below = "SOLVENT 2 END 0.5 is below INIT 1: only 1 was searched.";
+constexpr const char* kWaterBelow = "Water END 0.5 is below INIT 1: only 1 was searched.";
+constexpr const char* kTwice =
+    "SOLVENT 2 is the same solvent as SOLVENT 1: it was searched once, over the SOLVENT 1 range.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotedComponentsTest,
+    ::testing::Values(
+        NotedComponentsCase{"NothingTakesPart", RunOrigin::kPage, 0, 0, false, {}},
+        NotedComponentsCase{"TwoSolventsAndWater",
+                            RunOrigin::kPage,
+                            1,
+                            2,
+                            true,
+                            {kSolvent1Below, kSolvent2Below, kWaterBelow}},
+        NotedComponentsCase{"SolventTwoInTheFirstPlace", RunOrigin::kPage, 0, 2, false,
+                            {kSolvent2Below}},
+        NotedComponentsCase{"ChosenTwice", RunOrigin::kPage, 2, 2, false,
+                            {kSolvent1Below, kTwice}},
+        NotedComponentsCase{"BatchWater", RunOrigin::kBatch, 0, 0, true, {kWaterBelow}},
+        NotedComponentsCase{"WaterOffInABatch", RunOrigin::kBatch, 1, 0, false,
+                            {kSolvent1Below}}),
     testing::CaseName{});
 
 struct SolventCase {

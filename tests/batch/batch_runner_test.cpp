@@ -209,6 +209,39 @@ TEST(RunBatchTest, WaterGivenWhileWaterIsOffIsSaidOnce) {
     EXPECT_FALSE(WaterNotUsedNotice(on.summary).has_value());
 }
 
+// A record whose ranges the search reads otherwise than written (a STEP of 0, an END below its
+// INIT, a solvent chosen twice) says so with its record; the batch counts them and names the
+// first. A component that takes no part ("none 0 0 0", water 0 0 0) says nothing.
+TEST(RunBatchTest, RangesSearchedOtherwiseThanWrittenAreSaid) {
+    BatchHarness run;
+    run.state.inputs.estimationWater = true;
+    run.batch(
+        "4\n1 CH4 75 25 0 none 0 0 0 none 0 0 0 0 0 0\n"
+        "1 CH4 56.25 18.75 0 MeOH 0 1 0 none 0 0 0 0 0 0\n"
+        "1 CH4 56.25 18.75 0 MeOH 0 1 0.25 MeOH 0 1 0.25 0 0 0\n"
+        "1 CH4 75 25 0 none 0 0 0 none 0 0 0 1 0.5 0.5\n");
+    ASSERT_EQ(run.events.size(), 4u);
+    EXPECT_TRUE(run.events[0].warnings.empty());
+    EXPECT_EQ(EnglishTexts(run.events[1].warnings),
+              std::vector<std::string>{"SOLVENT 1 STEP 0 stands for the default step: steps of "
+                                       "0.05 were searched."});
+    EXPECT_EQ(EnglishTexts(run.events[2].warnings),
+              std::vector<std::string>{"SOLVENT 2 is the same solvent as SOLVENT 1: it was "
+                                       "searched once, over the SOLVENT 1 range."});
+    EXPECT_EQ(EnglishTexts(run.events[3].warnings),
+              std::vector<std::string>{"Water END 0.5 is below INIT 1: only 1 was searched."});
+    EXPECT_EQ(run.summary.notedRecords, 3);
+    EXPECT_EQ(RangesNotedNotice(run.summary),
+              "The ranges of 3 records were searched otherwise than written; first: line 3: "
+              "SOLVENT 1 STEP 0 stands for the default step: steps of 0.05 were searched.");
+    // The texts are the search's as before: the defaults stand.
+    EXPECT_NE(run.events[1].text.find("Anal. (CH4*0.50MeOH) C, H, N."), std::string::npos)
+        << run.events[1].text;
+    BatchHarness quiet;
+    quiet.batch("1\n1 CH4 56.25 18.75 0 MeOH 0 1 0.05 none 0 0 0 0 0 0\n");
+    EXPECT_FALSE(RangesNotedNotice(quiet.summary).has_value());
+}
+
 TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFields) {
     struct Case {
         const char* name;

@@ -85,7 +85,11 @@ TEST_F(CarvexBatchTest, PrintsTheBatchResultsWithLineFeedsAndWarnsOfRefusedRecor
     EXPECT_EQ(output.exitCode, 0);
     EXPECT_EQ(output.out, WithLineFeeds(testing::ReadFileBytes(testing::BatchDataDirectory() /
                                                                "estimation.expected")));
+    // Line 7 chooses MeOH twice, which is searched once.
     EXPECT_EQ(output.err, "carvex-batch: " + batch +
+                              ":7: warning: SOLVENT 2 is the same solvent as SOLVENT 1: it was "
+                              "searched once, over the SOLVENT 1 range.\ncarvex-batch: " +
+                              batch +
                               ":11: FOUND C: \"2000\" is not between 0 and 100.\ncarvex-batch: " +
                               batch + ":12: Na is not in the element table.\n");
 }
@@ -298,6 +302,28 @@ TEST_F(CarvexBatchTest, ShowsProgressOnlyWhenAsked) {
     const std::string wiped = "\r" + std::string(first.size() - 1, ' ') + "\r";
     ASSERT_GE(shown.size(), wiped.size());
     EXPECT_EQ(shown.substr(shown.size() - wiped.size()), wiped);
+}
+
+// A range the search reads otherwise than written is said once for its record: on standard
+// error, among the explanation's warnings and in the JSON's; standard output is the search's.
+TEST_F(CarvexBatchTest, SaysWhatTheSearchMadeOfARangeWrittenOtherwise) {
+    const fs::path batch = write("swapped.txt", "1\n1 CH4 50 16.67 0 MeOH 1 0.5 0.05\n");
+    const std::string common = "--data " + Data("whole-weights.dat") + " " + settings("") + " ";
+    const std::string note = "SOLVENT 1 END 0.5 is below INIT 1: only 1 was searched.";
+    const Output texts = run(common + Quote(batch.string()));
+    EXPECT_EQ(texts.exitCode, 0) << texts.err;
+    EXPECT_EQ(texts.err, "carvex-batch: " + batch.string() + ":2: warning: " + note + "\n");
+    EXPECT_NE(texts.out.find("Anal. (CH4*1.00MeOH) C, H, N."), std::string::npos) << texts.out;
+    const Output explained = run(common + "--explain " + Quote(batch.string()));
+    EXPECT_NE(explained.out.find("\nWarning: " + note + "\n"), std::string::npos)
+        << explained.out;
+    EXPECT_EQ(explained.err, texts.err);
+    const Output json = run(common + "--json " + Quote(batch.string()));
+    const nlohmann::json record = nlohmann::json::parse(json.out);
+    ASSERT_FALSE(record["warnings"].empty()) << json.out;
+    EXPECT_EQ(record["warnings"][0], note);
+    EXPECT_EQ(record["reading_warnings"], nlohmann::json::array());
+    EXPECT_EQ(json.err, texts.err);
 }
 
 // After each estimation: the best amounts of every subset of its components, the verdict and

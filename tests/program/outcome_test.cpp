@@ -125,6 +125,9 @@ TEST(ConcludeBatchTest, PutsTheBatchInFrontAndSumsItUp) {
     run.summary.firstNotRunReason = Message::Verbatim("Xe is not in the element table.");
     run.summary.notRun = {Message::Verbatim("line 3: Xe is not in the element table.")};
     run.summary.recordsCancelled = 4;
+    run.summary.notedRecords = 1;
+    run.summary.firstNotedLine = 2;
+    run.summary.firstNote = Message::Verbatim("Water STEP 0 stands for the default step.");
     const BatchOutcome outcome = ConcludeBatch(run, "compounds.txt", state);
     EXPECT_EQ(state.results.text(), kBlock + "earlier\r\n\r\n");
     EXPECT_EQ(outcome.results.added, kBlock);
@@ -135,6 +138,9 @@ TEST(ConcludeBatchTest, PutsTheBatchInFrontAndSumsItUp) {
     EXPECT_EQ(English(outcome.said),
               (std::vector<std::string>{"2 records: 1 run, 1 not run; first: line 3: Xe is not in "
                                         "the element table.",
+                                        "The ranges of 1 record were searched otherwise than "
+                                        "written: line 2: Water STEP 0 stands for the default "
+                                        "step.",
                                         "Cancelled: 4 records not run."}));
 }
 

@@ -45,6 +45,8 @@ class PageTest : public QObject {
     void aRefusedSearchShowsItsMessageAndAddsNothing();
     void theStatusLineSaysWhyNothingWasAdded_data();
     void theStatusLineSaysWhyNothingWasAdded();
+    void theStatusLineSaysWhatTheSearchMadeOfTheRangeTyped_data();
+    void theStatusLineSaysWhatTheSearchMadeOfTheRangeTyped();
     void theLineUnderTheFormulaFollowsTyping();
     void aLongSearchShowsItsProgressAndCanBeCancelled();
     void aBatchDroppedDuringASearchRunsWhenItEnds();
@@ -292,6 +294,40 @@ void PageTest::theStatusLineSaysWhyNothingWasAdded() {
     QTest::mouseClick(page.controls().go, Qt::LeftButton);
     QCOMPARE(gui.window().statusText(), said);
     QCOMPARE(page.controls().result->toPlainText().isEmpty(), !said.isEmpty());
+}
+
+void PageTest::theStatusLineSaysWhatTheSearchMadeOfTheRangeTyped_data() {
+    QTest::addColumn<QStringList>("waterRange");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("END below INIT")
+        << QStringList{"1", "0.5", ""}
+        << QStringLiteral("Water END 0.5 is below INIT 1: only 1 was searched.");
+    QTest::newRow("INIT and END 0") << QStringList{"0", "0", "0.5"}
+                                    << QStringLiteral("Water END 0 with INIT 0 stands for the "
+                                                      "default range: 0 to 1 was searched.");
+    QTest::newRow("STEP 0") << QStringList{"0", "2", "0"}
+                            << QStringLiteral("Water STEP 0 stands for the default step: steps "
+                                              "of 0.05 were searched.");
+    // The grey text of an empty END says it stands for INIT's amount: nothing more to say.
+    QTest::newRow("END empty after INIT") << QStringList{"1", "", ""} << QString();
+}
+
+void PageTest::theStatusLineSaysWhatTheSearchMadeOfTheRangeTyped() {
+    QFETCH(QStringList, waterRange);
+    QFETCH(QString, said);
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    Ui::EstimationPage& form = gui.window().estimationPage().form();
+    Type(form.formulaEdit, "CH4");
+    Type(form.foundCEdit, "50");
+    Type(form.foundHEdit, "16.67");
+    form.waterCheck->setChecked(true);
+    Type(form.waterInitEdit, waterRange[0]);
+    Type(form.waterEndEdit, waterRange[1]);
+    Type(form.waterStepEdit, waterRange[2]);
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
+    QVERIFY(!form.resultEdit->toPlainText().isEmpty());
+    QCOMPARE(gui.window().statusText(), said);
 }
 
 // Some 200 million candidates: the window stays live, shows the progress after a moment, refuses
