@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/range_messages.h"
 #include "core/words.h"
-#include "core/number_text.h"
 
 namespace carvex {
 namespace {

@@ -39,8 +39,7 @@ struct ComponentAmount {
 // The amounts of `components` (ids of the full request) from the slots of the request they ran
 // as, in the components' order.
 std::vector<ComponentAmount> AmountsOf(const AnalysisRequest& request,
-                                       const std::vector<int>& components,
-                                       const Amounts& amounts) {
+                                       const std::vector<int>& components, const Amounts& amounts) {
     const AnalysisRequest subset = WithOnlyComponents(request, components);
     std::vector<ComponentAmount> parts;
     for (const int component : components) {
@@ -383,9 +382,8 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
             return failed(std::move(ranges.status));
         }
         pick.ranges = std::move(ranges.ranges);
-        pick.description =
-            Describe(request, AmountsOf(request, pick.components, pick.best.amounts), solvents,
-                     pick.ranges);
+        pick.description = Describe(request, AmountsOf(request, pick.components, pick.best.amounts),
+                                    solvents, pick.ranges);
     }
     if (fit.listBest) {
         fit.listDiffers = ListDiffers(request, pick, *fit.listBest, solvents, options);

@@ -32,10 +32,7 @@ PreparedSearch::PreparedSearch(const Compound& compound, const ElementTable& ele
       m_evaluator(compound.counts, compound.solvents[kSolvent1Slot].counts,
                   compound.solvents[kSolvent2Slot].counts, elements),
       m_waterMasses(WaterMassesOf(m_evaluator, m_amounts[kSearchWater])),
-      m_grid{m_evaluator,
-             {&m_amounts[0], &m_amounts[1], &m_amounts[2]},
-             m_waterMasses,
-             target} {}
+      m_grid{m_evaluator, {&m_amounts[0], &m_amounts[1], &m_amounts[2]}, m_waterMasses, target} {}
 
 PreparedSearch::PreparedSearch(const Compound& compound, const ElementTable& elements,
                                const SearchRanges& ranges, const Options& options)

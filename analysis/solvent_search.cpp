@@ -9,8 +9,8 @@
 #include "analysis/search_grid.h"
 #include "analysis/search_limits.h"
 #include "core/messages.h"
-#include "core/range_messages.h"
 #include "core/mixture.h"
+#include "core/range_messages.h"
 
 namespace carvex {
 namespace {
@@ -24,8 +24,10 @@ double RoundError(double error) {
 }  // namespace
 
 FoundTarget TargetOf(const Compound& compound, bool minimizeErrorSum) {
-    return {compound.found, compound.determined,
-            minimizeErrorSum ? Ranking::kErrorSum : Ranking::kLargestError, {}};
+    return {compound.found,
+            compound.determined,
+            minimizeErrorSum ? Ranking::kErrorSum : Ranking::kLargestError,
+            {}};
 }
 
 FoundTarget MisfitTargetOf(const Compound& compound, const FoundScatter& scatter) {
@@ -143,8 +145,8 @@ SearchResult PastBudget(const PreparedSearch& prepared, const Keeping& keeping,
 
 SearchResult Search(const Compound& compound, const ElementTable& elements,
                     const SearchRanges& ranges, const FoundTarget& target, bool calcThirds,
-                    const Keeping& keeping, const SearchLimits& limits,
-                    const WorkControl& control, SearchMethod method) {
+                    const Keeping& keeping, const SearchLimits& limits, const WorkControl& control,
+                    SearchMethod method) {
     if (Status checked = CheckSearchRanges(ranges, limits); !checked.ok()) {
         return {std::move(checked), {}};
     }
@@ -164,8 +166,7 @@ SearchResult Search(const Compound& compound, const ElementTable& elements,
         return ScoreEvery(prepared, kept, control);
     }
     if (static_cast<double>(total) > limits.maxScored) {
-        return PastBudget(prepared, keeping, static_cast<std::uint64_t>(limits.maxScored),
-                          control);
+        return PastBudget(prepared, keeping, static_cast<std::uint64_t>(limits.maxScored), control);
     }
     return WithinBudget(prepared, keeping, control);
 }

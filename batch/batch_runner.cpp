@@ -255,9 +255,8 @@ std::optional<Message> RangesNotedNotice(const BatchSummary& summary) {
     if (summary.notedRecords == 0) {
         return std::nullopt;
     }
-    return messages::RangesSearchedOtherwise(summary.notedRecords,
-                                             messages::OnLine(summary.firstNotedLine,
-                                                              summary.firstNote));
+    return messages::RangesSearchedOtherwise(
+        summary.notedRecords, messages::OnLine(summary.firstNotedLine, summary.firstNote));
 }
 
 std::vector<Message> CountProblems(const BatchSummary& summary) {

@@ -84,8 +84,9 @@ std::optional<DecimalFigure> DecimalFigure::FromTyped(std::string_view text) {
         places += negative ? exponent : -exponent;
     }
     // Far past kMeanPlaces every digit is cut; far before the point a finite number never lies.
-    places = std::clamp(places, -1000LL,
-                        static_cast<long long>(kMeanPlaces) + static_cast<long long>(digits.size()));
+    places =
+        std::clamp(places, -1000LL,
+                   static_cast<long long>(kMeanPlaces) + static_cast<long long>(digits.size()));
     return DecimalFigure(std::move(digits), static_cast<int>(places));
 }
 

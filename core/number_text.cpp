@@ -207,7 +207,8 @@ std::string FixedFromDigits(std::string_view digits, long long exponent, int dec
     std::string scaled;  // the value times 10^decimals, as decimal digits
     char roundingDigit = '0';
     if (kept >= digitCount) {
-        scaled = std::string(digits) + std::string(static_cast<std::size_t>(kept - digitCount), '0');
+        scaled =
+            std::string(digits) + std::string(static_cast<std::size_t>(kept - digitCount), '0');
     } else if (kept >= 0) {
         scaled = digits.substr(0, static_cast<std::size_t>(kept));
         roundingDigit = digits[static_cast<std::size_t>(kept)];

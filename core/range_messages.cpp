@@ -53,8 +53,9 @@ Message StepZeroSearchesDefault(std::string_view fields, std::string_view step) 
 }
 
 Message SolventChosenTwice() {
-    return Words(CARVEX_TEXT("SOLVENT 2 is the same solvent as SOLVENT 1: it was searched once, "
-                             "over the SOLVENT 1 range."));
+    return Words(
+        CARVEX_TEXT("SOLVENT 2 is the same solvent as SOLVENT 1: it was searched once, "
+                    "over the SOLVENT 1 range."));
 }
 
 Message RangesSearchedOtherwise(int records, const Message& first) {

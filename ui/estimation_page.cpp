@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "analysis/analysis_request.h"
-#include "core/limits.h"
 #include "core/fit_messages.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "ui/background_work.h"
 #include "ui/dialog_service.h"

@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {1.5, 1.5, 0.05},
                   {"SOLVENT 1 END 0 is below INIT 1,5: only 1,5 was searched."}},
         RangeCase{"InitAloneSearchesItself", {"1", "", ""}, {1, 1, 0.05}, {}},
-        RangeCase{"StepZero", {"0", "1", "0.0"}, kDefaultRange,
+        RangeCase{"StepZero",
+                  {"0", "1", "0.0"},
+                  kDefaultRange,
                   {"SOLVENT 1 STEP 0.0 stands for the default step: steps of 0.05 were "
                    "searched."}},
         RangeCase{"Given", {"0.25", "2", "0.25"}, {0.25, 2, 0.25}, {}},
@@ -133,13 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                             2,
                             true,
                             {kSolvent1Below, kSolvent2Below, kWaterBelow}},
-        NotedComponentsCase{"SolventTwoInTheFirstPlace", RunOrigin::kPage, 0, 2, false,
-                            {kSolvent2Below}},
-        NotedComponentsCase{"ChosenTwice", RunOrigin::kPage, 2, 2, false,
-                            {kSolvent1Below, kTwice}},
+        NotedComponentsCase{
+            "SolventTwoInTheFirstPlace", RunOrigin::kPage, 0, 2, false, {kSolvent2Below}},
+        NotedComponentsCase{"ChosenTwice", RunOrigin::kPage, 2, 2, false, {kSolvent1Below, kTwice}},
         NotedComponentsCase{"BatchWater", RunOrigin::kBatch, 0, 0, true, {kWaterBelow}},
-        NotedComponentsCase{"WaterOffInABatch", RunOrigin::kBatch, 1, 0, false,
-                            {kSolvent1Below}}),
+        NotedComponentsCase{"WaterOffInABatch", RunOrigin::kBatch, 1, 0, false, {kSolvent1Below}}),
     testing::CaseName{});
 
 struct SolventCase {

@@ -469,13 +469,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.6106, 0.3894, 0.0},
                  "Best explained by 1.00 CH2Cl2 + 2.00 H2O, weight 61 %: largest error 0.00 %, "
                  "within 0.40 %. About as good: 1.55 CH2Cl2 (largest error 0.32 %, weight 39 %)."},
-        RankCase{"EqualScoresFewerComponentsFirst",
-                 0.4,
-                 {{"0.05 EtOAc + 0.50 H2O", 2, 5.0, 0.02, false}, {"0.50 H2O", 1, 5.0, 0.12, false}},
-                 {"0.50 H2O", "0.05 EtOAc + 0.50 H2O"},
-                 {0.5, 0.5},
-                 "Best explained by 0.50 H2O, weight 50 %: largest error 0.12 %, within 0.40 %. "
-                 "About as good: 0.05 EtOAc + 0.50 H2O (largest error 0.02 %, weight 50 %)."},
+        RankCase{
+            "EqualScoresFewerComponentsFirst",
+            0.4,
+            {{"0.05 EtOAc + 0.50 H2O", 2, 5.0, 0.02, false}, {"0.50 H2O", 1, 5.0, 0.12, false}},
+            {"0.50 H2O", "0.05 EtOAc + 0.50 H2O"},
+            {0.5, 0.5},
+            "Best explained by 0.50 H2O, weight 50 %: largest error 0.12 %, within 0.40 %. "
+            "About as good: 0.05 EtOAc + 0.50 H2O (largest error 0.02 %, weight 50 %)."},
         RankCase{"PickOutsideAnotherWithin",
                  0.4,
                  {{"0.50 H2O", 1, 3.0, 0.45, false}, {"0.25 CH2Cl2", 1, 9.0, 0.38, false}},

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "FOUND C: \"71.3/7l.4\" is not a number."},
         FieldCase{"AReplicateAboveAHundred", "99.9/100.1", false, "0", 0, "0", "0",
                   "FOUND C: \"99.9/100.1\" is not between 0 and 100."},
-        FieldCase{"Negative", "-1", false, "0", 0, "0", "0", "FOUND C: \"-1\" is not between 0 and 100."},
+        FieldCase{"Negative", "-1", false, "0", 0, "0", "0",
+                  "FOUND C: \"-1\" is not between 0 and 100."},
         FieldCase{"DashWithANumber", "-/1", false, "0", 0, "0", "0",
                   "FOUND C: \"-/1\" is not a number."}),
     testing::CaseName{});

@@ -4,10 +4,12 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "analysis/fit_evidence.h"
 #include "analysis/percent_bounds.h"
 #include "analysis/search_limits.h"
 #include "analysis/solvent_search.h"
@@ -45,6 +47,24 @@ struct Problem {
                           round(mixture.calcS)};
     }
 };
+
+// The verdict's fit against scoring every candidate by its misfit: bit for bit, score and amounts,
+// at the analyser's usual scatter.
+void ExpectLeastMisfitAsEveryCandidate(const Problem& p, const std::string& what) {
+    const FoundScatter scatter{0.25, 0.25, 0.25, 0.25};
+    const bool thirds = p.options.triesThirds();
+    const SearchResult byBounds =
+        SearchLeastMisfit(p.compound, p.elements, p.ranges, scatter, thirds);
+    const SearchResult every = SearchLeastMisfit(p.compound, p.elements, p.ranges, scatter, thirds,
+                                                 {}, {}, SearchMethod::kEveryCandidate);
+    ASSERT_TRUE(byBounds.status.ok()) << what;
+    // An empty grid has nothing to keep; any other keeps its one best.
+    ASSERT_EQ(byBounds.best.count, every.best.count) << what;
+    const PreparedSearch grid(p.compound, p.elements, p.ranges, p.options);
+    ASSERT_EQ(every.best.count, grid.grid().candidates() > 0 ? 1 : 0) << what;
+    EXPECT_EQ(byBounds.best.entries[0].score, every.best.entries[0].score) << what;
+    EXPECT_EQ(byBounds.best.entries[0].amounts, every.best.entries[0].amounts) << what;
+}
 
 // The search's answer against scoring every candidate: bit for bit, scores and amounts.
 void ExpectSameAsEveryCandidate(const Problem& p, const std::string& what) {
@@ -91,8 +111,9 @@ TEST_P(SearchByBoundsTest, KeepsWhatScoringEveryCandidateKeeps) {
         p.foundFrom(c.truth[0], c.truth[1], c.truth[2], decimals);
         p.compound.found[2] += c.foundNShift;
         p.compound.determined = c.determined;
-        ExpectSameAsEveryCandidate(p,
-                                   std::string(c.name) + " decimals " + std::to_string(decimals));
+        const std::string what = std::string(c.name) + " decimals " + std::to_string(decimals);
+        ExpectSameAsEveryCandidate(p, what);
+        ExpectLeastMisfitAsEveryCandidate(p, what);
     }
 }
 
@@ -233,8 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 // What scoring every candidate of the grid in enumeration order keeps.
-std::vector<KeptCandidates::Entry> EveryCandidate(const PreparedSearch& prepared, int size) {
-    KeptCandidates kept(size);
+std::vector<KeptCandidates::Entry> EveryCandidate(const PreparedSearch& prepared, int size,
+                                                  double bar) {
+    KeptCandidates kept(size, bar);
     std::uint64_t done = 0;
     if (prepared.grid().candidates() > 0) {
         ScanBox(prepared.grid(), prepared.whole(), kept, {}, done, prepared.grid().candidates());
@@ -244,7 +266,9 @@ std::vector<KeptCandidates::Entry> EveryCandidate(const PreparedSearch& prepared
 
 // Random compounds, solvents, found values, ranges and options, many of them built to be hard
 // (a compound of a solvent's composition, two solvents of one formula, found values of a grid
-// point exactly, no nitrogen with nitrogen found), through the bounds at every grid size.
+// point exactly, no nitrogen with nitrogen found), through the bounds at every grid size; ranked
+// as the candidate list ranks them or, a third of them, by their misfit against a random scatter
+// as the verdict does, whose score is the verdict's own misfit of the mixture, bit for bit.
 TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
     std::mt19937_64 random(20261213);
     auto uniform = [&](double low, double high) {
@@ -309,16 +333,36 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
         }
         // Sulfur determined in half; now and then N, C or H not determined.
         p.compound.determined = {!chance(0.05), !chance(0.05), !chance(0.15), chance(0.5)};
-        const PreparedSearch prepared(p.compound, p.elements, p.ranges, p.options);
-        const int size = p.options.keptCandidates();
-        KeptCandidates kept(size);
+        const bool byMisfit = chance(0.35);
+        FoundScatter scatter{};
+        for (double& sigma : scatter) {
+            sigma = chance(0.1) ? uniform(0.001, 0.01) : uniform(0.05, 1.0);
+        }
+        const FoundTarget target = byMisfit ? MisfitTargetOf(p.compound, scatter)
+                                            : TargetOf(p.compound, p.options.minimizesErrorSum());
+        const PreparedSearch prepared(p.compound, p.elements, p.ranges, p.options.triesThirds(),
+                                      target);
+        const int size = byMisfit ? 1 : p.options.keptCandidates();
+        const double bar = byMisfit ? std::numeric_limits<double>::infinity() : kEmptyScore;
+        KeptCandidates kept(size, bar);
         const PrunedRun run = SearchByBounds(prepared.grid(), kept, ~std::uint64_t{0});
         ASSERT_FALSE(run.cancelled);
-        const std::vector<KeptCandidates::Entry> every = EveryCandidate(prepared, size);
+        const std::vector<KeptCandidates::Entry> every = EveryCandidate(prepared, size, bar);
         ASSERT_EQ(kept.entries().size(), every.size()) << "trial " << trial;
         for (std::size_t e = 0; e < every.size(); ++e) {
             ASSERT_EQ(kept.entries()[e].score, every[e].score) << "trial " << trial;
             ASSERT_EQ(kept.entries()[e].index, every[e].index) << "trial " << trial;
+        }
+        if (byMisfit && !every.empty()) {
+            const SearchGrid& grid = prepared.grid();
+            const std::uint64_t index = every.front().index;
+            const Amounts amounts = {(*grid.amounts[0])[index / grid.length(2) / grid.length(1)],
+                                     (*grid.amounts[1])[index / grid.length(2) % grid.length(1)],
+                                     (*grid.amounts[2])[index % grid.length(2)]};
+            const MixturePercentages mixture = ComputeMixture(p.compound, p.elements, amounts);
+            ASSERT_EQ(every.front().score,
+                      Misfit(CalculatedOf(mixture), p.compound.found, target.scatter))
+                << "trial " << trial;
         }
         scoredFewer += run.scored < prepared.grid().candidates() ? 1 : 0;
     }

@@ -315,8 +315,7 @@ TEST_F(CarvexBatchTest, SaysWhatTheSearchMadeOfARangeWrittenOtherwise) {
     EXPECT_EQ(texts.err, "carvex-batch: " + batch.string() + ":2: warning: " + note + "\n");
     EXPECT_NE(texts.out.find("Anal. (CH4*1.00MeOH) C, H, N."), std::string::npos) << texts.out;
     const Output explained = run(common + "--explain " + Quote(batch.string()));
-    EXPECT_NE(explained.out.find("\nWarning: " + note + "\n"), std::string::npos)
-        << explained.out;
+    EXPECT_NE(explained.out.find("\nWarning: " + note + "\n"), std::string::npos) << explained.out;
     EXPECT_EQ(explained.err, texts.err);
     const Output json = run(common + "--json " + Quote(batch.string()));
     const nlohmann::json record = nlohmann::json::parse(json.out);

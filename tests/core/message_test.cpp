@@ -63,8 +63,8 @@ TEST(MessageTest, ATranslatorReachesEveryNestedTemplate) {
 
 TEST(MessageTest, ListsJoinTheirItemsInTheVerdict) {
     const Message verdict = messages::FitVerdict(
-        Message::Verbatim("0.50 H2O (0.40-0.60)"), 0.5, 0.12, 0.4, messages::FitWindow::kWithin,
-        {}, {Message::Verbatim("A"), Message::Verbatim("B"), messages::FormulaAlone()});
+        Message::Verbatim("0.50 H2O (0.40-0.60)"), 0.5, 0.12, 0.4, messages::FitWindow::kWithin, {},
+        {Message::Verbatim("A"), Message::Verbatim("B"), messages::FormulaAlone()});
     EXPECT_EQ(verdict,
               "Best explained by 0.50 H2O (0.40-0.60), weight 50 %: largest error 0.12 %, within "
               "0.40 %. About as good: A, B and the formula alone.");

@@ -303,11 +303,13 @@ void PageTest::theStatusLineSaysWhatTheSearchMadeOfTheRangeTyped_data() {
         << QStringList{"1", "0.5", ""}
         << QStringLiteral("Water END 0.5 is below INIT 1: only 1 was searched.");
     QTest::newRow("INIT and END 0") << QStringList{"0", "0", "0.5"}
-                                    << QStringLiteral("Water END 0 with INIT 0 stands for the "
-                                                      "default range: 0 to 1 was searched.");
+                                    << QStringLiteral(
+                                           "Water END 0 with INIT 0 stands for the "
+                                           "default range: 0 to 1 was searched.");
     QTest::newRow("STEP 0") << QStringList{"0", "2", "0"}
-                            << QStringLiteral("Water STEP 0 stands for the default step: steps "
-                                              "of 0.05 were searched.");
+                            << QStringLiteral(
+                                   "Water STEP 0 stands for the default step: steps "
+                                   "of 0.05 were searched.");
     // The grey text of an empty END says it stands for INIT's amount: nothing more to say.
     QTest::newRow("END empty after INIT") << QStringList{"1", "", ""} << QString();
 }
