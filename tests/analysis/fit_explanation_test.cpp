@@ -335,6 +335,93 @@ INSTANTIATE_TEST_SUITE_P(
                     "within"}),
     testing::CaseName{});
 
+struct ListCase {
+    const char* name;
+    const char* formula;
+    std::array<const char*, 3> found;
+    const char* solvent1;
+    std::array<const char*, 3> waterRange;
+    int errorSum;       // the candidate list's ranking option
+    const char* pick;   // the verdict's, by evidence
+    const char* first;  // the list's first, where it differs from the pick
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ListAndVerdictTest : public ::testing::TestWithParam<ListCase> {};
+
+// The candidate list keeps its ranking; where its first is not the verdict's pick, the verdict
+// says so in one line naming both rules, and the pick's score is the lower one.
+TEST_P(ListAndVerdictTest, SayWhyTheyDiffer) {
+    const ListCase& c = GetParam();
+    ShippedLab lab;
+    lab.options.minimizeErrorSum = c.errorSum;
+    PageInputs in;
+    in.formulaInput = c.formula;
+    in.foundText = {c.found[0], c.found[1], c.found[2], ""};
+    in.solvent1Choice = lab.row(c.solvent1);
+    in.estimationWater = true;
+    in.rangeText = {
+        {{"0", "2", "0.05"}, {"", "", ""}, {c.waterRange[0], c.waterRange[1], c.waterRange[2]}}};
+    const RequestReading reading = ReadRequest(in, AnalysisMode::kEstimation, RunOrigin::kPage);
+    ASSERT_TRUE(reading.status.ok()) << reading.status.message();
+    const AnalysisResult list = Analyse(reading.request, lab.elements, lab.solvents, lab.options);
+    const FitExplanation fit =
+        ExplainFit(reading.request, lab.elements, lab.solvents, lab.options, {}, {}, {}, &list);
+    ASSERT_TRUE(fit.status.ok());
+    ASSERT_TRUE(fit.listBest.has_value());
+    const Explanation& pick = fit.explanations.front();
+    EXPECT_EQ(Amounts(pick, reading.request, lab.solvents), c.pick) << fit.verdict;
+    if (c.first[0] == '\0') {
+        EXPECT_TRUE(fit.listDiffers.empty()) << fit.listDiffers;
+        return;
+    }
+    const std::string rule = c.errorSum ? "the sum of the errors" : "the largest error";
+    EXPECT_EQ(fit.listDiffers, "The candidate list ranks by " + rule + " and puts " + c.first +
+                                   " first; the verdict weighs the errors against the analyser's "
+                                   "scatter, with a cost for each component.");
+    const FoundScatter scatter = ScatterOfFound(FitSettings{}.scatter, reading.request.found);
+    const double listScore = EvidenceScore(Misfit(CalculatedOf(list.candidates.front().calculated),
+                                                  reading.request.found.mean, scatter),
+                                           fit.listBest->components.size());
+    EXPECT_LT(pick.score, listScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListAndVerdictTest,
+    ::testing::Values(
+        // [Ru(bpy)3](PF6)2·CH2Cl2·H2O as found: the list's first fits exactly; CH2Cl2 alone
+        // misses by 0.17 % with a component less, which the scatter of 0.25 % does not tell
+        // apart.
+        ListCase{"ListRanksByTheLargestError",
+                 "[Ru(bpy)3](PF6)2",
+                 {"38.68", "2.93", "8.73"},
+                 "CH2Cl2",
+                 {"0", "3", "0.05"},
+                 0,
+                 "1.30 CH2Cl2",
+                 "1.00 CH2Cl2 + 1.00 H2O"},
+        ListCase{"ListRanksByTheSumOfTheErrors",
+                 "[Ru(bpy)3](PF6)2",
+                 {"38.68", "2.93", "8.73"},
+                 "CH2Cl2",
+                 {"0", "3", "0.05"},
+                 1,
+                 "1.30 CH2Cl2",
+                 "1.00 CH2Cl2 + 1.00 H2O"},
+        // The list's first holds no CH2Cl2: the same mixture as the pick, nothing to say.
+        ListCase{"TheListLeavesAComponentAtZero",
+                 "C10H12N2O",
+                 {"64.84", "7.07", "15.12"},
+                 "CH2Cl2",
+                 {"0", "1", "0.05"},
+                 0,
+                 "0.50 H2O",
+                 ""}),
+    testing::CaseName{});
+
 // The pick's range that reaches the END, or an INIT above 0, is the warning, about the pick.
 TEST(ExplainFitTest, RangesAtTheEdgeOfTheSearchAreNamed) {
     const ShippedLab lab;

@@ -54,6 +54,7 @@ class PageTest : public QObject {
     void emptyRangeFieldsShowWhatTheyStandFor();
     void aRefusalPutsTheCursorInTheFieldAtFault();
     void theFitIsExplainedUnderTheResultAndMapped();
+    void theVerdictSaysWhyTheListPutsAnotherFirst();
     void numberFieldsHoldFifteenCharacters();
     void solventListsHoldTheTable();
     void everyControlHasANameOfItsOwnForScreenReaders();
@@ -515,6 +516,37 @@ void PageTest::theFitMapSaysWhereItHoldsTheThirdComponent() {
         [&](QDialog& dialog) { axes = static_cast<FitMapDialog&>(dialog).axesText().text(); });
     QTest::mouseClick(form.fitMapButton, Qt::LeftButton);
     QVERIFY2(axes.endsWith(" H2O is held at 0.00, the search's best."), qPrintable(axes));
+}
+
+// [Ru(bpy)3](PF6)2·CH2Cl2·H2O as found: RESULT puts the exact solvate first, the verdict weighs
+// 1.3 CH2Cl2 as better evidence, and the panel says in a line why the two differ; the sentence
+// under Copy is the verdict's.
+void PageTest::theVerdictSaysWhyTheListPutsAnotherFirst() {
+    GuiFixture gui(kAcsBestThree, CARVEX_SHIPPED_DATA_FILE);
+    QVERIFY(gui.start());
+    Ui::EstimationPage& form = gui.window().estimationPage().form();
+    Type(form.formulaEdit, "[Ru(bpy)3](PF6)2");
+    Type(form.foundCEdit, "38.68");
+    Type(form.foundHEdit, "2.93");
+    Type(form.foundNEdit, "8.73");
+    form.solvent1Combo->setCurrentIndex(form.solvent1Combo->findText("CH2Cl2"));
+    Type(form.solvent1EndEdit, "2");
+    form.waterCheck->setChecked(true);
+    Type(form.waterEndEdit, "3");
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
+    QVERIFY2(form.resultEdit->toPlainText().startsWith(
+                 "Anal. (C30H24F12N6P2Ru*1.00CH2Cl2*1.00H2O) C, H, N.\n0.00% error."),
+             qPrintable(form.resultEdit->toPlainText()));
+    const QString verdict = form.fitVerdict->text();
+    QVERIFY2(verdict.startsWith(QString::fromUtf8("Best explained by 1.30 CH2Cl2 (1.20–1.45), ")),
+             qPrintable(verdict));
+    QVERIFY2(verdict.contains("\nThe candidate list ranks by the largest error and puts 1.00 "
+                              "CH2Cl2 + 1.00 H2O first; the verdict weighs the errors against "
+                              "the analyser's scatter, with a cost for each component."),
+             qPrintable(verdict));
+    QVERIFY2(form.journalSentence->text().startsWith(
+                 QString::fromUtf8("Anal. Calcd for C30H24F12N6P2Ru·1.3CH2Cl2: ")),
+             qPrintable(form.journalSentence->text()));
 }
 
 // CH4 with one MeOH, searched with MeOH and MeCN: the verdict and the warning under RESULT, the
