@@ -24,11 +24,12 @@ namespace carvex {
 //
 // Worked example, σ 0.25 for each element, found C 37.97, H 3.08, N 8.57 for
 // [Ru(bpy)3](PF6)2 with CH2Cl2 (0 to 2) and water (0 to 3) searched: 1.00 CH2Cl2 + 2.00 H2O
-// calculates C 37.97, H 3.08, N 8.57 (misfit 0.00, two components: score 4.00); 1.55 CH2Cl2
-// alone calculates C 38.23, H 2.76, N 8.48 (misfit 1.04² + 1.28² + 0.36² = 2.90, one component:
-// score 4.90); 3.00 H2O alone misses by 1.47 % (score 43.77) and the formula alone by 3.95 %
-// (score 274.11). The solvate with water ranks first; CH2Cl2 alone is within 2 of it and is
-// named as fitting about as well.
+// calculates C 37.97, H 3.08, N 8.57 (misfit 0.00, two components: score 4.00); CH2Cl2 alone
+// fits best at 1.65, calculating C 38.03, H 2.75, N 8.41 (misfit 0.23² + 1.31² + 0.65² = 2.19,
+// one component: score 4.19); 3.00 H2O alone misses by 1.47 % (score 43.77) and the formula
+// alone by 3.95 % (score 274.11). The solvate with water ranks first; CH2Cl2 alone is within 2
+// of it and is named as fitting about as well. Their weights, exp(−Δ/2) over the sum of all,
+// are 52 % and 48 %.
 inline constexpr double kComponentCost = 2.0;
 inline constexpr double kAboutAsWell = 2.0;
 

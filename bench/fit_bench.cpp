@@ -1,9 +1,10 @@
 // What a GO on ESTIMATION costs besides its search: the explanations of every subset of the
-// components (a search each, seven besides the GO's own), the ranges of the pick's amounts on its
+// components (a search by their misfit each, eight), the ranges of the pick's amounts on its
 // grid and the journal sentence. With three components and some 200 million candidates the pick
 // uses all three, so its ranges cover the whole grid again. Searches and ranges both go by
-// bounds, so all of it takes about a millisecond; it was meant to cost no more than the search
-// itself when that scored every candidate (some two seconds).
+// bounds, so all of it takes about a millisecond; it is meant to cost no more than the search
+// itself would if it scored every candidate (some two seconds). The analyser's usual scatter
+// (0.25 %) leaves the misfit flatter than a careful one's (0.05 %), so bounds prune less.
 #include <benchmark/benchmark.h>
 
 #include "analysis/analysis_request.h"
@@ -20,7 +21,7 @@ struct ThreeComponentGo {
     Options options;
     AnalysisRequest request;
     // A careful analyser's scatter: the data then tell the three components apart.
-    FitSettings settings{JournalStyle::kAcs, std::nullopt, {0.05, 0.05, 0.05}};
+    FitSettings settings{JournalStyle::kAcs, std::nullopt, {0.05, 0.05, 0.05, 0.05}};
     bool loaded = false;
 
     ThreeComponentGo() {
@@ -76,9 +77,11 @@ void BM_ExplanationsRangesAndSentence(benchmark::State& state) {
     }
     const AnalysisResult searched =
         Analyse(go.request, go.elements, go.solvents, go.options, {}, {});
+    FitSettings settings = go.settings;
+    settings.scatter.fill(static_cast<double>(state.range(0)) / 100.0);
     for (auto _ : state) {
         const FitExplanation fit = ExplainFit(go.request, go.elements, go.solvents, go.options,
-                                              go.settings, {}, {}, &searched);
+                                              settings, {}, {}, &searched);
         benchmark::DoNotOptimize(fit.sentence.size());
         state.counters["pick_components"] =
             fit.explanations.empty()
@@ -86,7 +89,8 @@ void BM_ExplanationsRangesAndSentence(benchmark::State& state) {
                 : static_cast<double>(fit.explanations.front().components.size());
     }
 }
-BENCHMARK(BM_ExplanationsRangesAndSentence)->Unit(benchmark::kMillisecond);
+// The argument is the scatter in hundredths of a percent.
+BENCHMARK(BM_ExplanationsRangesAndSentence)->Arg(5)->Arg(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace carvex
