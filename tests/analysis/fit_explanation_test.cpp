@@ -422,6 +422,29 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}),
     testing::CaseName{});
 
+// A solvent 2 that an explanation holds alone runs in solvent 1's place; its amount is still
+// solvent 2's (where the fit map marks it), and the solvent it leaves out has none.
+TEST(ExplainFitTest, AnExplanationsAmountIsOfTheComponentItNames) {
+    const ShippedLab lab;
+    const std::array<double, 3> truth = lab.calculated("C10H12N2O*0.5C4H8O2");
+    PageInputs in;
+    in.formulaInput = "C10H12N2O";
+    in.foundText = {FormatFixed(truth[0], 2), FormatFixed(truth[1], 2), FormatFixed(truth[2], 2)};
+    in.solvent1Choice = lab.row("CH2Cl2");
+    in.solvent2Choice = lab.row("EtOAc");
+    const AnalysisRequest request =
+        ReadRequest(in, AnalysisMode::kEstimation, RunOrigin::kPage).request;
+    const FitExplanation fit = ExplainFit(request, lab.elements, lab.solvents, lab.options);
+    const auto alone = std::find_if(
+        fit.explanations.begin(), fit.explanations.end(),
+        [](const Explanation& e) { return e.components == std::vector<int>{kSearchSolvent2}; });
+    ASSERT_NE(alone, fit.explanations.end());
+    EXPECT_EQ(Amounts(*alone, request, lab.solvents), "0.50 EtOAc");
+    EXPECT_EQ(AmountOf(request, *alone, kSearchSolvent2), alone->best.amounts[kSolvent1Slot]);
+    EXPECT_NEAR(AmountOf(request, *alone, kSearchSolvent2), 0.5, 1e-9);
+    EXPECT_EQ(AmountOf(request, *alone, kSearchSolvent1), 0.0);
+}
+
 // The pick's range that reaches the END, or an INIT above 0, is the warning, about the pick.
 TEST(ExplainFitTest, RangesAtTheEdgeOfTheSearchAreNamed) {
     const ShippedLab lab;
