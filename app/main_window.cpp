@@ -229,16 +229,19 @@ void MainWindow::runBatch(const QString& path) {
         m_statusLine->say(Shown(messages::BatchQueued(QFileInfo(path).fileName().toStdString())));
         return;
     }
-    // The records run with the Water boxes as the user sees them now.
-    m_state.inputs.estimationWater = m_estimation->contents().water;
-    m_state.inputs.calculationWater = m_calculation->contents().water;
-    // The menus stay live while the batch runs, so it runs on a copy of the state (without the
-    // results so far); its texts are put in front of the results when it ends.
     // The results above will be the batch's: the verdict of the last GO no longer sits under
     // its compound.
     m_estimation->forgetFit();
     resultBox().takeUserEdits(m_state.results);
-    const ProgramState batchState = WorkingCopy(m_state);
+    // The menus stay live while the batch runs, so it runs on a copy of the state (without the
+    // results so far); its texts are put in front of the results when it ends.
+    ProgramState batchState = WorkingCopy(m_state);
+    // Every record runs with the Water box in view, whatever its kind: the page shown holds the
+    // only one the user sees (the page left behind is blanked by the tab switch).
+    const bool water =
+        (currentTabPage() != nullptr ? currentTabPage() : m_estimation)->contents().water;
+    batchState.inputs.estimationWater = water;
+    batchState.inputs.calculationWater = water;
     const std::string name = QFileInfo(path).fileName().toStdString();
     BatchRun run;
     m_work->run(

@@ -338,10 +338,27 @@ void MainWindowTest::aFailedSaveKeepsTheResultsUnsaved() {
 void MainWindowTest::batchUsesTheWaterBoxesAsShown() {
     GuiFixture gui;
     QVERIFY(gui.start());
+    const std::filesystem::path batch = gui.file("water.txt");
+    WriteBytes(batch, "2\n1 CH4 75 25 0 none 0 0 0 none 0 0 0 0 1 0.5\n0 CH4 none 0 none 0 1\n");
+    // Water checked on ESTIMATION and the tab switched: CALCULATION shows it checked, the page
+    // left behind is blanked; records of both kinds take their water.
+    Estimation(gui).controls().water->setChecked(true);
+    gui.window().tabs().setCurrentIndex(1);
+    QVERIFY(Calculation(gui).controls().water->isChecked());
+    gui.dialogs.files.push_back(QString::fromStdString(batch.string()));
+    gui.window().action(Command::kBatchCalculation)->trigger();
+    QCOMPARE(gui.window().statusText(), QStringLiteral("2 records: 2 run."));
+    const QString fromCalculation = Calculation(gui).controls().result->toPlainText();
+    QVERIFY2(fromCalculation.contains("mol: CH4 solv:H2O \nAnal. (CH4) C, H, N."),
+             qPrintable(fromCalculation));
+    QVERIFY2(fromCalculation.contains("mol: CH4 solv:H2O \nCH4*1.00H2O C, 35.29"),
+             qPrintable(fromCalculation));
+    gui.window().tabs().setCurrentIndex(0);
+    QVERIFY(Estimation(gui).controls().water->isChecked());
+
     // Checked after the last GO: the batch still sees it.
     Estimation(gui).controls().water->setChecked(true);
     Calculation(gui).controls().water->setChecked(true);
-    const std::filesystem::path batch = gui.file("water.txt");
     WriteBytes(batch, "2\n1 CH4 75 25 0 none 0 0 0 none 0 0 0 0 1 0.5\n0 CH4 none 0 none 0 1\n");
     gui.dialogs.files.push_back(QString::fromStdString(batch.string()));
     gui.window().action(Command::kBatchCalculation)->trigger();
