@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -53,16 +52,6 @@ constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 360;
 // Room the window manager's frame and a panel take from the screen.
 constexpr int kFrameAllowance = 64;
-
-// A page that needs more room than the window gives it scrolls, instead of having its fields
-// squeezed or its texts cut off; in a larger window it fills the room.
-QScrollArea* Scrolling(QWidget* page) {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(page);
-    return area;
-}
 
 // A name typed without an extension gets the dialog's default one.
 QString WithDefaultSuffix(const QString& path, const QString& suffix) {
@@ -118,8 +107,9 @@ void MainWindow::takeItsClassicSize() {
 }
 
 void MainWindow::setUpPages() {
-    m_tabs->addTab(Scrolling(m_estimation), QStringLiteral("ESTIMATION"));
-    m_tabs->addTab(Scrolling(m_calculation), QStringLiteral("CALCULATION"));
+    // Each page scrolls its fields and results where the window is small, and keeps GO in view.
+    m_tabs->addTab(m_estimation, QStringLiteral("ESTIMATION"));
+    m_tabs->addTab(m_calculation, QStringLiteral("CALCULATION"));
     setCentralWidget(m_tabs);
     m_estimation->fillSolventLists(m_state.solvents);
     m_calculation->fillSolventLists(m_state.solvents);

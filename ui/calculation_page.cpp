@@ -11,9 +11,9 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, Ba
                                  QWidget* parent)
     : TabPage(state, dialogs, work, parent), m_ui(std::make_unique<Ui::CalculationPage>()) {
     m_ui->setupUi(this);
-    m_ui->pageLayout->setStretchFactor(m_ui->resultGroup, 1);
-    m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo, m_ui->waterCheck,
-                  m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading};
+    m_ui->formLayout->setStretchFactor(m_ui->resultGroup, 1);
+    m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo,  m_ui->waterCheck,
+                  m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading, m_ui->pageScroll};
     const PageInputs& inputs = state.inputs;
     m_ui->formulaEdit->setText(QString::fromStdString(inputs.formulaInput));
     m_ui->solvent1RatioEdit->setText(QString::fromStdString(inputs.ratioText[0]));
@@ -64,7 +64,7 @@ void CalculationPage::runAnalysis() {
     if (m_state.inputs.formulaInput.empty()) {
         // Nothing to calculate; the box stays as the user left it.
         Q_EMIT said(Shown(messages::NoFormula()));
-        FocusAtFault(controls().formula);
+        focusAtFault(controls().formula);
         return;
     }
     PageInputs& inputs = m_state.inputs;
@@ -74,7 +74,9 @@ void CalculationPage::runAnalysis() {
     inputs.weightText = FieldText(*ui.weightEdit, kMaxNumberFieldLength);
     inputs.unitChoice = ui.unitCombo->currentIndex();
     inputs.calculationWater = ui.waterCheck->isChecked();
-    static_cast<void>(analyse(AnalysisMode::kCalculation));
+    if (analyse(AnalysisMode::kCalculation).ok()) {
+        bringIntoView(*ui.resultEdit);
+    }
 }
 
 }  // namespace carvex

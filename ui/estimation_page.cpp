@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "analysis/analysis_request.h"
@@ -39,14 +41,18 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
                                QWidget* parent)
     : TabPage(state, dialogs, work, parent), m_ui(std::make_unique<Ui::EstimationPage>()) {
     m_ui->setupUi(this);
-    m_ui->pageLayout->setStretchFactor(m_ui->resultGroup, 1);
-    m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo, m_ui->waterCheck,
-                  m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading};
+    m_ui->formLayout->setStretchFactor(m_ui->resultGroup, 1);
+    m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo,  m_ui->waterCheck,
+                  m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading, m_ui->pageScroll};
     const PageInputs& inputs = state.inputs;
     m_ui->formulaEdit->setText(QString::fromStdString(inputs.formulaInput));
     const FoundFields found = FoundFieldsOf(*m_ui);
     for (std::size_t e = 0; e < found.size(); ++e) {
         found[e]->setText(QString::fromStdString(inputs.foundText[e]));
+        // Two replicates show whole, at the window's smallest size too.
+        const int twoReplicates =
+            found[e]->fontMetrics().horizontalAdvance(QStringLiteral("00.00/00.00"));
+        found[e]->setMinimumWidth(twoReplicates + 3 * found[e]->fontMetrics().averageCharWidth());
     }
     const RangeFields ranges = RangeFieldsOf(*m_ui);
     for (std::size_t component = 0; component < 3; ++component) {
@@ -58,16 +64,15 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
     m_ui->waterCheck->setChecked(inputs.estimationWater);
     connectGo();
     letResultsTakeTheRoom();
-    // The panel under RESULT shows the whole verdict where the window has the room, keeps at
-    // least four lines, and scrolls the rest: nothing of it is ever cut off.
-    m_ui->fitPanel->setMinimumHeight(4 * m_ui->fitVerdict->fontMetrics().lineSpacing());
-    m_ui->fitPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    m_ui->resultLayout->setStretchFactor(m_ui->resultEdit, 3);
-    m_ui->resultLayout->setStretchFactor(m_ui->fitPanel, 2);
+    // The panel under RESULT shows the whole verdict; where the window is too small for it,
+    // the page scrolls as a whole. The RESULT box takes the room the rest leaves.
+    m_ui->resultLayout->setStretchFactor(m_ui->resultEdit, 1);
     showVerdict();
     explainTheFields();
     connect(m_ui->fitMapButton, &QPushButton::clicked, this, &EstimationPage::openFitMap);
     connect(m_ui->copySentenceButton, &QPushButton::clicked, this, &EstimationPage::copySentence);
+    m_ui->fitVerdict->installEventFilter(this);
+    m_ui->journalSentence->installEventFilter(this);
 }
 
 EstimationPage::~EstimationPage() = default;
@@ -120,6 +125,21 @@ void EstimationPage::showVerdict() {
     ui.fitPanel->setVisible(m_fit.has_value());
     ui.copySentenceButton->setVisible(m_fit.has_value());
     ui.fitMapButton->setEnabled(m_fit && m_fit->components.size() >= 2);
+}
+
+bool EstimationPage::eventFilter(QObject* watched, QEvent* event) {
+    const bool panelText = watched == m_ui->fitVerdict || watched == m_ui->journalSentence;
+    if (panelText &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        !static_cast<QLabel*>(watched)->hasSelectedText()) {
+        if (event->type() == QEvent::KeyPress) {
+            copySentence();
+        }
+        event->accept();
+        return true;
+    }
+    return TabPage::eventFilter(watched, event);
 }
 
 void EstimationPage::copySentence() {
@@ -243,6 +263,9 @@ void EstimationPage::runAnalysis() {
         explainFit();
     }
     showVerdict();
+    if (status.ok()) {
+        bringIntoView(*ui.resultEdit, ui.fitVerdict);
+    }
 }
 
 }  // namespace carvex

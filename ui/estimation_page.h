@@ -46,6 +46,8 @@ class EstimationPage : public TabPage {
     // Tool tips for the fields, and the amounts empty range fields stand for as placeholders.
     void explainTheFields();
     void copySentence();
+    // Ctrl+C on the verdict or the sentence without a selection copies the sentence.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<Ui::EstimationPage> m_ui;
     SharedControls m_controls;

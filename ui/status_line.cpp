@@ -1,5 +1,6 @@
 #include "ui/status_line.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QTextLayout>
@@ -18,6 +19,13 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
 void StatusLine::say(const QString& text) {
     m_text = text;
     fit();
+    // Screen readers hear the whole text each time it is said, the same words again too.
+    if (accessibleName() == m_text) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    } else {
+        setAccessibleName(m_text);
+    }
 }
 
 void StatusLine::resizeEvent(QResizeEvent* event) {
@@ -54,7 +62,6 @@ void StatusLine::fit() {
     }
     setText(shown);
     setToolTip(lines > kMaxLines || overflows ? m_text : QString());
-    setAccessibleDescription(m_text);
     // Exactly the lines it shows: the status bar would otherwise take the label's own wish,
     // laid out for a width it does not have.
     setFixedHeight(std::min(std::max(lines, 1), kMaxLines) * metrics.lineSpacing() +

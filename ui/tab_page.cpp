@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "analysis/analysis_run.h"
 #include "analysis/formula_reading.h"
@@ -53,6 +55,9 @@ void TabPage::connectGo() {
     for (QWidget* choice : findChildren<QComboBox*>()) {
         choice->installEventFilter(this);
     }
+    for (QWidget* button : findChildren<QPushButton*>()) {
+        button->installEventFilter(this);
+    }
     connect(controls().go, &QPushButton::clicked, this, &TabPage::go);
     connect(controls().formula, &QLineEdit::textChanged, this, &TabPage::refreshReading);
     refreshReading();
@@ -83,6 +88,12 @@ bool TabPage::eventFilter(QObject* watched, QEvent* event) {
         go();
         return true;
     }
+    // Enter presses the button that has the focus (Copy sentence, Fit map), as Space does.
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        enter && event->type() == QEvent::KeyPress && button != nullptr) {
+        button->animateClick();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -90,11 +101,29 @@ QLineEdit* TabPage::fieldAt(const InputField& field) const {
     return field.kind == InputField::Kind::kFormula ? controls().formula : fieldFor(field);
 }
 
-void TabPage::FocusAtFault(QLineEdit* field) {
+void TabPage::focusAtFault(QLineEdit* field) {
     if (field != nullptr) {
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
+        bringIntoView(*field);
     }
+}
+
+void TabPage::bringIntoView(const QWidget& first, const QWidget* last) {
+    QScrollArea& area = *controls().scroll;
+    // The texts just set change the page's height: lay it out before measuring.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QWidget* contents = area.widget();
+    const auto lineOf = [contents](const QWidget& widget) {
+        const int top = widget.mapTo(contents, QPoint(0, 0)).y();
+        return std::pair{top, top + widget.fontMetrics().lineSpacing() * 2};
+    };
+    const auto [top, firstBottom] = lineOf(first);
+    const int bottom = last != nullptr && last->isVisible() ? lineOf(*last).second : firstBottom;
+    const int margin = fontMetrics().lineSpacing() / 2;
+    // The end first, then the start: where both do not fit, the start stays in view.
+    area.ensureVisible(0, bottom, 0, margin);
+    area.ensureVisible(0, top, 0, margin);
 }
 
 void TabPage::refreshReading() {
@@ -152,7 +181,7 @@ Status TabPage::analyse(AnalysisMode mode) {
     m_lastResult.reset();
     if (!start.run) {
         Q_EMIT said(Shown(start.status.message()));
-        FocusAtFault(fieldAt(start.fieldAtFault));
+        focusAtFault(fieldAt(start.fieldAtFault));
         return std::move(start.status);
     }
     m_lastRequest = start.run->request;
@@ -165,7 +194,7 @@ Status TabPage::analyse(AnalysisMode mode) {
     GoOutcome concluded =
         ConcludeGo(std::move(done.outcome), start.run->request.waterIgnored, m_state);
     controls().result->applyChange(concluded.results, m_state.results);
-    FocusAtFault(fieldAt(concluded.fieldAtFault));
+    focusAtFault(fieldAt(concluded.fieldAtFault));
     QStringList said;
     for (const Message& line : concluded.said) {
         said << Shown(line);

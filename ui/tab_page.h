@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace carvex {
 
@@ -30,7 +31,8 @@ struct SharedControls {
     QCheckBox* water = nullptr;
     ResultBox* result = nullptr;
     QPushButton* go = nullptr;
-    QLabel* reading = nullptr;  // how the formula reads, under the field
+    QLabel* reading = nullptr;      // how the formula reads, under the field
+    QScrollArea* scroll = nullptr;  // the page's fields and results, above GO
 };
 
 // One tab page: its GO runs the analysis of its mode; Enter in any single-line field presses GO.
@@ -72,8 +74,12 @@ class TabPage : public QWidget {
     virtual QLineEdit* fieldFor(const InputField& field) const = 0;
     // The field of this page for a field of the inputs, the formula included; null for none.
     QLineEdit* fieldAt(const InputField& field) const;
-    // Puts the cursor in a field a refusal is about, its text selected for typing anew.
-    static void FocusAtFault(QLineEdit* field);
+    // Puts the cursor in a field a refusal is about, its text selected for typing anew, and
+    // scrolls the page to it.
+    void focusAtFault(QLineEdit* field);
+    // Scrolls the page so the first line of `first` and, where both fit, the first line of
+    // `last` are in view: a GO's new result and its verdict.
+    void bringIntoView(const QWidget& first, const QWidget* last = nullptr);
     // Connects Enter in every single-line field and the GO button, and the formula field to the
     // line under it; call once the form is set up.
     void connectGo();
