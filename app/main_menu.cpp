@@ -50,13 +50,28 @@ constexpr CommandItem kSeparator{Command::kExit, nullptr, false};
 
 namespace {
 
-void AddFileAndEditMenus(QMenuBar& bar, MainMenu& built) {
+void AddFileMenu(QMenuBar& bar, MainMenu& built) {
+    QMenu& file = *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&File")));
+    AddCommands(file,
+                {{Command::kOpenBatchFile,
+                  QT_TRANSLATE_NOOP("carvex::MainMenu", "&Open batch file..."), false}},
+                built);
+    built.recent = file.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Open &recent")));
     AddCommands(
-        *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&File"))),
-        {{Command::kSaveResults, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Save results"), false},
+        *built.recent,
+        {kSeparator,
+         {Command::kClearRecentFiles, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Clear list"), false}},
+        built);
+    AddCommands(
+        file,
+        {kSeparator,
+         {Command::kSaveResults, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Save results"), false},
          kSeparator,
          {Command::kExit, QT_TRANSLATE_NOOP("carvex::MainMenu", "E&xit"), false}},
         built);
+}
+
+void AddEditMenu(QMenuBar& bar, MainMenu& built) {
     AddCommands(
         *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Edit"))),
         {{Command::kUndo, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Undo\tCtrl+Z"), false},
@@ -75,19 +90,19 @@ void AddFileAndEditMenus(QMenuBar& bar, MainMenu& built) {
 // The report styles: one of them at a time.
 void AddStyleMenu(QMenu& options, MainMenu& built) {
     QMenu& display =
-        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Report style")));
+        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Report style")));
     auto* styles = new QActionGroup(&display);
     styles->setExclusive(true);
     for (const StyleItem& item :
-         {StyleItem{ReportStyle::kAll, QT_TRANSLATE_NOOP("carvex::MainMenu", "All styles")},
+         {StyleItem{ReportStyle::kAll, QT_TRANSLATE_NOOP("carvex::MainMenu", "&All styles")},
           StyleItem{
               ReportStyle::kAcsPharm,
-              QT_TRANSLATE_NOOP("carvex::MainMenu", "ACS and Pharmaceutical Society of Japan")},
-          StyleItem{ReportStyle::kAcs, QT_TRANSLATE_NOOP("carvex::MainMenu", "ACS")},
+              QT_TRANSLATE_NOOP("carvex::MainMenu", "ACS and &Pharmaceutical Society of Japan")},
+          StyleItem{ReportStyle::kAcs, QT_TRANSLATE_NOOP("carvex::MainMenu", "A&CS")},
           StyleItem{ReportStyle::kPharm,
-                    QT_TRANSLATE_NOOP("carvex::MainMenu", "Pharmaceutical Society of Japan")},
+                    QT_TRANSLATE_NOOP("carvex::MainMenu", "Pharmaceutical &Society of Japan")},
           StyleItem{ReportStyle::kChem,
-                    QT_TRANSLATE_NOOP("carvex::MainMenu", "Chemical Society of Japan")}}) {
+                    QT_TRANSLATE_NOOP("carvex::MainMenu", "C&hemical Society of Japan")}}) {
         QAction* action = display.addAction(Translated(item.text));
         action->setData(kStyleDataBase + static_cast<int>(item.style));
         action->setCheckable(true);
@@ -99,10 +114,10 @@ void AddStyleMenu(QMenu& options, MainMenu& built) {
 // The journal of the verdict's sentence: one of them at a time.
 void AddJournalMenu(QMenu& options, MainMenu& built) {
     QMenu& journal =
-        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Journal sentence")));
+        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Journal sentence")));
     AddCommands(journal,
-                {{Command::kJournalAcs, QT_TRANSLATE_NOOP("carvex::MainMenu", "ACS"), true},
-                 {Command::kJournalRsc, QT_TRANSLATE_NOOP("carvex::MainMenu", "RSC"), true}},
+                {{Command::kJournalAcs, QT_TRANSLATE_NOOP("carvex::MainMenu", "&ACS"), true},
+                 {Command::kJournalRsc, QT_TRANSLATE_NOOP("carvex::MainMenu", "&RSC"), true}},
                 built);
     auto* journals = new QActionGroup(&journal);
     journals->setExclusive(true);
@@ -114,36 +129,36 @@ void AddOptionsMenu(QMenuBar& bar, MainMenu& built) {
     QMenu& options = *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Options")));
     AddCommands(
         options,
-        {{Command::kCalcThirds, QT_TRANSLATE_NOOP("carvex::MainMenu", "Calculate 1/3 and 2/3"),
+        {{Command::kCalcThirds, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Calculate 1/3 and 2/3"),
           true},
          {Command::kMinimizeErrorSum,
-          QT_TRANSLATE_NOOP("carvex::MainMenu", "Minimise the sum of errors"), true},
-         {Command::kIgnoreCase, QT_TRANSLATE_NOOP("carvex::MainMenu", "Ignore letter case"), true},
-         {Command::kWaterOnAtStart, QT_TRANSLATE_NOOP("carvex::MainMenu", "Check Water at start"),
+          QT_TRANSLATE_NOOP("carvex::MainMenu", "&Minimise the sum of errors"), true},
+         {Command::kIgnoreCase, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Ignore letter case"), true},
+         {Command::kWaterOnAtStart, QT_TRANSLATE_NOOP("carvex::MainMenu", "Check &Water at start"),
           true},
-         {Command::kShowBestThree, QT_TRANSLATE_NOOP("carvex::MainMenu", "Show the three best"),
+         {Command::kShowBestThree, QT_TRANSLATE_NOOP("carvex::MainMenu", "Show the &three best"),
           true}},
         built);
     AddStyleMenu(options, built);
     options.addSeparator();
     AddCommands(
-        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "Edit cvx.dat"))),
-        {{Command::kEditElements, QT_TRANSLATE_NOOP("carvex::MainMenu", "Elements"), false},
-         {Command::kEditAbbreviations, QT_TRANSLATE_NOOP("carvex::MainMenu", "Abbreviations"),
+        *options.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Edit cvx.dat"))),
+        {{Command::kEditElements, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Elements"), false},
+         {Command::kEditAbbreviations, QT_TRANSLATE_NOOP("carvex::MainMenu", "A&bbreviations"),
           false},
-         {Command::kEditSolvents, QT_TRANSLATE_NOOP("carvex::MainMenu", "Solvents"), false}},
+         {Command::kEditSolvents, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Solvents"), false}},
         built);
     AddCommands(
         options,
         {kSeparator,
-         {Command::kFitMap, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit map..."), false},
-         {Command::kFitSettings, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit settings..."), false}},
+         {Command::kFitMap, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit m&ap..."), false},
+         {Command::kFitSettings, QT_TRANSLATE_NOOP("carvex::MainMenu", "Fit &settings..."), false}},
         built);
     AddJournalMenu(options, built);
     AddCommands(options,
                 {kSeparator,
                  {Command::kBatchCalculation,
-                  QT_TRANSLATE_NOOP("carvex::MainMenu", "Batch calculation..."), false}},
+                  QT_TRANSLATE_NOOP("carvex::MainMenu", "&Batch calculation..."), false}},
                 built);
 }
 
@@ -152,10 +167,11 @@ void AddOptionsMenu(QMenuBar& bar, MainMenu& built) {
 void BindKeys(MainMenu& built) {
     for (const auto& [command, key] :
          {std::pair{Command::kSaveResults, QKeySequence(Qt::CTRL | Qt::Key_S)},
+          std::pair{Command::kExit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
           std::pair{Command::kRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
           std::pair{Command::kSelectAll, QKeySequence(Qt::CTRL | Qt::Key_A)},
-          std::pair{Command::kBatchCalculation, QKeySequence(Qt::CTRL | Qt::Key_O)},
-          std::pair{Command::kOnlineHelp, QKeySequence(Qt::Key_F1)}}) {
+          std::pair{Command::kOpenBatchFile, QKeySequence(Qt::CTRL | Qt::Key_O)},
+          std::pair{Command::kHelpContents, QKeySequence(Qt::Key_F1)}}) {
         built.commands[command]->setShortcut(key);
     }
 }
@@ -164,11 +180,13 @@ void BindKeys(MainMenu& built) {
 
 MainMenu BuildMainMenu(QMenuBar& bar) {
     MainMenu built;
-    AddFileAndEditMenus(bar, built);
+    AddFileMenu(bar, built);
+    AddEditMenu(bar, built);
     AddOptionsMenu(bar, built);
     AddCommands(
         *bar.addMenu(Translated(QT_TRANSLATE_NOOP("carvex::MainMenu", "&Help"))),
-        {{Command::kOnlineHelp, QT_TRANSLATE_NOOP("carvex::MainMenu", "Online &help"), false},
+        {{Command::kHelpContents, QT_TRANSLATE_NOOP("carvex::MainMenu", "Carvex &help"), false},
+         {Command::kOnlineHelp, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Online help"), false},
          kSeparator,
          {Command::kAbout, QT_TRANSLATE_NOOP("carvex::MainMenu", "&About Carvex"), false}},
         built);
@@ -176,12 +194,43 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
     return built;
 }
 
+void ListRecentFiles(MainMenu& menu, const std::vector<std::string>& files) {
+    QMenu& recent = *menu.recent;
+    QAction* clear = menu.commands.at(Command::kClearRecentFiles);
+    for (QAction* action : recent.actions()) {
+        if (action->data().typeId() == QMetaType::QString) {
+            recent.removeAction(action);
+            action->deleteLater();
+        }
+    }
+    QAction* separator = recent.actions().constFirst();
+    int number = 0;
+    for (const std::string& file : files) {
+        const QString path = QString::fromStdString(file);
+        // A & in a path is a letter, not a mnemonic.
+        QString text = QStringLiteral("&%1 ").arg(++number) + QString(path).replace("&", "&&");
+        auto* action = new QAction(text, &recent);
+        action->setData(path);
+        action->setToolTip(path);
+        recent.insertAction(separator, action);
+    }
+    clear->setEnabled(!files.empty());
+    recent.menuAction()->setEnabled(!files.empty());
+}
+
 MenuChoice ChoiceOf(const QAction& action) {
+    if (action.data().typeId() == QMetaType::QString) {
+        return {MenuChoice::Kind::kRecentFile, Command::kExit, ReportStyle::kAll,
+                action.data().toString().toStdString()};
+    }
     const int data = action.data().toInt();
     if (data >= kStyleDataBase) {
-        return {true, Command::kExit, static_cast<ReportStyle>(data - kStyleDataBase)};
+        return {MenuChoice::Kind::kStyle,
+                Command::kExit,
+                static_cast<ReportStyle>(data - kStyleDataBase),
+                {}};
     }
-    return {false, static_cast<Command>(data), ReportStyle::kAll};
+    return {MenuChoice::Kind::kCommand, static_cast<Command>(data), ReportStyle::kAll, {}};
 }
 
 }  // namespace carvex

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/options.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace carvex {
 
 // What a menu item does; the display style items each carry their ReportStyle instead.
 enum class Command {
+    kOpenBatchFile,
+    kClearRecentFiles,
     kSaveResults,
     kExit,
     kUndo,
@@ -33,6 +38,7 @@ enum class Command {
     kJournalAcs,
     kJournalRsc,
     kFitSettings,
+    kHelpContents,
     kOnlineHelp,
     kAbout,
 };
@@ -40,18 +46,27 @@ enum class Command {
 struct MainMenu {
     std::map<Command, QAction*> commands;
     std::map<ReportStyle, QAction*> styles;  // an exclusive group
+    // File > Open recent: the batch files run last, above its Clear item (kClearRecentFiles).
+    QMenu* recent = nullptr;
 };
 
-// Fills the menu bar with the menus "ファイル(&F)", "編集(&E)", "オプション" and "ヘルプ(&H)".
-// Each action carries its Command, or its ReportStyle, as data; the texts after a tab are shown
-// as labels only, no key is bound.
+// Fills the menu bar with the menus "ファイル(&F)", "編集(&E)", "オプション(&O)" and "ヘルプ(&H)",
+// every item with a mnemonic. Each action carries its Command, or its ReportStyle, as data; the
+// texts after a tab are shown as labels only, those keys are the fields' own; the keys the
+// menus bind show beside their items.
 MainMenu BuildMainMenu(QMenuBar& bar);
 
-// What a triggered action stands for.
+// Lists `files` (UTF-8 paths, newest first) in the Open recent menu, numbered for the keyboard,
+// above its Clear item; the menu is greyed while the list is empty.
+void ListRecentFiles(MainMenu& menu, const std::vector<std::string>& files);
+
+// What a triggered action stands for: a command, a display style, or a recent file to run.
 struct MenuChoice {
-    bool isStyle = false;
+    enum class Kind { kCommand, kStyle, kRecentFile };
+    Kind kind = Kind::kCommand;
     Command command = Command::kExit;
     ReportStyle style = ReportStyle::kAll;
+    std::string recentFile;
 };
 MenuChoice ChoiceOf(const QAction& action);
 

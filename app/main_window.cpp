@@ -26,6 +26,7 @@
 #include "app/web_addresses.h"
 #include "batch/batch_runner.h"
 #include "core/messages.h"
+#include "core/recent_files.h"
 #include "core/text_limits.h"
 #include "core/utf8_path.h"
 #include "program/batch_outcome.h"
@@ -35,6 +36,7 @@
 #include "ui/calculation_page.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
+#include "ui/help_dialog.h"
 #include "ui/result_box.h"
 #include "ui/status_line.h"
 #include "ui/window_language.h"
@@ -78,12 +80,20 @@ MainWindow::MainWindow(ProgramState& state, ProgramFiles files, DialogService& d
     takeItsClassicSize();
     setAcceptDrops(true);
     m_menu = BuildMainMenu(*menuBar());
+    m_recentFiles = ReadRecentFiles(m_files.recentFile);
+    ListRecentFiles(m_menu, m_recentFiles);
     connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) {
         const MenuChoice choice = ChoiceOf(*action);
-        if (choice.isStyle) {
-            chooseStyle(choice.style);
-        } else {
-            runCommand(choice.command);
+        switch (choice.kind) {
+            case MenuChoice::Kind::kStyle:
+                chooseStyle(choice.style);
+                break;
+            case MenuChoice::Kind::kRecentFile:
+                runBatch(QString::fromStdString(choice.recentFile));
+                break;
+            case MenuChoice::Kind::kCommand:
+                runCommand(choice.command);
+                break;
         }
     });
     setUpPages();
@@ -241,6 +251,7 @@ void MainWindow::runBatch(const QString& path) {
         [&name](std::uint64_t done, std::uint64_t total) {
             return Shown(messages::RecordsDone(name, done, total));
         });
+    const bool opened = run.status.ok();
     BatchOutcome outcome = ConcludeBatch(std::move(run), name, m_state);
     resultBox().applyChange(outcome.results, m_state.results);
     m_notRunList = std::move(outcome.notRun);
@@ -249,7 +260,44 @@ void MainWindow::runBatch(const QString& path) {
     for (const Message& line : outcome.said) {
         said << Shown(line);
     }
+    if (opened) {
+        said << rememberRecentFile(path);
+    }
+    said.removeAll(QString());
     m_statusLine->say(said.join(QLatin1Char(' ')));
+}
+
+QString MainWindow::rememberRecentFile(const QString& path) {
+    m_recentFiles = WithRecentFile(m_recentFiles, QFileInfo(path).absoluteFilePath().toStdString());
+    ListRecentFiles(m_menu, m_recentFiles);
+    const Status kept = WriteRecentFiles(m_files.recentFile, m_recentFiles);
+    return kept.ok()
+               ? QString()
+               : tr("The list of recent files could not be kept: %1").arg(Shown(kept.message()));
+}
+
+void MainWindow::clearRecentFiles() {
+    m_recentFiles.clear();
+    ListRecentFiles(m_menu, m_recentFiles);
+    const Status kept = WriteRecentFiles(m_files.recentFile, m_recentFiles);
+    if (!kept.ok()) {
+        m_statusLine->say(
+            tr("The list of recent files could not be kept: %1").arg(Shown(kept.message())));
+    }
+}
+
+void MainWindow::showHelp() {
+    HelpDialog help(this);
+    m_dialogs.runModal(help);
+}
+
+void MainWindow::openOnlineHelp() {
+    const QString address = QString::fromLatin1(kOnlineHelpAddress);
+    if (!m_dialogs.openInBrowser(address)) {
+        m_statusLine->say(tr("No browser could be started for %1; Help > Carvex help (F1) shows "
+                             "the help that comes with the program.")
+                              .arg(address));
+    }
 }
 
 void MainWindow::runQueuedBatch() {

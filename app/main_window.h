@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QStringList>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "analysis/program_state.h"
 #include "app/main_menu.h"
@@ -68,6 +70,10 @@ class MainWindow : public QMainWindow {
     bool saveResultLog();
     // Open dialog and the batch; nothing runs on Cancel.
     void chooseBatchFile();
+    // The help that ships with the program.
+    void showHelp();
+    // The batch files the window ran last, newest first, as File > Open recent lists them.
+    const std::vector<std::string>& recentFiles() const { return m_recentFiles; }
     // A table editor; on OK the table is replaced and cvx.dat written.
     void editTable(TableKind kind);
 
@@ -95,6 +101,11 @@ class MainWindow : public QMainWindow {
     void onTabChanged(int index);
     void refreshReadings();
     void runBatch(const QString& path);
+    // Puts a batch file that ran in front of File > Open recent and keeps the list; what the
+    // status line should add when it cannot be kept.
+    QString rememberRecentFile(const QString& path);
+    void clearRecentFiles();
+    void openOnlineHelp();
     // The first batch that waits for the work going on, once it has ended.
     void runQueuedBatch();
     void focusFormula();
@@ -118,6 +129,7 @@ class MainWindow : public QMainWindow {
     ShownPage m_currentPage = ShownPage::kEstimation;
     QPoint m_savedCursorPos;
     VersionCheck m_versionCheck;
+    std::vector<std::string> m_recentFiles;
 };
 
 }  // namespace carvex

@@ -91,6 +91,13 @@ void MainWindow::showAbout() {
 
 void MainWindow::runCommand(Command command) {
     switch (command) {
+        case Command::kOpenBatchFile:
+        case Command::kBatchCalculation:
+            chooseBatchFile();
+            break;
+        case Command::kClearRecentFiles:
+            clearRecentFiles();
+            break;
         case Command::kSaveResults:
             // A cancelled dialog or a failed write keeps them unsaved, so closing still asks.
             if (saveResultLog()) {
@@ -116,9 +123,6 @@ void MainWindow::runCommand(Command command) {
         case Command::kShowBestThree:
             toggleOption(command);
             break;
-        case Command::kBatchCalculation:
-            chooseBatchFile();
-            break;
         case Command::kFitMap:
             m_estimation->openFitMap();
             break;
@@ -130,8 +134,11 @@ void MainWindow::runCommand(Command command) {
         case Command::kFitSettings:
             editFitSettings();
             break;
+        case Command::kHelpContents:
+            showHelp();
+            break;
         case Command::kOnlineHelp:
-            m_dialogs.openInBrowser(QString::fromLatin1(kOnlineHelpAddress));
+            openOnlineHelp();
             break;
         case Command::kAbout:
             showAbout();

@@ -34,6 +34,7 @@ FileLocations LocateFiles(const fs::path& programDirectory,
         locations.settingsFile = programDirectory / "cvx.tmp";
         locations.fitSettingsFile = programDirectory / kFitSettingsFileName;
         locations.windowFile = programDirectory / kWindowFileName;
+        locations.recentFile = programDirectory / kRecentFilesFileName;
         return locations;
     }
     const fs::path config = BaseFolder(environment.xdgConfigHome, environment.home, ".config");
@@ -41,6 +42,7 @@ FileLocations LocateFiles(const fs::path& programDirectory,
     locations.settingsFile = config / "carvex" / "cvx.tmp";
     locations.fitSettingsFile = config / "carvex" / kFitSettingsFileName;
     locations.windowFile = config / "carvex" / kWindowFileName;
+    locations.recentFile = config / "carvex" / kRecentFilesFileName;
     locations.dataFileToWrite = data / "carvex" / "cvx.dat";
     locations.dataFile = fs::exists(locations.dataFileToWrite, error)
                              ? locations.dataFileToWrite

@@ -16,6 +16,8 @@ struct LocationEnvironment {
 inline constexpr const char* kFitSettingsFileName = "carvex.conf";
 // The window's size and place, beside the options.
 inline constexpr const char* kWindowFileName = "window.conf";
+// The batch files the window ran last, beside the options.
+inline constexpr const char* kRecentFilesFileName = "recent-files.conf";
 
 // Where the reference data and the options are read and written.
 struct FileLocations {
@@ -26,6 +28,8 @@ struct FileLocations {
     std::filesystem::path fitSettingsFile;
     // The window's size, place and maximised state, beside the options: window.conf.
     std::filesystem::path windowFile;
+    // The batch files the window ran last: recent-files.conf.
+    std::filesystem::path recentFile;
     bool portable = false;  // everything beside the program
 };
 

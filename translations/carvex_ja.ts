@@ -4,12 +4,12 @@
 <context>
     <name>EstimationPage</name>
     <message>
-        <source>Fit map...</source>
-        <translation>フィットマップ...</translation>
-    </message>
-    <message>
         <source>Copy sentence</source>
         <translation>文をコピー</translation>
+    </message>
+    <message>
+        <source>Fit m&amp;ap...</source>
+        <translation>フィットマップ(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -147,6 +147,22 @@
     </message>
 </context>
 <context>
+    <name>carvex::HelpDialog</name>
+    <message>
+        <source>Carvex 3 - Help</source>
+        <translation>Carvex 3 - ヘルプ</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The help page&apos;s language code: ja for the Japanese help.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>The help page could not be read: %1</source>
+        <translation>ヘルプのページを読めませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>carvex::MainMenu</name>
     <message>
         <source>&amp;File</source>
@@ -185,80 +201,8 @@
         <translation>削除(&amp;D)	Ctrl+D</translation>
     </message>
     <message>
-        <source>Calculate 1/3 and 2/3</source>
-        <translation>1/3、2/3を計算する</translation>
-    </message>
-    <message>
-        <source>Minimise the sum of errors</source>
-        <translation>誤差の和を最小にする</translation>
-    </message>
-    <message>
-        <source>Ignore letter case</source>
-        <translation>大文字と小文字を区別しない</translation>
-    </message>
-    <message>
-        <source>Check Water at start</source>
-        <translation>起動時にWaterのチェックをONにする</translation>
-    </message>
-    <message>
-        <source>Show the three best</source>
-        <translation>誤差の小さなものを3個表示する</translation>
-    </message>
-    <message>
-        <source>Report style</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>All styles</source>
-        <translation>すべて</translation>
-    </message>
-    <message>
-        <source>ACS and Pharmaceutical Society of Japan</source>
-        <translation>ACS方式+日本薬学会方式</translation>
-    </message>
-    <message>
-        <source>ACS</source>
-        <translation>ACS方式</translation>
-    </message>
-    <message>
-        <source>Pharmaceutical Society of Japan</source>
-        <translation>日本薬学会方式</translation>
-    </message>
-    <message>
-        <source>Chemical Society of Japan</source>
-        <translation>日本化学会方式</translation>
-    </message>
-    <message>
-        <source>Edit cvx.dat</source>
-        <translation>cvx.datの編集</translation>
-    </message>
-    <message>
-        <source>Elements</source>
-        <translation>元素の編集</translation>
-    </message>
-    <message>
-        <source>Abbreviations</source>
-        <translation>略号の編集</translation>
-    </message>
-    <message>
-        <source>Solvents</source>
-        <translation>溶媒の編集</translation>
-    </message>
-    <message>
-        <source>Fit map...</source>
-        <translation>フィットマップ...</translation>
-    </message>
-    <message>
-        <source>Batch calculation...</source>
-        <translation>バッチ計算</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Online &amp;help</source>
-        <translation>オンラインヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Carvex</source>
@@ -269,24 +213,116 @@
         <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <source>Fit settings...</source>
-        <translation>フィットの設定...</translation>
-    </message>
-    <message>
-        <source>Journal sentence</source>
-        <translation>学術誌の文</translation>
-    </message>
-    <message>
-        <source>RSC</source>
-        <translation>RSC方式</translation>
-    </message>
-    <message>
         <source>&amp;Redo	Ctrl+Y</source>
         <translation>やり直し(&amp;R)	Ctrl+Y</translation>
     </message>
     <message>
         <source>Select &amp;All	Ctrl+A</source>
         <translation>すべて選択(&amp;A)	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>&amp;Open batch file...</source>
+        <translation>バッチファイルを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>最近のファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Report style</source>
+        <translation>表示(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;All styles</source>
+        <translation>すべて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>ACS and &amp;Pharmaceutical Society of Japan</source>
+        <translation>ACS方式+日本薬学会方式(&amp;P)</translation>
+    </message>
+    <message>
+        <source>A&amp;CS</source>
+        <translation>ACS方式(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Pharmaceutical &amp;Society of Japan</source>
+        <translation>日本薬学会方式(&amp;S)</translation>
+    </message>
+    <message>
+        <source>C&amp;hemical Society of Japan</source>
+        <translation>日本化学会方式(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Journal sentence</source>
+        <translation>学術誌の文(&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;ACS</source>
+        <translation>ACS方式(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;RSC</source>
+        <translation>RSC方式(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate 1/3 and 2/3</source>
+        <translation>1/3、2/3を計算する(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Minimise the sum of errors</source>
+        <translation>誤差の和を最小にする(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore letter case</source>
+        <translation>大文字と小文字を区別しない(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Check &amp;Water at start</source>
+        <translation>起動時にWaterのチェックをONにする(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;three best</source>
+        <translation>誤差の小さなものを3個表示する(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit cvx.dat</source>
+        <translation>cvx.datの編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Elements</source>
+        <translation>元素の編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>A&amp;bbreviations</source>
+        <translation>略号の編集(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Solvents</source>
+        <translation>溶媒の編集(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Fit m&amp;ap...</source>
+        <translation>フィットマップ(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Fit &amp;settings...</source>
+        <translation>フィットの設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Batch calculation...</source>
+        <translation>バッチ計算(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Carvex &amp;help</source>
+        <translation>Carvex のヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Online help</source>
+        <translation>オンラインヘルプ(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -306,6 +342,14 @@
     <message>
         <source>Save the results?</source>
         <translation>結果を記録しますか?</translation>
+    </message>
+    <message>
+        <source>The list of recent files could not be kept: %1</source>
+        <translation>最近のファイルの一覧を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>No browser could be started for %1; Help &gt; Carvex help (F1) shows the help that comes with the program.</source>
+        <translation>%1 を開くブラウザーを起動できませんでした。ヘルプ &gt; Carvex のヘルプ (F1) で、プログラムに付属のヘルプを表示できます。</translation>
     </message>
 </context>
 <context>

@@ -57,8 +57,8 @@ void QtDialogService::showInformation(QWidget* owner, const QString& caption, co
     QMessageBox::information(owner, caption, text, QMessageBox::Ok);
 }
 
-void QtDialogService::openInBrowser(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
+bool QtDialogService::openInBrowser(const QString& address) {
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
 void QtDialogService::showAbout(QWidget* owner, const QString& text, const QString& homePage) {

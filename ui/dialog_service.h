@@ -43,8 +43,8 @@ class DialogService {
     virtual void showError(QWidget* owner, const QString& caption, const QString& text) = 0;
     // Message with the information icon and an OK button.
     virtual void showInformation(QWidget* owner, const QString& caption, const QString& text) = 0;
-    // Opens a web page in the user's browser; failures are not reported.
-    virtual void openInBrowser(const QString& address) = 0;
+    // Opens a web page in the user's browser; false when no browser could be started.
+    virtual bool openInBrowser(const QString& address) = 0;
     // The modal about box with its text and the home page link.
     virtual void showAbout(QWidget* owner, const QString& text, const QString& homePage) = 0;
     // Runs a prepared modal dialog (a table editor) to its end; its result code.
@@ -61,7 +61,7 @@ class QtDialogService : public DialogService {
     Answer askYesNoCancel(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void showInformation(QWidget* owner, const QString& caption, const QString& text) override;
-    void openInBrowser(const QString& address) override;
+    bool openInBrowser(const QString& address) override;
     void showAbout(QWidget* owner, const QString& text, const QString& homePage) override;
     int runModal(QDialog& dialog) override;
 };

@@ -58,6 +58,7 @@ TEST_F(FileLocationsTest, AnInstalledProgramUsesTheXdgFoldersAndReadsTheShippedD
         EXPECT_FALSE(found.portable) << c.name;
         EXPECT_EQ(found.settingsFile, c.settings) << c.name;
         EXPECT_EQ(found.windowFile, c.settings.parent_path() / "window.conf") << c.name;
+        EXPECT_EQ(found.recentFile, c.settings.parent_path() / "recent-files.conf") << c.name;
         EXPECT_EQ(found.dataFileToWrite, c.userData) << c.name;
         // Until the user's own copy exists, the shipped one is read.
         EXPECT_EQ(found.dataFile, bin.parent_path() / "share/carvex/cvx.dat") << c.name;
@@ -79,6 +80,7 @@ TEST_F(FileLocationsTest, ADataFileBesideTheProgramMakesItPortable) {
     EXPECT_EQ(found.dataFileToWrite, folder / "cvx.dat");
     EXPECT_EQ(found.settingsFile, folder / "cvx.tmp");
     EXPECT_EQ(found.windowFile, folder / "window.conf");
+    EXPECT_EQ(found.recentFile, folder / "recent-files.conf");
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ void FakeDialogs::showInformation(QWidget*, const QString& caption, const QStrin
     informations << Describe(caption, text);
 }
 
-void FakeDialogs::openInBrowser(const QString& address) {
+bool FakeDialogs::openInBrowser(const QString& address) {
     browsed << address;
+    return browserStarts;
 }
 
 void FakeDialogs::showAbout(QWidget*, const QString& text, const QString&) {

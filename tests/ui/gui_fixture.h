@@ -26,11 +26,12 @@ class FakeDialogs : public DialogService {
     QStringList defaultNoQuestions;  // the questions where Enter answers No
     // Answers to Yes/No/Cancel questions; when none is left, the next of `answers` (Yes or No).
     std::deque<Answer> threeWayAnswers;
-    QStringList errors;        // "caption|text" of every error shown and not yet taken
-    QStringList questions;     // "caption|text" of every question asked
-    QStringList browsed;       // addresses opened in the browser
-    QStringList abouts;        // texts of the about boxes shown
-    QStringList informations;  // "caption|text" of every information shown
+    QStringList errors;         // "caption|text" of every error shown and not yet taken
+    QStringList questions;      // "caption|text" of every question asked
+    QStringList browsed;        // addresses opened in the browser
+    bool browserStarts = true;  // false: as on a machine where no browser can be started
+    QStringList abouts;         // texts of the about boxes shown
+    QStringList informations;   // "caption|text" of every information shown
     // Plays the user's part in the next modal dialogs (the table editors), one each.
     std::deque<std::function<void(QDialog&)>> modal;
     std::deque<FileDialogRequest> fileRequests;
@@ -43,7 +44,7 @@ class FakeDialogs : public DialogService {
     Answer askYesNoCancel(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(QWidget* owner, const QString& caption, const QString& text) override;
     void showInformation(QWidget* owner, const QString& caption, const QString& text) override;
-    void openInBrowser(const QString& address) override;
+    bool openInBrowser(const QString& address) override;
     void showAbout(QWidget* owner, const QString& text, const QString& homePage) override;
     int runModal(QDialog& dialog) override;
 

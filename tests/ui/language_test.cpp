@@ -120,38 +120,40 @@ void LanguageTest::theDesktopChoosesTheLanguage() {
 void LanguageTest::menusSpeakTheChosenLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("menus");
-    // Japanese is the window's classic wording, word for word, with a mnemonic on every top menu.
+    // Japanese is the window's classic wording, with a mnemonic on every item, and the items a
+    // desktop program has besides (Open batch file, Open recent, Carvex help).
     QTest::newRow("Japanese")
         << int(WindowLanguage::kJapanese)
         << QString::fromUtf8(
-               "ファイル(&F)|  結果の記録(&S)|  終了(&X)|編集(&E)|"
+               "ファイル(&F)|  バッチファイルを開く(&O)...|  最近のファイル(&R)|"
+               "    一覧を消去(&C)|  結果の記録(&S)|  終了(&X)|編集(&E)|"
                "  元に戻す(&U)\tCtrl+Z|  やり直し(&R)\tCtrl+Y|  切り取り(&T)\tCtrl+X|"
                "  コピー(&C)\tCtrl+C|  貼り付け(&P)\tCtrl+V|"
-               "  削除(&D)\tCtrl+D|  すべて選択(&A)\tCtrl+A|オプション(&O)|  1/3、2/3を計算する|"
-               "  誤差の和を最小にする|  大文字と小文字を区別しない|"
-               "  起動時にWaterのチェックをONにする|"
-               "  誤差の小さなものを3個表示する|  表示|    すべて|"
-               "    ACS方式+日本薬学会方式|    ACS方式|    日本薬学会方式|"
-               "    日本化学会方式|  cvx.datの編集|    元素の編集|"
-               "    略号の編集|    溶媒の編集|  フィットマップ...|  フィットの設定...|"
-               "  学術誌の文|    ACS方式|    RSC方式|"
-               "  バッチ計算|ヘルプ(&H)|  オンラインヘルプ(&H)|"
+               "  削除(&D)\tCtrl+D|  すべて選択(&A)\tCtrl+A|オプション(&O)|"
+               "  1/3、2/3を計算する(&C)|  誤差の和を最小にする(&M)|"
+               "  大文字と小文字を区別しない(&I)|  起動時にWaterのチェックをONにする(&W)|"
+               "  誤差の小さなものを3個表示する(&T)|  表示(&R)|    すべて(&A)|"
+               "    ACS方式+日本薬学会方式(&P)|    ACS方式(&C)|    日本薬学会方式(&S)|"
+               "    日本化学会方式(&H)|  cvx.datの編集(&E)|    元素の編集(&E)|"
+               "    略号の編集(&B)|    溶媒の編集(&S)|  フィットマップ(&A)...|"
+               "  フィットの設定(&S)...|  学術誌の文(&J)|    ACS方式(&A)|    RSC方式(&R)|"
+               "  バッチ計算(&B)|ヘルプ(&H)|  Carvex のヘルプ(&H)|  オンラインヘルプ(&O)|"
                "  バージョン情報(&A)")
                .split('|');
     QTest::newRow("English")
         << int(WindowLanguage::kEnglish)
         << QStringLiteral(
-               "&File|  &Save results|  E&xit|&Edit|  &Undo\tCtrl+Z|  &Redo\tCtrl+Y|"
-               "  Cu&t\tCtrl+X|"
+               "&File|  &Open batch file...|  Open &recent|    &Clear list|  &Save results|"
+               "  E&xit|&Edit|  &Undo\tCtrl+Z|  &Redo\tCtrl+Y|  Cu&t\tCtrl+X|"
                "  &Copy\tCtrl+C|  &Paste\tCtrl+V|  &Delete\tCtrl+D|  Select &All\tCtrl+A|&Options|"
-               "  Calculate 1/3 and 2/3|  Minimise the sum of errors|"
-               "  Ignore letter case|  Check Water at start|  Show the three best|"
-               "  Report style|    All styles|"
-               "    ACS and Pharmaceutical Society of Japan|    ACS|"
-               "    Pharmaceutical Society of Japan|    Chemical Society of Japan|"
-               "  Edit cvx.dat|    Elements|    Abbreviations|    Solvents|"
-               "  Fit map...|  Fit settings...|  Journal sentence|    ACS|    RSC|"
-               "  Batch calculation...|&Help|  Online &help|"
+               "  &Calculate 1/3 and 2/3|  &Minimise the sum of errors|"
+               "  &Ignore letter case|  Check &Water at start|  Show the &three best|"
+               "  &Report style|    &All styles|"
+               "    ACS and &Pharmaceutical Society of Japan|    A&CS|"
+               "    Pharmaceutical &Society of Japan|    C&hemical Society of Japan|"
+               "  &Edit cvx.dat|    &Elements|    A&bbreviations|    &Solvents|"
+               "  Fit m&ap...|  Fit &settings...|  &Journal sentence|    &ACS|    &RSC|"
+               "  &Batch calculation...|&Help|  Carvex &help|  &Online help|"
                "  &About Carvex")
                .split('|');
 }

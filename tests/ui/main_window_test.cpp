@@ -7,12 +7,14 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "tests/ui/gui_fixture.h"
 #include "ui/calculation_page.h"
 #include "ui/estimation_page.h"
+#include "ui/help_dialog.h"
 #include "ui/result_box.h"
 #include "ui_calculation_page.h"
 #include "ui_estimation_page.h"
@@ -45,6 +48,7 @@ class MainWindowTest : public QObject {
     void aFailedSaveKeepsTheResultsUnsaved();
     void batchUsesTheWaterBoxesAsShown();
     void theRecordsNotRunAreListedOnRequest();
+    void fileOpenRecentRunsABatchAgain();
     void batchCancelledKeepsWhatTheUserTyped();
     void droppedFileRunsOnlyTheFirst();
     void editCommandsActOnTheFocusedField();
@@ -378,6 +382,39 @@ void MainWindowTest::batchUsesTheWaterBoxesAsShown() {
                             "not used (first: line 2)."));
 }
 
+// A batch file that ran heads File > Open recent, which runs it again; the list is kept for the
+// next start, a file that could not be opened is not listed, and Clear list empties it.
+void MainWindowTest::fileOpenRecentRunsABatchAgain() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    const std::filesystem::path first = gui.file("a & b.txt");
+    const std::filesystem::path second = WriteBatch(gui);
+    WriteBytes(first, "1\n0 C2H6\n");
+    gui.window().runDroppedFile(QString::fromStdString(first.string()));
+    gui.window().runDroppedFile(QString::fromStdString(second.string()));
+    gui.window().runDroppedFile(QString::fromStdString(gui.file("missing.txt").string()));
+    QCOMPARE(gui.window().recentFiles(), (std::vector<std::string>{second, first}));
+    QMenu& recent =
+        *qobject_cast<QMenu*>(gui.window().action(Command::kClearRecentFiles)->parent());
+    QStringList texts;
+    for (const QAction* action : recent.actions()) {
+        texts << action->text();
+    }
+    QCOMPARE(texts, (QStringList{"&1 " + QString::fromStdString(second.string()),
+                                 "&2 " + QString::fromStdString(first.string()).replace("&", "&&"),
+                                 QString(), "&Clear list"}));
+    QVERIFY(gui.state().results.text().starts_with("mol: CH4 "));
+    recent.actions().at(1)->trigger();
+    QVERIFY(gui.state().results.text().starts_with("mol: C2H6 "));
+    QCOMPARE(gui.window().recentFiles(), (std::vector<std::string>{first, second}));
+    QCOMPARE(ReadBytes(gui.file("recent-files.conf")),
+             first.string() + "\n" + second.string() + "\n");
+    gui.window().action(Command::kClearRecentFiles)->trigger();
+    QVERIFY(gui.window().recentFiles().empty());
+    QVERIFY(!recent.menuAction()->isEnabled());
+    QCOMPARE(ReadBytes(gui.file("recent-files.conf")), std::string());
+}
+
 void MainWindowTest::theRecordsNotRunAreListedOnRequest() {
     GuiFixture gui;
     QVERIFY(gui.start());
@@ -506,12 +543,30 @@ void MainWindowTest::keysOpenTheSaveAndBatchDialogsAndTheHelp() {
     gui.dialogs.files = {QString(), QString()};
     QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+    // F1: the help that comes with the program, whatever the network and the browser.
+    QString help;
+    gui.dialogs.modal.push_back([&](QDialog& dialog) {
+        auto& shown = static_cast<HelpDialog&>(dialog);
+        QVERIFY(shown.loaded());
+        help = shown.page().toPlainText();
+    });
     QTest::keyClick(focus, Qt::Key_F1);
     QCOMPARE(gui.dialogs.fileRequests.size(), std::size_t{2});
     QVERIFY(gui.dialogs.fileRequests[0].save);
     QVERIFY(!gui.dialogs.fileRequests[1].save);
     QCOMPARE(gui.dialogs.fileRequests[1].title, QStringLiteral("Carvex 3 batch file"));
+    QVERIFY2(help.contains("Which solvate? The verdict") && help.contains("ESTIMATION"),
+             qPrintable(help));
+    QVERIFY(gui.dialogs.browsed.isEmpty());
+    // Online help where no browser can be started says so, and where to look instead.
+    gui.dialogs.browserStarts = false;
+    gui.window().action(Command::kOnlineHelp)->trigger();
     QCOMPARE(gui.dialogs.browsed, QStringList{QString::fromLatin1(kOnlineHelpAddress)});
+    QVERIFY2(gui.window().statusText().startsWith("No browser could be started for "),
+             qPrintable(gui.window().statusText()));
+    // Ctrl+Q quits.
+    QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!gui.window().isVisible());
 }
 
 }  // namespace carvex::testing
