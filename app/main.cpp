@@ -46,15 +46,11 @@ int RunWindow(const std::vector<std::string>& named) {
     if (!program.start()) {
         return 0;
     }
-    for (const QString& file : files) {
-        program.window()->runDroppedFile(file);
-    }
+    program.window()->runFiles(files);
     instance.listen([&program](const QStringList& handedOver) {
         carvex::MainWindow& window = *program.window();
         window.comeToTheFront();
-        for (const QString& file : handedOver) {
-            window.runDroppedFile(file);
-        }
+        window.runFiles(handedOver);
     });
     const int code = QApplication::exec();
     program.shutDown();

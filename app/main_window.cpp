@@ -223,10 +223,21 @@ void MainWindow::chooseBatchFile() {
 }
 
 void MainWindow::runBatch(const QString& path) {
+    runFiles({path});
+}
+
+void MainWindow::runFiles(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        return;
+    }
+    QStringList names;
+    for (const QString& path : paths) {
+        names << QFileInfo(path).fileName();
+    }
     if (m_work->busy()) {
-        // A file chosen or dropped during a search waits for it, and the status line says so.
-        m_queuedBatches << path;
-        m_statusLine->say(Shown(messages::BatchQueued(QFileInfo(path).fileName().toStdString())));
+        // Files chosen or dropped during a search wait for it, and the status line says so.
+        m_queuedBatches << paths;
+        m_statusLine->say(Shown(messages::BatchQueued(names.join(", ").toStdString())));
         return;
     }
     // The results above will be the batch's: the verdict of the last GO no longer sits under
@@ -242,17 +253,33 @@ void MainWindow::runBatch(const QString& path) {
         (currentTabPage() != nullptr ? currentTabPage() : m_estimation)->contents().water;
     batchState.inputs.estimationWater = water;
     batchState.inputs.calculationWater = water;
-    const std::string name = QFileInfo(path).fileName().toStdString();
-    BatchRun run;
-    m_work->run(
-        [&](const WorkControl& control) {
-            run = RunBatchFile(PathFromUtf8(path.toStdString()), batchState, {}, control);
-        },
-        [&name](std::uint64_t done, std::uint64_t total) {
-            return Shown(messages::RecordsDone(name, done, total));
-        });
-    const bool opened = run.status.ok();
-    BatchOutcome outcome = ConcludeBatch(std::move(run), name, m_state);
+    std::vector<FileRun> runs;
+    bool cancelled = false;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        FileRun file{names[i].toStdString(), {}};
+        if (cancelled) {
+            // A cancel stops the files handed over with it too, and says so for each.
+            file.run.status = {FailureKind::kCancelled, messages::Cancelled()};
+        } else {
+            m_work->run(
+                [&](const WorkControl& control) {
+                    file.run =
+                        RunBatchFile(PathFromUtf8(paths[i].toStdString()), batchState, {}, control);
+                },
+                [&file](std::uint64_t done, std::uint64_t total) {
+                    return Shown(messages::RecordsDone(file.name, done, total));
+                });
+            cancelled = file.run.summary.recordsCancelled > 0;
+        }
+        runs.push_back(std::move(file));
+    }
+    QStringList remembered;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].run.status.ok()) {
+            remembered << rememberRecentFile(paths[static_cast<qsizetype>(i)]);
+        }
+    }
+    BatchOutcome outcome = ConcludeBatches(std::move(runs), m_state);
     resultBox().applyChange(outcome.results, m_state.results);
     m_notRunList = std::move(outcome.notRun);
     m_notRunButton->setVisible(outcome.offersNotRun);
@@ -260,9 +287,8 @@ void MainWindow::runBatch(const QString& path) {
     for (const Message& line : outcome.said) {
         said << Shown(line);
     }
-    if (opened) {
-        said << rememberRecentFile(path);
-    }
+    remembered.removeDuplicates();
+    said << remembered;
     said.removeAll(QString());
     m_statusLine->say(said.join(QLatin1Char(' ')));
 }
@@ -302,7 +328,7 @@ void MainWindow::openOnlineHelp() {
 
 void MainWindow::runQueuedBatch() {
     if (!m_queuedBatches.isEmpty() && !m_work->busy() && m_currentPage != ShownPage::kClosed) {
-        runBatch(m_queuedBatches.takeFirst());
+        runFiles(m_queuedBatches.takeFirst());
     }
 }
 
@@ -405,11 +431,14 @@ void MainWindow::comeToTheFront() {
 }
 
 void MainWindow::runDroppedFiles(const QMimeData& dropped) {
-    const QList<QUrl> urls = dropped.urls();
-    // Only the first file of a drop runs.
-    if (!urls.isEmpty() && urls.constFirst().isLocalFile()) {
-        runDroppedFile(urls.constFirst().toLocalFile());
+    // Every file of a drop runs, in its order, summed up as one.
+    QStringList files;
+    for (const QUrl& url : dropped.urls()) {
+        if (url.isLocalFile()) {
+            files << url.toLocalFile();
+        }
     }
+    runFiles(files);
 }
 
 }  // namespace carvex

@@ -60,9 +60,13 @@ class MainWindow : public QMainWindow {
     void chooseStyle(ReportStyle style);
     // Where the about box asks for the latest version (tests point it at a local server).
     void setVersionCheck(VersionCheck check) { m_versionCheck = std::move(check); }
-    // Runs the first of the dropped files as a batch and shows the results on both pages.
+    // Runs the dropped files as batches, one after another, summed up as one, and shows the
+    // results on both pages.
     void runDroppedFiles(const QMimeData& dropped);
     void runDroppedFile(const QString& path);
+    // Runs files handed over together (named at start, by a second start, dropped together)
+    // one after another and says what they came to in one summary.
+    void runFiles(const QStringList& paths);
     // A second start: back from the task bar and in front, a maximised window still maximised.
     void comeToTheFront();
     // Save As dialog and the result log; true when the results were written. False when the
@@ -120,9 +124,9 @@ class MainWindow : public QMainWindow {
     QPushButton* m_notRunButton;
     StatusLine* m_statusLine;
     std::vector<Message> m_notRunList;
-    QStringList m_queuedBatches;  // chosen or dropped while a search or batch ran
-    BackgroundWork* m_work;       // the searches and batches, off the window's thread
-    EditCommands* m_edits;        // the Edit menu's commands, on the field the user was in
+    QList<QStringList> m_queuedBatches;  // files handed over while a search or batch ran
+    BackgroundWork* m_work;              // the searches and batches, off the window's thread
+    EditCommands* m_edits;               // the Edit menu's commands, on the field the user was in
     EstimationPage* m_estimation;
     CalculationPage* m_calculation;
     MainMenu m_menu;

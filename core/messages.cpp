@@ -68,6 +68,26 @@ Message OnLine(int line, const Message& what) {
     return Words(CARVEX_TEXT("line %1: %2"), {Number(static_cast<std::uint64_t>(line)), what});
 }
 
+Message InFile(std::string_view name, const Message& what) {
+    return Words(CARVEX_TEXT("%1: %2"), {Verbatim(name), what});
+}
+
+Message FilesSummaryLine(int files, int run, int notRun, const Message& first) {
+    const auto records = static_cast<std::uint64_t>(run + notRun);
+    std::vector<Message> arguments = {Number(static_cast<std::uint64_t>(files)), Number(records),
+                                      Number(static_cast<std::uint64_t>(run))};
+    if (notRun == 0) {
+        return records == 1 ? Words(CARVEX_TEXT("%1 files: %2 record: %3 run."), arguments)
+                            : Words(CARVEX_TEXT("%1 files: %2 records: %3 run."), arguments);
+    }
+    arguments.push_back(Number(static_cast<std::uint64_t>(notRun)));
+    arguments.push_back(first);
+    return records == 1
+               ? Words(CARVEX_TEXT("%1 files: %2 record: %3 run, %4 not run; first: %5"), arguments)
+               : Words(CARVEX_TEXT("%1 files: %2 records: %3 run, %4 not run; first: %5"),
+                       arguments);
+}
+
 std::vector<Message> RecordsNotRun(const std::vector<Message>& listed, int total) {
     std::vector<Message> lines = listed;
     if (static_cast<std::size_t>(total) > listed.size()) {

@@ -40,6 +40,11 @@ Message NegativeAmount(std::string_view field, std::string_view text);
 Message BatchSummaryLine(int run, int notRun, int firstLine, const Message& firstReason);
 // "line 12: Na is not in the element table."
 Message OnLine(int line, const Message& what);
+// "b.txt: line 12: Na is not in the element table.": what a file of several says.
+Message InFile(std::string_view name, const Message& what);
+// "3 files: 12 records: 10 run, 2 not run; first: b.txt: line 3: ..." for files handed over
+// together (`first`: the first record not run, InFile and OnLine).
+Message FilesSummaryLine(int files, int run, int notRun, const Message& first);
 // The lines listing the records a batch did not run, and how many more there were.
 std::vector<Message> RecordsNotRun(const std::vector<Message>& listed, int total);
 // "5 blocks of the oldest results were dropped to keep the results within 64 MiB."

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +23,18 @@ struct BatchOutcome {
 // Puts the batch's texts (in file order) in front of the state's results, and sums up the run
 // of the file named `fileName`.
 BatchOutcome ConcludeBatch(BatchRun run, std::string_view fileName, ProgramState& state);
+
+// One of several files handed over together (a drop of several, the files named at start or by
+// a second start), as it ran.
+struct FileRun {
+    std::string name;
+    BatchRun run;
+};
+
+// Puts the texts of files handed over together in front of the results, the last file's on top,
+// and sums them up as one: the records of all of them with the first not run and its file, each
+// file's own notices under its name, and every record not run listed with its file. One file
+// comes to what ConcludeBatch says of it.
+BatchOutcome ConcludeBatches(std::vector<FileRun> runs, ProgramState& state);
 
 }  // namespace carvex

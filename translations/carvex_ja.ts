@@ -813,5 +813,21 @@ Save the table without them?</source>
         <source>The ranges of %1 records were searched otherwise than written; first: %2</source>
         <translation>%1 件のレコードの範囲を、書かれたものとは違う形で探索しました。最初: %2</translation>
     </message>
+    <message>
+        <source>%1 files: %2 record: %3 run.</source>
+        <translation>%1ファイル、%2件のレコード: %3件を実行しました。</translation>
+    </message>
+    <message>
+        <source>%1 files: %2 records: %3 run.</source>
+        <translation>%1ファイル、%2件のレコード: %3件を実行しました。</translation>
+    </message>
+    <message>
+        <source>%1 files: %2 record: %3 run, %4 not run; first: %5</source>
+        <translation>%1ファイル、%2件のレコード: %3件を実行、%4件は未実行。最初の未実行: %5</translation>
+    </message>
+    <message>
+        <source>%1 files: %2 records: %3 run, %4 not run; first: %5</source>
+        <translation>%1ファイル、%2件のレコード: %3件を実行、%4件は未実行。最初の未実行: %5</translation>
+    </message>
 </context>
 </TS>

@@ -144,6 +144,39 @@ TEST(ConcludeBatchTest, PutsTheBatchInFrontAndSumsItUp) {
                                         "Cancelled: 4 records not run."}));
 }
 
+// Files handed over together: one summary of all records, the first not run with its file, each
+// file's notices under its name, the files a cancel stopped named, the last file's texts on top.
+TEST(ConcludeBatchTest, FilesHandedOverTogetherAreSummedUpAsOne) {
+    ProgramState state;
+    std::vector<FileRun> runs(3);
+    runs[0].name = "a.txt";
+    runs[0].run.texts = "first\r\n\r\n";
+    runs[0].run.summary.recordsRun = 1;
+    runs[0].run.summary.waterIgnoredRecords = 1;
+    runs[0].run.summary.firstWaterIgnoredLine = 2;
+    runs[1].name = "b.txt";
+    runs[1].run.texts = "second\r\n\r\n";
+    runs[1].run.summary.recordsRun = 2;
+    runs[1].run.summary.recordsNotRun = 1;
+    runs[1].run.summary.firstNotRunLine = 4;
+    runs[1].run.summary.firstNotRunReason = Message::Verbatim("Xe is not in the element table.");
+    runs[1].run.summary.notRun = {Message::Verbatim("line 4: Xe is not in the element table.")};
+    runs[1].run.summary.recordsCancelled = 3;
+    runs[2].name = "c.txt";
+    runs[2].run.status = {FailureKind::kCancelled, Message::Verbatim("Cancelled.")};
+    const BatchOutcome outcome = ConcludeBatches(std::move(runs), state);
+    EXPECT_EQ(state.results.text(), "second\r\n\r\nfirst\r\n\r\n");
+    EXPECT_EQ(English(outcome.said),
+              (std::vector<std::string>{
+                  "3 files: 4 records: 3 run, 1 not run; first: b.txt: line 4: Xe is not in the "
+                  "element table.",
+                  "a.txt: Water is off: the water given in 1 record was not used (line 2).",
+                  "b.txt: Cancelled: 3 records not run.", "c.txt: Cancelled."}));
+    EXPECT_EQ(English(outcome.notRun),
+              std::vector<std::string>{"b.txt: line 4: Xe is not in the element table."});
+    EXPECT_TRUE(outcome.offersNotRun);
+}
+
 TEST(ConcludeBatchTest, AFileThatCannotBeOpenedChangesNothing) {
     ProgramState state;
     BatchRun run;

@@ -50,7 +50,7 @@ class MainWindowTest : public QObject {
     void theRecordsNotRunAreListedOnRequest();
     void fileOpenRecentRunsABatchAgain();
     void batchCancelledKeepsWhatTheUserTyped();
-    void droppedFileRunsOnlyTheFirst();
+    void droppedFilesRunAndAreSummedUpAsOne();
     void editCommandsActOnTheFocusedField();
     void onlineHelpOpensTheHelpPage();
     void keysOpenTheSaveAndBatchDialogsAndTheHelp();
@@ -448,7 +448,7 @@ void MainWindowTest::batchCancelledKeepsWhatTheUserTyped() {
              "mol: CH4 \r\nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\r\n\r\ntyped since");
 }
 
-void MainWindowTest::droppedFileRunsOnlyTheFirst() {
+void MainWindowTest::droppedFilesRunAndAreSummedUpAsOne() {
     GuiFixture gui;
     QVERIFY(gui.start());
     const std::filesystem::path first = WriteBatch(gui);
@@ -458,7 +458,28 @@ void MainWindowTest::droppedFileRunsOnlyTheFirst() {
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(first.string())),
                   QUrl::fromLocalFile(QString::fromStdString(second.string()))});
     gui.window().runDroppedFiles(data);
-    QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
+    const QString ethane =
+        QStringLiteral("mol: C2H6 \nC2H6 C, 80.00 H, 20.00 N, 0.00  MW,   30.00.\n\n");
+    QCOMPARE(Estimation(gui).controls().result->toPlainText(), ethane + kMethane);
+    QCOMPARE(gui.window().statusText(), QStringLiteral("2 files: 2 records: 2 run."));
+    // Files handed over together keep each file's refusals: the first file's records not run
+    // stay listed with its name, and a file that cannot be opened is named.
+    const std::filesystem::path mixed = gui.file("mixed.txt");
+    WriteBytes(mixed, "3\n0 CH4\n0 NO2\n0 XeF4\n");
+    gui.window().runFiles({QString::fromStdString(mixed.string()),
+                           QString::fromStdString(second.string()),
+                           QString::fromStdString(gui.file("gone.txt").string())});
+    QCOMPARE(gui.window().statusText(),
+             QStringLiteral("3 files: 4 records: 2 run, 2 not run; first: mixed.txt: line 3: NO2 "
+                            "holds no carbon or hydrogen. Cannot open gone.txt: No such file or "
+                            "directory"));
+    QVERIFY(!gui.window().notRunButton().isHidden());
+    QTest::mouseClick(&gui.window().notRunButton(), Qt::LeftButton);
+    QCOMPARE(gui.dialogs.informations,
+             QStringList{"Carvex 3|mixed.txt: line 3: NO2 holds no carbon or hydrogen.\n"
+                         "mixed.txt: line 4: Xe is not in the element table."});
+    gui.dialogs.informations.clear();
+    Estimation(gui).controls().result->setPlainText(kMethane);
     // A dropped file that cannot be read says so.
     gui.window().runDroppedFile(QString::fromStdString(gui.file("gone.txt").string()));
     QCOMPARE(gui.window().statusText(),
