@@ -45,6 +45,11 @@ Message TooFewFoundValues() {
                     "is left empty (in a batch file, written as -)."));
 }
 
+Message LongerThanTheField(std::string_view field, std::size_t limit) {
+    return Words(CARVEX_TEXT("%1 is longer than the %2 characters it holds."),
+                 {Verbatim(field), Number(limit)});
+}
+
 Message NegativeAmount(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" is negative."), {Verbatim(field), Verbatim(text)});
 }

@@ -34,6 +34,8 @@ Message NotAPercentage(std::string_view field, std::string_view text);
 Message TooManyReplicates(std::string_view field, std::string_view text);
 // An estimation with fewer than two found values given.
 Message TooFewFoundValues();
+// "FORMULA is longer than the 255 characters it holds." (a field of the window)
+Message LongerThanTheField(std::string_view field, std::size_t limit);
 // "SOLVENT 1 INIT: \"-0.1\" is negative."
 Message NegativeAmount(std::string_view field, std::string_view text);
 // "100 records: 97 run, 3 not run; first: line 12: Na is not in the element table."

@@ -829,5 +829,9 @@ Save the table without them?</source>
         <source>%1 files: %2 records: %3 run, %4 not run; first: %5</source>
         <translation>%1ファイル、%2件のレコード: %3件を実行、%4件は未実行。最初の未実行: %5</translation>
     </message>
+    <message>
+        <source>%1 is longer than the %2 characters it holds.</source>
+        <translation>%1 は入力できる %2 文字を超えています。</translation>
+    </message>
 </context>
 </TS>

@@ -58,6 +58,14 @@ QLineEdit* CalculationPage::fieldFor(const InputField& field) const {
     }
 }
 
+std::vector<TabPage::LimitedField> CalculationPage::limitedFields() const {
+    return {{m_ui->formulaEdit, kMaxFormulaLength},
+            {m_ui->weightEdit, kMaxNumberFieldLength},
+            {m_ui->solvent1RatioEdit, kMaxNumberFieldLength},
+            {m_ui->solvent2RatioEdit, kMaxNumberFieldLength},
+            {m_ui->waterRatioEdit, kMaxNumberFieldLength}};
+}
+
 void CalculationPage::runAnalysis() {
     Ui::CalculationPage& ui = *m_ui;
     readSharedInputs();
@@ -68,10 +76,9 @@ void CalculationPage::runAnalysis() {
         return;
     }
     PageInputs& inputs = m_state.inputs;
-    inputs.ratioText = {FieldText(*ui.solvent1RatioEdit, kMaxNumberFieldLength),
-                        FieldText(*ui.solvent2RatioEdit, kMaxNumberFieldLength),
-                        FieldText(*ui.waterRatioEdit, kMaxNumberFieldLength)};
-    inputs.weightText = FieldText(*ui.weightEdit, kMaxNumberFieldLength);
+    inputs.ratioText = {FieldText(*ui.solvent1RatioEdit), FieldText(*ui.solvent2RatioEdit),
+                        FieldText(*ui.waterRatioEdit)};
+    inputs.weightText = FieldText(*ui.weightEdit);
     inputs.unitChoice = ui.unitCombo->currentIndex();
     inputs.calculationWater = ui.waterCheck->isChecked();
     if (analyse(AnalysisMode::kCalculation).ok()) {

@@ -23,6 +23,7 @@ class CalculationPage : public TabPage {
 
   protected:
     void runAnalysis() override;
+    std::vector<LimitedField> limitedFields() const override;
     QLineEdit* fieldFor(const InputField& field) const override;
     void takeResultBox(ResultBox& box) override;
 

@@ -239,19 +239,31 @@ void EstimationPage::explainTheFields() {
     }
 }
 
+std::vector<TabPage::LimitedField> EstimationPage::limitedFields() const {
+    std::vector<LimitedField> fields = {{m_ui->formulaEdit, kMaxFormulaLength}};
+    for (QLineEdit* found : FoundFieldsOf(*m_ui)) {
+        fields.push_back({found, kMaxFoundFieldLength});
+    }
+    for (const auto& component : RangeFieldsOf(*m_ui)) {
+        for (QLineEdit* part : component) {
+            fields.push_back({part, kMaxNumberFieldLength});
+        }
+    }
+    return fields;
+}
+
 void EstimationPage::runAnalysis() {
     Ui::EstimationPage& ui = *m_ui;
     readSharedInputs();
     PageInputs& inputs = m_state.inputs;
     const FoundFields found = FoundFieldsOf(ui);
     for (std::size_t e = 0; e < found.size(); ++e) {
-        inputs.foundText[e] = FieldText(*found[e], kMaxFoundFieldLength);
+        inputs.foundText[e] = FieldText(*found[e]);
     }
     const RangeFields ranges = RangeFieldsOf(ui);
     for (std::size_t component = 0; component < 3; ++component) {
         for (std::size_t part = 0; part < 3; ++part) {
-            inputs.rangeText[component][part] =
-                FieldText(*ranges[component][part], kMaxNumberFieldLength);
+            inputs.rangeText[component][part] = FieldText(*ranges[component][part]);
         }
     }
     inputs.estimationWater = ui.waterCheck->isChecked();

@@ -36,6 +36,7 @@ class EstimationPage : public TabPage {
 
   protected:
     void runAnalysis() override;
+    std::vector<LimitedField> limitedFields() const override;
     QLineEdit* fieldFor(const InputField& field) const override;
     void takeResultBox(ResultBox& box) override;
 

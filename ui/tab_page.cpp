@@ -35,7 +35,22 @@ void TabPage::go() {
         Q_EMIT said(Shown(messages::StillWorking()));
         return;
     }
+    if (const std::optional<LimitedField> past = fieldPastItsLimit()) {
+        Q_EMIT said(Shown(messages::LongerThanTheField(past->field->accessibleName().toStdString(),
+                                                       past->limit)));
+        focusAtFault(past->field);
+        return;
+    }
     runAnalysis();
+}
+
+std::optional<TabPage::LimitedField> TabPage::fieldPastItsLimit() const {
+    for (const LimitedField& limited : limitedFields()) {
+        if (FieldText(*limited.field).size() > limited.limit) {
+            return limited;
+        }
+    }
+    return std::nullopt;
 }
 
 void TabPage::letResultsTakeTheRoom() {
@@ -59,6 +74,15 @@ void TabPage::connectGo() {
         button->installEventFilter(this);
     }
     connect(controls().go, &QPushButton::clicked, this, &TabPage::go);
+    // A text past its field's limit (a long paste) is said at once, not cut.
+    for (const LimitedField& limited : limitedFields()) {
+        connect(limited.field, &QLineEdit::textChanged, this, [this, limited] {
+            if (FieldText(*limited.field).size() > limited.limit) {
+                Q_EMIT said(Shown(messages::LongerThanTheField(
+                    limited.field->accessibleName().toStdString(), limited.limit)));
+            }
+        });
+    }
     connect(controls().formula, &QLineEdit::textChanged, this, &TabPage::refreshReading);
     refreshReading();
 }
@@ -159,13 +183,13 @@ void TabPage::fillSolventLists(const SolventTable& solvents) {
 }
 
 std::string TabPage::formulaText() const {
-    return FieldText(*controls().formula, kMaxFormulaLength);
+    return FieldText(*controls().formula);
 }
 
-std::string TabPage::FieldText(const QLineEdit& field, std::size_t limit) {
+std::string TabPage::FieldText(const QLineEdit& field) {
     std::string text = field.text().toStdString();
     std::erase(text, '\0');  // a pasted zero byte must never reach a report
-    return std::string(CutAtCharacterBoundary(text, limit));
+    return text;
 }
 
 void TabPage::readSharedInputs() {

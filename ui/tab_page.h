@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_request.h"
 #include "analysis/analysis_run.h"
@@ -67,7 +68,14 @@ class TabPage : public QWidget {
     void said(const QString& text);
 
   protected:
+    // A field and the most bytes its text may hold; named by its accessible name.
+    struct LimitedField {
+        QLineEdit* field;
+        std::size_t limit;
+    };
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first field whose text is past its limit, or none.
+    std::optional<LimitedField> fieldPastItsLimit() const;
     // Records this page's inputs and runs its analysis.
     virtual void runAnalysis() = 0;
     // This page's field for a field of the inputs; null when the page has none.
@@ -86,8 +94,11 @@ class TabPage : public QWidget {
     // The RESULT box takes the room the fields leave, down to three lines: its own wish for
     // room never makes the page scroll.
     void letResultsTakeTheRoom();
-    // The field's text, cut to `limit` bytes without splitting a character.
-    static std::string FieldText(const QLineEdit& field, std::size_t limit);
+    // The field's text as the inputs take it (a pasted zero byte left out).
+    static std::string FieldText(const QLineEdit& field);
+    // The page's fields with their limits: a text past one is said as it arrives and refused
+    // by GO, never cut.
+    virtual std::vector<LimitedField> limitedFields() const = 0;
     // Records the formula and the solvents, and takes the user's own edits of the RESULT box
     // into the results (they stay below the new results).
     void readSharedInputs();

@@ -55,7 +55,7 @@ class PageTest : public QObject {
     void aRefusalPutsTheCursorInTheFieldAtFault();
     void theFitIsExplainedUnderTheResultAndMapped();
     void theVerdictSaysWhyTheListPutsAnotherFirst();
-    void numberFieldsHoldFifteenCharacters();
+    void aTextPastItsFieldsLimitIsSaidNotCut();
     void solventListsHoldTheTable();
     void everyControlHasANameOfItsOwnForScreenReaders();
 };
@@ -668,17 +668,40 @@ void PageTest::theLineUnderTheFormulaFollowsTyping() {
              QStringLiteral("CH4  MW 16.00"));
 }
 
-void PageTest::numberFieldsHoldFifteenCharacters() {
+// A text past a field's limit (a long paste) stays whole in the field: the status line says so
+// at once, with the limit, and GO refuses it with the cursor there; nothing is cut.
+void PageTest::aTextPastItsFieldsLimitIsSaidNotCut() {
     GuiFixture gui;
     QVERIFY(gui.start());
     Ui::EstimationPage& page = gui.window().estimationPage().form();
+    Type(page.foundCEdit, "75");
+    Type(page.foundHEdit, "25");
     Type(page.solvent1StepEdit, "0.0500000000000001");
-    QCOMPARE(page.solvent1StepEdit->text(), QStringLiteral("0.0500000000000"));
-    Type(page.formulaEdit, QString(300, 'C'));
-    QCOMPARE(page.formulaEdit->text().size(), 255);
-    // A found value holds three replicates of seven characters, and no more.
-    Type(page.foundSEdit, "12.3210/12.3420/12.3330/1");
+    QCOMPARE(page.solvent1StepEdit->text(), QStringLiteral("0.0500000000000001"));
+    QCOMPARE(gui.window().statusText(),
+             QStringLiteral("SOLVENT 1 STEP is longer than the 15 characters it holds."));
+    Type(page.solvent1StepEdit, "0.05");
+    page.formulaEdit->setFocus();
+    page.formulaEdit->clear();
+    page.formulaEdit->insert(QString(300, 'C') + "H4");  // as a paste arrives
+    QCOMPARE(page.formulaEdit->text().size(), 302);
+    const QString formulaPast =
+        QStringLiteral("FORMULA is longer than the 255 characters it holds.");
+    QCOMPARE(gui.window().statusText(), formulaPast);
+    gui.window().runDroppedFile(QString::fromStdString(gui.file("gone.txt").string()));
+    QVERIFY(gui.window().statusText().startsWith("Cannot open gone.txt"));
+    page.foundSEdit->setFocus();
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QCOMPARE(gui.window().statusText(), formulaPast);
+    QVERIFY(page.formulaEdit->hasFocus());
+    QVERIFY(page.resultEdit->toPlainText().isEmpty());
+    // A found value holds three replicates of seven characters; one more is said.
+    Type(page.formulaEdit, "CH4");
+    Type(page.foundSEdit, "12.3210/12.3420/12.3330");
     QCOMPARE(page.foundSEdit->text(), QStringLiteral("12.3210/12.3420/12.3330"));
+    Type(page.foundSEdit, "12.3210/12.3420/12.3330/1");
+    QCOMPARE(gui.window().statusText(),
+             QStringLiteral("FOUND S is longer than the 23 characters it holds."));
 }
 
 void PageTest::solventListsHoldTheTable() {
