@@ -9,6 +9,7 @@
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/table_messages.h"
 #include "core/words.h"
 
 namespace carvex {
@@ -90,23 +91,38 @@ std::string ElementLine(const Element& e) {
            FormatFixed(e.atomicWeight, 6) + "\r";
 }
 
-std::optional<Element> ReadElementLine(std::string_view line) {
+// An entry read from a line, or the rule the line breaks.
+template <class Entry>
+struct LineReading {
+    std::optional<Entry> entry;
+    Message rule;
+};
+
+LineReading<Element> ReadElementLine(std::string_view line) {
     LineFields fields(line);
     const auto symbol = fields.token(kFieldRoom);
     const auto number = symbol ? fields.integer() : std::nullopt;
     const auto weight = number ? fields.real() : std::nullopt;
-    if (!weight || *number <= 0 || !IsAcceptableAtomicWeight(*weight) ||
-        symbol->size() > kMaxSymbolLength) {
-        return std::nullopt;
+    if (!weight) {
+        return {std::nullopt, messages::ElementFieldsMissing()};
+    }
+    if (symbol->size() > kMaxSymbolLength) {
+        return {std::nullopt, messages::SymbolTooLong(kMaxSymbolLength)};
+    }
+    if (*number <= 0) {
+        return {std::nullopt, messages::AtomicNumberNotAboveZero()};
+    }
+    if (!IsAcceptableAtomicWeight(*weight)) {
+        return {std::nullopt, messages::AtomicWeightNotAcceptable()};
     }
     // The entry must show again as an acceptable line: one that passes the room would vanish
     // at the next OK.
     const Element element{std::string(*symbol), *number, *weight};
-    const std::string shown = ElementLine(element);
-    if (shown.size() > RulesOf(TableKind::kElements).longestLine) {
-        return std::nullopt;
+    const std::size_t longest = RulesOf(TableKind::kElements).longestLine;
+    if (ElementLine(element).size() > longest) {
+        return {std::nullopt, messages::LineLongerThan(longest)};
     }
-    return element;
+    return {element, {}};
 }
 
 struct NamedFormula {
@@ -114,16 +130,31 @@ struct NamedFormula {
     std::string formula;
 };
 
-std::optional<NamedFormula> ReadNamedLine(std::string_view line, std::size_t nameRoom,
-                                          std::size_t longestName) {
+LineReading<NamedFormula> ReadNamedLine(std::string_view line, std::size_t nameRoom,
+                                        std::size_t longestName) {
     LineFields fields(line);
     const auto name = fields.token(nameRoom);
     const auto formula = name ? fields.token(kFieldRoom) : std::nullopt;
-    if (!formula || name->size() > longestName || !IsAcceptableToken(*name, false) ||
-        !IsAcceptableToken(*formula, true)) {
-        return std::nullopt;
+    if (!name) {
+        // A name past its room reads as no name at all.
+        const bool anyToken = LineFields(line).token(kFieldRoom).has_value();
+        return {std::nullopt,
+                anyToken ? messages::NameTooLong(longestName) : messages::NameAndFormulaMissing()};
     }
-    return NamedFormula{std::string(*name), std::string(*formula)};
+    // The filler's "+" stands where a line gives no formula.
+    if (!formula || *formula == "+") {
+        return {std::nullopt, messages::NameAndFormulaMissing()};
+    }
+    if (name->size() > longestName) {
+        return {std::nullopt, messages::NameTooLong(longestName)};
+    }
+    if (!IsAcceptableToken(*name, false)) {
+        return {std::nullopt, messages::NameNotAcceptable()};
+    }
+    if (!IsAcceptableToken(*formula, true)) {
+        return {std::nullopt, messages::FormulaNotAcceptable()};
+    }
+    return {NamedFormula{std::string(*name), std::string(*formula)}, {}};
 }
 
 std::size_t EntryCount(const TableEdit& edit, TableKind kind) {
@@ -152,33 +183,40 @@ void DropLastEntry(TableKind kind, TableEdit& edit) {
     }
 }
 
-// Judges one line and stores it when acceptable; false when the line was dropped.
-bool StoreLine(TableKind kind, std::string_view line, TableEdit& edit) {
+// Judges one line and stores it when acceptable; the rule it breaks when it was dropped.
+std::optional<Message> StoreLine(TableKind kind, std::string_view line, TableEdit& edit) {
     switch (kind) {
-        case TableKind::kElements:
-            if (auto element = ReadElementLine(line)) {
-                edit.elements.push_back(std::move(*element));
-                return true;
+        case TableKind::kElements: {
+            LineReading<Element> read = ReadElementLine(line);
+            if (!read.entry) {
+                return std::move(read.rule);
             }
-            return false;
+            edit.elements.push_back(std::move(*read.entry));
+            return std::nullopt;
+        }
         case TableKind::kAbbreviations:
-            if (auto entry =
-                    ReadNamedLine(line, kMaxAbbreviationNameLength, kMaxAbbreviationNameLength)) {
-                edit.abbreviations.push_back({std::move(entry->name), std::move(entry->formula)});
-                return true;
+        case TableKind::kSolvents: {
+            const bool abbreviation = kind == TableKind::kAbbreviations;
+            LineReading<NamedFormula> read =
+                abbreviation
+                    ? ReadNamedLine(line, kMaxAbbreviationNameLength, kMaxAbbreviationNameLength)
+                    : ReadNamedLine(line, kFieldRoom, kMaxSolventNameLength);
+            if (!read.entry) {
+                return std::move(read.rule);
             }
-            return false;
-        case TableKind::kSolvents:
-            if (auto entry = ReadNamedLine(line, kFieldRoom, kMaxSolventNameLength)) {
+            if (abbreviation) {
+                edit.abbreviations.push_back(
+                    {std::move(read.entry->name), std::move(read.entry->formula)});
+            } else {
                 Solvent solvent;
-                solvent.name = std::move(entry->name);
-                solvent.formula = std::move(entry->formula);
+                solvent.name = std::move(read.entry->name);
+                solvent.formula = std::move(read.entry->formula);
                 edit.solvents.push_back(std::move(solvent));
-                return true;
             }
-            return false;
+            return std::nullopt;
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -224,25 +262,29 @@ TableEdit ReadTableText(TableKind kind, std::string_view text) {
         const std::string_view piece = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
-        const auto leaveOut = [&] {
+        const auto leaveOut = [&](Message rule) {
             constexpr std::string_view kBlank = " \t\r";
             const std::size_t first = piece.find_first_not_of(kBlank);
             if (first != std::string_view::npos) {
                 const std::size_t last = piece.find_last_not_of(kBlank);
-                edit.leftOut.push_back(
-                    {lineNumber, std::string(piece.substr(first, last - first + 1))});
+                edit.leftOut.push_back({lineNumber,
+                                        std::string(piece.substr(first, last - first + 1)),
+                                        std::move(rule)});
             }
         };
         // A line longer than its room is dropped like any other bad line.
-        if (piece.size() < rules.shortestLine || piece.size() > rules.longestLine) {
-            leaveOut();
+        if (piece.size() < rules.shortestLine) {
+            leaveOut(messages::LineShorterThan(rules.shortestLine));
+            continue;
+        }
+        if (piece.size() > rules.longestLine) {
+            leaveOut(messages::LineLongerThan(rules.longestLine));
             continue;
         }
         line.assign(piece);
         line += rules.filler;
-        const bool stored = StoreLine(kind, line, edit);
-        if (!stored) {
-            leaveOut();
+        if (std::optional<Message> broken = StoreLine(kind, line, edit)) {
+            leaveOut(std::move(*broken));
         } else if (EntryCount(edit, kind) > static_cast<std::size_t>(rules.capacity)) {
             // The table is full: this line and every acceptable one after it stay out.
             DropLastEntry(kind, edit);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/element_table.h"
+#include "core/message.h"
 #include "core/solvent_table.h"
 
 namespace carvex {
@@ -40,6 +41,7 @@ struct TableEdit {
     struct LeftOut {
         int line;  // from 1
         std::string text;
+        Message rule;  // the rule it breaks
     };
     std::vector<LeftOut> leftOut;
 };

@@ -833,5 +833,49 @@ Save the table without them?</source>
         <source>%1 is longer than the %2 characters it holds.</source>
         <translation>%1 は入力できる %2 文字を超えています。</translation>
     </message>
+    <message>
+        <source>the line is shorter than %1 characters</source>
+        <translation>行が %1 文字より短い</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <translation>行が %1 文字より長い</translation>
+    </message>
+    <message>
+        <source>a symbol, an atomic number and an atomic weight are needed</source>
+        <translation>元素記号、原子番号、原子量が必要</translation>
+    </message>
+    <message>
+        <source>the symbol has more than %1 letters</source>
+        <translation>元素記号が %1 文字を超えている</translation>
+    </message>
+    <message>
+        <source>the atomic number is not a whole number above 0</source>
+        <translation>原子番号が 0 より大きい整数ではない</translation>
+    </message>
+    <message>
+        <source>the atomic weight is not above 0 and below 1000</source>
+        <translation>原子量が 0 より大きく 1000 より小さくない</translation>
+    </message>
+    <message>
+        <source>a name and a formula are needed</source>
+        <translation>名前と分子式が必要</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>名前が %1 文字より長い</translation>
+    </message>
+    <message>
+        <source>the name needs two or more letters or digits (and *)</source>
+        <translation>名前には 2 文字以上の英字か数字 (と *) が必要</translation>
+    </message>
+    <message>
+        <source>the formula needs two or more letters or digits (and [ ])</source>
+        <translation>分子式には 2 文字以上の英字か数字 (と [ ]) が必要</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 </TS>

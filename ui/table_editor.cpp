@@ -6,6 +6,7 @@
 
 #include "core/limits.h"
 #include "core/messages.h"
+#include "core/table_messages.h"
 #include "core/text_limits.h"
 #include "ui/dialog_service.h"
 #include "ui/text_box.h"
@@ -39,7 +40,9 @@ Message LeftOutQuestion(const std::vector<TableEdit::LeftOut>& leftOut) {
         const std::string_view shown = CutAtCharacterBoundary(text, kShownLength);
         listed.push_back(messages::OnLine(
             leftOut[i].line,
-            Message::Verbatim(std::string(shown) + (shown.size() < text.size() ? "..." : ""))));
+            messages::LineAndRule(
+                Message::Verbatim(std::string(shown) + (shown.size() < text.size() ? "..." : "")),
+                leftOut[i].rule)));
     }
     return messages::LinesLeftOut(listed, leftOut.size());
 }

@@ -112,20 +112,35 @@ TEST(ReadTableTextTest, CapacityKeepsTheFirstEntriesAndIsReportedOnce) {
     EXPECT_FALSE(ReadTableText(kE, std::string("C 6 12\r\n") + "junk\r\n").capacityExceeded);
 }
 
-// Every line with text that stays out is named with its number, so the editor can say so;
-// blank lines are not, and lines past the capacity have their own message.
-TEST(ReadTableTextTest, NamesTheLinesItLeavesOut) {
+// Every line with text that stays out is named with its number and the rule it breaks, so the
+// editor can say so; blank lines are not, and lines past the capacity have their own message.
+TEST(ReadTableTextTest, NamesTheLinesItLeavesOutAndTheirRules) {
     const auto leftOut = [](TableKind kind, const std::string& text) {
         std::vector<std::string> named;
         for (const TableEdit::LeftOut& line : ReadTableText(kind, text).leftOut) {
-            named.push_back(std::to_string(line.line) + ": " + line.text);
+            named.push_back(std::to_string(line.line) + ": " + line.text + " | " +
+                            line.rule.English());
         }
         return named;
     };
-    EXPECT_EQ(leftOut(kE, "C 6 12\r\n\r\n \t \r\n  Xx 0 5 \r\nH 1 1"),
-              (std::vector<std::string>{"4: Xx 0 5", "5: H 1 1"}));
+    EXPECT_EQ(leftOut(kE,
+                      "C 6 12\r\n\r\n \t \r\n  Xx 0 5 \r\nXyz 9 9\r\nXx 9 1000\r\nXx "
+                      "nine\r\nH 1 1"),
+              (std::vector<std::string>{
+                  "4: Xx 0 5 | the atomic number is not a whole number above 0",
+                  "5: Xyz 9 9 | the symbol has more than 2 letters",
+                  "6: Xx 9 1000 | the atomic weight is not above 0 and below 1000",
+                  "7: Xx nine | a symbol, an atomic number and an atomic weight are needed",
+                  "8: H 1 1 | the line is shorter than 6 characters"}));
     EXPECT_EQ(leftOut(kS, "none 00\r\nTHF " + std::string(250, 'C') + "\r\n"),
-              (std::vector<std::string>{"2: THF " + std::string(250, 'C')}));
+              (std::vector<std::string>{"2: THF " + std::string(250, 'C') +
+                                        " | the line is longer than 251 characters"}));
+    EXPECT_EQ(leftOut(kA, "Me CH3\r\nMethyl7 CH3\r\nEt\r\nM- CH3\r\nMe C-H3\r\n"),
+              (std::vector<std::string>{
+                  "2: Methyl7 CH3 | the name is longer than 6 characters",
+                  "3: Et | a name and a formula are needed",
+                  "4: M- CH3 | the name needs two or more letters or digits (and *)",
+                  "5: Me C-H3 | the formula needs two or more letters or digits (and [ ])"}));
     EXPECT_EQ(leftOut(kA, "Me CH3\r\n"), std::vector<std::string>{});
     std::string full;
     for (int i = 0; i < kMaxElements + 2; ++i) {

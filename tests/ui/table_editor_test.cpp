@@ -140,7 +140,8 @@ void TableEditorTest::anUnusableElementListIsQuestioned() {
     QCOMPARE(gui.dialogs.questions.size(), 4);
     QCOMPARE(gui.dialogs.questions.front(),
              QStringLiteral("Carvex 3|These lines break the table's rules and would be left out:\n"
-                            "line 2: H 1 1\n\nSave the table without them?"));
+                            "line 2: H 1 1 (the line is shorter than 6 characters)\n\nSave the "
+                            "table without them?"));
     // Enter answers No: a broken list is saved only by choosing Yes.
     QCOMPARE(gui.dialogs.defaultNoQuestions.size(), 4);
     QCOMPARE(gui.state().elements.elements.size(), std::size_t{1});
