@@ -66,9 +66,9 @@ std::string BuildAboutText(const std::optional<std::string>& latestVersion,
     if (!atomicWeights.empty()) {
         text += "\n" + atomicWeights.Text(translate);
     }
-    if (latestVersion) {
-        text += "\n" + messages::LatestVersion(LatestVersionText(*latestVersion)).Text(translate);
-    }
+    text += "\n" + (latestVersion ? messages::LatestVersion(LatestVersionText(*latestVersion))
+                                  : messages::LatestVersionUnknown())
+                       .Text(translate);
     return text;
 }
 

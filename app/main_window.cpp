@@ -144,6 +144,8 @@ void MainWindow::setUpStatusBar() {
     for (TabPage* page :
          {static_cast<TabPage*>(m_estimation), static_cast<TabPage*>(m_calculation)}) {
         connect(page, &TabPage::said, m_statusLine, &StatusLine::say);
+        // A GO starts afresh: the list of a batch's records not run is the batch's.
+        connect(page, &TabPage::started, this, &MainWindow::forgetTheLastSaying);
     }
 }
 
@@ -186,7 +188,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool MainWindow::saveResultLog() {
     FileDialogRequest request;
-    request.title = QStringLiteral("Carvex3 Result");
+    request.title = tr("Carvex3 Result");
     request.filters = {QStringLiteral("text(*.txt)"), QStringLiteral("All files(*.*)")};
     request.defaultSuffix = QStringLiteral("txt");
     // A folder that does not exist would be offered as the file's name.
@@ -241,8 +243,9 @@ void MainWindow::runFiles(const QStringList& paths) {
         return;
     }
     // The results above will be the batch's: the verdict of the last GO no longer sits under
-    // its compound.
+    // its compound, and what was said of the last run no longer holds.
     m_estimation->forgetFit();
+    forgetTheLastSaying();
     resultBox().takeUserEdits(m_state.results);
     // The menus stay live while the batch runs, so it runs on a copy of the state (without the
     // results so far); its texts are put in front of the results when it ends.
@@ -291,6 +294,12 @@ void MainWindow::runFiles(const QStringList& paths) {
     said << remembered;
     said.removeAll(QString());
     m_statusLine->say(said.join(QLatin1Char(' ')));
+}
+
+void MainWindow::forgetTheLastSaying() {
+    m_statusLine->say(QString());
+    m_notRunList.clear();
+    m_notRunButton->hide();
 }
 
 QString MainWindow::rememberRecentFile(const QString& path) {
@@ -364,6 +373,8 @@ void MainWindow::focusFormula() {
 
 void MainWindow::onTabChanged(int index) {
     m_savedCursorPos = QCursor::pos();
+    // What the status line said belongs to the page and the run that made it.
+    forgetTheLastSaying();
     const bool toCalculation = index == kCalculationTab;
     TabPage& left = toCalculation ? static_cast<TabPage&>(*m_estimation) : *m_calculation;
     TabPage& shown = toCalculation ? static_cast<TabPage&>(*m_calculation) : *m_estimation;

@@ -109,6 +109,8 @@ class MainWindow : public QMainWindow {
     // status line should add when it cannot be kept.
     QString rememberRecentFile(const QString& path);
     void clearRecentFiles();
+    // Clears the status line and the list of records not run: they belong to the last run.
+    void forgetTheLastSaying();
     void openOnlineHelp();
     // The first batch that waits for the work going on, once it has ended.
     void runQueuedBatch();

@@ -16,6 +16,12 @@ Message LatestVersion(std::string_view received) {
     return Words(CARVEX_TEXT("The latest version is %1."), {Verbatim(received)});
 }
 
+Message LatestVersionUnknown() {
+    return Words(
+        CARVEX_TEXT("The latest version could not be checked: the product's server "
+                    "did not answer."));
+}
+
 Message NotInElementTable(std::string_view symbol) {
     return Words(CARVEX_TEXT("%1 is not in the element table."), {Verbatim(symbol)});
 }

@@ -22,6 +22,8 @@ inline constexpr const char* kContext = "carvex::messages";
 Message AboutNotice();
 // "The latest version is 3.4.2."
 Message LatestVersion(std::string_view received);
+// The about box's line when the product's server gave no answer.
+Message LatestVersionUnknown();
 // "Zr is not in the element table."
 Message NotInElementTable(std::string_view symbol);
 // "Not understood from \" CH3\" on."

@@ -18,6 +18,10 @@
         <source>Type Ctrl+Tab for a tab</source>
         <translation>TABの入力はCtrlキー + Tabキーで</translation>
     </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>carvex::BackgroundWork</name>
@@ -350,6 +354,10 @@
     <message>
         <source>No browser could be started for %1; Help &gt; Carvex help (F1) shows the help that comes with the program.</source>
         <translation>%1 を開くブラウザーを起動できませんでした。ヘルプ &gt; Carvex のヘルプ (F1) で、プログラムに付属のヘルプを表示できます。</translation>
+    </message>
+    <message>
+        <source>Carvex3 Result</source>
+        <translation>Carvex3 結果</translation>
     </message>
 </context>
 <context>
@@ -876,6 +884,10 @@ Save the table without them?</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The latest version could not be checked: the product&apos;s server did not answer.</source>
+        <translation>最新バージョンを確認できませんでした: 製品のサーバーが応答しませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,8 @@ QSize LinkLabel::sizeHint() const {
 void LinkLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(QColor(0, 0, 255));
+    // The theme's own link colour, readable on a dark theme as on a light one.
+    painter.setPen(palette().color(QPalette::Link));
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, m_address);
 }
 

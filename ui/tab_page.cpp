@@ -35,6 +35,7 @@ void TabPage::go() {
         Q_EMIT said(Shown(messages::StillWorking()));
         return;
     }
+    Q_EMIT started();
     if (const std::optional<LimitedField> past = fieldPastItsLimit()) {
         Q_EMIT said(Shown(messages::LongerThanTheField(past->field->accessibleName().toStdString(),
                                                        past->limit)));

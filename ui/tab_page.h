@@ -63,6 +63,8 @@ class TabPage : public QWidget {
     void go();
 
   Q_SIGNALS:
+    // A GO begins: what was said of the run before no longer holds.
+    void started();
     // What the status line says after a GO: why nothing was added, or how the formula was read
     // where that may surprise; empty when all went as typed.
     void said(const QString& text);

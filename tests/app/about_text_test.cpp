@@ -26,7 +26,7 @@ struct AboutCase {
 
 class BuildAboutTextTest : public ::testing::TestWithParam<AboutCase> {};
 
-TEST_P(BuildAboutTextTest, AddsTheLatestVersionSentenceWhenTheCheckAnswered) {
+TEST_P(BuildAboutTextTest, SaysTheLatestVersionOrThatItCouldNotBeChecked) {
     const AboutCase& c = GetParam();
     const std::string text = BuildAboutText(c.received);
     EXPECT_EQ(text, kHead + c.text);
@@ -36,7 +36,9 @@ TEST_P(BuildAboutTextTest, AddsTheLatestVersionSentenceWhenTheCheckAnswered) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BuildAboutTextTest,
     ::testing::Values(
-        AboutCase{"NoAnswer", std::nullopt, ""},
+        AboutCase{"NoAnswer", std::nullopt,
+                  "\nThe latest version could not be checked: the product's server did not "
+                  "answer."},
         AboutCase{"Version", std::string("3.4.2"), "\nThe latest version is 3.4.2."},
         AboutCase{"LineBreakKept", std::string("3.4.2\r\n"), "\nThe latest version is 3.4.2\r\n."},
         AboutCase{"EmptyAnswer", std::string(), "\nThe latest version is ."},

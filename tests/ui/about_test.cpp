@@ -64,7 +64,7 @@ class AboutTest : public QObject {
     void answersBecomeTheLatestVersionSentence_data();
     void answersBecomeTheLatestVersionSentence();
     void theRequestAsksTheServerNotACache();
-    void noServerLeavesTheLineOut();
+    void noServerIsSaidInTheBox();
     void aServerThatNeverAnswersIsGivenUpOn();
     void twoOpeningsMakeTwoRequests();
     void endlessHeadersAreGivenUpOn();
@@ -140,7 +140,7 @@ void AboutTest::theRequestAsksTheServerNotACache() {
     QVERIFY(request.contains("Cache-Control: no-cache\r\n"));
 }
 
-void AboutTest::noServerLeavesTheLineOut() {
+void AboutTest::noServerIsSaidInTheBox() {
     quint16 closedPort = 0;
     {
         QTcpServer probe;
@@ -150,7 +150,8 @@ void AboutTest::noServerLeavesTheLineOut() {
     GuiFixture gui;
     QVERIFY(gui.start());
     QCOMPARE(AboutFromMenu(gui, QStringLiteral("http://127.0.0.1:%1/version.txt").arg(closedPort)),
-             kHead);
+             kHead + QStringLiteral("\nThe latest version could not be checked: the product's "
+                                    "server did not answer."));
 }
 
 void AboutTest::aServerThatNeverAnswersIsGivenUpOn() {

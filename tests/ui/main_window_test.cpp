@@ -300,10 +300,12 @@ void MainWindowTest::batchFromTheMenuFillsTheResultBox() {
     gui.dialogs.files.push_back(QString::fromStdString(WriteBatch(gui).string()));
     gui.window().action(Command::kBatchCalculation)->trigger();
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), kMethane);
-    // The results go with the user to the other page.
+    QCOMPARE(gui.window().statusText(), QStringLiteral("1 record: 1 run."));
+    // The results go with the user to the other page; what was said of the batch stays with it.
     gui.window().tabs().setCurrentIndex(1);
     QCOMPARE(Calculation(gui).controls().result->toPlainText(), kMethane);
     QCOMPARE(Estimation(gui).controls().result->toPlainText(), QString());
+    QCOMPARE(gui.window().statusText(), QString());
     gui.window().tabs().setCurrentIndex(0);
     const FileDialogRequest& request = gui.dialogs.fileRequests.front();
     QCOMPARE(request.title, QStringLiteral("Carvex 3 batch file"));
@@ -312,7 +314,6 @@ void MainWindowTest::batchFromTheMenuFillsTheResultBox() {
     QVERIFY(request.defaultSuffix.isEmpty());
     QVERIFY(!request.save);
     QCOMPARE(gui.state().resultsUnsaved, 1);
-    QCOMPARE(gui.window().statusText(), QStringLiteral("1 record: 1 run."));
 
     // A name without an extension runs as it was chosen (no ".txt" is added to it).
     const std::filesystem::path plain = gui.file("records");
