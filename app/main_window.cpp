@@ -118,6 +118,8 @@ void MainWindow::takeItsClassicSize() {
 
 void MainWindow::setUpPages() {
     // Each page scrolls its fields and results where the window is small, and keeps GO in view.
+    // The tab row is a Tab stop of its own: screen readers name it.
+    m_tabs->setAccessibleName(tr("Pages"));
     m_tabs->addTab(m_estimation, QStringLiteral("ESTIMATION"));
     m_tabs->addTab(m_calculation, QStringLiteral("CALCULATION"));
     setCentralWidget(m_tabs);

@@ -359,6 +359,10 @@
         <source>Carvex3 Result</source>
         <translation>Carvex3 結果</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
 </context>
 <context>
     <name>carvex::TableEditor</name>

@@ -71,8 +71,11 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
     explainTheFields();
     connect(m_ui->fitMapButton, &QPushButton::clicked, this, &EstimationPage::openFitMap);
     connect(m_ui->copySentenceButton, &QPushButton::clicked, this, &EstimationPage::copySentence);
-    m_ui->fitVerdict->installEventFilter(this);
-    m_ui->journalSentence->installEventFilter(this);
+    // The verdict and the sentence are Tab stops after the buttons, for reading and copying.
+    for (QLabel* text : {m_ui->fitVerdict, m_ui->journalSentence}) {
+        text->setFocusPolicy(Qt::StrongFocus);
+        text->installEventFilter(this);
+    }
 }
 
 EstimationPage::~EstimationPage() = default;

@@ -54,6 +54,7 @@ class PageTest : public QObject {
     void emptyRangeFieldsShowWhatTheyStandFor();
     void aRefusalPutsTheCursorInTheFieldAtFault();
     void theFitIsExplainedUnderTheResultAndMapped();
+    void theVerdictIsReachedByTabAndCopiesTheSentence();
     void theVerdictSaysWhyTheListPutsAnotherFirst();
     void aTextPastItsFieldsLimitIsSaidNotCut();
     void solventListsHoldTheTable();
@@ -551,6 +552,32 @@ void PageTest::theVerdictSaysWhyTheListPutsAnotherFirst() {
 
 // CH4 with one MeOH, searched with MeOH and MeCN: the verdict and the warning under RESULT, the
 // journal sentences as they are, and the map of the two solvents.
+// Tab reaches the verdict and the sentence after the buttons; Ctrl+C on the verdict without a
+// selection copies the sentence, Enter on Copy sentence copies it too.
+void PageTest::theVerdictIsReachedByTabAndCopiesTheSentence() {
+    GuiFixture gui(kAcsBestThree);
+    QVERIFY(gui.start());
+    gui.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    Ui::EstimationPage& form = gui.window().estimationPage().form();
+    TypeMethaneWithMethanol(gui, false);
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
+    const QString sentence = form.journalSentence->text();
+    QVERIFY(sentence.startsWith("Anal. Calcd for"));
+    form.copySentenceButton->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form.copySentenceButton, Qt::Key_Return);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), sentence);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.fitVerdict);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form.fitVerdict, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), sentence);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.journalSentence);
+}
+
 void PageTest::theFitIsExplainedUnderTheResultAndMapped() {
     GuiFixture gui(kAcsBestThree);
     QVERIFY(gui.start());

@@ -7,6 +7,10 @@ so the X11 tests wait for what the window shows instead of for a fixed time.
     a11y.py wait-progress COUNT [SECONDS]       until a progress dialog says COUNT or more done
     a11y.py text ROLE NAME                      prints what such a widget shows
     a11y.py names ROLE                          prints the names of the showing widgets of ROLE
+    a11y.py focused                             prints the focused widget: ROLE|NAME, its name
+                                                what a screen reader says (a combo box's label)
+    a11y.py extents ROLE TEXT                   prints x y width height, on the screen, of the
+                                                first showing widget of ROLE named or holding TEXT
 
 ROLE is an AT-SPI role name ("text", "label", "status bar"); NAME "-" matches any name. TEXT
 is looked for inside the widget's text. Exits 1 when the wait runs out, printing what there was.
@@ -56,6 +60,50 @@ def names(node, role, found):
         return
 
 
+def spoken_name(node):
+    """The name a screen reader says: a combo box by the label it is labelled by (Qt names it
+    by its value on Linux), anything else by its own name."""
+    if node.getRoleName() == "combo box":
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                return relation.getTarget(0).name or ""
+    return node.name or ""
+
+
+def find(node, test):
+    """The first showing widget, depth first, that passes the test."""
+    try:
+        if not node.getState().contains(pyatspi.STATE_SHOWING):
+            return None
+        if test(node):
+            return node
+        for i in range(node.childCount):
+            found = find(node.getChildAtIndex(i), test)
+            if found is not None:
+                return found
+    except Exception:  # a widget that went while being read
+        return None
+    return None
+
+
+def in_app(test):
+    app = carvex()
+    if app is None:
+        return None
+    for i in range(app.childCount):
+        found = find(app.getChildAtIndex(i), test)
+        if found is not None:
+            return found
+    return None
+
+
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return node.name or ""
+
+
 def shown(role, name):
     app = carvex()
     found = []
@@ -84,6 +132,21 @@ def main():
             for i in range(app.childCount):
                 names(app.getChildAtIndex(i), arguments[0], found)
         print("\n".join(found))
+        return 0
+    if command == "focused":
+        node = in_app(lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+        if node is None:
+            return 1
+        print(f"{node.getRoleName()}|{spoken_name(node)}")
+        return 0
+    if command == "extents":
+        role, text = arguments[:2]
+        node = in_app(lambda n: n.getRoleName() == role and (n.name == text or text in text_of(n)))
+        if node is None:
+            print(f"no {role} holds {text!r}")
+            return 1
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(box.x, box.y, box.width, box.height)
         return 0
     if command == "text":
         print("\n".join(shown(arguments[0], arguments[1])))

@@ -111,6 +111,16 @@ x11_found_c_and_h() {
   xdotool type --delay 5 '25'
   xdotool key shift+Tab shift+Tab
 }
+# x11_close_discarding: File, Exit, No to saving the results, and the program ends.
+x11_close_discarding() {
+  xdotool windowfocus --sync "$main"
+  local before
+  before=$(carvex_windows)
+  xdotool key alt+f x
+  wait_for 10 more_windows_than "$before" || fail "closing did not ask to save the results"
+  xdotool key alt+n
+  wait_for 10 bash -c "! kill -0 $carvex 2>/dev/null" || fail "the window did not close"
+}
 # x11_close: File, Exit, and the program ends.
 x11_close() {
   xdotool windowfocus --sync "$main"
