@@ -720,7 +720,7 @@ void PageTest::aTextPastItsFieldsLimitIsSaidNotCut() {
     page.foundSEdit->setFocus();
     QTest::mouseClick(page.goButton, Qt::LeftButton);
     QCOMPARE(gui.window().statusText(), formulaPast);
-    QVERIFY(page.formulaEdit->hasFocus());
+    QCOMPARE(page.formulaEdit->window()->focusWidget(), page.formulaEdit);
     QVERIFY(page.resultEdit->toPlainText().isEmpty());
     // A found value holds three replicates of seven characters; one more is said.
     Type(page.formulaEdit, "CH4");
