@@ -75,6 +75,14 @@
         <source>Sulfur found by the analysis, in %; replicates as 12.30/12.36. Empty: not determined.</source>
         <translation>分析で得た硫黄の値 (%)。繰り返し測定は 12.30/12.36 のように。空欄: 測定なし。</translation>
     </message>
+    <message>
+        <source>The verdict of the fit</source>
+        <translation>当てはめの判定</translation>
+    </message>
+    <message>
+        <source>The journal sentence, to copy</source>
+        <translation>コピーする学術誌の文</translation>
+    </message>
 </context>
 <context>
     <name>carvex::FitMapDialog</name>

@@ -71,11 +71,14 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
     explainTheFields();
     connect(m_ui->fitMapButton, &QPushButton::clicked, this, &EstimationPage::openFitMap);
     connect(m_ui->copySentenceButton, &QPushButton::clicked, this, &EstimationPage::copySentence);
-    // The verdict and the sentence are Tab stops after the buttons, for reading and copying.
+    // The verdict and the sentence are Tab stops after the buttons, for reading and copying;
+    // screen readers say them as their text, and what they are.
     for (QLabel* text : {m_ui->fitVerdict, m_ui->journalSentence}) {
         text->setFocusPolicy(Qt::StrongFocus);
         text->installEventFilter(this);
     }
+    m_ui->fitVerdict->setAccessibleDescription(tr("The verdict of the fit"));
+    m_ui->journalSentence->setAccessibleDescription(tr("The journal sentence, to copy"));
 }
 
 EstimationPage::~EstimationPage() = default;

@@ -1,5 +1,6 @@
 #include "ui/status_line.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include "tests/ui/gui_fixture.h"
@@ -41,6 +42,18 @@ class StatusLineTest : public QObject {
         const int narrow = line.minimumHeight();
         line.resize(2000, 20);
         QVERIFY(line.minimumHeight() < narrow);
+    }
+
+    // Screen readers hear a saying whole: the line's accessible name is the whole text, also
+    // where the line shows only its start (an X11 test hears it announced).
+    void screenReadersAreGivenTheWholeSaying() {
+        StatusLine line;
+        line.resize(300, 20);
+        line.show();
+        const QString many = QStringLiteral("Na is not in the element table. ").repeated(20);
+        line.say(many);
+        QVERIFY(line.text() != many);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name), many);
     }
 };
 

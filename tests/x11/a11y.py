@@ -9,6 +9,9 @@ so the X11 tests wait for what the window shows instead of for a fixed time.
     a11y.py names ROLE                          prints the names of the showing widgets of ROLE
     a11y.py focused                             prints the focused widget: ROLE|NAME, its name
                                                 what a screen reader says (a combo box's label)
+    a11y.py announced TEXT [SECONDS]            prints "listening", then waits until a widget's
+                                                name changes to hold TEXT, as screen readers
+                                                hear it (the status line speaking)
     a11y.py extents ROLE TEXT                   prints x y width height, on the screen, of the
                                                 first showing widget of ROLE named or holding TEXT
 
@@ -133,6 +136,29 @@ def main():
                 names(app.getChildAtIndex(i), arguments[0], found)
         print("\n".join(found))
         return 0
+    if command == "announced":
+        from gi.repository import GLib
+
+        text = arguments[0]
+        seconds = float(arguments[1]) if len(arguments) > 1 else 20
+        heard = []
+
+        def on_name(event):
+            try:
+                name = event.source.name or ""
+            except Exception:  # a widget that went while being read
+                return
+            if text in name:
+                heard.append(name)
+                pyatspi.Registry.stop()
+
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+        GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+        print("listening", flush=True)
+        pyatspi.Registry.start()
+        if not heard:
+            print(f"nothing announced {text!r}")
+        return 0 if heard else 1
     if command == "focused":
         node = in_app(lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
         if node is None:
