@@ -43,6 +43,15 @@ windows_at_most() { [[ $(carvex_windows) -le $1 ]]; }
 active_is_not() { [[ $(xdotool getactivewindow 2>/dev/null) != "$1" ]]; }
 # What the window shows, read through the accessibility tree (see a11y.py).
 a11y() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" "$@"; }
+# x11_focus WHAT: Tab until the focused widget reads WHAT ("ROLE|NAME", or its start), as a
+# screen reader says it.
+x11_focus() {
+  for _ in $(seq 60); do
+    [[ $(a11y focused) == "$1"* ]] && return 0
+    xdotool key Tab
+  done
+  fail "Tab never reached $1"
+}
 # x11_wait_result TEXT: until the RESULT box shown holds TEXT (a GO or batch has run).
 x11_wait_result() { a11y wait-text text - "$1" 30 || fail "RESULT never showed $1"; }
 # A session bus of the test's own with the accessibility bus on it, up before the program
