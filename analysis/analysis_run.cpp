@@ -2,7 +2,9 @@
 
 #include "analysis/report_text.h"
 #include "analysis/solvent_search.h"
+#include "core/formula_messages.h"
 #include "core/formula_parser.h"
+#include "core/isotopes.h"
 #include "core/messages.h"
 #include "core/words.h"
 
@@ -33,6 +35,47 @@ Compound CompoundOf(const AnalysisRequest& request, const ElementTable& elements
     return compound;
 }
 
+// The isotopes of the element at `position` that the compound or a solvent taking part holds,
+// as the formulas write them (D, [3H]).
+std::vector<std::string> IsotopesOf(const Compound& compound, const ElementTable& elements, int position) {
+    if (position < 0 || position >= elements.elementCount()) {
+        return {};
+    }
+    const std::string& symbol = elements.elements[static_cast<std::size_t>(position)].symbol;
+    std::vector<std::string> held;
+    for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
+        bool holds = compound.counts[IsotopeSlot(i)] != 0.0;
+        for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
+            holds = holds || compound.solvents[static_cast<std::size_t>(k)].counts[IsotopeSlot(i)] != 0.0;
+        }
+        if (holds && kIsotopes[i].element == symbol) {
+            held.emplace_back(kIsotopes[i].written);
+        }
+    }
+    return held;
+}
+
+// What analysers report for an isotope of an analysed element follows no published convention: a
+// calculation counts it at its own mass and says so; an estimation does not compare that element.
+std::optional<Message> WeighIsotopes(const Compound& compound, const ElementTable& elements,
+                                     AnalysisMode mode, std::vector<Message>& warnings) {
+    const std::array<int, kAnalysedElements> positions = {0, 1, elements.nitrogenIndex,
+                                                          elements.sulfurIndex};
+    for (std::size_t k = 0; k < kAnalysedElements; ++k) {
+        const std::vector<std::string> isotopes = IsotopesOf(compound, elements, positions[k]);
+        if (isotopes.empty()) {
+            continue;
+        }
+        if (mode == AnalysisMode::kCalculation) {
+            warnings.push_back(messages::IsotopeCountedByMass(kAnalysedSymbols[k], isotopes));
+        } else if (compound.determined[k]) {
+            return messages::IsotopeNotCompared(kAnalysedSymbols[k], compound.formulaText,
+                                                isotopes);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 CompoundReading ReadCompound(const AnalysisRequest& request, const ElementTable& elements,
@@ -55,11 +98,19 @@ CompoundReading ReadCompound(const AnalysisRequest& request, const ElementTable&
             return reading;
         }
     }
-    if (compound.counts[0] + compound.counts[1] <= 0.0) {
+    const bool holdsCarbonOrHydrogen = compound.counts[0] + compound.counts[1] > 0.0 ||
+                                       HoldsIsotopeOf(compound.counts, elements, 0) ||
+                                       HoldsIsotopeOf(compound.counts, elements, 1);
+    if (!holdsCarbonOrHydrogen) {
         const bool blank = TrimSpacesAndTabs(request.formula).empty();
         reading.status = {
             FailureKind::kFormula,
             blank ? messages::NoFormula() : messages::NoCarbonOrHydrogen(request.formula)};
+        return reading;
+    }
+    if (std::optional<Message> refusal =
+            WeighIsotopes(compound, elements, request.mode, reading.warnings)) {
+        reading.status = {FailureKind::kFormula, std::move(*refusal)};
         return reading;
     }
     reading.compound = std::move(compound);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <bitset>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/formula_chars.h"
+#include "core/isotopes.h"
 #include "core/formula_notation.h"
+#include "core/formula_messages.h"
 #include "core/messages.h"
 
 namespace carvex {
@@ -56,10 +60,20 @@ SymbolSite SiteAt(std::string_view source, std::size_t position, std::size_t end
     return site;
 }
 
+// No compound of an element from fermium on has ever been weighed: Ts is tosyl, never tennessine.
+constexpr int kFirstUnweighableElement = 100;
+
 // Ac, Pr, Ts and Np on a heteroatom (Pd(OAc)2, NTs, Ti(OPr)4) or before OH or NH (TsOH, AcNH2)
-// are groups; only elsewhere is the element a reading worth a word.
+// are groups; only elsewhere is the element a reading worth a word, and only for an element a
+// compound can hold.
 bool ElementIsPlausible(std::string_view source, std::size_t begin, std::size_t position,
-                        std::size_t nameEnd, std::size_t end) {
+                        std::size_t nameEnd, std::size_t end, const ElementTable& elements) {
+    const int element = ElementPosition(elements, source.substr(position, nameEnd - position));
+    if (element < 0 ||
+        elements.elements[static_cast<std::size_t>(element)].atomicNumber >=
+            kFirstUnweighableElement) {
+        return false;
+    }
     const auto isHeteroatom = [](char c) { return c == 'O' || c == 'S' || c == 'N'; };
     if (position > begin && isHeteroatom(source[position - 1])) {
         return false;
@@ -68,6 +82,94 @@ bool ElementIsPlausible(std::string_view source, std::size_t begin, std::size_t 
     const bool beforeHydride = (after.starts_with("OH") || after.starts_with("NH")) &&
                                (after.size() == 2 || !IsLower(after[2]));
     return !beforeHydride;
+}
+
+// The reader's token for an isotope label at `pos` and where the label ends: [13C] and [3H] the
+// isotope's, [2H] the letter D, and [D6] (or [D]) right before a formula part the exchange of
+// that many of the compound's hydrogen atoms for deuterium ([D6]DMSO).
+struct Label {
+    std::string token;
+    std::size_t end = 0;
+};
+
+std::optional<Label> LabelAt(std::string_view source, std::size_t pos, std::size_t end) {
+    if (source[pos] != '[') {
+        return std::nullopt;
+    }
+    const std::size_t close = source.find(']', pos);
+    if (close == std::string_view::npos || close >= end) {
+        return std::nullopt;
+    }
+    const std::string_view inside = source.substr(pos + 1, close - pos - 1);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!inside.empty() && isDigit(inside.front())) {
+        const int isotope = IsotopeByLabel(inside);
+        if (isotope < 0) {
+            return std::nullopt;
+        }
+        return Label{std::string(kIsotopes[static_cast<std::size_t>(isotope)].token), close + 1};
+    }
+    const std::string_view count = inside.substr(std::min<std::size_t>(1, inside.size()));
+    const bool beforePart =
+        close + 1 < end && (IsLetter(source[close + 1]) || source[close + 1] == '(' ||
+                            source[close + 1] == '[');
+    if (!inside.starts_with('D') || !beforePart || !std::all_of(count.begin(), count.end(), isDigit)) {
+        return std::nullopt;
+    }
+    return Label{std::string(kDeuteriumExchangeToken) + (count.empty() ? "1" : std::string(count)),
+                 close + 1};
+}
+
+// The longest name of three letters or more that the letters at `pos` spell in another letter
+// case (DMSO for dmso), ending where the typed word ends.
+const Abbreviation* NameInOtherCase(std::string_view source, std::size_t pos, std::size_t end,
+                                    const ElementTable& elements) {
+    const Abbreviation* best = nullptr;
+    for (const Abbreviation& abbreviation : elements.abbreviations) {
+        const std::string& name = abbreviation.name;
+        const std::size_t length = name.size();
+        if (length < 3 || pos + length > end || (best != nullptr && length <= best->name.size()) ||
+            (pos + length < end && IsLower(source[pos + length])) ||
+            !std::all_of(name.begin(), name.end(), IsLetter)) {
+            continue;
+        }
+        bool same = true;
+        for (std::size_t i = 0; i < length && same; ++i) {
+            same = ToUpper(source[pos + i]) == ToUpper(name[i]);
+        }
+        if (same) {
+            best = &abbreviation;
+        }
+    }
+    return best;
+}
+
+// The element symbols letters read as one by one (NBD: N, B and D), or nothing when one is none.
+std::optional<std::vector<std::string>> SymbolsSpelled(std::string_view letters,
+                                                       const ElementTable& elements) {
+    std::vector<std::string> symbols;
+    for (std::size_t pos = 0; pos < letters.size();) {
+        const std::size_t length = pos + 1 < letters.size() && IsLower(letters[pos + 1]) ? 2 : 1;
+        const std::string_view symbol = letters.substr(pos, length);
+        if (!IsUpper(symbol.front()) ||
+            (ElementPosition(elements, symbol) < 0 && symbol != kIsotopes[0].token)) {
+            return std::nullopt;
+        }
+        symbols.emplace_back(symbol);
+        pos += length;
+    }
+    return symbols;
+}
+
+// S right before a carbene of the table (IPr, IMes, ItBu) where S and the name are no name of
+// the table: the letters may be the saturated carbene (SIPr), which is the carbene with two more
+// hydrogen atoms.
+bool MaySpellSaturatedCarbene(std::string_view source, std::size_t pos, std::size_t namesEnd,
+                              const Abbreviation& match) {
+    const std::string& name = match.name;
+    const bool carbene = name.size() >= 2 && name[0] == 'I' &&
+                         (IsUpper(name[1]) || name[1] == 't' || name[1] == 'i');
+    return carbene && pos > namesEnd && source[pos - 1] == 'S';
 }
 
 // What the substitution looks up again and again while it reads a formula, the line being read
@@ -133,7 +235,35 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
     std::size_t pos = begin;
     std::size_t namesEnd = begin;  // where the last abbreviation read ends
     while (pos < end) {
+        if (const std::optional<Label> label = LabelAt(source, pos, end)) {
+            out.append(std::string_view(label->token), pos);
+            pos = label->end;
+            namesEnd = pos;
+            continue;
+        }
         const Abbreviation* match = names.nameAt(source, pos, end);
+        if (match == nullptr && IsUpper(source[pos]) && (pos == begin || !IsLetter(source[pos - 1]))) {
+            if (const Abbreviation* other = NameInOtherCase(source, pos, end, elements)) {
+                const std::string_view typed = source.substr(pos, other->name.size());
+                if (const auto symbols = SymbolsSpelled(typed, elements)) {
+                    const std::string writeElements =
+                        "[" + symbols->front() + "]" + std::string(typed.substr(symbols->front().size()));
+                    result.refusal = messages::ElementsOrName(typed, *symbols, other->name,
+                                                              other->formula, writeElements);
+                    return result;
+                }
+                result.warnings.push_back(messages::ReadAsName(typed, other->name, other->formula));
+                const std::size_t at = pos;
+                pos += other->name.size();
+                namesEnd = pos;
+                AppendFormula(out, *other, at, pos < end && IsNumberChar(source[pos]));
+                continue;
+            }
+        }
+        if (match != nullptr && MaySpellSaturatedCarbene(source, pos, namesEnd, *match)) {
+            result.refusal = messages::SaturatedCarbene("S" + match->name, match->name);
+            return result;
+        }
         const bool insideSymbol = match != nullptr && pos > begin && IsLower(source[pos]) &&
                                   IsUpper(source[pos - 1]) &&
                                   ElementPosition(elements, source.substr(pos - 1, 2)) >= 0;
@@ -167,7 +297,7 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
         namesEnd = pos;
         // Said once for each name, however often the formula uses it.
         std::vector<bool>::reference warned = namesWarned[names.indexOf(*match)];
-        if (hidesElement && !warned && ElementIsPlausible(source, begin, at, pos, end)) {
+        if (hidesElement && !warned && ElementIsPlausible(source, begin, at, pos, end, elements)) {
             result.warnings.push_back(
                 messages::AbbreviationHidesElement(match->name, match->formula));
             warned = true;

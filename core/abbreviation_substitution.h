@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ struct SymbolSite {
 
 struct Substitution {
     TracedText text;                // origins are positions in the source
+    std::optional<Message> refusal;  // letters that spell two different things
     std::vector<Message> warnings;  // abbreviations read where an element could be meant
     std::vector<SymbolSite> sites;  // in the order met
 };
@@ -34,6 +36,13 @@ struct Substitution {
 // element ([Pr]Cl3). At the sites listed in `readAsSymbols` an abbreviation that would begin
 // inside an element symbol is not read, nor where the symbol's first letter is no element by
 // itself (TiPr4: there is no T); at other such sites it is, and the site is reported.
+//
+// A name typed in other letter case (DMSO, THF) reads as the table's name where its letters read as
+// no element symbols, with a warning; where they also do (NBD: N, B, D), the text is refused
+// naming both. S before a carbene of the table (SIPr, with IPr in the table) is refused: the
+// letters may name the saturated carbene. Isotope labels become the reader's tokens: [13C] and
+// [3H] the isotope, [2H] the letter D, and [D6] before a formula part the exchange of six of its
+// hydrogen atoms for deuterium.
 Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin, std::size_t end,
                                      const ElementTable& elements,
                                      const std::vector<std::size_t>& readAsSymbols);

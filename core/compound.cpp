@@ -1,5 +1,7 @@
 #include "core/compound.h"
 
+#include "core/isotopes.h"
+
 namespace carvex {
 
 ChosenSolvent ChooseSolvent(int row, const ElementTable& elements, const SolventTable& solvents) {
@@ -11,6 +13,9 @@ ChosenSolvent ChooseSolvent(int row, const ElementTable& elements, const Solvent
     const ElementCounts& counts = solvents.solvents[static_cast<std::size_t>(row)].counts;
     for (int j = 0; j < elements.elementCount(); ++j) {
         chosen.counts[static_cast<std::size_t>(j)] = counts[static_cast<std::size_t>(j)];
+    }
+    for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
+        chosen.counts[IsotopeSlot(i)] = counts[IsotopeSlot(i)];
     }
     return chosen;
 }

@@ -40,4 +40,19 @@ bool IsAcceptableAtomicWeight(double weight) {
     return shown > 0.0 && shown < kMaxAtomicWeight;
 }
 
+int ElementPosition(const ElementTable& elements, std::string_view symbol) {
+    if (symbol.empty()) {
+        return -1;
+    }
+    const int count = elements.elementCount();
+    for (int j = 0; j < count; ++j) {
+        const std::string& candidate = elements.elements[static_cast<std::size_t>(j)].symbol;
+        if (candidate.size() == symbol.size() && candidate.front() == symbol.front() &&
+            candidate == symbol) {
+            return j;
+        }
+    }
+    return -1;
+}
+
 }  // namespace carvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace carvex {
@@ -33,6 +34,9 @@ struct ElementTable {
     // Atomic weight of position j, or 0 for a position the list does not hold.
     double weightAt(int j) const;
 };
+
+// The position of the symbol in the element list, or -1.
+int ElementPosition(const ElementTable& elements, std::string_view symbol);
 
 // Points nitrogenIndex and oxygenIndex at the elements with atomic numbers 7 and 8, scanning in
 // order so that with duplicates the last one wins; an index whose element is missing keeps its

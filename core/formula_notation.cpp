@@ -1,10 +1,13 @@
 #include "core/formula_notation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/formula_characters.h"
 #include "core/formula_chars.h"
 #include "core/full_stops.h"
+#include "core/isotopes.h"
+#include "core/formula_messages.h"
 #include "core/messages.h"
 #include "core/words.h"
 
@@ -42,6 +45,16 @@ class NotationReader {
     void check(const TracedText& text);
     void notUnderstood(std::size_t sourcePosition);
     bool isTypedFullStop(std::size_t sourcePosition) const;
+    // A letter the substitution put for an isotope label: it stands where the label's "[" was.
+    bool isToken(std::size_t sourcePosition, char letter) const {
+        return (letter == 'J' || letter == kDeuteriumExchangeToken.front()) &&
+               m_source[sourcePosition] == '[';
+    }
+    bool isBracketedAlone(std::size_t sourcePosition, std::size_t length) const {
+        return sourcePosition > 0 && m_source[sourcePosition - 1] == '[' &&
+               sourcePosition + length < m_source.size() &&
+               m_source[sourcePosition + length] == ']';
+    }
     std::string withFullStopsRead(const TracedText& text, const FullStopReading& stops) const;
     std::string asciiReading(const FullStopReading& stops) const;
     std::size_t typedPosition(std::size_t sourcePosition) const;
@@ -92,6 +105,15 @@ TracedText NotationReader::withLetterCase(const TracedText& in) {
         if (std::string_view(text).substr(pos).starts_with(kAdductDot)) {
             out.append(kJoiner, in.origin[pos]);
             ++pos;
+            continue;
+        }
+        if (isToken(in.origin[pos], c)) {
+            // An isotope's token keeps its letters whatever the letter case setting.
+            out.append(c, in.origin[pos]);
+            if (pos + 1 < text.size() && IsLower(text[pos + 1])) {
+                out.append(text[pos + 1], in.origin[pos + 1]);
+                ++pos;
+            }
             continue;
         }
         if (m_ignoreCase && c == '[' && pos + 2 < text.size() && IsLetter(text[pos + 1]) &&
@@ -225,15 +247,37 @@ void NotationReader::check(const TracedText& working) {
     const std::string& text = working.text;
     Last last = Last::kNothing;
     std::size_t lastStart = 0;
+    std::vector<std::size_t> opens;  // of the groups open at each place
+    std::size_t closedOpen = 0;      // of the group closed last
     int depth = 0;
+    std::optional<std::string_view> nobleGas;
+    std::string_view firstSymbol;
+    bool severalSymbols = false;
+    bool deuteriumSaid = false;
     for (std::size_t pos = 0; pos < text.size();) {
         const char c = text[pos];
         if (IsUpper(c)) {
             const std::size_t length = pos + 1 < text.size() && IsLower(text[pos + 1]) ? 2 : 1;
             const std::string_view symbol = std::string_view(text).substr(pos, length);
-            if (ElementPosition(m_elements, symbol) < 0) {
+            const std::size_t origin = working.origin[pos];
+            const bool token = isToken(origin, c);
+            const bool exchange = token && symbol == kDeuteriumExchangeToken;
+            if (!exchange && (SymbolSlot(m_elements, symbol) < 0 || (c == 'J' && !token))) {
                 m_notation.refusal = messages::NotInElementTable(symbol);
                 return;
+            }
+            if (symbol == kIsotopes[0].token && m_source[origin] != '[' && !deuteriumSaid) {
+                m_notation.warnings.push_back(messages::DeuteriumRead());
+                deuteriumSaid = true;
+            }
+            const bool noble = symbol == "Ar" || symbol == "Ne" || symbol == "He";
+            if (noble && !nobleGas && !isBracketedAlone(origin, length)) {
+                nobleGas = symbol;
+            }
+            if (firstSymbol.empty()) {
+                firstSymbol = symbol;
+            } else if (symbol != firstSymbol) {
+                severalSymbols = true;
             }
             last = Last::kSymbol;
             lastStart = pos;
@@ -253,6 +297,13 @@ void NotationReader::check(const TracedText& working) {
                 notUnderstood(working.origin[start]);
                 return;
             }
+            if (count.find_first_not_of("0.") == std::string_view::npos) {
+                const std::size_t anchor = last == Last::kClose ? closedOpen : lastStart;
+                const std::size_t from = typedPosition(working.origin[anchor]);
+                const std::size_t to = typedPosition(working.origin[pos - 1]) + 1;
+                m_notation.refusal = messages::ZeroCount(m_typed.substr(from, to - from));
+                return;
+            }
             // A point after a symbol is a count (C.5 is C0.5) but may have been meant as an adduct.
             if (c == '.' && last == Last::kSymbol) {
                 m_notation.warnings.push_back(messages::CountBeginsWithAPoint(
@@ -261,6 +312,7 @@ void NotationReader::check(const TracedText& working) {
             last = Last::kCount;
         } else if (c == '(') {
             ++depth;
+            opens.push_back(pos);
             last = Last::kOpen;
             lastStart = pos;
             ++pos;
@@ -268,11 +320,17 @@ void NotationReader::check(const TracedText& working) {
             --depth;
             last = Last::kClose;
             lastStart = pos;
+            closedOpen = opens.back();
+            opens.pop_back();
             ++pos;
         } else {
             notUnderstood(working.origin[pos]);
             return;
         }
+    }
+    // Ar in a formula is nearly always an aryl group; no weighed compound holds a noble gas.
+    if (nobleGas && severalSymbols) {
+        m_notation.refusal = messages::NobleGasInCompound(*nobleGas);
     }
 }
 
@@ -322,6 +380,10 @@ FormulaNotation NotationReader::read() {
         SubstituteAbbreviations(m_source, m_begin, m_end, m_elements, m_readAsSymbols);
     m_notation.warnings = std::move(substitution.warnings);
     m_notation.sites = std::move(substitution.sites);
+    if (substitution.refusal) {
+        m_notation.refusal = std::move(substitution.refusal);
+        return std::move(m_notation);
+    }
     TracedText cased = withLetterCase(substitution.text);
     const FullStopReading stops = ReadFullStops(
         cased, m_elements, m_source, [this](std::size_t pos) { return isTypedFullStop(pos); });
@@ -350,21 +412,6 @@ FormulaNotation NotationReader::read() {
 }
 
 }  // namespace
-
-int ElementPosition(const ElementTable& elements, std::string_view symbol) {
-    if (symbol.empty()) {
-        return -1;
-    }
-    const int count = elements.elementCount();
-    for (int j = 0; j < count; ++j) {
-        const std::string& candidate = elements.elements[static_cast<std::size_t>(j)].symbol;
-        if (candidate.size() == symbol.size() && candidate.front() == symbol.front() &&
-            candidate == symbol) {
-            return j;
-        }
-    }
-    return -1;
-}
 
 FormulaNotation ReadNotation(std::string_view typed, const ElementTable& elements, bool ignoreCase,
                              const std::vector<std::size_t>& readAsSymbols) {

@@ -35,7 +35,4 @@ struct FormulaNotation {
 FormulaNotation ReadNotation(std::string_view typed, const ElementTable& elements, bool ignoreCase,
                              const std::vector<std::size_t>& readAsSymbols = {});
 
-// The position of the symbol in the element list, or -1.
-int ElementPosition(const ElementTable& elements, std::string_view symbol);
-
 }  // namespace carvex

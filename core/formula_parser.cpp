@@ -1,12 +1,15 @@
 #include "core/formula_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <string_view>
 
 #include "core/formula_chars.h"
 #include "core/formula_notation.h"
+#include "core/isotopes.h"
+#include "core/formula_messages.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 
@@ -155,9 +158,11 @@ bool ExpandGroups(std::string& text, std::size_t limit, std::size_t& work) {
     }
 }
 
-// The text holds only what the notation check let through: symbols of the table, counts after
-// them and groups multiplied out.
-void ScanElements(std::string_view text, const ElementTable& elements, ElementCounts& counts) {
+// The text holds only what the notation check let through: symbols of the table, isotopes'
+// tokens, counts after them and groups multiplied out. Returns the hydrogen atoms a deuterium
+// label ([D6]) makes deuterium.
+double ScanElements(std::string_view text, const ElementTable& elements, ElementCounts& counts) {
+    double exchanged = 0.0;
     std::size_t pos = 0;
     while (pos < text.size()) {
         if (!IsUpper(text[pos])) {
@@ -170,26 +175,47 @@ void ScanElements(std::string_view text, const ElementTable& elements, ElementCo
         const std::size_t runEnd = NumberRunEnd(text, pos);
         const double count = runEnd > pos ? RunValue(text.substr(pos, runEnd - pos)) : 1.0;
         pos = runEnd;
-        const int position = ElementPosition(elements, symbol);
-        if (position >= 0) {
-            counts[static_cast<std::size_t>(position)] += count;
+        if (symbol == kDeuteriumExchangeToken) {
+            exchanged += count;
+            continue;
+        }
+        const int slot = SymbolSlot(elements, symbol);
+        if (slot >= 0) {
+            counts[static_cast<std::size_t>(slot)] += count;
         }
     }
+    return exchanged;
 }
 
+// The isotopes of an element are written right after it (C6D6, C5[13C]H6); those of an element
+// the table does not hold, at the end.
 std::string RebuildFormulaText(const ElementCounts& counts, const ElementTable& elements,
                                int decimalPlaces) {
     std::string text;
-    for (int j = 0; j < elements.elementCount(); ++j) {
-        const double count = counts[static_cast<std::size_t>(j)];
+    const auto write = [&](std::string_view symbol, double count) {
         if (count == 0.0) {
-            continue;
+            return;
         }
-        text += elements.elements[static_cast<std::size_t>(j)].symbol;
-        if (count == 1.0) {
-            continue;
+        text += symbol;
+        if (count != 1.0) {
+            text += FormatFixed(count, count == std::trunc(count) ? 0 : decimalPlaces);
         }
-        text += FormatFixed(count, count == std::trunc(count) ? 0 : decimalPlaces);
+    };
+    std::array<bool, kIsotopes.size()> written{};
+    for (int j = 0; j < elements.elementCount(); ++j) {
+        const std::string& symbol = elements.elements[static_cast<std::size_t>(j)].symbol;
+        write(symbol, counts[static_cast<std::size_t>(j)]);
+        for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
+            if (!written[i] && kIsotopes[i].element == symbol) {
+                write(kIsotopes[i].written, counts[IsotopeSlot(i)]);
+                written[i] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
+        if (!written[i]) {
+            write(kIsotopes[i].written, counts[IsotopeSlot(i)]);
+        }
     }
     return text;
 }
@@ -220,7 +246,17 @@ ParsedFormula ParseOnce(std::string_view text, const ElementTable& elements, boo
         parsed.refusal = messages::NestedTooDeeply();
         return parsed;
     }
-    ScanElements(working, elements, parsed.counts);
+    const double exchanged = ScanElements(working, elements, parsed.counts);
+    if (exchanged > 0.0) {
+        double& hydrogen = parsed.counts[1];
+        if (exchanged > hydrogen + 1e-9) {
+            parsed.refusal = messages::MoreDeuteriumThanHydrogen(FormatFewestDecimals(exchanged, 6),
+                                                                 FormatFewestDecimals(hydrogen, 6));
+            return parsed;
+        }
+        hydrogen = std::max(0.0, hydrogen - exchanged);
+        parsed.counts[IsotopeSlot(0)] += exchanged;
+    }
     parsed.formulaText =
         RebuildFormulaText(parsed.counts, elements, CountDecimalPlaces(parsed.expandedText));
     return parsed;

@@ -6,6 +6,7 @@
 
 #include "core/formula_chars.h"
 #include "core/formula_notation.h"
+#include "core/formula_messages.h"
 #include "core/messages.h"
 #include "core/words.h"
 

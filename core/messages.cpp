@@ -272,21 +272,6 @@ Message NoAmountComesNear() {
     return Words(CARVEX_TEXT("No amounts within the ranges come near the found values."));
 }
 
-Message NestedTooDeeply() {
-    return Words(CARVEX_TEXT("The groups of the formula are nested too deeply to multiply out."));
-}
-
-Message AbbreviationHidesElement(std::string_view name, std::string_view formula) {
-    return Words(CARVEX_TEXT("%1 read as %2; write [%1] for the element."),
-                 {Verbatim(name), Verbatim(formula)});
-}
-
-Message ReadAsTwoSymbols(std::string_view typed, std::string_view first, std::string_view second,
-                         std::string_view symbol) {
-    return Words(CARVEX_TEXT("%1 read as %2 and %3; write [%4] for the element %4."),
-                 {Verbatim(typed), Verbatim(first), Verbatim(second), Verbatim(symbol)});
-}
-
 Message SolventNotReadable(std::string_view name, const Message& problem) {
     return Words(CARVEX_TEXT("The formula of the solvent %1 cannot be read: %2"),
                  {Verbatim(name), problem});
@@ -310,38 +295,6 @@ Message LinesLeftOut(const std::vector<Message>& listed, std::size_t total) {
     return Words(CARVEX_TEXT("These lines break the table's rules and would be left out:\n%1\n\n"
                              "Save the table without them?"),
                  {lines});
-}
-
-Message CountBeginsWithAPoint(std::string_view symbol, std::string_view count) {
-    return Words(CARVEX_TEXT("%1%2 read as %3; write \xC2\xB7 for an adduct."),
-                 {Verbatim(symbol), Verbatim(count),
-                  Verbatim(std::string(symbol) + "0" + std::string(count))});
-}
-
-Message CountWithTwoPoints(std::string_view count) {
-    return Words(CARVEX_TEXT("A count holds one point at most: \"%1\"."), {Verbatim(count)});
-}
-
-Message FullStopAtEndLeftOut() {
-    return Words(CARVEX_TEXT("The full stop at the end is left out."));
-}
-
-Message FullStopDotOrPoint(std::string_view formula, std::string_view asDot,
-                           std::string_view asCount) {
-    return Words(CARVEX_TEXT("The full stop in %1 can be an adduct dot or a decimal point: "
-                             "write %2 or %3."),
-                 {Verbatim(formula), Verbatim(asDot), Verbatim(asCount)});
-}
-
-Message TwoReadings(std::string_view piece, std::string_view first, std::string_view second,
-                    std::string_view writeFirst, std::string_view writeSecond) {
-    return Words(CARVEX_TEXT("%1 can be %2 or %3: write %4 or %5."),
-                 {Verbatim(piece), Verbatim(first), Verbatim(second), Verbatim(writeFirst),
-                  Verbatim(writeSecond)});
-}
-
-Message ReadAs(std::string_view typed, std::string_view read) {
-    return Words(CARVEX_TEXT("%1 read as %2."), {Verbatim(typed), Verbatim(read)});
 }
 
 Message AtomicWeights(const std::vector<std::string>& editedSymbols) {

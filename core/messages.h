@@ -13,7 +13,8 @@
 namespace carvex::messages {
 
 // The product's own messages: every English template is written in this file's source and its
-// sisters' (fit_messages, range_messages), where the translation tools find it, and the window
+// sisters' (fit_messages, formula_messages, range_messages,
+// table_messages), where the translation tools find it, and the window
 // shows each in the user's language (looked up in kContext). Journal sentences are not messages
 // and live with the reports.
 inline constexpr const char* kContext = "carvex::messages";
@@ -114,13 +115,6 @@ Message NoFormula();
 Message NoCarbonOrHydrogen(std::string_view formula);
 // "No amounts within the ranges come near the found values."
 Message NoAmountComesNear();
-// The formula's groups would take too long to multiply out.
-Message NestedTooDeeply();
-// "Pr read as C3H7; write [Pr] for the element."
-Message AbbreviationHidesElement(std::string_view name, std::string_view formula);
-// "co read as C and O; write [Co] for the element Co."
-Message ReadAsTwoSymbols(std::string_view typed, std::string_view first, std::string_view second,
-                         std::string_view symbol);
 // "The formula of the solvent CHCl3 cannot be read: L is not in the element table."
 Message SolventNotReadable(std::string_view name, const Message& problem);
 // "The formula of the abbreviation Bn cannot be read: Ph is not in the element table."
@@ -128,21 +122,6 @@ Message AbbreviationNotReadable(std::string_view name, const Message& problem);
 // The editor lines that break the table's rules (the first ones, "line 3: Xx 0 1"), how many
 // there are, and whether to save the table without them.
 Message LinesLeftOut(const std::vector<Message>& listed, std::size_t total);
-// "C.5 read as C0.5; write · for an adduct."
-Message CountBeginsWithAPoint(std::string_view symbol, std::string_view count);
-// "A count holds one point at most: \"1.2.3\"."
-Message CountWithTwoPoints(std::string_view count);
-// "The full stop at the end is left out."
-Message FullStopAtEndLeftOut();
-// "The full stop in CuSO4.5H2O can be an adduct dot or a decimal point: write CuSO4·5H2O or
-// CuS(O4.5)H2O."
-Message FullStopDotOrPoint(std::string_view formula, std::string_view asDot,
-                           std::string_view asCount);
-// "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."
-Message TwoReadings(std::string_view piece, std::string_view first, std::string_view second,
-                    std::string_view writeFirst, std::string_view writeSecond);
-// "C17H19NO3.HCl read as C17H19NO3*HCl."
-Message ReadAs(std::string_view typed, std::string_view read);
 // "DCM is not a solvent of the table (CH2Cl2?)." with the names it may have meant, if any.
 Message NotASolvent(std::string_view name, const std::vector<std::string>& meant);
 // "water is not a solvent of the table: water has fields of its own."

@@ -1,19 +1,16 @@
 #include "core/mixture.h"
 
+#include "core/isotopes.h"
+
 namespace carvex {
-namespace {
-
-double CountAt(const ElementCounts& counts, int j) {
-    return j >= 0 && j < static_cast<int>(counts.size()) ? counts[static_cast<std::size_t>(j)]
-                                                         : 0.0;
-}
-
-}  // namespace
 
 double SumOfMasses(const ElementCounts& counts, const ElementTable& elements) {
     double sum = 0.0;
     for (int j = 0; j < elements.elementCount(); ++j) {
         sum += counts[static_cast<std::size_t>(j)] * elements.weightAt(j);
+    }
+    for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
+        sum += counts[IsotopeSlot(i)] * kIsotopes[i].mass;
     }
     return sum;
 }
@@ -21,31 +18,28 @@ double SumOfMasses(const ElementCounts& counts, const ElementTable& elements) {
 MixtureEvaluator::MixtureEvaluator(const ElementCounts& compound, const ElementCounts& solvent1,
                                    const ElementCounts& solvent2, const ElementTable& elements) {
     const int iN = elements.nitrogenIndex;
-    const double wC = elements.weightAt(0);
-    const double wH = elements.weightAt(1);
-    const double wN = elements.weightAt(iN);
     const int iS = elements.sulfurIndex;
-    const double wS = elements.weightAt(iS);
-
+    const auto mass = [&elements](const ElementCounts& counts, int position) {
+        return ElementMass(counts, elements, position);
+    };
     m_compoundMass = SumOfMasses(compound, elements);
-    m_compoundCarbon = compound[0] * wC;
-    m_compoundHydrogen = compound[1] * wH;
-    m_compoundNitrogen = CountAt(compound, iN) * wN;
-    m_compoundSulfur = CountAt(compound, iS) * wS;
-    m_solvent1Carbon = solvent1[0] * wC;
-    m_solvent1Hydrogen = solvent1[1] * wH;
-    m_solvent1Nitrogen = CountAt(solvent1, iN) * wN;
-    m_solvent1Sulfur = CountAt(solvent1, iS) * wS;
+    m_compoundCarbon = mass(compound, 0);
+    m_compoundHydrogen = mass(compound, 1);
+    m_compoundNitrogen = mass(compound, iN);
+    m_compoundSulfur = mass(compound, iS);
+    m_solvent1Carbon = mass(solvent1, 0);
+    m_solvent1Hydrogen = mass(solvent1, 1);
+    m_solvent1Nitrogen = mass(solvent1, iN);
+    m_solvent1Sulfur = mass(solvent1, iS);
     m_solvent1Mass = SumOfMasses(solvent1, elements);
-    m_solvent2Carbon = solvent2[0] * wC;
-    m_solvent2Hydrogen = solvent2[1] * wH;
-    m_solvent2Nitrogen = CountAt(solvent2, iN) * wN;
-    m_solvent2Sulfur = CountAt(solvent2, iS) * wS;
+    m_solvent2Carbon = mass(solvent2, 0);
+    m_solvent2Hydrogen = mass(solvent2, 1);
+    m_solvent2Nitrogen = mass(solvent2, iN);
+    m_solvent2Sulfur = mass(solvent2, iS);
     m_solvent2Mass = SumOfMasses(solvent2, elements);
-    m_waterHydrogenPerMole = 2.0 * wH;
+    m_waterHydrogenPerMole = 2.0 * elements.weightAt(1);
     m_oxygenWeight = elements.weightAt(elements.oxygenIndex);
 }
-
 SolventMasses MixtureEvaluator::withSolvents(double a1, double a2) const {
     SolventMasses masses;
     masses.carbon = m_compoundCarbon + m_solvent1Carbon * a1 + m_solvent2Carbon * a2;

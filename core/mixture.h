@@ -5,8 +5,8 @@
 
 namespace carvex {
 
-// Masses of carbon, hydrogen, nitrogen and sulfur and the total mass of the compound with given
-// solvent amounts, before water is added.
+// Masses of carbon, hydrogen, nitrogen and sulfur (each with its isotopes, at their own masses)
+// and the total mass of the compound with given solvent amounts, before water is added.
 struct SolventMasses {
     double carbon = 0.0;
     double hydrogen = 0.0;
@@ -75,7 +75,8 @@ class MixtureEvaluator {
     double m_oxygenWeight;
 };
 
-// Compound mass: the sum of count times atomic weight over the element list, in list order.
+// Compound mass: the sum of count times atomic weight over the element list, in list order, then
+// of the isotopes' counts times their masses.
 double SumOfMasses(const ElementCounts& counts, const ElementTable& elements);
 
 }  // namespace carvex

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/fit_messages.h"
+#include "core/formula_messages.h"
 #include "core/messages.h"
 #include "core/status.h"
 
