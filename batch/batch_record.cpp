@@ -57,13 +57,25 @@ bool GoesOnWithAFormula(const std::string& field, bool numberExpected) {
            c == '.' || static_cast<unsigned char>(c) >= 0x80;
 }
 
+// A formula that ends in an adduct dot, or in one and its multiplier (C6H6*0.5), waits for a
+// part: a capital after it goes on with the formula even where a solvent name could stand.
+bool WaitsForAPart(std::string_view formula) {
+    std::size_t end = formula.size();
+    while (end > 0 && ((formula[end - 1] >= '0' && formula[end - 1] <= '9') || formula[end - 1] == '.')) {
+        --end;
+    }
+    return end > 0 && (formula[end - 1] == '*' || static_cast<unsigned char>(formula[end - 1]) >= 0x80);
+}
+
 // A formula a blank split (C10H12N2O (H2O)0.5) shifts every field after it: the pieces, when
 // the next one or two fields read on as the formula.
 std::optional<std::string> SplitFormula(const BatchFields& fields, const ProgramState& state,
                                         bool estimation) {
     std::string joined = fields[1];
     std::string shown = fields[1];
-    for (std::size_t next = 2; next <= 3 && GoesOnWithAFormula(fields[next], estimation); ++next) {
+    for (std::size_t next = 2;
+         next <= 3 && GoesOnWithAFormula(fields[next], estimation || WaitsForAPart(joined));
+         ++next) {
         joined += fields[next];
         shown += " " + fields[next];
         const ParsedFormula parsed =

@@ -88,7 +88,7 @@ bool ElementIsPlausible(std::string_view source, std::size_t begin, std::size_t 
 // isotope's, [2H] the letter D, and [D6] (or [D]) right before a formula part the exchange of
 // that many of the compound's hydrogen atoms for deuterium ([D6]DMSO).
 struct Label {
-    std::string token;
+    std::string token;  // empty for a mass number and symbol that is no isotope of the list
     std::size_t end = 0;
 };
 
@@ -104,8 +104,11 @@ std::optional<Label> LabelAt(std::string_view source, std::size_t pos, std::size
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (!inside.empty() && isDigit(inside.front())) {
         const int isotope = IsotopeByLabel(inside);
+        const bool symbolAfterDigits =
+            IsLetter(inside.back()) && std::find_if(inside.begin(), inside.end(), IsLetter) !=
+                                           inside.begin();
         if (isotope < 0) {
-            return std::nullopt;
+            return symbolAfterDigits ? std::optional(Label{{}, close + 1}) : std::nullopt;
         }
         return Label{std::string(kIsotopes[static_cast<std::size_t>(isotope)].token), close + 1};
     }
@@ -120,16 +123,23 @@ std::optional<Label> LabelAt(std::string_view source, std::size_t pos, std::size
                  close + 1};
 }
 
-// The longest name of three letters or more that the letters at `pos` spell in another letter
-// case (DMSO for dmso), ending where the typed word ends.
+// The longest name of three letters or more that the capitals at `pos` spell (DMSO for dmso),
+// ending where the typed word ends. Letters in mixed case (NBu) are symbols and names as typed.
 const Abbreviation* NameInOtherCase(std::string_view source, std::size_t pos, std::size_t end,
                                     const ElementTable& elements) {
+    std::size_t capitals = pos;
+    while (capitals < end && IsUpper(source[capitals])) {
+        ++capitals;
+    }
+    if (capitals < end && IsLower(source[capitals])) {
+        return nullptr;
+    }
     const Abbreviation* best = nullptr;
     for (const Abbreviation& abbreviation : elements.abbreviations) {
         const std::string& name = abbreviation.name;
         const std::size_t length = name.size();
-        if (length < 3 || pos + length > end || (best != nullptr && length <= best->name.size()) ||
-            (pos + length < end && IsLower(source[pos + length])) ||
+        if (length < 3 || pos + length > capitals ||
+            (best != nullptr && length <= best->name.size()) ||
             !std::all_of(name.begin(), name.end(), IsLetter)) {
             continue;
         }
@@ -236,6 +246,14 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
     std::size_t namesEnd = begin;  // where the last abbreviation read ends
     while (pos < end) {
         if (const std::optional<Label> label = LabelAt(source, pos, end)) {
+            if (label->token.empty()) {
+                std::vector<std::string> known;
+                for (const Isotope& isotope : kIsotopes) {
+                    known.emplace_back(isotope.written == "D" ? "[2H]" : isotope.written);
+                }
+                result.refusal = messages::UnknownIsotope(source.substr(pos, label->end - pos), known);
+                return result;
+            }
             out.append(std::string_view(label->token), pos);
             pos = label->end;
             namesEnd = pos;

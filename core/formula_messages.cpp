@@ -98,6 +98,11 @@ Message ElementsOrName(std::string_view typed, const std::vector<std::string>& s
                   Verbatim(writeElements)});
 }
 
+Message UnknownIsotope(std::string_view label, const std::vector<std::string>& known) {
+    return Words(CARVEX_TEXT("%1 is no isotope the program knows; it reads D, %2."),
+                 {Verbatim(label), VerbatimList(known)});
+}
+
 Message DeuteriumRead() {
     return Words(CARVEX_TEXT("D read as deuterium (2H)."));
 }

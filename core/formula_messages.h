@@ -47,6 +47,8 @@ Message ReadAsName(std::string_view typed, std::string_view name, std::string_vi
 Message ElementsOrName(std::string_view typed, const std::vector<std::string>& symbols,
                        std::string_view name, std::string_view formula,
                        std::string_view writeElements);
+// "[14N] is no isotope the program knows; it reads D, [2H], [3H], ... and [34S]."
+Message UnknownIsotope(std::string_view label, const std::vector<std::string>& known);
 // "D read as deuterium (2H)."
 Message DeuteriumRead();
 // "The deuterium labels stand for 8 hydrogen atoms, and the formula holds 6."

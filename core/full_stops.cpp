@@ -1,6 +1,7 @@
 #include "core/full_stops.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -87,7 +88,9 @@ class FullStopReader {
             return run.readings.size() < 2 || holds(run);
         });
     }
+    bool beginsAComponent(std::size_t begin, std::size_t end) const;
     bool allDotsPlausible(const std::set<std::size_t>& dots) const;
+    bool anyDotBeforeACation(const std::set<std::size_t>& dots) const;
     bool allCountsPlausible(const std::set<std::size_t>& dots) const;
     bool allCountsRebuilt(const std::set<std::size_t>& dots) const;
     bool anyRunReadsOnly(bool asDot) const;
@@ -166,8 +169,9 @@ void FullStopReader::readingsOf(NumberRun& run, Follow follow) const {
         }
         const std::string_view count = digits.substr(0, i);
         const std::string_view multiplier = digits.substr(i + 1);
+        // A multiplier that begins with a full stop would make the two one dot (N..5HCl).
         if ((!count.empty() && !IsValidNumber(count)) ||
-            (!multiplier.empty() && !IsValidNumber(multiplier))) {
+            (!multiplier.empty() && (!IsValidNumber(multiplier) || multiplier.front() == '.'))) {
             continue;
         }
         readings.push_back({run.begin + i});
@@ -216,7 +220,10 @@ bool FullStopReader::collectRuns() {
         if (run.readings.empty()) {
             const std::string_view digits =
                 std::string_view(m_text).substr(run.begin, run.end - run.begin);
-            if (std::count(digits.begin(), digits.end(), '.') > 1) {
+            const std::size_t doubled = digits.find("..");
+            if (doubled != std::string_view::npos) {
+                m_reading.notUnderstoodAt = m_working.origin[run.begin + doubled + 1];
+            } else if (std::count(digits.begin(), digits.end(), '.') > 1) {
                 m_reading.refusal = messages::CountWithTwoPoints(digits);
             } else {
                 const std::size_t stop = digits.find('.');
@@ -292,11 +299,42 @@ std::set<std::size_t> FullStopReader::dotsWith(bool ambiguousAsDots) const {
     return dots;
 }
 
+// CAS writes a salt's cation as a part of one metal atom with its multiplier before it
+// (C6H8O7.3Na); no other bare element is a part of an adduct, and a count after the symbol
+// (S66.6Zn55) is a formula as the reports write it.
+bool FullStopReader::beginsAComponent(std::size_t begin, std::size_t end) const {
+    const std::vector<std::string> symbols = symbolsIn(begin, end);
+    if (symbols.size() != 1 || end == begin || !IsLetter(m_text[end - 1])) {
+        return false;
+    }
+    const int position = ElementPosition(m_elements, symbols.front());
+    if (position < 0) {
+        return false;
+    }
+    constexpr std::array<int, 22> kNonmetals = {1,  2,  5,  6,  7,  8,  9,  10, 14, 15, 16,
+                                                17, 18, 33, 34, 35, 36, 52, 53, 54, 85, 86};
+    const int atomicNumber = m_elements.elements[static_cast<std::size_t>(position)].atomicNumber;
+    return std::find(kNonmetals.begin(), kNonmetals.end(), atomicNumber) == kNonmetals.end();
+}
+
 bool FullStopReader::allDotsPlausible(const std::set<std::size_t>& dots) const {
     return everyAmbiguousRun([&](const NumberRun& run) {
         const std::size_t dot = *run.readings.back().dot;
         const auto [begin, end] = partAround(dot, dots);
-        return !isBare(begin, dot) && !isBare(dot + 1, end);
+        const auto plausiblePart = [this](std::size_t from, std::size_t to) {
+            return !isBare(from, to) || beginsAComponent(from, to);
+        };
+        return plausiblePart(begin, dot) && plausiblePart(dot + 1, end);
+    });
+}
+
+// Some ambiguous full stop, read as an adduct dot, is followed by a metal alone: the CAS notation
+// of salts, where reading the formula as the reports write counts would be a guess.
+bool FullStopReader::anyDotBeforeACation(const std::set<std::size_t>& dots) const {
+    return !everyAmbiguousRun([&](const NumberRun& run) {
+        const std::size_t dot = *run.readings.back().dot;
+        const auto [begin, end] = partAround(dot, dots);
+        return !(isBare(dot + 1, end) && beginsAComponent(dot + 1, end));
     });
 }
 
@@ -367,11 +405,16 @@ bool FullStopReader::decide() {
         const bool onlyDots = anyRunReadsOnly(true);
         bool asDots = allDotsPlausible(dots);
         bool asCounts = allCountsPlausible(countDots);
-        if (onlyCounts != onlyDots) {
-            asDots = onlyDots;
-            asCounts = onlyCounts;
-        } else if (asCounts && allCountsRebuilt(countDots)) {
-            asDots = false;
+        // The rules that drop a reading hold first; only between two plausible readings does the
+        // rest of the formula decide: a full stop that reads one way only, or else the order in
+        // which the reports write counts, unless a metal alone follows the dot.
+        if (asDots && asCounts) {
+            if (onlyCounts != onlyDots) {
+                asDots = onlyDots;
+                asCounts = onlyCounts;
+            } else if (!anyDotBeforeACation(dots) && allCountsRebuilt(countDots)) {
+                asDots = false;
+            }
         }
         if (asDots == asCounts) {
             m_reading.refusal = messages::FullStopDotOrPoint(

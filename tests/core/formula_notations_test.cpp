@@ -8,6 +8,7 @@
 
 #include "core/data_file.h"
 #include "core/formula_parser.h"
+#include "core/mixture.h"
 #include "tests/support/case_name.h"
 
 namespace carvex {
@@ -77,14 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    "TiPr4",
                                    "C12H28Ti",
                                    "",
-                                   {"Pr read as C3H7; write [Pr] for the element."}},
+                                   {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
                       // Each such place on its own, however many: the second T does not make
                       // the first one's reading fail. A warning is said once for its name.
                       NotationCase{"EachPlaceOnItsOwn",
                                    "TiPr3TiPr3O",
                                    "C18H42OTi2",
                                    "",
-                                   {"Pr read as C3H7; write [Pr] for the element."}},
+                                   {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
                       // One place settled by the lone letter, the other still a question.
                       NotationCase{"OneSettledOneAsked", "TiPr3OPtBu3", "",
                                    "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."}),
@@ -148,6 +149,251 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"RebuiltWithTrailingZeros", "C2.50H6.50Cl1.50", "C2.50H6.50Cl1.50"},
         NotationCase{"ReportsAdduct", "C8H12Cl2Rh*0.64CHCl3", "C8.64H12.64Cl3.92Rh"},
         NotationCase{"GroupWithFractionalMultiplier", "C10H8(H2O)0.5", "C10H9O0.5"}),
+    testing::CaseName{});
+
+
+// Carbenes, counter-ions and ligands as papers name them; a name that S before a carbene could
+// spell is in the table.
+INSTANTIATE_TEST_SUITE_P(
+    LigandNames, FormulaNotationsTest,
+    ::testing::Values(
+        NotationCase{"SaturatedCarbeneOnGold", "(SIPr)AuCl", "C27H38AuClN2"},
+        NotationCase{"GrubbsSecondGeneration", "RuCl2(CHPh)(SIMes)(PCy3)", "C46H65Cl2N2PRu"},
+        NotationCase{"AdamantylCarbene", "(IAd)CuCl", "C23H32ClCuN2"},
+        NotationCase{"TertButylCarbene", "ItBu", "C11H20N2"},
+        NotationCase{"CyclohexylCarbene", "ICy", "C15H24N2"},
+        NotationCase{"IsopropylCarbene", "IiPr", "C9H16N2"},
+        NotationCase{"BarfAsManyPapersPrintIt", "[H(OEt2)2][BAr4F]", "C40H33BF24O2"},
+        NotationCase{"BipyridineAsBipy", "[Ru(bipy)3]Cl2", "C30H24Cl2N6Ru"},
+        NotationCase{"PyridineWithACapital", "PdCl2(Py)2", "C10H10Cl2N2Pd"},
+        // Tennessine has never been weighed: tosyl is the only reading.
+        NotationCase{"TosylChlorideWithoutANote", "TsCl", "C7H7ClO2S"},
+        NotationCase{"NeopentylNamedAsTheTableHasIt",
+                     "NpMgBr",
+                     "C5H11BrMg",
+                     "",
+                     {"Np read as the abbreviation Np (C5H11); write [Np] for the element."}}),
+    testing::CaseName{});
+
+// A data file kept from before the saturated carbenes were shipped: S before IPr could be
+// sulfur, or the saturated carbene the table does not hold, so both are named.
+class OlderTableTest : public FormulaNotationsTest {
+  protected:
+    static ElementTable WithoutSaturatedCarbenes() {
+        ElementTable older = s_elements;
+        std::erase_if(older.abbreviations, [](const Abbreviation& abbreviation) {
+            return abbreviation.name.starts_with("SI");
+        });
+        return older;
+    }
+};
+
+TEST_P(OlderTableTest, SBeforeACarbeneIsRefusedWhereTheTableLacksTheSaturatedOne) {
+    const NotationCase& c = GetParam();
+    const ParsedFormula parsed = ParseFormula(c.typed, WithoutSaturatedCarbenes(), false);
+    EXPECT_EQ(parsed.refusal.value_or(Message()).English(), c.refusal);
+    EXPECT_EQ(parsed.formulaText, c.formula);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaturatedCarbenes, OlderTableTest,
+    ::testing::Values(
+        NotationCase{"GoldChloride", "(SIPr)AuCl", "",
+                     "SIPr can be S with IPr or the saturated carbene SIPr, which the abbreviation "
+                     "table does not hold: write S(IPr) or (IPr)H2."},
+        NotationCase{"Grubbs", "RuCl2(CHPh)(SIMes)(PCy3)", "",
+                     "SIMes can be S with IMes or the saturated carbene SIMes, which the "
+                     "abbreviation table does not hold: write S(IMes) or (IMes)H2."},
+        NotationCase{"WrittenAsTheCarbene", "(IPr)H2AuCl", "C27H38AuClN2"},
+        NotationCase{"WrittenAsSulfur", "S(IPr)", "C27H36N2S"},
+        NotationCase{"SulfurElsewhere", "(IPr)AuSPh", "C33H41AuN2S"}),
+    testing::CaseName{});
+
+// Argon, neon and helium read from the letters of a compound are nearly always a misreading
+// (Ar for aryl); in square brackets they are the element.
+INSTANTIATE_TEST_SUITE_P(
+    NobleGases, FormulaNotationsTest,
+    ::testing::Values(
+        NotationCase{"ArylAsAr", "ArCOCl", "",
+                     "Ar in a compound reads as argon, which no weighed compound holds: write the "
+                     "group meant as its formula, or [Ar] for the element."},
+        NotationCase{"NeonAfterCarbon", "C6H5Ne", "",
+                     "Ne in a compound reads as neon, which no weighed compound holds: write the "
+                     "group meant as its formula, or [Ne] for the element."},
+        NotationCase{"HeliumInAGroup", "(HeC)2", "",
+                     "He in a compound reads as helium, which no weighed compound holds: write the "
+                     "group meant as its formula, or [He] for the element."},
+        NotationCase{"BracketedArgon", "C6H6[Ar]", "C6H6Ar"},
+        NotationCase{"ArgonAlone", "Ar2", "Ar2"}),
+    testing::CaseName{});
+
+// A count or multiplier of 0 would drop what it counts without a word.
+INSTANTIATE_TEST_SUITE_P(
+    ZeroCounts, FormulaNotationsTest,
+    ::testing::Values(
+        NotationCase{"CarbonCountedZero", "C0H4", "",
+                     "A count of 0 (\"C0\") leaves out what it counts: write the formula without "
+                     "it."},
+        NotationCase{"HydrogenCountedZero", "C10H0", "",
+                     "A count of 0 (\"H0\") leaves out what it counts: write the formula without "
+                     "it."},
+        NotationCase{"AdductOfZero", "C6H6*0H2O", "",
+                     "A count of 0 (\"*0\") leaves out what it counts: write the formula without "
+                     "it."},
+        NotationCase{"AdductOfZeroAfterAMiddleDot",
+                     "C6H6\xC2\xB7"
+                     "0.0H2O",
+                     "",
+                     "A count of 0 (\"\xC2\xB7"
+                     "0.0\") leaves out what it counts: write the formula without it."},
+        NotationCase{"GroupOfZero", "C6H6(H2O)0", "",
+                     "A count of 0 (\"(H2O)0\") leaves out what it counts: write the formula "
+                     "without it."},
+        NotationCase{"AbbreviationOfZero", "Ph0CH3", "",
+                     "A count of 0 (\"Ph0\") leaves out what it counts: write the formula without "
+                     "it."},
+        NotationCase{"FractionBelowOneStays", "C10H8(H2O)0.5", "C10H9O0.5"}),
+    testing::CaseName{});
+
+// Names typed in capitals read as the table's names where the capitals spell no elements;
+// where they do, both readings are named. Letters in mixed case stay as typed.
+INSTANTIATE_TEST_SUITE_P(
+    NamesInCapitals, FormulaNotationsTest,
+    ::testing::Values(
+        NotationCase{"Dimethylsulfoxide",
+                     "Pd(DMSO)2Cl2",
+                     "C4H12Cl2O2PdS2",
+                     "",
+                     {"DMSO read as the abbreviation dmso (C2H6OS)."}},
+        NotationCase{
+            "Tetrahydrofuran", "THF", "C4H8O", "", {"THF read as the abbreviation thf (C4H8O)."}},
+        NotationCase{"Tmeda",
+                     "ZnCl2(TMEDA)",
+                     "C6H16Cl2N2Zn",
+                     "",
+                     {"TMEDA read as the abbreviation tmeda (C6H16N2)."}},
+        NotationCase{"TheLongestNameWins",
+                     "DMAP",
+                     "C7H10N2",
+                     "",
+                     {"DMAP read as the abbreviation dmap (C7H10N2)."}},
+        NotationCase{"Dimethoxyethane",
+                     "NiBr2(DME)",
+                     "C4H10Br2NiO2",
+                     "",
+                     {"DME read as the abbreviation dme (C4H10O2)."}},
+        NotationCase{"CapitalsThatSpellElements", "Rh(NBD)Cl", "",
+                     "NBD can be the elements N, B and D or the abbreviation nbd (C7H8): write "
+                     "[N]BD or nbd."},
+        NotationCase{"MixedCaseIsSymbolsAndNames", "NBu4Br", "C16H36BrN"}),
+    testing::CaseName{});
+
+// Deuterium as D, isotopes in square brackets, and [Dn] labels before a formula part.
+INSTANTIATE_TEST_SUITE_P(
+    Isotopes, FormulaNotationsTest,
+    ::testing::Values(
+        NotationCase{"Benzene", "C6D6", "C6D6", "", {"D read as deuterium (2H)."}},
+        NotationCase{"Chloroform", "CDCl3", "CDCl3", "", {"D read as deuterium (2H)."}},
+        NotationCase{"Methanol", "CD3OD", "CD4O", "", {"D read as deuterium (2H)."}},
+        NotationCase{"HeavyWaterBracketed", "[2H]2O", "D2O"},
+        NotationCase{"LabelledDmso",
+                     "[D6]DMSO",
+                     "C2D6OS",
+                     "",
+                     {"DMSO read as the abbreviation dmso (C2H6OS)."}},
+        NotationCase{"LabelOfOneBeforeAFormula", "[D]CHCl3", "CDCl3"},
+        NotationCase{"BracketedDeuteriumAsAGroup", "[D]2O", "D2O", "", {"D read as deuterium (2H)."}},
+        NotationCase{"CarbonThirteen", "[13C]H3OH", "[13C]H4O"},
+        NotationCase{"CarbonThirteenBesideCarbon", "C5[13C]H6", "C5[13C]H6"},
+        NotationCase{"NitrogenFifteen", "[15N]H4Cl", "H4Cl[15N]"},
+        NotationCase{"Tritium", "C[3H]4", "C[3H]4"},
+        NotationCase{"TIsNoSymbol", "CT4", "", "T is not in the element table."},
+        NotationCase{"MoreLabelsThanHydrogen", "[D7]DMSO", "",
+                     "The deuterium labels stand for 7 hydrogen atoms, and the formula holds 6."},
+        NotationCase{"UnknownMassNumber", "[14N]H3", "",
+                     "[14N] is no isotope the program knows; it reads D, [2H], [3H], [13C], [15N], "
+                     "[17O], [18O] and [34S]."},
+        NotationCase{"ReaderTokensAreNotTyped", "CJc", "", "Jc is not in the element table."},
+        NotationCase{"ExchangeTokenIsNotTyped", "CQ2", "", "Q is not in the element table."}),
+    testing::CaseName{});
+
+// Full stops, decided by the rules that drop a reading first.
+INSTANTIATE_TEST_SUITE_P(
+    FullStopRules, FormulaNotationsTest,
+    ::testing::Values(
+        NotationCase{"CasSodiumSalt", "C6H8O7.3Na", "",
+                     "The full stop in C6H8O7.3Na can be an adduct dot or a decimal point: write "
+                     "C6H8O7\xC2\xB7"
+                     "3Na or C6H8(O7.3)Na."},
+        NotationCase{"CasSodiumSaltHydrate",
+                     "C6H8O7.3Na.2H2O",
+                     "C6H12Na3O9",
+                     "",
+                     {"C6H8O7.3Na.2H2O read as C6H8O7*3Na*2H2O."}},
+        NotationCase{"BareNitrogenAfterTheDotDespiteAnAdductDot",
+                     "C19H14.5N.HCl",
+                     "C19H15.5ClN",
+                     "",
+                     {"C19H14.5N.HCl read as C19H14.5N*HCl."}},
+        NotationCase{"BareElementsBeforeTheDotsDespiteAnAdductDot",
+                     "C8.64H12.64Cl3.92Rh.H2O",
+                     "C8.64H14.64Cl3.92ORh",
+                     "",
+                     {"C8.64H12.64Cl3.92Rh.H2O read as C8.64H12.64Cl3.92Rh*H2O."}},
+        NotationCase{"DoubledFullStop", "C6H5N..5HCl", "", "Not understood from \".5HCl\" on."},
+        NotationCase{"CountsInTableOrder", "CH2.5BrCl", "CH2.5BrCl"},
+        NotationCase{"CountsOutOfTableOrder", "CH2.5ClBr", "",
+                     "The full stop in CH2.5ClBr can be an adduct dot or a decimal point: write "
+                     "CH2\xC2\xB7"
+                     "5ClBr or C(H2.5)ClBr."},
+        NotationCase{"RebuiltWithAMetalCounted", "C32F16O26S66.6Zn55.9Zr34",
+                     "C32F16O26S66.6Zn55.9Zr34"}),
+    testing::CaseName{});
+
+// Molecular weights of the names added and of isotopic formulas, against sums worked by hand
+// from the shipped weights and the isotopes' masses.
+struct WeightCase {
+    const char* name;
+    const char* typed;
+    double weight;
+};
+
+void PrintTo(const WeightCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.typed << ")";
+}
+
+class FormulaWeightsTest : public ::testing::TestWithParam<WeightCase> {
+  protected:
+    static void SetUpTestSuite() {
+        DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+        ASSERT_TRUE(shipped.status.ok());
+        s_elements = std::move(shipped.elements);
+    }
+    static ElementTable s_elements;
+};
+
+ElementTable FormulaWeightsTest::s_elements;
+
+TEST_P(FormulaWeightsTest, WeighsAsWorkedByHand) {
+    const WeightCase& c = GetParam();
+    const ParsedFormula parsed = ParseFormula(c.typed, s_elements, false);
+    ASSERT_FALSE(parsed.refusal.has_value()) << parsed.refusal.value_or(Message());
+    EXPECT_NEAR(SumOfMasses(parsed.counts, s_elements), c.weight, 1e-6);
+}
+
+// C 12.011, H 1.008, N 14.007, O 15.999, B 10.81, F 18.998403, S 32.06, Cl 35.45, Au 196.96657;
+// 2H 2.014101778, 3H 3.016049281, 13C 13.003354835, 18O 17.999159612.
+INSTANTIATE_TEST_SUITE_P(
+    NamesAndIsotopes, FormulaWeightsTest,
+    ::testing::Values(WeightCase{"SaturatedCarbene", "SIPr", 390.615},
+                      WeightCase{"SaturatedCarbeneGoldChloride", "(SIPr)AuCl", 623.03157},
+                      WeightCase{"BarfAcid", "[H(OEt2)2][BAr4F]", 1012.473672},
+                      WeightCase{"Benzene", "C6D6", 84.150610668},
+                      WeightCase{"CarbonThirteenBenzene", "[13C]6H6", 84.06812901},
+                      WeightCase{"LabelledDmso", "[D6]DMSO", 84.165610668},
+                      WeightCase{"Chloroform", "CDCl3", 120.375101778},
+                      WeightCase{"OxygenEighteenWater", "H2[18O]", 20.015159612},
+                      WeightCase{"TritiatedMethane", "C[3H]4", 24.075197124}),
     testing::CaseName{});
 
 // Characters pasted from documents or typed with a Japanese input method.

@@ -42,7 +42,7 @@ TEST(MessageTest, ArgumentsTakeTheirPlacesInOnePass) {
         {"count read with a leading zero", messages::CountBeginsWithAPoint("C", ".5"),
          "C.5 read as C0.5; write \xC2\xB7 for an adduct."},
         {"one argument used twice", messages::AbbreviationHidesElement("Pr", "C3H7"),
-         "Pr read as C3H7; write [Pr] for the element."},
+         "Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."},
         {"nested", messages::SolventNotReadable("DMSO", messages::NotInElementTable("S")),
          "The formula of the solvent DMSO cannot be read: S is not in the element table."},
         {"marker without an argument stays", Message("%1 and %3", {Message::Verbatim("a")}),
