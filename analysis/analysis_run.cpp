@@ -37,7 +37,8 @@ Compound CompoundOf(const AnalysisRequest& request, const ElementTable& elements
 
 // The isotopes of the element at `position` that the compound or a solvent taking part holds,
 // as the formulas write them (D, [3H]).
-std::vector<std::string> IsotopesOf(const Compound& compound, const ElementTable& elements, int position) {
+std::vector<std::string> IsotopesOf(const Compound& compound, const ElementTable& elements,
+                                    int position) {
     if (position < 0 || position >= elements.elementCount()) {
         return {};
     }
@@ -46,7 +47,8 @@ std::vector<std::string> IsotopesOf(const Compound& compound, const ElementTable
     for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
         bool holds = compound.counts[IsotopeSlot(i)] != 0.0;
         for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
-            holds = holds || compound.solvents[static_cast<std::size_t>(k)].counts[IsotopeSlot(i)] != 0.0;
+            holds = holds ||
+                    compound.solvents[static_cast<std::size_t>(k)].counts[IsotopeSlot(i)] != 0.0;
         }
         if (holds && kIsotopes[i].element == symbol) {
             held.emplace_back(kIsotopes[i].written);

@@ -61,10 +61,12 @@ bool GoesOnWithAFormula(const std::string& field, bool numberExpected) {
 // part: a capital after it goes on with the formula even where a solvent name could stand.
 bool WaitsForAPart(std::string_view formula) {
     std::size_t end = formula.size();
-    while (end > 0 && ((formula[end - 1] >= '0' && formula[end - 1] <= '9') || formula[end - 1] == '.')) {
+    while (end > 0 &&
+           ((formula[end - 1] >= '0' && formula[end - 1] <= '9') || formula[end - 1] == '.')) {
         --end;
     }
-    return end > 0 && (formula[end - 1] == '*' || static_cast<unsigned char>(formula[end - 1]) >= 0x80);
+    return end > 0 &&
+           (formula[end - 1] == '*' || static_cast<unsigned char>(formula[end - 1]) >= 0x80);
 }
 
 // A formula a blank split (C10H12N2O (H2O)0.5) shifts every field after it: the pieces, when

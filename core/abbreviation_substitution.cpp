@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/formula_chars.h"
-#include "core/isotopes.h"
-#include "core/formula_notation.h"
 #include "core/formula_messages.h"
+#include "core/formula_notation.h"
+#include "core/isotopes.h"
 #include "core/messages.h"
 
 namespace carvex {
@@ -69,9 +69,8 @@ constexpr int kFirstUnweighableElement = 100;
 bool ElementIsPlausible(std::string_view source, std::size_t begin, std::size_t position,
                         std::size_t nameEnd, std::size_t end, const ElementTable& elements) {
     const int element = ElementPosition(elements, source.substr(position, nameEnd - position));
-    if (element < 0 ||
-        elements.elements[static_cast<std::size_t>(element)].atomicNumber >=
-            kFirstUnweighableElement) {
+    if (element < 0 || elements.elements[static_cast<std::size_t>(element)].atomicNumber >=
+                           kFirstUnweighableElement) {
         return false;
     }
     const auto isHeteroatom = [](char c) { return c == 'O' || c == 'S' || c == 'N'; };
@@ -105,8 +104,8 @@ std::optional<Label> LabelAt(std::string_view source, std::size_t pos, std::size
     if (!inside.empty() && isDigit(inside.front())) {
         const int isotope = IsotopeByLabel(inside);
         const bool symbolAfterDigits =
-            IsLetter(inside.back()) && std::find_if(inside.begin(), inside.end(), IsLetter) !=
-                                           inside.begin();
+            IsLetter(inside.back()) &&
+            std::find_if(inside.begin(), inside.end(), IsLetter) != inside.begin();
         if (isotope < 0) {
             return symbolAfterDigits ? std::optional(Label{{}, close + 1}) : std::nullopt;
         }
@@ -114,9 +113,10 @@ std::optional<Label> LabelAt(std::string_view source, std::size_t pos, std::size
     }
     const std::string_view count = inside.substr(std::min<std::size_t>(1, inside.size()));
     const bool beforePart =
-        close + 1 < end && (IsLetter(source[close + 1]) || source[close + 1] == '(' ||
-                            source[close + 1] == '[');
-    if (!inside.starts_with('D') || !beforePart || !std::all_of(count.begin(), count.end(), isDigit)) {
+        close + 1 < end &&
+        (IsLetter(source[close + 1]) || source[close + 1] == '(' || source[close + 1] == '[');
+    if (!inside.starts_with('D') || !beforePart ||
+        !std::all_of(count.begin(), count.end(), isDigit)) {
         return std::nullopt;
     }
     return Label{std::string(kDeuteriumExchangeToken) + (count.empty() ? "1" : std::string(count)),
@@ -251,7 +251,8 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
                 for (const Isotope& isotope : kIsotopes) {
                     known.emplace_back(isotope.written == "D" ? "[2H]" : isotope.written);
                 }
-                result.refusal = messages::UnknownIsotope(source.substr(pos, label->end - pos), known);
+                result.refusal =
+                    messages::UnknownIsotope(source.substr(pos, label->end - pos), known);
                 return result;
             }
             out.append(std::string_view(label->token), pos);
@@ -260,12 +261,14 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
             continue;
         }
         const Abbreviation* match = names.nameAt(source, pos, end);
-        if (match == nullptr && IsUpper(source[pos]) && (pos == begin || !IsLetter(source[pos - 1]))) {
+        if (match == nullptr && IsUpper(source[pos]) &&
+            (pos == begin || !IsLetter(source[pos - 1]))) {
             if (const Abbreviation* other = NameInOtherCase(source, pos, end, elements)) {
                 const std::string_view typed = source.substr(pos, other->name.size());
                 if (const auto symbols = SymbolsSpelled(typed, elements)) {
                     const std::string writeElements =
-                        "[" + symbols->front() + "]" + std::string(typed.substr(symbols->front().size()));
+                        "[" + symbols->front() + "]" +
+                        std::string(typed.substr(symbols->front().size()));
                     result.refusal = messages::ElementsOrName(typed, *symbols, other->name,
                                                               other->formula, writeElements);
                     return result;

@@ -23,10 +23,10 @@ struct SymbolSite {
 };
 
 struct Substitution {
-    TracedText text;                // origins are positions in the source
+    TracedText text;                 // origins are positions in the source
     std::optional<Message> refusal;  // letters that spell two different things
-    std::vector<Message> warnings;  // abbreviations read where an element could be meant
-    std::vector<SymbolSite> sites;  // in the order met
+    std::vector<Message> warnings;   // abbreviations read where an element could be meant
+    std::vector<SymbolSite> sites;   // in the order met
 };
 
 // Replaces the abbreviations of source[begin, end) by their formulas, in table order, the first

@@ -5,9 +5,9 @@
 
 #include "core/formula_characters.h"
 #include "core/formula_chars.h"
+#include "core/formula_messages.h"
 #include "core/full_stops.h"
 #include "core/isotopes.h"
-#include "core/formula_messages.h"
 #include "core/messages.h"
 #include "core/words.h"
 

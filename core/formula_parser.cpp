@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "core/formula_chars.h"
+#include "core/formula_messages.h"
 #include "core/formula_notation.h"
 #include "core/isotopes.h"
-#include "core/formula_messages.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/formula_chars.h"
-#include "core/formula_notation.h"
 #include "core/formula_messages.h"
+#include "core/formula_notation.h"
 #include "core/messages.h"
 #include "core/words.h"
 

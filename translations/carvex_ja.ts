@@ -622,10 +622,6 @@ The options are the defaults.</source>
         <translation>組成式の括弧の入れ子が深すぎて展開できません。</translation>
     </message>
     <message>
-        <source>%1 read as %2; write [%1] for the element.</source>
-        <translation>%1を%2として読みました。元素の場合は[%1]と書いてください。</translation>
-    </message>
-    <message>
         <source>%1 read as %2 and %3; write [%4] for the element %4.</source>
         <translation>%1を%2と%3として読みました。元素%4の場合は[%4]と書いてください。</translation>
     </message>
@@ -900,6 +896,62 @@ Save the table without them?</source>
     <message>
         <source>The latest version could not be checked: the product&apos;s server did not answer.</source>
         <translation>最新バージョンを確認できませんでした: 製品のサーバーが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 read as the abbreviation %1 (%2); write [%1] for the element.</source>
+        <translation>%1を略号%1（%2）として読みました。元素の場合は[%1]と書いてください。</translation>
+    </message>
+    <message>
+        <source>A count of 0 (&quot;%1&quot;) leaves out what it counts: write the formula without it.</source>
+        <translation>個数0（「%1」）はその部分を式から除いてしまいます。その部分を除いた式を書いてください。</translation>
+    </message>
+    <message>
+        <source>argon</source>
+        <translation>アルゴン</translation>
+    </message>
+    <message>
+        <source>neon</source>
+        <translation>ネオン</translation>
+    </message>
+    <message>
+        <source>helium</source>
+        <translation>ヘリウム</translation>
+    </message>
+    <message>
+        <source>%1 in a compound reads as %2, which no weighed compound holds: write the group meant as its formula, or [%1] for the element.</source>
+        <translation>化合物中の%1は%2と読まれますが、秤量される化合物に%2は含まれません。意図した基はその組成式で、元素の場合は[%1]と書いてください。</translation>
+    </message>
+    <message>
+        <source>%1 can be S with %2 or the saturated carbene %1, which the abbreviation table does not hold: write S(%2) or (%2)H2.</source>
+        <translation>%1はSと%2とも、略号表にない飽和カルベン%1とも読めます。S(%2)または(%2)H2と書いてください。</translation>
+    </message>
+    <message>
+        <source>%1 read as the abbreviation %2 (%3).</source>
+        <translation>%1を略号%2（%3）として読みました。</translation>
+    </message>
+    <message>
+        <source>%1 can be the elements %2 or the abbreviation %3 (%4): write %5 or %3.</source>
+        <translation>%1は元素%2とも略号%3（%4）とも読めます。%5または%3と書いてください。</translation>
+    </message>
+    <message>
+        <source>%1 is no isotope the program knows; it reads D, %2.</source>
+        <translation>%1は本プログラムが知る同位体ではありません。読めるのはD、%2です。</translation>
+    </message>
+    <message>
+        <source>D read as deuterium (2H).</source>
+        <translation>Dを重水素（2H）として読みました。</translation>
+    </message>
+    <message>
+        <source>The deuterium labels stand for %1 hydrogen atoms, and the formula holds %2.</source>
+        <translation>重水素標識は水素原子%1個を示しますが、式の水素は%2個です。</translation>
+    </message>
+    <message>
+        <source>The estimation cannot compare found %1: %2 holds %3, and no published convention says how analysers report it.</source>
+        <translation>推定では実測の%1を比較できません: %2は%3を含み、分析装置がそれをどう報告するかを定めた公表の慣例がありません。</translation>
+    </message>
+    <message>
+        <source>%1 counts %2 at its own mass (the mass fraction of the element); no published convention says what analysers report for it.</source>
+        <translation>%1は%2をそれ自身の質量で数えています（元素の質量分率）。分析装置がそれをどう報告するかを定めた公表の慣例はありません。</translation>
     </message>
 </context>
 </TS>

@@ -198,6 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
                     kFormula, "No formula given."},
         RefusalCase{"NegativeStep", "CH4", "40", "-0.05", AnalysisMode::kEstimation, false, true,
                     kRange, "The STEP of solvent 1 must be a number greater than 0."},
+        // What an analyser reports for an isotope follows no published convention.
+        RefusalCase{"DeuteriumAgainstFoundHydrogen", "C6D6", "85", "", AnalysisMode::kEstimation,
+                    false, true, kFormula,
+                    "The estimation cannot compare found H: C6D6 holds D, and no published "
+                    "convention says how analysers report it."},
+        RefusalCase{"CarbonThirteenAgainstFoundCarbon", "[13C]H3OH", "37", "",
+                    AnalysisMode::kEstimation, false, true, kFormula,
+                    "The estimation cannot compare found C: [13C]H4O holds [13C], and no published "
+                    "convention says how analysers report it."},
+        RefusalCase{"HeavyWaterHoldsHydrogen", "D2O", "40", "", AnalysisMode::kCalculation, true,
+                    false, kFormula, ""},
         // A calculation searches nothing, so its ranges are never checked.
         RefusalCase{"CalculationIgnoresTheRanges", "CH4", "40", "-0.05", AnalysisMode::kCalculation,
                     true, false, kFormula, ""}),
@@ -214,6 +225,22 @@ TEST(AnalysisRunTest, TheSearchLimitsApply) {
     EXPECT_EQ(outcome.status.kind(), FailureKind::kSearchRange);
     EXPECT_EQ(outcome.status.message(),
               "The range of solvent 1 gives more than 10 amounts; use a larger STEP.");
+}
+
+// A calculation counts deuterium in H at its own mass and says so.
+TEST(AnalysisRunTest, ACalculationCountsAnIsotopeAtItsMassAndSaysSo) {
+    PageRun r;
+    r.inputs.formulaInput = "CD4";
+    const RunOutcome outcome = r.run(AnalysisMode::kCalculation);
+    ASSERT_TRUE(outcome.status.ok()) << outcome.status.message();
+    // C 12 and D 4 x 2.014101778: MW 20.056407112, C 59.83 %, H 40.17 %.
+    EXPECT_EQ(Joined(outcome.reports),
+              "mol: CD4 \r\nCD4 C, 59.83 H, 40.17 N, 0.00  MW,   20.06.\r\n\r\n");
+    EXPECT_EQ(EnglishTexts(outcome.warnings),
+              (std::vector<std::string>{
+                  "D read as deuterium (2H).",
+                  "H counts D at its own mass (the mass fraction of the element); no published "
+                  "convention says what analysers report for it."}));
 }
 
 struct CalculationCase {

@@ -68,9 +68,12 @@ TEST(ExplainFitTest, EachSubsetIsTheLeastMisfitWithTheOthersLeftOut) {
     std::uniform_real_distribution<double> percent(1, 70);
     const FitSettings settings;
     for (int round = 0; round < 60; ++round) {
-        const std::string formula =
-            "C" + std::to_string(count(random)) + "H" + std::to_string(count(random)) + "N" +
-            std::to_string(count(random) % 5) + "O" + std::to_string(count(random) % 6);
+        // An element counted 0 is left out, as a chemist writes it.
+        const auto part = [](const char* symbol, int n) {
+            return n == 0 ? std::string() : symbol + std::to_string(n);
+        };
+        const std::string formula = part("C", count(random)) + part("H", count(random)) +
+                                    part("N", count(random) % 5) + part("O", count(random) % 6);
         const std::array<std::string, 4> found = {FormatFixed(percent(random), 2),
                                                   FormatFixed(percent(random) / 7, 2),
                                                   FormatFixed(percent(random) / 5, 2), ""};

@@ -180,6 +180,12 @@ TEST(RunBatchTest, AFormulaSplitByBlanksIsNamed) {
          "A formula cannot hold blanks in a batch file: \"C10H12N2O (H2O)0.5\"."},
         {"1 CH4 \xC2\xB7 H2O 75 25 0",
          "A formula cannot hold blanks in a batch file: \"CH4 \xC2\xB7 H2O\"."},
+        // After an adduct dot and its multiplier, a calculation record's next field goes on
+        // with the formula even where a solvent name could stand.
+        {"0 C6H6*0.5 H2O none 0 none 0 0",
+         "A formula cannot hold blanks in a batch file: \"C6H6*0.5 H2O\"."},
+        {"0 C6H6\xC2\xB7 H2O none 0 none 0 0",
+         "A formula cannot hold blanks in a batch file: \"C6H6\xC2\xB7 H2O\"."},
         {"0 C6H6 CH3OH 1", "CH3OH is not a solvent of the table (MeOH?)."},
         {"1 CH4 75 x 0", "FOUND H: \"x\" is not a number."},
     };

@@ -54,41 +54,42 @@ TEST_P(FormulaNotationsTest, ReadsAsMeantOrRefuses) {
 // An abbreviation that would begin on the second letter of an element symbol.
 INSTANTIATE_TEST_SUITE_P(
     AbbreviationInsideASymbol, FormulaNotationsTest,
-    ::testing::Values(NotationCase{"SiOrSWithIsopropyls", "HSiPr3", "",
-                                   "SiPr3 can be S(iPr)3 or Si(Pr)3: write S(iPr)3 or [Si]Pr3."},
-                      NotationCase{"BiOrBWithIsopropyls", "BiPr3", "",
-                                   "BiPr3 can be B(iPr)3 or Bi(Pr)3: write B(iPr)3 or [Bi]Pr3."},
-                      NotationCase{"PtOrPWithTertButyls", "Pd(PtBu3)2", "",
-                                   "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."},
-                      NotationCase{"PlatinumWithButyls", "(cod)PtBu2", "",
-                                   "PtBu2 can be P(tBu)2 or Pt(Bu)2: write P(tBu)2 or [Pt]Bu2."},
-                      NotationCase{"NiOrNWithIsopropyls", "LiNiPr2", "",
-                                   "NiPr2 can be N(iPr)2 or Ni(Pr)2: write N(iPr)2 or [Ni]Pr2."},
-                      NotationCase{"SnOrSWithButyls", "ClSnBu3", "",
-                                   "SnBu3 can be S(nBu)3 or Sn(Bu)3: write S(nBu)3 or [Sn]Bu3."},
-                      // Each written as the message says.
-                      NotationCase{"TriisopropylsilaneWritten", "HSi(iPr)3", "C9H22Si"},
-                      NotationCase{"TriisopropylboraneWritten", "B(iPr)3", "C9H21B"},
-                      NotationCase{"PhosphineWritten", "Pd(P(tBu)3)2", "C24H54P2Pd"},
-                      NotationCase{"PlatinumWritten", "(cod)[Pt]Bu2", "C16H30Pt"},
-                      NotationCase{"LdaWritten", "LiN(iPr)2", "C6H14LiN"},
-                      NotationCase{"TributyltinWritten", "Bu3SnCl", "C12H27ClSn"},
-                      // Where only one reading is a formula, it is the one: there is no element T.
-                      NotationCase{"OnlyOneReadingReads",
-                                   "TiPr4",
-                                   "C12H28Ti",
-                                   "",
-                                   {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
-                      // Each such place on its own, however many: the second T does not make
-                      // the first one's reading fail. A warning is said once for its name.
-                      NotationCase{"EachPlaceOnItsOwn",
-                                   "TiPr3TiPr3O",
-                                   "C18H42OTi2",
-                                   "",
-                                   {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
-                      // One place settled by the lone letter, the other still a question.
-                      NotationCase{"OneSettledOneAsked", "TiPr3OPtBu3", "",
-                                   "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."}),
+    ::testing::Values(
+        NotationCase{"SiOrSWithIsopropyls", "HSiPr3", "",
+                     "SiPr3 can be S(iPr)3 or Si(Pr)3: write S(iPr)3 or [Si]Pr3."},
+        NotationCase{"BiOrBWithIsopropyls", "BiPr3", "",
+                     "BiPr3 can be B(iPr)3 or Bi(Pr)3: write B(iPr)3 or [Bi]Pr3."},
+        NotationCase{"PtOrPWithTertButyls", "Pd(PtBu3)2", "",
+                     "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."},
+        NotationCase{"PlatinumWithButyls", "(cod)PtBu2", "",
+                     "PtBu2 can be P(tBu)2 or Pt(Bu)2: write P(tBu)2 or [Pt]Bu2."},
+        NotationCase{"NiOrNWithIsopropyls", "LiNiPr2", "",
+                     "NiPr2 can be N(iPr)2 or Ni(Pr)2: write N(iPr)2 or [Ni]Pr2."},
+        NotationCase{"SnOrSWithButyls", "ClSnBu3", "",
+                     "SnBu3 can be S(nBu)3 or Sn(Bu)3: write S(nBu)3 or [Sn]Bu3."},
+        // Each written as the message says.
+        NotationCase{"TriisopropylsilaneWritten", "HSi(iPr)3", "C9H22Si"},
+        NotationCase{"TriisopropylboraneWritten", "B(iPr)3", "C9H21B"},
+        NotationCase{"PhosphineWritten", "Pd(P(tBu)3)2", "C24H54P2Pd"},
+        NotationCase{"PlatinumWritten", "(cod)[Pt]Bu2", "C16H30Pt"},
+        NotationCase{"LdaWritten", "LiN(iPr)2", "C6H14LiN"},
+        NotationCase{"TributyltinWritten", "Bu3SnCl", "C12H27ClSn"},
+        // Where only one reading is a formula, it is the one: there is no element T.
+        NotationCase{"OnlyOneReadingReads",
+                     "TiPr4",
+                     "C12H28Ti",
+                     "",
+                     {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
+        // Each such place on its own, however many: the second T does not make
+        // the first one's reading fail. A warning is said once for its name.
+        NotationCase{"EachPlaceOnItsOwn",
+                     "TiPr3TiPr3O",
+                     "C18H42OTi2",
+                     "",
+                     {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
+        // One place settled by the lone letter, the other still a question.
+        NotationCase{"OneSettledOneAsked", "TiPr3OPtBu3", "",
+                     "PtBu3 can be P(tBu)3 or Pt(Bu)3: write P(tBu)3 or [Pt]Bu3."}),
     testing::CaseName{});
 
 // The full stop as a decimal point and as the adduct dot of CAS and plain text.
@@ -150,7 +151,6 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"ReportsAdduct", "C8H12Cl2Rh*0.64CHCl3", "C8.64H12.64Cl3.92Rh"},
         NotationCase{"GroupWithFractionalMultiplier", "C10H8(H2O)0.5", "C10H9O0.5"}),
     testing::CaseName{});
-
 
 // Carbenes, counter-ions and ligands as papers name them; a name that S before a carbene could
 // spell is in the table.
@@ -302,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      {"DMSO read as the abbreviation dmso (C2H6OS)."}},
         NotationCase{"LabelOfOneBeforeAFormula", "[D]CHCl3", "CDCl3"},
-        NotationCase{"BracketedDeuteriumAsAGroup", "[D]2O", "D2O", "", {"D read as deuterium (2H)."}},
+        NotationCase{
+            "BracketedDeuteriumAsAGroup", "[D]2O", "D2O", "", {"D read as deuterium (2H)."}},
         NotationCase{"CarbonThirteen", "[13C]H3OH", "[13C]H4O"},
         NotationCase{"CarbonThirteenBesideCarbon", "C5[13C]H6", "C5[13C]H6"},
         NotationCase{"NitrogenFifteen", "[15N]H4Cl", "H4Cl[15N]"},

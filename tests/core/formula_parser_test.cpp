@@ -166,7 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"GroupWithoutMultiplier", "(CH3)", 0, {{"C", 1}, {"H", 3}}, "CH3", nullptr},
         ParseCase{
             "EmptyGroupRefused", "C()2H", 0, {}, "", nullptr, "Not understood from \")2H\" on."},
-        ParseCase{"ZeroMultiplierRefused", "CH4(H2O)0", 0, {}, "", nullptr,
+        ParseCase{"ZeroMultiplierRefused",
+                  "CH4(H2O)0",
+                  0,
+                  {},
+                  "",
+                  nullptr,
                   "A count of 0 (\"(H2O)0\") leaves out what it counts: write the formula without "
                   "it."},
         ParseCase{"AbbreviationFollowedByPoint",
