@@ -57,6 +57,17 @@ void BM_FormulaReadingLineOfAbbreviationsInsideSymbols(benchmark::State& state) 
 }
 BENCHMARK(BM_FormulaReadingLineOfAbbreviationsInsideSymbols)->Unit(benchmark::kMicrosecond);
 
+// Names in capitals, isotope labels and deuterium throughout 255 bytes: each capital that
+// begins a word is looked up in every letter case, each label read and each D said once.
+void BM_FormulaReadingLineOfCapitalsAndIsotopes(benchmark::State& state) {
+    std::string formula = "Pd";
+    while (formula.size() + 25 <= 255) {
+        formula += "([D6]DMSO)2(THF)[13C]D3";
+    }
+    ReadTheLine(state, formula);
+}
+BENCHMARK(BM_FormulaReadingLineOfCapitalsAndIsotopes)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace carvex
 

@@ -241,6 +241,7 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
     Substitution result;
     TracedText& out = result.text;
     NameLookup names(elements);
+    const SymbolPositions positions(elements);
     std::vector<bool> namesWarned(elements.abbreviations.size(), false);
     std::size_t pos = begin;
     std::size_t namesEnd = begin;  // where the last abbreviation read ends
@@ -273,7 +274,12 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
                                                               other->formula, writeElements);
                     return result;
                 }
-                result.warnings.push_back(messages::ReadAsName(typed, other->name, other->formula));
+                std::vector<bool>::reference warned = namesWarned[names.indexOf(*other)];
+                if (!warned) {
+                    result.warnings.push_back(
+                        messages::ReadAsName(typed, other->name, other->formula));
+                    warned = true;
+                }
                 const std::size_t at = pos;
                 pos += other->name.size();
                 namesEnd = pos;
@@ -287,12 +293,12 @@ Substitution SubstituteAbbreviations(std::string_view source, std::size_t begin,
         }
         const bool insideSymbol = match != nullptr && pos > begin && IsLower(source[pos]) &&
                                   IsUpper(source[pos - 1]) &&
-                                  ElementPosition(elements, source.substr(pos - 1, 2)) >= 0;
+                                  positions(source.substr(pos - 1, 2)) >= 0;
         if (insideSymbol) {
             // Where the symbol's first letter is no element by itself (T of TiPr4), only the
             // symbol reads: it is read so at once, whatever other places read.
             const bool letterStandsAlone =
-                pos - 1 < namesEnd || ElementPosition(elements, source.substr(pos - 1, 1)) >= 0;
+                pos - 1 < namesEnd || positions(source.substr(pos - 1, 1)) >= 0;
             if (!letterStandsAlone ||
                 std::find(readAsSymbols.begin(), readAsSymbols.end(), pos) != readAsSymbols.end()) {
                 match = nullptr;

@@ -55,4 +55,19 @@ int ElementPosition(const ElementTable& elements, std::string_view symbol) {
     return -1;
 }
 
+int SymbolPositions::operator()(std::string_view symbol) const {
+    const bool capital = !symbol.empty() && symbol[0] >= 'A' && symbol[0] <= 'Z';
+    const bool small = symbol.size() == 2 && symbol[1] >= 'a' && symbol[1] <= 'z';
+    if (!capital || symbol.size() > 2 || (symbol.size() == 2 && !small)) {
+        return ElementPosition(m_elements, symbol);
+    }
+    const std::size_t key =
+        static_cast<std::size_t>(symbol[0] - 'A') * 27 + (small ? symbol[1] - 'a' + 1 : 0);
+    std::int16_t& known = m_known[key];
+    if (known == kUnknown) {
+        known = static_cast<std::int16_t>(ElementPosition(m_elements, symbol));
+    }
+    return known;
+}
+
 }  // namespace carvex

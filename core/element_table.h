@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,23 @@ struct ElementTable {
 
 // The position of the symbol in the element list, or -1.
 int ElementPosition(const ElementTable& elements, std::string_view symbol);
+
+// The positions of the symbols met while one formula is read, each looked up in the list once:
+// a long formula names the same few symbols again and again, and the line under the formula is
+// read at every keystroke. Holds the table by reference; it must not change meanwhile.
+class SymbolPositions {
+  public:
+    explicit SymbolPositions(const ElementTable& elements) : m_elements(elements) {
+        m_known.fill(kUnknown);
+    }
+    int operator()(std::string_view symbol) const;
+
+  private:
+    static constexpr std::int16_t kUnknown = -2;
+    const ElementTable& m_elements;
+    // By capital and small letter (or none): A, Ab, ..., Zz.
+    mutable std::array<std::int16_t, 26 * 27> m_known;
+};
 
 // Points nitrogenIndex and oxygenIndex at the elements with atomic numbers 7 and 8, scanning in
 // order so that with duplicates the last one wins; an index whose element is missing keeps its

@@ -30,6 +30,7 @@ class NotationReader {
           m_characters(ReadFormulaCharacters(typed)),
           m_source(m_characters.text.text),
           m_elements(elements),
+          m_positions(elements),
           m_ignoreCase(ignoreCase),
           m_readAsSymbols(readAsSymbols) {}
 
@@ -65,6 +66,7 @@ class NotationReader {
     std::size_t m_begin = 0;    // the formula in the source, blanks around it left out
     std::size_t m_end = 0;
     const ElementTable& m_elements;
+    SymbolPositions m_positions;
     bool m_ignoreCase;
     const std::vector<std::size_t>& m_readAsSymbols;
     FormulaNotation m_notation;
@@ -132,7 +134,7 @@ TracedText NotationReader::withLetterCase(const TracedText& in) {
         }
         if (m_ignoreCase && IsLetter(c) && pos + 1 < text.size() && IsLetter(text[pos + 1])) {
             const std::string symbol{ToUpper(c), ToLower(text[pos + 1])};
-            if (ElementPosition(m_elements, symbol) >= 0) {
+            if (m_positions(symbol) >= 0) {
                 m_notation.warnings.push_back(
                     messages::ReadAsTwoSymbols(text.substr(pos, 2), std::string(1, ToUpper(c)),
                                                std::string(1, ToUpper(text[pos + 1])), symbol));
@@ -262,7 +264,7 @@ void NotationReader::check(const TracedText& working) {
             const std::size_t origin = working.origin[pos];
             const bool token = isToken(origin, c);
             const bool exchange = token && symbol == kDeuteriumExchangeToken;
-            if (!exchange && (SymbolSlot(m_elements, symbol) < 0 || (c == 'J' && !token))) {
+            if (!exchange && (SymbolSlot(m_positions, symbol) < 0 || (c == 'J' && !token))) {
                 m_notation.refusal = messages::NotInElementTable(symbol);
                 return;
             }

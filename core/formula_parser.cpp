@@ -162,6 +162,7 @@ bool ExpandGroups(std::string& text, std::size_t limit, std::size_t& work) {
 // tokens, counts after them and groups multiplied out. Returns the hydrogen atoms a deuterium
 // label ([D6]) makes deuterium.
 double ScanElements(std::string_view text, const ElementTable& elements, ElementCounts& counts) {
+    const SymbolPositions positions(elements);
     double exchanged = 0.0;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -179,7 +180,7 @@ double ScanElements(std::string_view text, const ElementTable& elements, Element
             exchanged += count;
             continue;
         }
-        const int slot = SymbolSlot(elements, symbol);
+        const int slot = SymbolSlot(positions, symbol);
         if (slot >= 0) {
             counts[static_cast<std::size_t>(slot)] += count;
         }

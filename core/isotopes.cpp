@@ -25,8 +25,8 @@ int IsotopeByToken(std::string_view token) {
     return IsotopeBy(token, &Isotope::token);
 }
 
-int SymbolSlot(const ElementTable& elements, std::string_view symbol) {
-    const int position = ElementPosition(elements, symbol);
+int SymbolSlot(const SymbolPositions& positions, std::string_view symbol) {
+    const int position = positions(symbol);
     if (position >= 0) {
         return position;
     }

@@ -48,7 +48,7 @@ int IsotopeByToken(std::string_view token);
 
 // The count slot of a symbol the reader met (an element of the table or an isotope's token),
 // or -1.
-int SymbolSlot(const ElementTable& elements, std::string_view symbol);
+int SymbolSlot(const SymbolPositions& positions, std::string_view symbol);
 
 // Count of an element with its isotopes, each by its own mass: the element's mass in a formula.
 double ElementMass(const ElementCounts& counts, const ElementTable& elements, int position);

@@ -285,7 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"CapitalsThatSpellElements", "Rh(NBD)Cl", "",
                      "NBD can be the elements N, B and D or the abbreviation nbd (C7H8): write "
                      "[N]BD or nbd."},
-        NotationCase{"MixedCaseIsSymbolsAndNames", "NBu4Br", "C16H36BrN"}),
+        NotationCase{"MixedCaseIsSymbolsAndNames", "NBu4Br", "C16H36BrN"},
+        NotationCase{"SaidOnceForEachName",
+                     "PdCl2(DMSO)2(DMSO)",
+                     "C6H18Cl2O3PdS3",
+                     "",
+                     {"DMSO read as the abbreviation dmso (C2H6OS)."}}),
     testing::CaseName{});
 
 // Deuterium as D, isotopes in square brackets, and [Dn] labels before a formula part.

@@ -233,8 +233,12 @@ TEST(ShippedDataTest, AnAbbreviationThatIsAlsoASymbolIsSaidWhereTheElementIsPlau
         std::vector<std::string> warnings;
     };
     const std::vector<Case> cases = {
-        {"PrCl3", "C3H7Cl3", {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
-        {"NpMgBr", "C5H11BrMg", {"Np read as the abbreviation Np (C5H11); write [Np] for the element."}},
+        {"PrCl3",
+         "C3H7Cl3",
+         {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
+        {"NpMgBr",
+         "C5H11BrMg",
+         {"Np read as the abbreviation Np (C5H11); write [Np] for the element."}},
         {"Ac2O", "C4H6O3", {"Ac read as the abbreviation Ac (C2H3O); write [Ac] for the element."}},
         // On a heteroatom, or before OH or NH, the name is the group.
         {"Pd(OAc)2", "C4H6O4Pd", {}},
