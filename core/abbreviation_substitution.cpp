@@ -102,7 +102,13 @@ std::optional<Label> LabelAt(std::string_view source, std::size_t pos, std::size
     const std::string_view inside = source.substr(pos + 1, close - pos - 1);
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (!inside.empty() && isDigit(inside.front())) {
-        const int isotope = IsotopeByLabel(inside);
+        // The symbol in either letter case, as the letter-case option may have it typed.
+        std::string label(inside);
+        const std::size_t letter = label.find_first_not_of("0123456789");
+        if (letter != std::string::npos) {
+            label[letter] = ToUpper(label[letter]);
+        }
+        const int isotope = IsotopeByLabel(label);
         const bool symbolAfterDigits =
             IsLetter(inside.back()) &&
             std::find_if(inside.begin(), inside.end(), IsLetter) != inside.begin();

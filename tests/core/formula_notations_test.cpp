@@ -323,6 +323,15 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"ExchangeTokenIsNotTyped", "CQ2", "", "Q is not in the element table."}),
     testing::CaseName{});
 
+// With the letter case ignored, labels and D read as with it kept.
+TEST_F(FormulaNotationsTest, IsotopesReadWithTheLetterCaseIgnored) {
+    const ParsedFormula labelled = ParseFormula("[13c]h3oh", s_elements, true);
+    EXPECT_FALSE(labelled.refusal.has_value()) << labelled.refusal.value_or(Message());
+    EXPECT_EQ(labelled.formulaText, "[13C]H4O");
+    const ParsedFormula deuterated = ParseFormula("c6d6", s_elements, true);
+    EXPECT_EQ(deuterated.formulaText, "C6D6");
+}
+
 // Full stops, decided by the rules that drop a reading first.
 INSTANTIATE_TEST_SUITE_P(
     FullStopRules, FormulaNotationsTest,
