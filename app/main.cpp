@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,19 @@ int RunWindow(const std::vector<std::string>& named) {
     for (const std::string& file : named) {
         files << QString::fromStdString(file);
     }
-    carvex::SingleInstance instance;
-    if (!instance.acquire()) {
-        if (!instance.handOver(files)) {
+    const QString folder = carvex::SingleInstance::DefaultDirectory();
+    if (folder.isEmpty()) {
+        std::cerr << "carvex: no private folder for the lock (XDG_RUNTIME_DIR is not set and "
+                     "the temporary folder's carvex folder is not this user's own): this window "
+                     "runs as a copy of its own\n";
+    }
+    // Without a private folder there is no lock nor socket another user could have planted.
+    std::optional<carvex::SingleInstance> instance;
+    if (!folder.isEmpty()) {
+        instance.emplace(folder);
+    }
+    if (instance && !instance->acquire()) {
+        if (!instance->handOver(files)) {
             std::cerr << "carvex: another Carvex 3 window runs but does not answer\n";
         }
         return 0;
@@ -47,11 +58,13 @@ int RunWindow(const std::vector<std::string>& named) {
         return 0;
     }
     program.window()->runFiles(files);
-    instance.listen([&program](const QStringList& handedOver) {
-        carvex::MainWindow& window = *program.window();
-        window.comeToTheFront();
-        window.runFiles(handedOver);
-    });
+    if (instance) {
+        instance->listen([&program](const QStringList& handedOver) {
+            carvex::MainWindow& window = *program.window();
+            window.comeToTheFront();
+            window.runFiles(handedOver);
+        });
+    }
     const int code = QApplication::exec();
     program.shutDown();
     return code;

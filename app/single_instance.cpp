@@ -1,10 +1,11 @@
 #include "app/single_instance.h"
 
+#include "app/private_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace carvex {
@@ -86,8 +87,10 @@ bool SingleInstance::handOver(const QStringList& files, int timeoutMilliseconds)
 }
 
 QString SingleInstance::DefaultDirectory() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path folder =
+        PrivateRuntimeFolder(runtime.toStdString(), QDir::tempPath().toStdString());
+    return QString::fromStdString(folder.string());
 }
 
 }  // namespace carvex

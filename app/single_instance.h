@@ -10,7 +10,7 @@
 namespace carvex {
 
 // Only one copy of the program runs for a user: the first holds the lock file kLockFileName in
-// the user's runtime directory. A lock left behind by a copy that crashed
+// the user's private runtime folder. A lock left behind by a copy that crashed
 // (its process is gone), or one that names no process at all (empty or garbage), is stale and
 // taken over.
 class SingleInstance {
@@ -29,6 +29,7 @@ class SingleInstance {
     // For a later start: hands the files to the running copy; false when it cannot be reached.
     bool handOver(const QStringList& files, int timeoutMilliseconds = 3000) const;
 
+    // The user's private folder for the lock and the socket, or empty when there is none.
     static QString DefaultDirectory();
 
   private:

@@ -34,12 +34,12 @@ constexpr std::array<std::size_t, kBatchFieldCount> kCalculationFieldLengths = {
 
 struct BatchLine {
     std::string text;
-    bool tooLong = false;
+    bool tooLong = false;  // reading stopped past kMaxBatchLineLength, before the line's end
 };
 
-// One line of at most kMaxBatchLineLength bytes with its line end; the rest of a longer line is
-// skipped without being kept. CR LF, LF and CR alone all end a line, so files from any system
-// run.
+// One line of at most kMaxBatchLineLength bytes with its line end. A longer line is read no
+// further than one byte past the limit: a stream that never sends a line end must not keep the
+// batch reading for ever. CR LF, LF and CR alone all end a line, so files from any system run.
 std::optional<BatchLine> ReadLine(std::streambuf& buffer) {
     using Traits = std::streambuf::traits_type;
     if (Traits::eq_int_type(buffer.sgetc(), Traits::eof())) {
@@ -59,11 +59,12 @@ std::optional<BatchLine> ReadLine(std::streambuf& buffer) {
             }
             break;
         }
-        if (line.text.size() < kMaxBatchLineLength) {
-            line.text += Traits::to_char_type(c);
+        if (line.text.size() == kMaxBatchLineLength) {
+            line.tooLong = true;
+            break;
         }
+        line.text += Traits::to_char_type(c);
     }
-    line.tooLong = length > kMaxBatchLineLength;
     return line;
 }
 
@@ -204,15 +205,19 @@ BatchRun RunBatchStream(std::istream& in, const ProgramState& state, const Batch
             return std::nullopt;
         }
     };
-    if (const auto countLine = next()) {
+    const auto countLine = next();
+    // An empty file (or /dev/null) gives no count either: nothing runs, and that is said.
+    summary.noRecordCount = !countLine.has_value();
+    if (countLine) {
         const std::vector<std::string_view> first = SplitFields(countLine->text);
         const IntegerScan scan = first.empty() ? IntegerScan{} : ScanInteger(first[0]);
         const int count = scan.value;
-        summary.noRecordCount = !scan.found || count < 0;
+        summary.noRecordCount = !scan.found || count < 0 || countLine->tooLong;
+        summary.countIsZero = scan.found && count == 0 && !countLine->tooLong;
         Fields fields;
         control.report(0, static_cast<std::uint64_t>(std::max(count, 0)));
         // Stops at the end of the file when it holds fewer records than its count says.
-        for (int record = 0; record < count; ++record) {
+        for (int record = 0; record < count && !countLine->tooLong; ++record) {
             if (control.cancelled()) {
                 summary.recordsCancelled = count - record;
                 break;
@@ -237,6 +242,13 @@ BatchRun RunBatchStream(std::istream& in, const ProgramState& state, const Batch
             }
             control.report(static_cast<std::uint64_t>(record) + 1,
                            static_cast<std::uint64_t>(count));
+            // Where the rest of a line too long begins no record can be told: the file is
+            // read no further.
+            if (line->tooLong) {
+                summary.lineTooLongStopped = event.lineNumber;
+                summary.recordsNotRead = count - record - 1;
+                break;
+            }
         }
     }
     summary.droppedBlocks = texts.droppedBlocks();
@@ -263,6 +275,13 @@ std::vector<Message> CountProblems(const BatchSummary& summary) {
     std::vector<Message> problems;
     if (summary.noRecordCount) {
         problems.push_back(messages::NoRecordCount());
+    }
+    if (summary.countIsZero) {
+        problems.push_back(messages::NothingToRun());
+    }
+    if (summary.lineTooLongStopped > 0) {
+        problems.push_back(
+            messages::RestNotRead(summary.lineTooLongStopped, summary.recordsNotRead));
     }
     if (summary.recordsMissing > 0) {
         const int held = summary.recordsRun + summary.recordsNotRun;

@@ -50,6 +50,11 @@ struct BatchSummary {
     int recordsCancelled = 0;       // records left when the user cancelled
     int recordsMissing = 0;         // records the count promised beyond the end of the file
     bool noRecordCount = false;     // the first line gives no count of 0 or more: nothing ran
+    bool countIsZero = false;       // the first line gives 0 records: nothing ran either
+    // The line of a record too long, after which the file was read no further, and the records
+    // the count promised after it.
+    int lineTooLongStopped = 0;
+    int recordsNotRead = 0;
     // Records whose water takes no part because Water is off, and the first of them.
     int waterIgnoredRecords = 0;
     int firstWaterIgnoredLine = 0;

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "analysis/fit_explanation_text.h"
@@ -25,6 +27,19 @@ namespace {
 
 constexpr const char* kProgram = "carvex-batch: ";
 
+// A file named on the command line must be there: run on the defaults instead, a typo in a
+// script would switch the journal, tolerance or options of every record without a word.
+bool NamedFileIsThere(bool named, const std::filesystem::path& file, const char* option,
+                      std::ostream& err) {
+    std::error_code error;
+    if (!named || std::filesystem::exists(file, error)) {
+        return true;
+    }
+    err << kProgram << "cannot open " << Utf8FromPath(file) << " (" << option
+        << "): " << std::generic_category().message(error ? error.value() : ENOENT) << "\n";
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -33,6 +48,11 @@ namespace {
 // after saying on `err` why they could not be read. Results under other options or tables than
 // the ones asked for would be silently different.
 bool LoadState(const BatchCommand& command, ProgramState& state, std::ostream& err) {
+    if (!NamedFileIsThere(command.settingsNamed, command.settingsFile, "--settings", err) ||
+        !NamedFileIsThere(command.fitSettingsNamed, command.fitSettingsFile, "--fit-settings",
+                          err)) {
+        return false;
+    }
     const SettingsReading settings = ReadSettingsFile(command.settingsFile);
     if (!settings.status.ok()) {
         err << kProgram << settings.status.message() << "\n";
@@ -148,6 +168,9 @@ void BatchCommandRun::write(const std::string& file, const BatchRecordEvent& eve
             m_out << FitExplanationText(*fit);
         }
     }
+    // A finished record goes out at once: a reader waiting on a pipe sees it, and a run
+    // stopped later or cut by a signal loses none of it.
+    m_out.flush();
     checkOutput();
     for (const RunNote& note : RunNotes(event.status, !event.text.empty(), event.warnings)) {
         m_progress.clear();
@@ -160,6 +183,11 @@ void BatchCommandRun::sayCountProblems(const std::string& file, const BatchSumma
     for (const Message& problem : CountProblems(summary)) {
         m_progress.clear();
         m_err << kProgram << file << ": " << problem << "\n";
+    }
+    // A file that ran nothing (a count of 0, an empty file, /dev/null) is no success to report;
+    // CountProblems said why.
+    if (summary.noRecordCount || summary.countIsZero) {
+        m_exitCode = 1;
     }
     if (const std::optional<Message> water = WaterNotUsedNotice(summary)) {
         m_progress.clear();
@@ -185,7 +213,9 @@ void BatchCommandRun::runFile(const std::string& file, std::istream& standardInp
     const BatchRun run =
         RunBatchFile(PathFromUtf8(file), m_state, listener, control,
                      std::numeric_limits<std::uint64_t>::max(), InputFile::kRegularOrStream);
-    sayCountProblems(file, run.summary);
+    if (run.status.ok()) {
+        sayCountProblems(file, run.summary);
+    }
     if (!run.status.ok()) {
         m_progress.clear();
         // The shell's wording: lower case after the program's name.

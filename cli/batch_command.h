@@ -21,7 +21,10 @@ struct BatchCommand {
     std::filesystem::path dataFile;
     std::filesystem::path settingsFile;
     std::filesystem::path fitSettingsFile;  // the verdict's journal, tolerance and scatter
-    std::optional<bool> estimationWater;    // the ESTIMATION Water box; default from the settings
+    // Named on the command line: a file that is not there is then a mistake, not the defaults.
+    bool settingsNamed = false;
+    bool fitSettingsNamed = false;
+    std::optional<bool> estimationWater;  // the ESTIMATION Water box; default from the settings
     bool calculationWater = false;
     std::string weight;
     bool weightInMoles = false;      // --unit=mol
@@ -58,8 +61,8 @@ inline constexpr const char* kBatchUsage =
     "ACS unless given), its largest error (--tolerance, 0.4 for ACS and 0.3 for RSC) and the\n"
     "analyser's scatter (--scatter, 0.25,0.25,0.25,0.25) come from carvex.conf beside cvx.tmp, or\n"
     "the file --fit-settings names, unless given.\n"
-    "Exit codes: 0 done, 1 a file could not be read, 2 bad usage, 3 the results could not all\n"
-    "be written.\n";
+    "Exit codes: 0 done, 1 a file could not be read or held nothing to run, 2 bad usage, 3 the\n"
+    "results could not all be written, 128 and the signal's number when stopped by a signal.\n";
 
 // The command the arguments ask for, or why they are not one (FailureKind::kUsage).
 struct ParsedCommand {
@@ -72,9 +75,9 @@ struct ParsedCommand {
 ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
                                 const FileLocations& files);
 
-// Runs the command; returns the exit code. Results go to `out` with LF line ends, warnings,
-// errors and progress to `err`. A failed write of the results stops the run at once and ends
-// it with kExitWriteFailed and the reason.
+// Runs the command; returns the exit code. Results go to `out` with LF line ends, each record's
+// as soon as it is finished; warnings, errors and progress to `err`. A failed write of the
+// results stops the run at once and ends it with kExitWriteFailed and the reason.
 int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, std::ostream& out,
                     std::ostream& err);
 

@@ -90,6 +90,7 @@ constexpr ValuedOption kValuedOptions[] = {
     {"--settings",
      [](BatchCommand& c, const std::string& v) -> Refusal {
          c.settingsFile = PathFromUtf8(v);
+         c.settingsNamed = true;
          return std::nullopt;
      }},
     {"--estimation-water",
@@ -111,6 +112,7 @@ constexpr ValuedOption kValuedOptions[] = {
     {"--fit-settings",
      [](BatchCommand& c, const std::string& v) -> Refusal {
          c.fitSettingsFile = PathFromUtf8(v);
+         c.fitSettingsNamed = true;
          return std::nullopt;
      }},
     {"--tolerance",

@@ -1,10 +1,12 @@
 // carvex-batch: runs Carvex 3 batch files from a shell with the program's own chemistry.
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #if defined(_WIN32)
 #include <io.h>
+#include <process.h>
 #else
 #include <unistd.h>
 #endif
@@ -15,6 +17,49 @@
 #include "core/file_locations.h"
 
 namespace {
+
+// What carvex-batch says when a signal ends it, written by the handler itself: a handler may
+// call only functions safe in it (write, _exit), so the texts are ready-made.
+struct SignalText {
+    int signal;
+    const char* text;
+};
+constexpr SignalText kStopTexts[] = {
+    {SIGINT,
+     "carvex-batch: stopped by SIGINT: the records finished before it were written; the rest did "
+     "not run\n"},
+    {SIGTERM,
+     "carvex-batch: stopped by SIGTERM: the records finished before it were written; the rest did "
+     "not run\n"},
+#if defined(SIGHUP)
+    {SIGHUP,
+     "carvex-batch: stopped by SIGHUP: the records finished before it were written; the rest did "
+     "not run\n"},
+#endif
+};
+
+// Every finished record was written when it was done, so the run can end at once, in whatever
+// search or stalled read or write it is: it says so and ends with 128 and the signal's number,
+// as a shell reports a signal.
+extern "C" void StopOnSignal(int signal) {
+    for (const SignalText& stop : kStopTexts) {
+        if (stop.signal == signal) {
+#if defined(_WIN32)
+            _write(2, stop.text, static_cast<unsigned>(std::strlen(stop.text)));
+#else
+            const ssize_t written = write(STDERR_FILENO, stop.text, std::strlen(stop.text));
+            static_cast<void>(written);
+#endif
+        }
+    }
+    _exit(128 + signal);
+}
+
+void StopOnSignals() {
+    for (const SignalText& stop : kStopTexts) {
+        std::signal(stop.signal, StopOnSignal);
+    }
+}
 
 bool StandardErrorIsATerminal() {
 #if defined(_WIN32)
@@ -49,5 +94,6 @@ int main(int argc, char** argv) {
         parsed.command.progress == carvex::ProgressChoice::kShown ||
         (parsed.command.progress == carvex::ProgressChoice::kWhenTerminal &&
          StandardErrorIsATerminal());
+    StopOnSignals();
     return carvex::RunBatchCommand(parsed.command, std::cin, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "core/data_file.h"
 #include "core/formula_parser.h"
@@ -27,6 +28,9 @@ class TokenReader {
 
     // The line the last token began on, or where the data ended.
     int line() const { return m_line; }
+    // Whether the data ended right after the last token, with no line end: a file cut short
+    // inside its last line, whose last token may be cut too (CS2 read as CS).
+    bool endedInsideALine() const { return m_endedInsideALine; }
 
     // The next token, or nothing at the end of the data or when the token is longer than
     // maxLength.
@@ -51,12 +55,14 @@ class TokenReader {
         if (token.empty()) {
             return std::nullopt;
         }
+        m_endedInsideALine = c == Traits::eof();
         return token;
     }
 
   private:
     std::streambuf* m_buffer;
     int m_line = 1;
+    bool m_endedInsideALine = false;
 };
 
 // Long enough for any number the writer produces (the largest weight has 309 integer digits and
@@ -81,22 +87,38 @@ CountRead ReadCount(TokenReader& tokens) {
         return {};
     }
     const IntegerScan count = ScanInteger(*token);
-    return {count.found, count.value};
+    return {count.found && count.length == token->size(), count.value};
 }
 
 bool ReadElements(TokenReader& tokens, int count, ElementTable& table, Message& problem) {
+    std::vector<int> lines;  // of each element's symbol
     for (int i = 0; i < count; ++i) {
         const auto symbol = tokens.next(kMaxSymbolLength);
+        const int line = tokens.line();
         const auto number = tokens.next(kMaxNumberToken);
         const auto weight = tokens.next(kMaxNumberToken);
         if (!symbol || !number || !weight) {
             return false;
         }
+        // A number is its whole token: 12,011 or 12.5x read as far as they go would be another
+        // weight without a word.
         const IntegerScan atomicNumber = ScanInteger(*number);
         const NumberScan atomicWeight = ScanNumber(*weight);
-        if (!atomicNumber.found || !atomicWeight.found) {
+        if (!atomicNumber.found || atomicNumber.length != number->size()) {
+            problem = messages::AtomicNumberNotANumber(*symbol, *number);
             return false;
         }
+        if (!atomicWeight.found || atomicWeight.length != weight->size()) {
+            problem = messages::AtomicWeightNotANumber(*symbol, *weight);
+            return false;
+        }
+        // With a symbol twice, which line a formula's symbol meant would depend on the lookup.
+        const int before = ElementPosition(table, *symbol);
+        if (before >= 0) {
+            problem = messages::SymbolListedTwice(*symbol, lines[static_cast<std::size_t>(before)]);
+            return false;
+        }
+        lines.push_back(line);
         // Every percentage divides by weights: one of 0, below or 1e308 would make them all
         // nonsense, nan or inf.
         if (!IsAcceptableAtomicWeight(atomicWeight.value)) {
@@ -219,19 +241,24 @@ DataFileReading ReadTables(std::istream& in, bool ignoreCase, std::string_view s
                                      });
         });
     }
-    if (failure) {
-        if (!failure->message().empty()) {
-            return {*failure, {}, {}};  // over a table's capacity, in words of its own
-        }
-        const Message where = messages::OnLine(
-            tokens.line(), problem.empty() ? messages::NotTheDataFormat() : problem);
+    // "cvx.dat: line 3: ..." for the line where reading stopped.
+    const auto damaged = [&](const Message& what) -> DataFileReading {
+        const Message where = messages::OnLine(tokens.line(), what);
         return {{FailureKind::kDataFile,
                  messages::DataFileError(source.empty() ? where
                                                         : messages::FileProblem(source, where))},
                 {},
                 {}};
+    };
+    if (failure) {
+        if (!failure->message().empty()) {
+            return {*failure, {}, {}};  // over a table's capacity, in words of its own
+        }
+        return damaged(problem.empty() ? messages::NotTheDataFormat() : problem);
     }
-
+    if (tokens.endedInsideALine()) {
+        return damaged(messages::EndsInsideALine());
+    }
     if (!ComputeSolventCounts(nextElements, nextSolvents, ignoreCase)) {
         return {
             {FailureKind::kDataFile, messages::DataFileError(messages::SolventsTooLongToRead())},

@@ -1,5 +1,6 @@
 #include "core/messages.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -203,6 +204,26 @@ Message RecordsDone(std::string_view file, std::uint64_t done, std::uint64_t tot
                  {Verbatim(file), Number(done), Number(total)});
 }
 
+Message AtomicWeightNotANumber(std::string_view symbol, std::string_view weight) {
+    return Words(CARVEX_TEXT("The atomic weight of %1, \"%2\", is not a number (decimals take a "
+                             "point)."),
+                 {Verbatim(symbol), Verbatim(weight)});
+}
+
+Message AtomicNumberNotANumber(std::string_view symbol, std::string_view number) {
+    return Words(CARVEX_TEXT("The atomic number of %1, \"%2\", is not a whole number."),
+                 {Verbatim(symbol), Verbatim(number)});
+}
+
+Message SymbolListedTwice(std::string_view symbol, int firstLine) {
+    return Words(CARVEX_TEXT("%1 is listed a second time (first on line %2)."),
+                 {Verbatim(symbol), Number(static_cast<std::uint64_t>(firstLine))});
+}
+
+Message EndsInsideALine() {
+    return Words(CARVEX_TEXT("the file ends inside this line: it may have been cut short"));
+}
+
 Message AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight) {
     return Words(CARVEX_TEXT("The atomic weight of %1, %2, is not above 0 and below 1000."),
                  {Verbatim(symbol), Verbatim(weight)});
@@ -225,6 +246,22 @@ Message BatchCancelled(int recordsLeft) {
 
 Message NoRecordCount() {
     return Words(CARVEX_TEXT("The first line must give the number of records; nothing ran."));
+}
+
+Message NothingToRun() {
+    return Words(CARVEX_TEXT("The first line gives 0 records: nothing to run."));
+}
+
+Message RestNotRead(int line, int records) {
+    const std::vector<Message> arguments = {
+        Number(static_cast<std::uint64_t>(line)),
+        Number(static_cast<std::uint64_t>(std::max(records, 0)))};
+    return records == 1 ? Words(CARVEX_TEXT("The file was read no further than line %1, which is "
+                                            "too long: %2 record did not run."),
+                                arguments)
+                        : Words(CARVEX_TEXT("The file was read no further than line %1, which is "
+                                            "too long: %2 records did not run."),
+                                arguments);
 }
 
 Message RecordsMissing(int recordsRead, int count) {

@@ -87,12 +87,24 @@ Message DataFileError(const Message& problem);
 Message RecordsDone(std::string_view file, std::uint64_t done, std::uint64_t total);
 // "The atomic weight of Xx, 1e308, is not above 0 and below 1000."
 Message AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight);
+// "The atomic weight of C, \"12,011\", is not a number (decimals take a point)."
+Message AtomicWeightNotANumber(std::string_view symbol, std::string_view weight);
+// "The atomic number of C, \"6x\", is not a whole number."
+Message AtomicNumberNotANumber(std::string_view symbol, std::string_view number);
+// "N is listed a second time (first on line 8)."
+Message SymbolListedTwice(std::string_view symbol, int firstLine);
+// "the file ends inside this line: it may have been cut short"
+Message EndsInsideALine();
 // The solvent formulas of a data file would together take too long to read.
 Message SolventsTooLongToRead();
 // "1048576 of 21000000 candidates searched"
 Message CandidatesDone(std::uint64_t done, std::uint64_t total);
 // "The first line must give the number of records; nothing ran."
 Message NoRecordCount();
+// "The first line gives 0 records: nothing to run."
+Message NothingToRun();
+// "The file was read no further than line 4, which is too long: 6 records did not run."
+Message RestNotRead(int line, int records);
 // "The file ends after 97 of its 100 records."
 Message RecordsMissing(int recordsRead, int count);
 // "Cancelled: 37 records not run."

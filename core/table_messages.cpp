@@ -28,6 +28,16 @@ Message AtomicWeightNotAcceptable() {
     return Words(CARVEX_TEXT("the atomic weight is not above 0 and below 1000"));
 }
 
+Message AtomicWeightNotWritten() {
+    return Words(
+        CARVEX_TEXT("the atomic weight is not a number as written (decimals take a point)"));
+}
+
+Message SymbolOnLineAlready(int line) {
+    return Words(CARVEX_TEXT("the symbol is on line %1 already"),
+                 {Number(static_cast<std::uint64_t>(line))});
+}
+
 Message NameAndFormulaMissing() {
     return Words(CARVEX_TEXT("a name and a formula are needed"));
 }

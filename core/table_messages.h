@@ -19,6 +19,10 @@ Message SymbolTooLong(std::size_t longest);
 Message AtomicNumberNotAboveZero();
 // "the atomic weight is not above 0 and below 1000"
 Message AtomicWeightNotAcceptable();
+// "the atomic weight is not a number as written (decimals take a point)"
+Message AtomicWeightNotWritten();
+// "the symbol is on line 7 already"
+Message SymbolOnLineAlready(int line);
 // "a name and a formula are needed"
 Message NameAndFormulaMissing();
 // "the name is longer than 6 characters"

@@ -43,25 +43,6 @@ class LineFields {
         return m_line.substr(start, length);
     }
 
-    std::optional<int> integer() {
-        skipSpace();
-        const IntegerScan scan = ScanInteger(m_line.substr(m_pos));
-        if (!scan.found) {
-            return std::nullopt;
-        }
-        m_pos += scan.length;
-        return scan.value;
-    }
-
-    std::optional<double> real() {
-        skipSpace();
-        const NumberScan scan = ScanNumber(m_line.substr(m_pos));
-        if (!scan.found) {
-            return std::nullopt;
-        }
-        return scan.value;
-    }
-
   private:
     void skipSpace() {
         while (m_pos < m_line.size() && IsCBlankOrZero(m_line[m_pos])) {
@@ -98,26 +79,32 @@ struct LineReading {
     Message rule;
 };
 
+// A number is its whole token: 12,011 or 12.5x read as far as they go would save another weight.
 LineReading<Element> ReadElementLine(std::string_view line) {
     LineFields fields(line);
     const auto symbol = fields.token(kFieldRoom);
-    const auto number = symbol ? fields.integer() : std::nullopt;
-    const auto weight = number ? fields.real() : std::nullopt;
-    if (!weight) {
+    const auto numberText = symbol ? fields.token(kFieldRoom) : std::nullopt;
+    const auto weightText = numberText ? fields.token(kFieldRoom) : std::nullopt;
+    if (!weightText) {
         return {std::nullopt, messages::ElementFieldsMissing()};
     }
     if (symbol->size() > kMaxSymbolLength) {
         return {std::nullopt, messages::SymbolTooLong(kMaxSymbolLength)};
     }
-    if (*number <= 0) {
+    const IntegerScan number = ScanInteger(*numberText);
+    if (!number.found || number.length != numberText->size() || number.value <= 0) {
         return {std::nullopt, messages::AtomicNumberNotAboveZero()};
     }
-    if (!IsAcceptableAtomicWeight(*weight)) {
+    const NumberScan weight = ScanNumber(*weightText);
+    if (!weight.found || weight.length != weightText->size()) {
+        return {std::nullopt, messages::AtomicWeightNotWritten()};
+    }
+    if (!IsAcceptableAtomicWeight(weight.value)) {
         return {std::nullopt, messages::AtomicWeightNotAcceptable()};
     }
     // The entry must show again as an acceptable line: one that passes the room would vanish
     // at the next OK.
-    const Element element{std::string(*symbol), *number, *weight};
+    const Element element{std::string(*symbol), number.value, weight.value};
     const std::size_t longest = RulesOf(TableKind::kElements).longestLine;
     if (ElementLine(element).size() > longest) {
         return {std::nullopt, messages::LineLongerThan(longest)};
@@ -155,6 +142,20 @@ LineReading<NamedFormula> ReadNamedLine(std::string_view line, std::size_t nameR
         return {std::nullopt, messages::FormulaNotAcceptable()};
     }
     return {NamedFormula{std::string(*name), std::string(*formula)}, {}};
+}
+
+// The line of an element kept before with the same symbol as the one just stored, or 0.
+int EarlierLineOfSymbol(const TableEdit& edit, const std::vector<int>& symbolLines) {
+    if (edit.elements.empty()) {
+        return 0;
+    }
+    const std::string& symbol = edit.elements.back().symbol;
+    for (std::size_t k = 0; k + 1 < edit.elements.size() && k < symbolLines.size(); ++k) {
+        if (edit.elements[k].symbol == symbol) {
+            return symbolLines[k];
+        }
+    }
+    return 0;
 }
 
 std::size_t EntryCount(const TableEdit& edit, TableKind kind) {
@@ -253,6 +254,7 @@ TableEdit ReadTableText(TableKind kind, std::string_view text) {
     std::string line;
     std::size_t start = 0;
     int lineNumber = 0;
+    std::vector<int> symbolLines;  // the line of each element kept
     // The text ends as if a line feed followed it, so its last line is read too.
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
@@ -285,10 +287,17 @@ TableEdit ReadTableText(TableKind kind, std::string_view text) {
         line += rules.filler;
         if (std::optional<Message> broken = StoreLine(kind, line, edit)) {
             leaveOut(std::move(*broken));
+        } else if (const int first = EarlierLineOfSymbol(edit, symbolLines);
+                   kind == TableKind::kElements && first > 0) {
+            // A symbol twice would leave which line a formula's symbol means to the lookup.
+            DropLastEntry(kind, edit);
+            leaveOut(messages::SymbolOnLineAlready(first));
         } else if (EntryCount(edit, kind) > static_cast<std::size_t>(rules.capacity)) {
             // The table is full: this line and every acceptable one after it stay out.
             DropLastEntry(kind, edit);
             edit.capacityExceeded = true;
+        } else if (kind == TableKind::kElements) {
+            symbolLines.push_back(lineNumber);
         }
     }
     return edit;

@@ -953,5 +953,41 @@ Save the table without them?</source>
         <source>%1 counts %2 at its own mass (the mass fraction of the element); no published convention says what analysers report for it.</source>
         <translation>%1は%2をそれ自身の質量で数えています（元素の質量分率）。分析装置がそれをどう報告するかを定めた公表の慣例はありません。</translation>
     </message>
+    <message>
+        <source>The atomic weight of %1, &quot;%2&quot;, is not a number (decimals take a point).</source>
+        <translation>%1の原子量「%2」は数ではありません（小数点はピリオドで書きます）。</translation>
+    </message>
+    <message>
+        <source>The atomic number of %1, &quot;%2&quot;, is not a whole number.</source>
+        <translation>%1の原子番号「%2」は整数ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is listed a second time (first on line %2).</source>
+        <translation>%1が2度目に載っています（最初は%2行目）。</translation>
+    </message>
+    <message>
+        <source>the file ends inside this line: it may have been cut short</source>
+        <translation>ファイルがこの行の途中で終わっています。途中で切れた可能性があります</translation>
+    </message>
+    <message>
+        <source>The first line gives 0 records: nothing to run.</source>
+        <translation>1行目のレコード数が0です。実行するものがありません。</translation>
+    </message>
+    <message>
+        <source>the atomic weight is not a number as written (decimals take a point)</source>
+        <translation>原子量が書かれたとおりの数ではありません（小数点はピリオドで書きます）</translation>
+    </message>
+    <message>
+        <source>the symbol is on line %1 already</source>
+        <translation>この記号は%1行目にすでにあります</translation>
+    </message>
+    <message>
+        <source>The file was read no further than line %1, which is too long: %2 record did not run.</source>
+        <translation>ファイルは長すぎる%1行目より先を読んでいません。%2件のレコードが実行されませんでした。</translation>
+    </message>
+    <message>
+        <source>The file was read no further than line %1, which is too long: %2 records did not run.</source>
+        <translation>ファイルは長すぎる%1行目より先を読んでいません。%2件のレコードが実行されませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -267,8 +267,6 @@ TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFiel
         {"CalculationSolventName", "0 CH4 " + std::string(32, 'S'),
          "Field 3 is longer than 31 characters."},
         {"Mode", std::string(32, '0') + " CH4", "Field 1 is longer than 31 characters."},
-        {"Line", "0 CH4 none 0 none 0 0 " + std::string(1010, '0'),
-         "The line is longer than 1023 characters."},
     };
     for (const Case& c : cases) {
         BatchHarness run;
@@ -399,7 +397,7 @@ TEST(RunBatchTest, TheSummaryComparesTheFileWithItsCount) {
         {"5\n0 CH4\n0 NO2\n", 1, 1, 3, false},
         {"1,,,,\n0 CH4\n", 1, 0, 0, false},
         {"0 CH4\n", 0, 0, 0, false},
-        {"", 0, 0, 0, false},
+        {"", 0, 0, 0, true},  // an empty file gives no count either
         {"C6H6 75 25 0\n0 CH4\n", 0, 0, 0, true},
         {"\n0 CH4\n", 0, 0, 0, true},
         {"-2\n0 CH4\n0 CH4\n", 0, 0, 0, true},

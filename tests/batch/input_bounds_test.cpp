@@ -26,16 +26,25 @@ TEST(InputBoundsTest, ADataFileOfWhiteSpaceOverItsBoundIsAnIoError) {
               std::string(kDataFileIoError) + "\n" + path.string() + ": larger than 1 MiB");
 }
 
-TEST(InputBoundsTest, AOneMegabyteBatchLineIsRefusedAndTheNextRecordRuns) {
+// Reading stops one byte past the limit: where the rest of the line ends, and the next record
+// begins, no one can tell, and a stream that never sends a line end must not be read for ever.
+TEST(InputBoundsTest, ALineTooLongIsRefusedAtTheLimitAndTheFileReadNoFurther) {
     ProgramState state = testing::WholeWeightState();
-    std::istringstream in("2\n0 CH4 " + std::string(1 << 20, '1') + "\n0 C2H6\n");
-    std::vector<BatchRecordEvent> events;
-    RunBatchStream(in, state, [&](const BatchRecordEvent& e) { events.push_back(e); });
-    ASSERT_EQ(events.size(), 2u);
-    ASSERT_FALSE(events[0].status.ok());
-    EXPECT_EQ(events[0].status.kind(), FailureKind::kRecord);
-    EXPECT_EQ(events[0].status.message(), "The line is longer than 1023 characters.");
-    EXPECT_TRUE(events[1].status.ok());
+    for (const std::string& rest : {std::string(1 << 20, '1') + "\n0 C2H6\n0 CH4\n",
+                                    std::string(1 << 20, '1')}) {
+        std::istringstream in("3\n0 CH4 " + rest);
+        std::vector<BatchRecordEvent> events;
+        const BatchRun run =
+            RunBatchStream(in, state, [&](const BatchRecordEvent& e) { events.push_back(e); });
+        ASSERT_EQ(events.size(), 1u);
+        ASSERT_FALSE(events[0].status.ok());
+        EXPECT_EQ(events[0].status.kind(), FailureKind::kRecord);
+        EXPECT_EQ(events[0].status.message(), "The line is longer than 1023 characters.");
+        EXPECT_LT(in.tellg(), std::streampos(1100));
+        EXPECT_EQ(EnglishTexts(CountProblems(run.summary)),
+                  std::vector<std::string>{"The file was read no further than line 2, which is "
+                                           "too long: 2 records did not run."});
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // carvex-batch as a user runs it: the real executable, files in a temporary directory, and its
 // standard output, standard error and exit code.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include <cstdlib>
 #include <filesystem>
@@ -174,6 +177,123 @@ TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {
     EXPECT_EQ(output.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
 }
 
+// A run that does nothing, or would run on other settings than the ones named, is no success.
+TEST_F(CarvexBatchTest, ARunOfNothingOrOnSettingsNotThereIsNoSuccess) {
+    const std::string batch = Quote(write("one.txt", "1\n0 CH4\n").string());
+    const std::string missing = (m_directory / "typo.tmp").string();
+    const struct {
+        const char* name;
+        std::string arguments;
+        std::string input;
+        std::string err;
+    } cases[] = {
+        {"DevNull", "/dev/null", "",
+         "carvex-batch: /dev/null: The first line must give the number of records; nothing ran.\n"},
+        {"EmptyStandardInput", "-", "",
+         "carvex-batch: -: The first line must give the number of records; nothing ran.\n"},
+        {"CountOfZero", "-", "0\n0 CH4\n",
+         "carvex-batch: -: The first line gives 0 records: nothing to run.\n"},
+        {"SettingsNotThere", "--settings " + Quote(missing) + " " + batch, "",
+         "carvex-batch: cannot open " + missing + " (--settings): No such file or directory\n"},
+        {"FitSettingsNotThere", settings("") + " --fit-settings " + Quote(missing) + " " + batch,
+         "",
+         "carvex-batch: cannot open " + missing + " (--fit-settings): No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        const Output output =
+            run("--data " + Data("whole-weights.dat") + " " + c.arguments, c.input);
+        EXPECT_EQ(output.exitCode, 1) << c.name;
+        EXPECT_EQ(output.err, c.err) << c.name;
+        EXPECT_EQ(output.out, "") << c.name;
+    }
+}
+
+// A line that never ends is refused once it passes the limit, and the file is read no further:
+// the run ends in bounded time with what it could run.
+TEST_F(CarvexBatchTest, ALineTooLongEndsTheFileThere) {
+    const std::string endless = "3\n0 CH4\n0 " + std::string(4u << 20, 'C');
+    const Output output =
+        run("--data " + Data("whole-weights.dat") + " " + settings("") + " -", endless);
+    EXPECT_EQ(output.exitCode, 0);
+    EXPECT_NE(output.out.find("CH4 C, 75.00"), std::string::npos) << output.out;
+    EXPECT_EQ(output.err,
+              "carvex-batch: -:3: The line is longer than 1023 characters.\n"
+              "carvex-batch: -: The file was read no further than line 3, which is too long: 1 "
+              "record did not run.\n");
+}
+
+// Reads what a descriptor gives until `done` holds for it or `seconds` pass; the text read.
+template <class Done>
+std::string ReadUntil(int descriptor, Done done, int seconds) {
+    std::string text;
+    pollfd wait{descriptor, POLLIN, 0};
+    for (int waited = 0; !done(text) && waited < seconds * 10; ++waited) {
+        if (poll(&wait, 1, 100) > 0) {
+            char buffer[4096];
+            const ssize_t got = read(descriptor, buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    return text;
+}
+
+// A record is written as soon as it is finished, while the input stalls; a signal then ends
+// the run, which says it was cut, with the shell's status for the signal.
+TEST_F(CarvexBatchTest, FinishedRecordsGoOutWhileTheInputStallsAndASignalSaysTheRunWasCut) {
+    const std::string data = (testing::BatchDataDirectory() / "whole-weights.dat").string();
+    const std::string options = write("cvx.tmp", "").string();
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        int input[2];
+        int output[2];
+        int errors[2];
+        ASSERT_EQ(pipe(input), 0);
+        ASSERT_EQ(pipe(output), 0);
+        ASSERT_EQ(pipe(errors), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            dup2(errors[1], STDERR_FILENO);
+            for (const int descriptor :
+                 {input[0], input[1], output[0], output[1], errors[0], errors[1]}) {
+                close(descriptor);
+            }
+            execl(CARVEX_BATCH_EXECUTABLE, "carvex-batch", "--quiet", "--data", data.c_str(),
+                  "--settings", options.c_str(), "-", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        close(errors[1]);
+        const std::string records = "3\n0 CH4\n";
+        ASSERT_EQ(::write(input[1], records.data(), records.size()),
+                  static_cast<ssize_t>(records.size()));
+        // The input stays open: the third line never comes.
+        const std::string first = ReadUntil(
+            output[0],
+            [](const std::string& text) { return text.find("MW,") != std::string::npos; }, 60);
+        EXPECT_NE(first.find("CH4 C, 75.00 H, 25.00"), std::string::npos) << signal;
+        kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << signal;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        const std::string said = ReadUntil(
+            errors[0], [](const std::string& text) { return text.find('\n') != std::string::npos; },
+            10);
+        EXPECT_EQ(said, std::string("carvex-batch: stopped by SIG") + sigabbrev_np(signal) +
+                            ": the records finished before it were written; the rest did not "
+                            "run\n");
+        for (const int descriptor : {input[1], output[0], errors[0]}) {
+            close(descriptor);
+        }
+    }
+}
+
 // A file or standard input that ends before its count runs what it holds and says what is
 // missing.
 TEST_F(CarvexBatchTest, SaysWhenAFileEndsBeforeItsCount) {
@@ -187,7 +307,10 @@ TEST_F(CarvexBatchTest, SaysWhenAFileEndsBeforeItsCount) {
     const fs::path noCount = write("no-count.txt", "0 CH4\n1 CH4 75 25 0\n");
     const Output uncounted = run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
                                  Quote(noCount.string()));
-    EXPECT_EQ(uncounted.err, "");  // a count of 0 is a count
+    // A count of 0 is a count, but a run of nothing is no success to report.
+    EXPECT_EQ(uncounted.err, "carvex-batch: " + noCount.string() +
+                                 ": The first line gives 0 records: nothing to run.\n");
+    EXPECT_EQ(uncounted.exitCode, 1);
     const fs::path words = write("words.txt", "CH4 75 25 0\n");
     EXPECT_EQ(run("--data " + Data("whole-weights.dat") + " " + settings("") + " " +
                   Quote(words.string()))

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/data_file.h"
+#include "core/limits.h"
 #include "tests/support/test_tables.h"
 
 #include "tests/support/case_name.h"
@@ -20,8 +21,9 @@ struct Loaded {
     SolventTable solvents;
 };
 
+// The text as a file whose last line is whole (a file that ends inside a line is refused).
 Loaded Load(const std::string& text, bool ignoreCase = false) {
-    std::istringstream in(text);
+    std::istringstream in(text + "\n");
     DataFileReading read = ReadDataStream(in, ignoreCase);
     return {std::move(read.status), std::move(read.elements), std::move(read.solvents)};
 }
@@ -103,8 +105,13 @@ TEST(ReadDataFileTest, NegativeCountsReadNoRecords) {
 }
 
 TEST(ReadDataFileTest, TablesAtCapacityLoad) {
-    const std::string text = "118\n" + Repeat("C 6 12.011\n", 118) + "64\n" +
-                             Repeat("Ab C2\n", 64) + "64\n" + Repeat("S CH4\n", 64);
+    std::string elements = "C 6 12.011\nH 1 1.008\n";
+    for (int i = 2; i < kMaxElements; ++i) {  // Ac, Ad, ...: each symbol once
+        elements += std::string{static_cast<char>('A' + i / 26), static_cast<char>('a' + i % 26)} +
+                    " 50 100\n";
+    }
+    const std::string text =
+        "118\n" + elements + "64\n" + Repeat("Ab C2\n", 64) + "64\n" + Repeat("S CH4\n", 64);
     const Loaded loaded = Load(text);
     ASSERT_TRUE(loaded.result.ok()) << loaded.result.message();
     EXPECT_EQ(loaded.elements.elements.size(), 118u);
@@ -165,8 +172,30 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EndsInsideAbbreviations", "2 C 6 12 H 1 1 2 Me CH3 Et", Damaged(1)},
         FailureCase{"EndsBeforeSolventCount", "2 C 6 12 H 1 1 0", Damaged(1)},
         FailureCase{"EndsInsideSolvents", "2 C 6 12 H 1 1 0 2 none 00", Damaged(1)},
-        FailureCase{"WeightNotANumber", "2 C 6 carbon H 1 1 0 0", Damaged(1)},
-        FailureCase{"AtomicNumberNotANumber", "2 C six 12 H 1 1 0 0", Damaged(1)},
+        // A number is its whole token: read as far as it goes, 12,011 would weigh 12.
+        FailureCase{"WeightNotANumber", "2 C 6 carbon H 1 1 0 0\n",
+                    "I/O Error CVX.dat\nline 1: The atomic weight of C, \"carbon\", is not a "
+                    "number (decimals take a point)."},
+        FailureCase{"WeightWithADecimalComma", "2\nC 6 12,011\nH 1 1\n0 0\n",
+                    "I/O Error CVX.dat\nline 2: The atomic weight of C, \"12,011\", is not a "
+                    "number (decimals take a point)."},
+        FailureCase{"WeightWithTextAfterIt", "2\nC 6 12.5garbage\nH 1 1\n0 0\n",
+                    "I/O Error CVX.dat\nline 2: The atomic weight of C, \"12.5garbage\", is not "
+                    "a number (decimals take a point)."},
+        FailureCase{"WeightAsAPercentage", "2\nC 6 12\nH 1 1.1%\n0 0\n",
+                    "I/O Error CVX.dat\nline 3: The atomic weight of H, \"1.1%\", is not a "
+                    "number (decimals take a point)."},
+        FailureCase{"AtomicNumberNotANumber", "2 C six 12 H 1 1 0 0\n",
+                    "I/O Error CVX.dat\nline 1: The atomic number of C, \"six\", is not a whole "
+                    "number."},
+        FailureCase{"CountWithTextAfterIt", "2x C 6 12 H 1 1 0 0\n", Damaged(1)},
+        // With a symbol twice, which line a formula's symbol means would depend on the lookup.
+        FailureCase{"SymbolTwice", "3\nC 6 12\nN 7 14\nN 7 15\n0 0\n",
+                    "I/O Error CVX.dat\nline 4: N is listed a second time (first on line 3)."},
+        // A file cut inside its last token (CS2 read as CS) cannot be told from a whole one.
+        FailureCase{"EndsInsideTheLastLine", "2\nC 6 12\nH 1 1\n0\n1\nCS2 CS",
+                    "I/O Error CVX.dat\nline 6: the file ends inside this line: it may have been "
+                    "cut short"},
         // Weights outside (0, 1000) would make every percentage nonsense, nan or inf.
         FailureCase{
             "WeightBeyondTheRangeOfNumbers", "2 C 6 1e999 H 1 1 0 0",

@@ -91,19 +91,25 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"MultiByteNameDropped", kS, "\xe6\xb0\xb4 H2O\r\n", {}}),
     testing::CaseName{});
 
+// Ab, Ac, ...: a symbol of its own for each element line of a long table.
+std::string Symbol(int i) {
+    return {static_cast<char>('A' + i / 26), static_cast<char>('a' + i % 26)};
+}
+
 TEST(ReadTableTextTest, CapacityKeepsTheFirstEntriesAndIsReportedOnce) {
     struct Case {
         TableKind kind;
         std::string line;
         int capacity;
     };
-    const Case cases[] = {{kE, "C 6 12\r\n", kMaxElements},
+    const Case cases[] = {{kE, "6 12\r\n", kMaxElements},
                           {kA, "Me CH3\r\n", kMaxAbbreviations},
                           {kS, "MeOH CH4O\r\n", kMaxSolvents}};
     for (const Case& c : cases) {
         std::string text;
         for (int i = 0; i < c.capacity + 2; ++i) {
-            text += c.line;
+            // Each element with a symbol of its own: one listed twice is left out.
+            text += c.kind == kE ? Symbol(i) + " " + c.line : c.line;
         }
         const TableEdit edit = ReadTableText(c.kind, text);
         EXPECT_EQ(Names(edit, c.kind).size(), static_cast<std::size_t>(c.capacity));
@@ -144,9 +150,19 @@ TEST(ReadTableTextTest, NamesTheLinesItLeavesOutAndTheirRules) {
     EXPECT_EQ(leftOut(kA, "Me CH3\r\n"), std::vector<std::string>{});
     std::string full;
     for (int i = 0; i < kMaxElements + 2; ++i) {
-        full += "C 6 12\r\n";
+        full += Symbol(i) + " 6 12\r\n";
     }
     EXPECT_EQ(leftOut(kE, full), std::vector<std::string>{});
+    // A number is its whole token, and a symbol is listed once: read as far as they go, or the
+    // later line kept, another weight would be saved without a word.
+    EXPECT_EQ(leftOut(kE, "C 6 12,011\r\nH 1 1.5x\r\nN 7x 14\r\nO 8 16\r\nO 8 17\r\n"),
+              (std::vector<std::string>{
+                  "1: C 6 12,011 | the atomic weight is not a number as written (decimals take a "
+                  "point)",
+                  "2: H 1 1.5x | the atomic weight is not a number as written (decimals take a "
+                  "point)",
+                  "3: N 7x 14 | the atomic number is not a whole number above 0",
+                  "5: O 8 17 | the symbol is on line 4 already"}));
 }
 
 TEST(ReadTableTextTest, ElementFieldsAreRead) {

@@ -152,8 +152,9 @@ void TableEditorTest::theCapacityMessageComesOnce() {
     GuiFixture gui;
     QVERIFY(gui.start());
     std::string text = "C 6 12\nH 1 1.008\nN 7 14\nO 8 16\n";
-    for (int i = 0; i < 116; ++i) {
-        text += "Xx 99 1.5\n";
+    for (int i = 0; i < 116; ++i) {  // Aa, Ab, ...: each symbol once
+        text += std::string{static_cast<char>('A' + i / 26), static_cast<char>('a' + i % 26)} +
+                " 99 1.5\n";
     }
     gui.dialogs.modal.push_back(Edit(text.c_str()));
     gui.window().runCommand(Command::kEditElements);
