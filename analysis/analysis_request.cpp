@@ -13,7 +13,7 @@ namespace {
 constexpr double kDefaultStep = 0.05;
 
 // The fields as the pages name them (their accessible names), for the refusals.
-constexpr std::array<const char*, 3> kComponentFields = {"SOLVENT 1", "SOLVENT 2", "Water"};
+constexpr const auto& kComponentFields = kComponentFieldNames;
 constexpr std::array<std::array<const char*, 3>, 3> kRangeFields = {
     {{"SOLVENT 1 INIT", "SOLVENT 1 END", "SOLVENT 1 STEP"},
      {"SOLVENT 2 INIT", "SOLVENT 2 END", "SOLVENT 2 STEP"},

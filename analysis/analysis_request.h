@@ -13,6 +13,10 @@
 
 namespace carvex {
 
+// The fields of the components, as messages name them: SOLVENT 1, SOLVENT 2 and Water.
+inline constexpr std::array<const char*, 3> kComponentFieldNames = {"SOLVENT 1", "SOLVENT 2",
+                                                                    "Water"};
+
 enum class AnalysisMode {
     kCalculation,  // the mixture for given amounts
     kEstimation,   // the amounts that best explain the found values

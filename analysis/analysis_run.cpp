@@ -1,11 +1,18 @@
 #include "analysis/analysis_run.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
 #include "analysis/report_text.h"
 #include "analysis/solvent_search.h"
 #include "core/formula_messages.h"
 #include "core/formula_parser.h"
 #include "core/isotopes.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/words.h"
 
 namespace carvex {
@@ -78,6 +85,35 @@ std::optional<Message> WeighIsotopes(const Compound& compound, const ElementTabl
     return std::nullopt;
 }
 
+// The shortest text that reads back as `value` (1e+307), whatever the user's locale.
+std::string ShortestText(double value) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), written.ptr);
+}
+
+// A ratio or a weight so large that the mixture or the conversion is no finite number (1e307
+// of a solvent) is refused naming its field, never printed as nan, inf or 0.
+std::optional<Message> NotFiniteField(const AnalysisRequest& request,
+                                      const MixturePercentages& mixture) {
+    const bool finite = std::isfinite(mixture.mixtureWeight) && std::isfinite(mixture.calcC) &&
+                        std::isfinite(mixture.calcH) && std::isfinite(mixture.calcN) &&
+                        std::isfinite(mixture.calcS);
+    if (!finite) {
+        const auto largest = std::max_element(request.amounts.begin(), request.amounts.end());
+        const auto k = static_cast<std::size_t>(largest - request.amounts.begin());
+        return messages::TooLargeForAResult(kComponentFieldNames[k], ShortestText(*largest));
+    }
+    if (request.weight > 0.0) {
+        const double converted = request.weightInMoles ? request.weight * mixture.mixtureWeight
+                                                       : request.weight / mixture.mixtureWeight;
+        if (!std::isfinite(converted) || converted <= 0.0) {
+            return messages::TooLargeForAResult("WEIGHT", ShortestText(request.weight));
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 CompoundReading ReadCompound(const AnalysisRequest& request, const ElementTable& elements,
@@ -135,6 +171,10 @@ AnalysisResult Analyse(const AnalysisRequest& request, const ElementTable& eleme
         Evaluation mixture;
         mixture.amounts = request.amounts;
         mixture.calculated = ComputeMixture(compound, elements, request.amounts);
+        if (std::optional<Message> problem = NotFiniteField(request, mixture.calculated)) {
+            result.status = {FailureKind::kNumber, std::move(*problem)};
+            return result;
+        }
         result.candidates.push_back(mixture);
         return result;
     }

@@ -1,5 +1,7 @@
 #include "app/about_text.h"
 
+#include "core/words.h"
+
 #include "core/messages.h"
 #include "core/text_limits.h"
 
@@ -45,6 +47,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos) {
 }  // namespace
 
 std::string LatestVersionText(std::string_view received) {
+    received = WithoutByteOrderMark(received);
     std::string valid;
     for (std::size_t pos = 0; pos < received.size() && valid.size() <= kMaxLatestVersionLength;) {
         const std::size_t length = SequenceLength(received, pos);

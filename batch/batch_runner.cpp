@@ -205,6 +205,15 @@ BatchRun RunBatchStream(std::istream& in, const ProgramState& state, const Batch
             return std::nullopt;
         }
     };
+    // A byte-order mark some editors write before the first line is no part of the count.
+    if (buffer != nullptr && buffer->sgetc() == 0xEF) {
+        for (const int byte : {0xEF, 0xBB, 0xBF}) {
+            if (buffer->sgetc() != byte) {
+                break;
+            }
+            buffer->sbumpc();
+        }
+    }
     const auto countLine = next();
     // An empty file (or /dev/null) gives no count either: nothing runs, and that is said.
     summary.noRecordCount = !countLine.has_value();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -19,6 +20,7 @@
 #include "core/messages.h"
 #include "core/settings_file.h"
 #include "core/utf8_path.h"
+#include "core/words.h"
 #include "core/work_control.h"
 #include "program/run_notes.h"
 
@@ -26,6 +28,15 @@ namespace carvex {
 namespace {
 
 constexpr const char* kProgram = "carvex-batch: ";
+
+// One line on standard error, after the program's name, with the control characters that a
+// file name or a quoted file line may hold escaped: they reach a terminal.
+template <class... Pieces>
+void Say(std::ostream& err, const Pieces&... pieces) {
+    std::ostringstream line;
+    (line << ... << pieces);
+    err << kProgram << EscapeControls(line.str()) << "\n";
+}
 
 // A file named on the command line must be there: run on the defaults instead, a typo in a
 // script would switch the journal, tolerance or options of every record without a word.
@@ -35,8 +46,8 @@ bool NamedFileIsThere(bool named, const std::filesystem::path& file, const char*
     if (!named || std::filesystem::exists(file, error)) {
         return true;
     }
-    err << kProgram << "cannot open " << Utf8FromPath(file) << " (" << option
-        << "): " << std::generic_category().message(error ? error.value() : ENOENT) << "\n";
+    Say(err, "cannot open ", Utf8FromPath(file), " (", option,
+        "): ", std::generic_category().message(error ? error.value() : ENOENT));
     return false;
 }
 
@@ -55,17 +66,17 @@ bool LoadState(const BatchCommand& command, ProgramState& state, std::ostream& e
     }
     const SettingsReading settings = ReadSettingsFile(command.settingsFile);
     if (!settings.status.ok()) {
-        err << kProgram << settings.status.message() << "\n";
+        Say(err, settings.status.message());
         return false;
     }
     state.options = settings.options;
     const FitSettingsReading fitSettings = ReadFitSettingsFile(command.fitSettingsFile);
     if (!fitSettings.status.ok()) {
-        err << kProgram << fitSettings.status.message() << "\n";
+        Say(err, fitSettings.status.message());
         return false;
     }
     for (const Message& problem : fitSettings.problems) {
-        err << kProgram << Utf8FromPath(command.fitSettingsFile) << ": " << problem << "\n";
+        Say(err, Utf8FromPath(command.fitSettingsFile), ": ", problem);
     }
     state.fit = fitSettings.settings;
     state.fit.tolerance = command.tolerance ? command.tolerance : state.fit.tolerance;
@@ -75,24 +86,23 @@ bool LoadState(const BatchCommand& command, ProgramState& state, std::ostream& e
     }
     DataFileReading loaded = ReadDataFile(command.dataFile, state.options.ignoresCase());
     if (!loaded.status.ok()) {
-        std::string message = loaded.status.message().English();
-        while (!message.empty() && message.back() == '\n') {
-            message.pop_back();
-        }
         // A second line names the file and the reason already.
-        std::string::size_type lineEnd = 0;
-        while ((lineEnd = message.find('\n', lineEnd)) != std::string::npos) {
-            message.insert(lineEnd + 1, kProgram);
-            lineEnd += 1;
+        std::istringstream lines(loaded.status.message().English());
+        bool first = true;
+        for (std::string line; std::getline(lines, line); first = false) {
+            if (first) {
+                Say(err, Utf8FromPath(command.dataFile), ": ", line);
+            } else {
+                Say(err, line);
+            }
         }
-        err << kProgram << Utf8FromPath(command.dataFile) << ": " << message << "\n";
         return false;
     }
     state.elements = std::move(loaded.elements);
     state.solvents = std::move(loaded.solvents);
     for (const Message& entry :
          UnreadableEntries(state.elements, state.solvents, state.options.ignoresCase())) {
-        err << kProgram << Utf8FromPath(command.dataFile) << ": " << entry << "\n";
+        Say(err, Utf8FromPath(command.dataFile), ": ", entry);
     }
     state.results = ResultHistory(0);  // every text goes to standard output as it comes
     state.inputs.estimationWater =
@@ -174,15 +184,15 @@ void BatchCommandRun::write(const std::string& file, const BatchRecordEvent& eve
     checkOutput();
     for (const RunNote& note : RunNotes(event.status, !event.text.empty(), event.warnings)) {
         m_progress.clear();
-        m_err << kProgram << file << ":" << event.lineNumber << ": "
-              << (note.kind == RunNote::Kind::kWarning ? "warning: " : "") << note.text << "\n";
+        Say(m_err, file, ":", event.lineNumber, ": ",
+            note.kind == RunNote::Kind::kWarning ? "warning: " : "", note.text);
     }
 }
 
 void BatchCommandRun::sayCountProblems(const std::string& file, const BatchSummary& summary) {
     for (const Message& problem : CountProblems(summary)) {
         m_progress.clear();
-        m_err << kProgram << file << ": " << problem << "\n";
+        Say(m_err, file, ": ", problem);
     }
     // A file that ran nothing (a count of 0, an empty file, /dev/null) is no success to report;
     // CountProblems said why.
@@ -191,8 +201,8 @@ void BatchCommandRun::sayCountProblems(const std::string& file, const BatchSumma
     }
     if (const std::optional<Message> water = WaterNotUsedNotice(summary)) {
         m_progress.clear();
-        m_err << kProgram << file << ": warning: " << *water
-              << " Give --estimation-water=1 or --calculation-water=1 to use it.\n";
+        Say(m_err, file, ": warning: ", *water,
+            " Give --estimation-water=1 or --calculation-water=1 to use it.");
     }
 }
 
@@ -219,7 +229,7 @@ void BatchCommandRun::runFile(const std::string& file, std::istream& standardInp
     if (!run.status.ok()) {
         m_progress.clear();
         // The shell's wording: lower case after the program's name.
-        m_err << kProgram << "cannot open " << file << ": " << run.status.message() << "\n";
+        Say(m_err, "cannot open ", file, ": ", run.status.message());
         m_exitCode = 1;
     }
 }

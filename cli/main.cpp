@@ -59,6 +59,11 @@ void StopOnSignals() {
     for (const SignalText& stop : kStopTexts) {
         std::signal(stop.signal, StopOnSignal);
     }
+#if defined(SIGXFSZ)
+    // Past a file-size limit a write then fails with its cause, which the run says, instead of
+    // the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 bool StandardErrorIsATerminal() {

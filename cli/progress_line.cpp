@@ -1,8 +1,12 @@
 #include "cli/progress_line.h"
 
+#include "core/words.h"
+
 namespace carvex {
 
-void ProgressLine::show(const std::string& text) {
+void ProgressLine::show(const std::string& shown) {
+    // The file's name may hold control characters; the line's own \r must stay the only one.
+    const std::string text = EscapeControls(shown);
     const auto now = std::chrono::steady_clock::now();
     if (!m_shown || (m_width > 0 && now - m_last < std::chrono::milliseconds(100))) {
         return;

@@ -35,6 +35,11 @@ Message NotANumber(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" is not a number."), {Verbatim(field), Verbatim(text)});
 }
 
+Message TooLargeForAResult(std::string_view field, std::string_view value) {
+    return Words(CARVEX_TEXT("%1: %2 is too large to give a finite result."),
+                 {Verbatim(field), Verbatim(value)});
+}
+
 Message NotAPercentage(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" is not between 0 and 100."),
                  {Verbatim(field), Verbatim(text)});

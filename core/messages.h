@@ -31,6 +31,8 @@ Message NotInElementTable(std::string_view symbol);
 Message NotUnderstoodFrom(std::string_view rest);
 // "FOUND C: \"58.1x\" is not a number."
 Message NotANumber(std::string_view field, std::string_view text);
+// "SOLVENT 1: 1e+307 is too large to give a finite result."
+Message TooLargeForAResult(std::string_view field, std::string_view value);
 // "FOUND C: \"120\" is not between 0 and 100."
 Message NotAPercentage(std::string_view field, std::string_view text);
 // "FOUND C: \"71.3/71.4/71.5/71.6\" gives more than three values; ..."

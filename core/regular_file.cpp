@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/messages.h"
+#include "core/words.h"
 
 #if defined(_WIN32)
 #include <io.h>
@@ -198,6 +199,11 @@ FileContents ReadRegularFile(const std::filesystem::path& path, std::uint64_t ma
     char chunk[1 << 14];
     for (std::streamsize got = 0; (got = buffer.sgetn(chunk, sizeof chunk)) > 0;) {
         contents.bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    // Every file read whole is a text; an editor's byte-order mark is no part of it.
+    if (const std::string_view text = WithoutByteOrderMark(contents.bytes);
+        text.size() != contents.bytes.size()) {
+        contents.bytes.erase(0, contents.bytes.size() - text.size());
     }
     if (buffer.readFailed()) {
         contents.status = Failed(messages::FileNotRead());

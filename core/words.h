@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,5 +41,13 @@ constexpr std::string_view TrimSpacesAndTabs(std::string_view text) {
 std::vector<std::string_view> SplitWords(
     std::string_view line, bool (*isBlank)(char),
     std::size_t maxWords = std::numeric_limits<std::size_t>::max());
+
+// `text` with its control characters (C0, DEL and the C1 controls) written as \x1b or \u009b:
+// text from a file shown on a terminal or a status line can then neither move the cursor,
+// retitle or clear a terminal, set its clipboard, nor break a line.
+std::string EscapeControls(std::string_view text);
+
+// `text` without a UTF-8 byte-order mark at its start, which some editors write.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 }  // namespace carvex

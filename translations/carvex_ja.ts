@@ -989,5 +989,9 @@ Save the table without them?</source>
         <source>The file was read no further than line %1, which is too long: %2 records did not run.</source>
         <translation>ファイルは長すぎる%1行目より先を読んでいません。%2件のレコードが実行されませんでした。</translation>
     </message>
+    <message>
+        <source>%1: %2 is too large to give a finite result.</source>
+        <translation>%1: %2は大きすぎて有限の結果になりません。</translation>
+    </message>
 </context>
 </TS>

@@ -16,8 +16,30 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     fit();
 }
 
+namespace {
+
+// A record's text quoted from a file may hold control characters: written as \x1b or \u009b
+// they show what is there, where a label would draw nothing or break the line. The program's
+// own line breaks stay.
+QString WithControlsShown(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u'\n' || !(code < 0x20 || (code >= 0x7F && code <= 0x9F))) {
+            shown += c;
+        } else {
+            shown += code < 0x80 ? QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'))
+                                 : QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 void StatusLine::say(const QString& text) {
-    m_text = text;
+    m_text = WithControlsShown(text);
     fit();
     // Screen readers hear the whole text each time it is said, the same words again too.
     if (accessibleName() == m_text) {

@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         AboutCase{"Version", std::string("3.4.2"), "\nThe latest version is 3.4.2."},
         AboutCase{"LineBreakKept", std::string("3.4.2\r\n"), "\nThe latest version is 3.4.2\r\n."},
         AboutCase{"EmptyAnswer", std::string(), "\nThe latest version is ."},
+        // An editor's byte-order mark is no part of the answer.
+        AboutCase{"ByteOrderMarkLeftOut",
+                  std::string("\xEF\xBB\xBF"
+                              "3.4.2"),
+                  "\nThe latest version is 3.4.2."},
         AboutCase{"MarkupAsText", std::string("<b>4</b>"), "\nThe latest version is <b>4</b>."},
         AboutCase{"LongCutAt31", std::string(1000, '9'),
                   "\nThe latest version is " + std::string(31, '9') + "."},

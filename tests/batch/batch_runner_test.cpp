@@ -172,6 +172,16 @@ TEST(RunBatchTest, ASolventNameNotInTheTableIsRefusedWithTheNamesMeant) {
     }
 }
 
+// A byte-order mark some editors write before the count is no part of it.
+TEST(RunBatchTest, AByteOrderMarkBeforeTheCountIsSkipped) {
+    BatchHarness run;
+    run.batch(
+        "\xEF\xBB\xBF"
+        "1\n0 CH4\n");
+    EXPECT_EQ(run.summary.recordsRun, 1);
+    EXPECT_FALSE(run.summary.noRecordCount);
+}
+
 // A blank inside the formula shifts every field after it; the record says so instead of naming
 // a field that only the shift made wrong.
 TEST(RunBatchTest, AFormulaSplitByBlanksIsNamed) {

@@ -208,6 +208,25 @@ TEST_F(CarvexBatchTest, ARunOfNothingOrOnSettingsNotThereIsNoSuccess) {
     }
 }
 
+// Past a file-size limit the run ends with the cause, not killed by the signal without a word.
+TEST_F(CarvexBatchTest, AFileSizeLimitEndsTheRunWithItsCause) {
+    std::string batch = "40\n";
+    for (int i = 0; i < 40; ++i) {
+        batch += "0 CH4\n";
+    }
+    const fs::path file = write("many.txt", batch);
+    const fs::path out = m_directory / "limited.txt";
+    const std::string command = "ulimit -f 1; " + Quote(CARVEX_BATCH_EXECUTABLE) + " --data " +
+                                Data("whole-weights.dat") + " " + settings("") + " " +
+                                Quote(file.string()) + " > " + Quote(out.string()) + " 2> " +
+                                Quote((m_directory / "err.txt").string());
+    const int status = std::system(("sh -c " + Quote(command)).c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(testing::ReadFileBytes(m_directory / "err.txt"),
+              "carvex-batch: writing the results failed: File too large\n");
+}
+
 // A line that never ends is refused once it passes the limit, and the file is read no further:
 // the run ends in bounded time with what it could run.
 TEST_F(CarvexBatchTest, ALineTooLongEndsTheFileThere) {

@@ -105,6 +105,17 @@ TEST(FitSettingsTest, WrittenSettingsReadBack) {
     EXPECT_EQ(FormatFitSettings(FitSettings{}), "journal ACS\nscatter 0.25 0.25 0.25 0.25\n");
 }
 
+// An editor's byte-order mark before the first line is no part of it: RSC stays RSC.
+TEST(FitSettingsTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    const testing::TempFolder folder;
+    const std::filesystem::path path = folder / "carvex.conf";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBFjournal RSC\ntolerance 0.3\n";
+    const FitSettingsReading read = ReadFitSettingsFile(path);
+    EXPECT_TRUE(read.status.ok());
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_EQ(read.settings.journal, JournalStyle::kRsc);
+}
+
 TEST(FitSettingsTest, AMissingFileGivesTheDefaultsAndAFolderIsRefused) {
     const testing::TempFolder folder;
     const std::filesystem::path missing = folder / "carvex.conf";
