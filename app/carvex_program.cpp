@@ -2,11 +2,18 @@
 
 #include <QCursor>
 #include <QSettings>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/window_placement.h"
+#include "core/atomic_file.h"
 #include "core/data_file.h"
 #include "core/fit_settings.h"
+#include "core/limits.h"
 #include "core/messages.h"
+#include "core/regular_file.h"
 #include "core/settings_file.h"
 #include "core/utf8_path.h"
 #include "ui/dialog_service.h"
@@ -74,12 +81,37 @@ bool CarvexProgram::start() {
     return true;
 }
 
+namespace {
+
+// Writes `text` to `file` unless the file holds it already; why it could not, or nothing.
+std::optional<Message> Keep(const std::filesystem::path& file, const std::string& text) {
+    const FileContents held = ReadRegularFile(file, kMaxTableFileBytes);
+    if (held.status.ok() && held.bytes == text) {
+        return std::nullopt;
+    }
+    Status written = WriteFileAtomically(file, text);
+    return written.ok() ? std::nullopt : std::optional<Message>(written.message());
+}
+
+}  // namespace
+
 void CarvexProgram::shutDown() {
-    // An unwritable settings file costs only this run's options; there is nobody left to tell.
     std::error_code ignored;
     std::filesystem::create_directories(m_files.settingsFile.parent_path(), ignored);
-    static_cast<void>(WriteSettingsFile(m_files.settingsFile, m_state.options));
-    static_cast<void>(WriteFitSettingsFile(m_files.fitSettingsFile, m_state.fit));
+    // Options the user changed and the program cannot keep are said, naming the file and the
+    // cause: the next start would otherwise run on other options without a word. A file that
+    // holds them already is left alone, so a read-only one that is up to date says nothing.
+    QStringList notKept;
+    for (const auto& [file, text] :
+         {std::pair{m_files.settingsFile, FormatSettings(m_state.options)},
+          std::pair{m_files.fitSettingsFile, FormatFitSettings(m_state.fit)}}) {
+        if (const std::optional<Message> problem = Keep(file, text)) {
+            notKept << Shown(messages::OptionsNotKept(*problem));
+        }
+    }
+    if (!notKept.isEmpty()) {
+        m_dialogs.showError(nullptr, QStringLiteral("Carvex 3"), notKept.join('\n'));
+    }
     if (m_window) {
         static_cast<void>(SaveWindowPlacement(*m_window, m_files.windowFile));
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -145,6 +146,40 @@ Temporary CreateTemporary(const fs::path& target) {
     return temporary;
 }
 
+// ".cvx.dat.1a2b3c4d.partial" for the target cvx.dat: a name only CreateTemporary gives.
+bool IsPartialOf(const std::string& name, const std::string& target) {
+    constexpr std::string_view kEnd = ".partial";
+    constexpr std::size_t kDigits = 8;
+    const std::string begin = "." + target + ".";
+    if (name.size() != begin.size() + kDigits + kEnd.size() || !name.starts_with(begin) ||
+        !name.ends_with(kEnd)) {
+        return false;
+    }
+    const std::string_view digits = std::string_view(name).substr(begin.size(), kDigits);
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// A write killed midway (power cut, kill -9) leaves its partial file behind; the next save
+// removes those of the target that no save has touched for a minute, so none stays for good.
+void RemoveStalePartials(const fs::path& target) {
+    std::error_code error;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string name = target.filename().string();
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code entryError;
+        if (!IsPartialOf(entry->path().filename().string(), name) ||
+            !entry->is_regular_file(entryError) || entry->is_symlink(entryError)) {
+            continue;
+        }
+        const auto written = entry->last_write_time(entryError);
+        if (!entryError && now - written > std::chrono::minutes(1)) {
+            fs::remove(entry->path(), entryError);
+        }
+    }
+}
+
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const long written = WriteSome(descriptor, bytes.data(), bytes.size());
@@ -179,6 +214,7 @@ Status WriteFileAtomically(const fs::path& path, std::string_view bytes) {
         return Failed(path, messages::FileReadOnly());
     }
 
+    RemoveStalePartials(target);
     Temporary temporary = CreateTemporary(target);
     if (temporary.descriptor < 0) {
         return Failed(path, ErrnoText(errno, messages::NoTemporaryFile()));

@@ -35,6 +35,10 @@ Message NotANumber(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" is not a number."), {Verbatim(field), Verbatim(text)});
 }
 
+Message OptionsNotKept(const Message& problem) {
+    return Words(CARVEX_TEXT("The options could not be kept for the next start: %1"), {problem});
+}
+
 Message TooLargeForAResult(std::string_view field, std::string_view value) {
     return Words(CARVEX_TEXT("%1: %2 is too large to give a finite result."),
                  {Verbatim(field), Verbatim(value)});

@@ -31,6 +31,8 @@ Message NotInElementTable(std::string_view symbol);
 Message NotUnderstoodFrom(std::string_view rest);
 // "FOUND C: \"58.1x\" is not a number."
 Message NotANumber(std::string_view field, std::string_view text);
+// "The options could not be kept for the next start: cvx.tmp: Permission denied"
+Message OptionsNotKept(const Message& problem);
 // "SOLVENT 1: 1e+307 is too large to give a finite result."
 Message TooLargeForAResult(std::string_view field, std::string_view value);
 // "FOUND C: \"120\" is not between 0 and 100."

@@ -993,5 +993,9 @@ Save the table without them?</source>
         <source>%1: %2 is too large to give a finite result.</source>
         <translation>%1: %2は大きすぎて有限の結果になりません。</translation>
     </message>
+    <message>
+        <source>The options could not be kept for the next start: %1</source>
+        <translation>次回の起動のためにオプションを保存できませんでした: %1</translation>
+    </message>
 </context>
 </TS>

@@ -181,5 +181,29 @@ TEST_F(DiskFaultTest, ADataFileThatVanishedIsWrittenAnew) {
     EXPECT_EQ(read.elements.elements.size(), 4u);
 }
 
+// A write killed midway leaves its partial file; the next save removes those of its target
+// that no save has touched for a minute, and nothing else.
+TEST_F(DiskFaultTest, StalePartialFilesOfTheTargetAreRemovedAtTheNextSave) {
+    const fs::path target = m_directory / "cvx.tmp";
+    const auto make = [&](const std::string& name, bool old) {
+        const fs::path path = m_directory / name;
+        std::ofstream(path) << "0 0";
+        if (old) {
+            fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        }
+        return path;
+    };
+    const fs::path stale = make(".cvx.tmp.0123abcd.partial", true);
+    const fs::path fresh = make(".cvx.tmp.89abcdef.partial", false);
+    const fs::path otherTarget = make(".cvx.dat.0123abcd.partial", true);
+    const fs::path notOurs = make(".cvx.tmp.backup.partial", true);
+    ASSERT_TRUE(WriteFileAtomically(target, "0 0 1 0 1 3\n").ok());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));  // perhaps another save going on
+    EXPECT_TRUE(fs::exists(otherTarget));
+    EXPECT_TRUE(fs::exists(notOurs));
+    EXPECT_EQ(testing::ReadFileBytes(target), "0 0 1 0 1 3\n");
+}
+
 }  // namespace
 }  // namespace carvex

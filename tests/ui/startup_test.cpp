@@ -24,6 +24,7 @@ class StartupTest : public QObject {
     void menuChecksFollowTheSettings_data();
     void menuChecksFollowTheSettings();
     void optionsAreWrittenBackUnchanged();
+    void optionsThatCannotBeKeptAreSaid();
     void waterOnAtStartChecksTheEstimationBoxOnly();
     void aDataFileOverItsLimitsEndsWithItsMessage();
     void theWindowIsTitledAndResizable();
@@ -117,6 +118,27 @@ void StartupTest::optionsAreWrittenBackUnchanged() {
     QCOMPARE(ReadBytes(odd.file("cvx.tmp")), std::string("0 0 9 0 1 1\n"));
 }
 
+// Options changed in the window that cannot be written at exit are said, naming the file and
+// the cause; a file that holds them already is not written, so a read-only one says nothing.
+void StartupTest::optionsThatCannotBeKeptAreSaid() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.program().shutDown();
+    const std::filesystem::path options = gui.file("cvx.tmp");
+    std::filesystem::permissions(options, std::filesystem::perms::owner_read |
+                                              std::filesystem::perms::group_read |
+                                              std::filesystem::perms::others_read);
+    gui.program().shutDown();
+    QCOMPARE(gui.dialogs.takeErrors(), QStringList{});
+    gui.window().runCommand(Command::kShowBestThree);
+    gui.program().shutDown();
+    QCOMPARE(gui.dialogs.takeErrors(),
+             QStringList{QString::fromStdString(
+                 "Carvex 3|The options could not be kept for the next start: " + options.string() +
+                 ": the file is read-only")});
+    QCOMPARE(ReadBytes(options), std::string("0 0 1 0 1 3\n"));
+}
+
 void StartupTest::waterOnAtStartChecksTheEstimationBoxOnly() {
     GuiFixture gui("0 0 1 1 1 3");
     QVERIFY(gui.start());
@@ -164,9 +186,13 @@ void StartupTest::aSettingsFileThatIsAFifoGivesTheDefaults() {
                  "Carvex 3|" + settings.string() +
                  ": a FIFO, not a regular file\nThe options are the defaults.")});
     QCOMPARE(gui.state().options.reportStyle, Options{}.reportStyle);
-    // Closing leaves the FIFO as it is: it is not replaced by a file.
+    // Closing leaves the FIFO as it is: it is not replaced by a file, and says so.
     gui.program().shutDown();
     QVERIFY(std::filesystem::is_fifo(settings));
+    QCOMPARE(gui.dialogs.takeErrors(),
+             QStringList{QString::fromStdString(
+                 "Carvex 3|The options could not be kept for the next start: " +
+                 settings.string() + ": a FIFO, not a regular file")});
 }
 
 // carvex.conf holds the verdict's settings: what it understands is in force, a line it does not
