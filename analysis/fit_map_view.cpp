@@ -28,7 +28,48 @@ FitMapAxis Narrowed(const FitMapAxis& axis, double low, double high) {
     return narrowed;
 }
 
+// The axes two cells around (x, y) each way, inside the map's axes.
+std::pair<FitMapAxis, FitMapAxis> RegionAround(const FitMap& map, double x, double y) {
+    const auto around = [](const FitMapAxis& axis, int cells, double at) {
+        const double cell = (axis.to - axis.from) / std::max(1, cells - 1);
+        FitMapAxis narrowed = axis;
+        narrowed.from = std::max(axis.from, at - 2.0 * cell);
+        narrowed.to = std::min(axis.to, at + 2.0 * cell);
+        return narrowed;
+    };
+    return {around(map.x, map.columns, x), around(map.y, map.rows, y)};
+}
+
+// Narrowing stops here: a fit narrower than this many cells down is no region a chemist reads.
+constexpr int kMostNarrowings = 8;
+
 }  // namespace
+
+std::optional<FitMap> ZoomToTheFit(const FitMap& map, double tolerance,
+                                   std::optional<std::pair<double, double>> fittingBest,
+                                   const FitMapOfAxes& compute) {
+    if (const auto region = RegionThatFits(map, tolerance)) {
+        return compute(region->first, region->second);
+    }
+    if (!fittingBest) {
+        return std::nullopt;
+    }
+    FitMap zoomed = map;
+    for (int step = 0; step < kMostNarrowings; ++step) {
+        const auto [x, y] = RegionAround(zoomed, fittingBest->first, fittingBest->second);
+        zoomed = compute(x, y);
+        if (const auto region = RegionThatFits(zoomed, tolerance)) {
+            return compute(region->first, region->second);
+        }
+    }
+    return zoomed;
+}
+
+bool AllBeyondTheScale(const FitMap& map, double tolerance) {
+    return !map.largestError.empty() &&
+           std::all_of(map.largestError.begin(), map.largestError.end(),
+                       [tolerance](double error) { return error > 3.0 * tolerance; });
+}
 
 std::vector<double> AxisTicks(double from, double to, int maxTicks) {
     std::vector<double> ticks;

@@ -122,6 +122,10 @@
         <source>%1 is held at %2, the search&apos;s best.</source>
         <translation>%1 は探索の最良値 %2 に固定。</translation>
     </message>
+    <message>
+        <source>Every point of this map lies beyond %1 %, the top of the scale.</source>
+        <translation>このマップのどの点も目盛りの上限%1 %を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>carvex::FitSettingsDialog</name>

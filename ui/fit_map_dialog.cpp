@@ -145,13 +145,21 @@ void FitMapDialog::redraw() {
     const Explanation& best = *m_fit.listBest;
     const Amounts& fixed = best.best.amounts;
     const double tolerance = m_fit.tolerance;
-    m_map = ComputeFitMap(best.compound, m_elements, fixed, AxisOf(m_request, xComponent),
-                          AxisOf(m_request, yComponent), kMapSize, kMapSize);
-    const auto region = RegionThatFits(m_map, tolerance);
-    m_zoom->setEnabled(region.has_value());
-    if (region && m_zoom->isChecked()) {
-        m_map = ComputeFitMap(best.compound, m_elements, fixed, region->first, region->second,
-                              kMapSize, kMapSize);
+    const FitMapOfAxes compute = [&](const FitMapAxis& x, const FitMapAxis& y) {
+        return ComputeFitMap(best.compound, m_elements, fixed, x, y, kMapSize, kMapSize);
+    };
+    m_map = compute(AxisOf(m_request, xComponent), AxisOf(m_request, yComponent));
+    // The search's best fits even where the fit is narrower than a cell of the whole map.
+    const auto fittingBest = best.withinTolerance
+                                 ? std::optional(std::pair{AmountOf(m_request, best, xComponent),
+                                                           AmountOf(m_request, best, yComponent)})
+                                 : std::nullopt;
+    const bool canZoom = RegionThatFits(m_map, tolerance).has_value() || fittingBest.has_value();
+    m_zoom->setEnabled(canZoom);
+    if (canZoom && m_zoom->isChecked()) {
+        if (std::optional<FitMap> zoomed = ZoomToTheFit(m_map, tolerance, fittingBest, compute)) {
+            m_map = std::move(*zoomed);
+        }
     }
     m_canvas->showMap(m_map, tolerance, m_xAxis->currentText(), m_yAxis->currentText(),
                       markers(xComponent, yComponent));
@@ -161,6 +169,11 @@ void FitMapDialog::redraw() {
            "search's best; squares: the explanations in this plane.")
             .arg(m_xAxis->currentText(), Two(m_map.x.from), Two(m_map.x.to), m_yAxis->currentText(),
                  Two(m_map.y.from), Two(m_map.y.to), Two(tolerance));
+    if (AllBeyondTheScale(m_map, tolerance)) {
+        axes += QLatin1Char(' ') + tr("Every point of this map lies beyond %1 %, the top of the "
+                                      "scale.")
+                                       .arg(Two(3.0 * tolerance));
+    }
     for (const int component : m_components) {
         if (component != xComponent && component != yComponent) {
             axes += QLatin1Char(' ') +

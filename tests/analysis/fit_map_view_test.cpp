@@ -75,5 +75,48 @@ TEST(RegionThatFitsTest, FramesTheCellsWithinTheToleranceWithRoomAround) {
     EXPECT_FALSE(RegionThatFits(MapOf([](int, int) { return false; }), 0.4).has_value());
 }
 
+// A valley of fit narrower than a cell of the whole map, as a range of 0 to 100 searched in
+// steps of 0.01 gives: the largest error grows 100 % for each unit away from (37.123, 2).
+FitMap ValleyMap(const FitMapAxis& x, const FitMapAxis& y) {
+    FitMap map;
+    map.x = x;
+    map.y = y;
+    map.columns = 200;
+    map.rows = 200;
+    for (int row = 0; row < map.rows; ++row) {
+        for (int column = 0; column < map.columns; ++column) {
+            map.largestError.push_back(100.0 * (std::abs(map.amountX(column) - 37.123) +
+                                                std::abs(map.amountY(row) - 2.0)));
+        }
+    }
+    return map;
+}
+
+TEST(ZoomToTheFitTest, ZoomsToABestThatFitsWhereNoCellOfTheWholeMapDoes) {
+    const FitMap whole = ValleyMap({0, 0.0, 100.0}, {1, 0.0, 10.0});
+    ASSERT_FALSE(RegionThatFits(whole, 0.4).has_value());
+    EXPECT_TRUE(AllBeyondTheScale(whole, 0.4));
+    const std::optional<FitMap> zoomed =
+        ZoomToTheFit(whole, 0.4, std::pair{37.123, 2.0}, ValleyMap);
+    ASSERT_TRUE(zoomed.has_value());
+    EXPECT_TRUE(RegionThatFits(*zoomed, 0.4).has_value());
+    EXPECT_FALSE(AllBeyondTheScale(*zoomed, 0.4));
+    EXPECT_LE(zoomed->x.from, 37.123);
+    EXPECT_GE(zoomed->x.to, 37.123);
+    EXPECT_LE(zoomed->y.from, 2.0);
+    EXPECT_GE(zoomed->y.to, 2.0);
+    // Where the best does not fit either, there is nothing to zoom to.
+    EXPECT_FALSE(ZoomToTheFit(whole, 0.4, std::nullopt, ValleyMap).has_value());
+}
+
+TEST(ZoomToTheFitTest, AMapWithCellsThatFitZoomsToThem) {
+    const FitMap wide = ValleyMap({0, 30.0, 45.0}, {1, 0.0, 4.0});
+    ASSERT_TRUE(RegionThatFits(wide, 10.0).has_value());
+    const std::optional<FitMap> zoomed = ZoomToTheFit(wide, 10.0, std::nullopt, ValleyMap);
+    ASSERT_TRUE(zoomed.has_value());
+    EXPECT_GT(zoomed->x.from, 30.0);
+    EXPECT_LT(zoomed->x.to, 45.0);
+}
+
 }  // namespace
 }  // namespace carvex
