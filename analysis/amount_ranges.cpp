@@ -53,16 +53,16 @@ class RangeWalk {
     // The misfit rule: only one division a point, the percentages being the masses over the
     // total.
     bool within(const SolventMasses& masses, const WaterMasses& water) const {
-        const double hydrogen = masses.hydrogen + water.hydrogen;
         const double scale = 100.0 / (masses.total + water.hydrogen + water.oxygen);
-        const std::array<double, kAnalysedElements>& found = m_grid.target.found;
-        const double dC = masses.carbon * scale - found[0];
-        const double dH = hydrogen * scale - found[1];
-        const double dN = masses.nitrogen * scale - found[2];
-        const double dS = masses.sulfur * scale - found[3];
-        return dC * dC * m_weights[0] + dH * dH * m_weights[1] + dN * dN * m_weights[2] +
-                   dS * dS * m_weights[3] <=
-               m_limit;
+        const AnalysedValues& found = m_grid.target.found;
+        double misfit = 0.0;
+        for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+            const double mass =
+                e == kHydrogen ? masses.element[e] + water.hydrogen : masses.element[e];
+            const double difference = mass * scale - found[e];
+            misfit += difference * difference * m_weights[e];
+        }
+        return misfit <= m_limit;
     }
     void add(std::size_t i, std::size_t j, std::size_t k) {
         m_extents[0].add((*m_grid.amounts[0])[i]);

@@ -96,9 +96,9 @@ std::string ShortestText(double value) {
 // of a solvent) is refused naming its field, never printed as nan, inf or 0.
 std::optional<Message> NotFiniteField(const AnalysisRequest& request,
                                       const MixturePercentages& mixture) {
-    const bool finite = std::isfinite(mixture.mixtureWeight) && std::isfinite(mixture.calcC) &&
-                        std::isfinite(mixture.calcH) && std::isfinite(mixture.calcN) &&
-                        std::isfinite(mixture.calcS);
+    const bool finite = std::isfinite(mixture.mixtureWeight) &&
+                        std::all_of(mixture.calculated.begin(), mixture.calculated.end(),
+                                    [](double percent) { return std::isfinite(percent); });
     if (!finite) {
         const auto largest = std::max_element(request.amounts.begin(), request.amounts.end());
         const auto k = static_cast<std::size_t>(largest - request.amounts.begin());

@@ -27,7 +27,7 @@ double Misfit(const std::array<double, kAnalysedElements>& calculated,
 }
 
 std::array<double, kAnalysedElements> CalculatedOf(const MixturePercentages& mixture) {
-    return {mixture.calcC, mixture.calcH, mixture.calcN, mixture.calcS};
+    return mixture.calculated;
 }
 
 }  // namespace carvex

@@ -13,8 +13,6 @@ namespace {
 constexpr std::array<std::string_view, kAnalysedElements> kFoundFields = {"FOUND C", "FOUND H",
                                                                           "FOUND N", "FOUND S"};
 constexpr int kMaxReplicates = 3;
-constexpr std::size_t kNitrogen = 2;
-constexpr std::size_t kSulfur = 3;
 
 }  // namespace
 

@@ -86,7 +86,8 @@ ElementFlags NamedElements(const FoundValues& found, const MixturePercentages& e
     for (std::size_t e = 0; e < named.size(); ++e) {
         named[e] = found.determined[e] && found.spread[e].replicates > 0;
     }
-    named[kFoundN] = named[kFoundN] && (explained.calcN != 0.0 || found.mean[kFoundN] != 0.0);
+    named[kFoundN] =
+        named[kFoundN] && (explained.calculated[kNitrogen] != 0.0 || found.mean[kFoundN] != 0.0);
     return named;
 }
 

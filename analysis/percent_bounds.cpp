@@ -37,23 +37,25 @@ Interval PercentOf(const Interval& mass, const Interval& total) {
 // each computed mass lies between its values at the box's corners. Hydrogen and the total add
 // the water's terms, taken here at their own extremes.
 PercentIntervals RoundingEnclosure(const BoxCorners& c) {
-    auto over = [&c](double SolventMasses::*part) {
+    const auto over = [&c](auto part) {
         return Around(
-            {c.solvents[0].*part, c.solvents[1].*part, c.solvents[2].*part, c.solvents[3].*part});
+            {part(c.solvents[0]), part(c.solvents[1]), part(c.solvents[2]), part(c.solvents[3])});
     };
-    const Interval carbon = over(&SolventMasses::carbon);
-    const Interval hydrogen = over(&SolventMasses::hydrogen);
-    const Interval nitrogen = over(&SolventMasses::nitrogen);
-    const Interval sulfur = over(&SolventMasses::sulfur);
-    const Interval solventsTotal = over(&SolventMasses::total);
+    const Interval solventsTotal = over([](const SolventMasses& m) { return m.total; });
     const Interval waterH = Around({c.water[0].hydrogen, c.water[1].hydrogen});
     const Interval waterO = Around({c.water[0].oxygen, c.water[1].oxygen});
     // The same sums, in the same order, as MixtureEvaluator::percentages.
-    const Interval allHydrogen{hydrogen.low + waterH.low, hydrogen.high + waterH.high};
     const Interval total{solventsTotal.low + waterH.low + waterO.low,
                          solventsTotal.high + waterH.high + waterO.high};
-    return {PercentOf(carbon, total), PercentOf(allHydrogen, total), PercentOf(nitrogen, total),
-            PercentOf(sulfur, total)};
+    PercentIntervals bounds;
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+        Interval mass = over([e](const SolventMasses& m) { return m.element[e]; });
+        if (e == kHydrogen) {
+            mass = {mass.low + waterH.low, mass.high + waterH.high};
+        }
+        bounds[e] = PercentOf(mass, total);
+    }
+    return bounds;
 }
 
 // (b) The exact percentage is a ratio of two affine functions of the amounts with a positive
@@ -72,14 +74,14 @@ PercentIntervals ExactEnclosure(const BoxCorners& c) {
     constexpr double kSmallestTotal = 1e-3;
     for (const MixturePercentages& corner : c.percentages) {
         if (!(corner.mixtureWeight >= kSmallestTotal) || !std::isfinite(corner.mixtureWeight)) {
-            return {kEverything, kEverything, kEverything, kEverything};
+            PercentIntervals everything;
+            everything.fill(kEverything);
+            return everything;
         }
     }
     PercentIntervals bounds;
     for (std::size_t e = 0; e < bounds.size(); ++e) {
-        auto part = [e](const MixturePercentages& p) {
-            return e == 0 ? p.calcC : e == 1 ? p.calcH : e == 2 ? p.calcN : p.calcS;
-        };
+        auto part = [e](const MixturePercentages& p) { return p.calculated[e]; };
         Interval range{kInfinity, -kInfinity};
         for (const MixturePercentages& corner : c.percentages) {
             range.low = std::min(range.low, part(corner));

@@ -109,14 +109,14 @@ class BoxSearch {
 
 ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
     const BoxCorners corners = CornersOf(m_grid, box);
-    for (std::size_t c = 0; c < 8; ++c) {
-        const std::size_t i = (c & 4) != 0 ? box.high[0] : box.low[0];
-        const std::size_t j = (c & 2) != 0 ? box.high[1] : box.low[1];
-        const std::size_t k = (c & 1) != 0 ? box.high[2] : box.low[2];
+    for (std::size_t c = 0; c < kBoxCorners; ++c) {
+        const std::size_t i = (c & CornerBit(0)) != 0 ? box.high[0] : box.low[0];
+        const std::size_t j = (c & CornerBit(1)) != 0 ? box.high[1] : box.low[1];
+        const std::size_t k = (c & CornerBit(2)) != 0 ? box.high[2] : box.low[2];
         const MixturePercentages& p = corners.percentages[c];
         m_kept.offer(ScoreCandidate(p, m_grid.target).score, m_grid.index(i, j, k));
     }
-    m_scored += 8;
+    m_scored += kBoxCorners;
     // Split where the percentages change most between the box's ends; of equal changes the
     // longest axis.
     double largestChange = -1.0;
@@ -127,9 +127,11 @@ ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
             continue;
         }
         const MixturePercentages& from = corners.percentages[0];
-        const MixturePercentages& to = corners.percentages[std::size_t{4} >> ax];
-        const double change = std::fabs(to.calcC - from.calcC) + std::fabs(to.calcH - from.calcH) +
-                              std::fabs(to.calcN - from.calcN) + std::fabs(to.calcS - from.calcS);
+        const MixturePercentages& to = corners.percentages[CornerBit(ax)];
+        double change = 0.0;
+        for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+            change += std::fabs(to.calculated[e] - from.calculated[e]);
+        }
         const auto length = box.high[ax] - box.low[ax];
         const bool longer = axis >= 0 && length > box.high[static_cast<std::size_t>(axis)] -
                                                       box.low[static_cast<std::size_t>(axis)];

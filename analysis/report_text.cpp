@@ -46,15 +46,11 @@ struct ElementFigures {
 std::vector<ElementFigures> Figures(const Compound& compound, const Evaluation& mixture) {
     const MixturePercentages& calc = mixture.calculated;
     const std::array<DecimalFigure, kAnalysedElements>& found = compound.foundFigures;
-    const std::array<ElementFigures, kAnalysedElements> all = {
-        {{"C", mixture.errorC, calc.calcC, found[0]},
-         {"H", mixture.errorH, calc.calcH, found[1]},
-         {"N", mixture.errorN, calc.calcN, found[2]},
-         {"S", mixture.errorS, calc.calcS, found[3]}}};
     std::vector<ElementFigures> figures;
-    for (std::size_t e = 0; e < all.size(); ++e) {
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
         if (compound.determined[e]) {
-            figures.push_back(all[e]);
+            figures.push_back(
+                {kAnalysedSymbols[e], mixture.error[e], calc.calculated[e], found[e]});
         }
     }
     return figures;
@@ -163,8 +159,9 @@ std::string ErrorLine(const Evaluation& mixture) {
 std::string CalculationText(const MixturePercentages& mixture, std::string_view formula,
                             const ReportContext& context) {
     const MixturePercentages& c = mixture;
-    std::string text = std::string(formula) + " " + "C, " + Two(c.calcC) + " H, " + Two(c.calcH) +
-                       " N, " + Two(c.calcN) + "  MW, " + FormatFixed(c.mixtureWeight, 2, 7) + ".";
+    std::string text = std::string(formula) + " " + "C, " + Two(c.calculated[kCarbon]) + " H, " +
+                       Two(c.calculated[kHydrogen]) + " N, " + Two(c.calculated[kNitrogen]) +
+                       "  MW, " + FormatFixed(c.mixtureWeight, 2, 7) + ".";
     const double weight = context.weight;
     if (weight > 0.0) {
         // A milligram sample converts to a few micromoles: the figures keep three significant

@@ -75,15 +75,17 @@ BoxCorners CornersOf(const SearchGrid& grid, const GridBox& box) {
     BoxCorners corners;
     const AmountList& solvent1 = *grid.amounts[0];
     const AmountList& solvent2 = *grid.amounts[1];
-    for (std::size_t s = 0; s < 4; ++s) {
-        corners.solvents[s] =
-            grid.evaluator.withSolvents(solvent1[s < 2 ? box.low[0] : box.high[0]],
-                                        solvent2[s % 2 == 0 ? box.low[1] : box.high[1]]);
+    // A solvent corner is a box corner without its water bit.
+    for (std::size_t s = 0; s < kSolventCorners; ++s) {
+        const std::size_t c = s << 1;
+        corners.solvents[s] = grid.evaluator.withSolvents(
+            solvent1[(c & CornerBit(0)) != 0 ? box.high[0] : box.low[0]],
+            solvent2[(c & CornerBit(1)) != 0 ? box.high[1] : box.low[1]]);
     }
     corners.water = {grid.waterMasses[box.low[2]], grid.waterMasses[box.high[2]]};
-    for (std::size_t c = 0; c < 8; ++c) {
-        corners.percentages[c] =
-            MixtureEvaluator::percentages(corners.solvents[c >> 1], corners.water[c & 1]);
+    for (std::size_t c = 0; c < kBoxCorners; ++c) {
+        corners.percentages[c] = MixtureEvaluator::percentages(
+            corners.solvents[c >> 1], corners.water[(c & CornerBit(2)) != 0 ? 1 : 0]);
     }
     return corners;
 }
@@ -107,10 +109,11 @@ namespace {
 template <KnownElements kKnown>
 void OfferRow(const SolventMasses& masses, const WaterMasses* water, std::size_t from,
               std::size_t to, std::uint64_t row, const FoundTarget& target, KeptCandidates& kept) {
-    constexpr bool kWithSulfur = kKnown != KnownElements::kChn;
+    constexpr std::size_t kComputed =
+        kKnown == KnownElements::kChn ? kChnElements : kAnalysedElements;
     for (std::size_t k = from; k < to; ++k) {
         const MixturePercentages mixture =
-            MixtureEvaluator::percentages<kWithSulfur>(masses, water[k]);
+            MixtureEvaluator::percentages<kComputed>(masses, water[k]);
         kept.offer(ScoreCandidate<kKnown>(mixture, target).score, row + k);
     }
 }

@@ -47,10 +47,9 @@ Evaluation EvaluateCandidate(const Compound& compound, const ElementTable& eleme
         ScoreCandidate(evaluation.calculated, TargetOf(compound, options.minimizesErrorSum()));
     evaluation.score = errors.score;
     evaluation.largestError = RoundError(errors.largest);
-    evaluation.errorC = RoundError(errors.errorC);
-    evaluation.errorH = RoundError(errors.errorH);
-    evaluation.errorN = RoundError(errors.errorN);
-    evaluation.errorS = RoundError(errors.errorS);
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+        evaluation.error[e] = RoundError(errors.error[e]);
+    }
     return evaluation;
 }
 

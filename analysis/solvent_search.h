@@ -16,10 +16,7 @@
 namespace carvex {
 
 struct CandidateErrors {
-    double errorC = 0.0;
-    double errorH = 0.0;
-    double errorN = 0.0;
-    double errorS = 0.0;
+    AnalysedValues error{};  // 0 for an element not determined
     double largest = 0.0;
     double score = 0.0;
 };
@@ -31,7 +28,7 @@ enum class Ranking { kLargestError, kErrorSum, kMisfit };
 // What candidates are scored against: the found C, H, N and S, which of them were determined,
 // and how they rank.
 struct FoundTarget {
-    std::array<double, kAnalysedElements> found{};
+    AnalysedValues found{};
     ElementFlags determined = kChnDetermined;
     Ranking ranking = Ranking::kLargestError;
     // The scatter of each found value, for Ranking::kMisfit; 0 for an element not determined.
@@ -56,41 +53,35 @@ template <KnownElements kKnown = KnownElements::kByTarget>
 inline CandidateErrors ScoreCandidate(const MixturePercentages& calc, const FoundTarget& target) {
     const auto determined = [&target](std::size_t e) {
         if constexpr (kKnown == KnownElements::kChn) {
-            return e < 3;
+            return e < kChnElements;
         } else if constexpr (kKnown == KnownElements::kChns) {
             return true;
         } else {
             return target.determined[e];
         }
     };
+    // A CHN scan stops after nitrogen: the others' 0 would change no bit.
+    constexpr std::size_t kScored =
+        kKnown == KnownElements::kChn ? kChnElements : kAnalysedElements;
     CandidateErrors errors;
-    const auto& found = target.found;
-    errors.errorC = determined(0) ? std::fabs(calc.calcC - found[0]) : 0.0;
-    errors.errorH = determined(1) ? std::fabs(calc.calcH - found[1]) : 0.0;
-    errors.errorN = determined(2) ? std::fabs(calc.calcN - found[2]) : 0.0;
-    errors.largest = errors.errorC;
-    if (errors.errorH > errors.largest) {
-        errors.largest = errors.errorH;
+    for (std::size_t e = 0; e < kScored; ++e) {
+        errors.error[e] = determined(e) ? std::fabs(calc.calculated[e] - target.found[e]) : 0.0;
     }
-    if (errors.errorN > errors.largest) {
-        errors.largest = errors.errorN;
-    }
-    double sum = errors.errorC + errors.errorH + errors.errorN;
-    // Without sulfur the figures stop here: adding its 0 would change no bit.
-    if (kKnown != KnownElements::kChn && determined(3)) {
-        errors.errorS = std::fabs(calc.calcS - found[3]);
-        if (errors.errorS > errors.largest) {
-            errors.largest = errors.errorS;
+    // From carbon's error on, so a figure that is not a number stays the largest and the score.
+    errors.largest = errors.error[0];
+    double sum = errors.error[0];
+    for (std::size_t e = 1; e < kScored; ++e) {
+        if (errors.error[e] > errors.largest) {
+            errors.largest = errors.error[e];
         }
-        sum += errors.errorS;
+        sum += errors.error[e];
     }
     switch (target.ranking) {
         case Ranking::kErrorSum:
             errors.score = sum;
             break;
         case Ranking::kMisfit:
-            errors.score = MisfitOfErrors(
-                {errors.errorC, errors.errorH, errors.errorN, errors.errorS}, target.scatter);
+            errors.score = MisfitOfErrors(errors.error, target.scatter);
             break;
         default:
             errors.score = errors.largest;

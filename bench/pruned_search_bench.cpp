@@ -38,8 +38,9 @@ struct Problem {
         }
         const MixturePercentages mixture = ComputeMixture(compound, elements, truth);
         auto reported = [rounded](double v) { return rounded ? std::round(v * 100) / 100 : v; };
-        compound.found = {reported(mixture.calcC), reported(mixture.calcH), reported(mixture.calcN),
-                          reported(mixture.calcS)};
+        compound.found = {
+            reported(mixture.calculated[kCarbon]), reported(mixture.calculated[kHydrogen]),
+            reported(mixture.calculated[kNitrogen]), reported(mixture.calculated[kSulfur])};
     }
 
     // How many candidates the search by bounds scores one by one here.

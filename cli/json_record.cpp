@@ -29,7 +29,7 @@ json Calculated(const MixturePercentages& mixture) {
 }
 
 json Errors(const Evaluation& e, const ElementFlags& determined) {
-    return Percentages({e.errorC, e.errorH, e.errorN, e.errorS}, determined);
+    return Percentages(e.error, determined);
 }
 
 // The replicates of each found value given as two or three: {"C": [71.32, 71.40]}, lowest and

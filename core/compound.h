@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/analysed_elements.h"
 #include "core/decimal_figure.h"
 #include "core/element_counts.h"
 #include "core/element_table.h"
@@ -14,13 +15,6 @@ namespace carvex {
 inline constexpr int kSolvent1Slot = 0;
 inline constexpr int kSolvent2Slot = 1;
 inline constexpr int kWaterSlot = 2;
-
-// The elements an analysis may determine, in the order the texts name them: C, H, N and S.
-inline constexpr std::size_t kAnalysedElements = 4;
-using ElementFlags = std::array<bool, kAnalysedElements>;
-inline constexpr std::array<const char*, kAnalysedElements> kAnalysedSymbols = {"C", "H", "N", "S"};
-// A CHN analysis: sulfur not determined.
-inline constexpr ElementFlags kChnDetermined = {true, true, true, false};
 
 // A solvent the compound may hold: solvent 1 or solvent 2 of an analysis.
 struct ChosenSolvent {
@@ -36,7 +30,7 @@ struct Compound {
     std::string formulaText;  // the compound's formula rebuilt from counts
     std::array<ChosenSolvent, 2> solvents{};
     int solventsInUse = 0;
-    std::array<double, kAnalysedElements> found{};  // C, H, N, S in percent
+    AnalysedValues found{};  // in percent
     // The same as the chemist gave them (the decimals typed, or their exact mean): what the
     // texts print.
     std::array<DecimalFigure, kAnalysedElements> foundFigures{};
@@ -53,10 +47,7 @@ using Amounts = std::array<double, 3>;
 struct Evaluation {
     Amounts amounts{};
     MixturePercentages calculated;
-    double errorC = 0.0;  // rounded to two decimals
-    double errorH = 0.0;
-    double errorN = 0.0;
-    double errorS = 0.0;
+    AnalysedValues error{};     // rounded to two decimals
     double largestError = 0.0;  // rounded to two decimals
     double score = 0.0;         // ranking value, not rounded
 };

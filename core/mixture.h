@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+
+#include "core/analysed_elements.h"
 #include "core/element_counts.h"
 #include "core/element_table.h"
 
@@ -8,10 +11,7 @@ namespace carvex {
 // Masses of carbon, hydrogen, nitrogen and sulfur (each with its isotopes, at their own masses)
 // and the total mass of the compound with given solvent amounts, before water is added.
 struct SolventMasses {
-    double carbon = 0.0;
-    double hydrogen = 0.0;
-    double nitrogen = 0.0;
-    double sulfur = 0.0;
+    AnalysedValues element{};
     double total = 0.0;
 };
 
@@ -22,11 +22,8 @@ struct WaterMasses {
 };
 
 struct MixturePercentages {
-    double calcC = 0.0;
-    double calcH = 0.0;
-    double calcN = 0.0;
-    double calcS = 0.0;
-    double mixtureWeight = 0.0;  // per mole of compound
+    AnalysedValues calculated{};  // percent of each analysed element
+    double mixtureWeight = 0.0;   // per mole of compound
 };
 
 // The percentages of C, H, N and S of a compound with a1 moles of solvent 1, a2 of solvent 2 and aw
@@ -41,15 +38,19 @@ class MixtureEvaluator {
 
     SolventMasses withSolvents(double a1, double a2) const;
     WaterMasses water(double aw) const;
-    // kWithSulfur false leaves calcS at 0 and spares its division, for a search without found
-    // sulfur; the other figures are the same bits.
-    template <bool kWithSulfur = true>
+    // The first kComputed elements only (kChnElements for a search without found sulfur); the
+    // others stay 0, sparing their divisions. The figures computed are the same bits.
+    template <std::size_t kComputed = kAnalysedElements>
     static MixturePercentages percentages(const SolventMasses& solvents, const WaterMasses& water) {
-        const double hydrogen = solvents.hydrogen + water.hydrogen;
         const double total = solvents.total + water.hydrogen + water.oxygen;
-        return {solvents.carbon / total * 100.0, hydrogen / total * 100.0,
-                solvents.nitrogen / total * 100.0,
-                kWithSulfur ? solvents.sulfur / total * 100.0 : 0.0, total};
+        MixturePercentages mixture;
+        for (std::size_t e = 0; e < kComputed; ++e) {
+            const double mass =
+                e == kHydrogen ? solvents.element[e] + water.hydrogen : solvents.element[e];
+            mixture.calculated[e] = mass / total * 100.0;
+        }
+        mixture.mixtureWeight = total;
+        return mixture;
     }
 
     MixturePercentages evaluate(double a1, double a2, double aw) const {
@@ -62,15 +63,14 @@ class MixtureEvaluator {
     bool addsNoNegativeMass() const;
 
   private:
-    double m_compoundMass;
-    double m_compoundCarbon;
-    double m_compoundHydrogen;
-    double m_compoundNitrogen;
-    double m_compoundSulfur;
-    double m_solvent1Carbon, m_solvent1Hydrogen, m_solvent1Nitrogen, m_solvent1Sulfur,
-        m_solvent1Mass;
-    double m_solvent2Carbon, m_solvent2Hydrogen, m_solvent2Nitrogen, m_solvent2Sulfur,
-        m_solvent2Mass;
+    // The mass of each analysed element and the whole mass, per mole.
+    struct Masses {
+        AnalysedValues element{};
+        double total = 0.0;
+    };
+    Masses m_compound;
+    Masses m_solvent1;
+    Masses m_solvent2;
     double m_waterHydrogenPerMole;  // 2 × w(H)
     double m_oxygenWeight;
 };

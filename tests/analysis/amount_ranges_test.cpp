@@ -35,12 +35,12 @@ std::array<std::array<double, 2>, 3> EveryPoint(const AnalysisRequest& request,
             const SolventMasses masses = evaluator.withSolvents(a1, a2);
             for (const double aw : lists[2]) {
                 const WaterMasses water = evaluator.water(aw);
-                const double hydrogen = masses.hydrogen + water.hydrogen;
+                const double hydrogen = masses.element[kHydrogen] + water.hydrogen;
                 const double scale = 100.0 / (masses.total + water.hydrogen + water.oxygen);
-                const double dC = masses.carbon * scale - compound.found[0];
+                const double dC = masses.element[kCarbon] * scale - compound.found[0];
                 const double dH = hydrogen * scale - compound.found[1];
-                const double dN = masses.nitrogen * scale - compound.found[2];
-                const double dS = masses.sulfur * scale - compound.found[3];
+                const double dN = masses.element[kNitrogen] * scale - compound.found[2];
+                const double dS = masses.element[kSulfur] * scale - compound.found[3];
                 const std::array<double, 4> d = {dC, dH, dN, dS};
                 double misfit = 0.0;
                 for (std::size_t e = 0; e < d.size(); ++e) {

@@ -28,8 +28,9 @@ struct PageRun {
         compound.counts = ParseFormula("CH4", state.elements, false).counts;
         compound.solvents[0].counts = state.solvents.solvents[kMeOH].counts;
         const MixturePercentages c = ComputeMixture(compound, state.elements, {meoh, 0, water});
-        inputs.foundText = {FormatFixed(c.calcC, 17), FormatFixed(c.calcH, 17),
-                            FormatFixed(c.calcN, 17)};
+        inputs.foundText = {FormatFixed(c.calculated[kCarbon], 17),
+                            FormatFixed(c.calculated[kHydrogen], 17),
+                            FormatFixed(c.calculated[kNitrogen], 17)};
     }
 
     AnalysisRequest request(AnalysisMode mode) const {
@@ -133,7 +134,7 @@ TEST(AnalysisRunTest, EveryCandidateIsTheEvaluationAtItsAmounts) {
     for (const Evaluation& candidate : result.candidates) {
         const Evaluation direct = EvaluateCandidate(result.compound, r.state.elements,
                                                     candidate.amounts, r.state.options);
-        EXPECT_EQ(direct.calculated.calcC, candidate.calculated.calcC);
+        EXPECT_EQ(direct.calculated.calculated[kCarbon], candidate.calculated.calculated[kCarbon]);
         EXPECT_EQ(direct.score, candidate.score);
         EXPECT_EQ(direct.largestError, candidate.largestError);
     }

@@ -35,8 +35,9 @@ struct Lab {
     // The C, H and N percentages of `formula` (adducts included), as an analyser would find them.
     std::array<std::string, 4> found(const std::string& formula, int decimals = 2) const {
         const MixturePercentages c = testing::FormulaPercentages(formula, elements);
-        return {FormatFixed(c.calcC, decimals), FormatFixed(c.calcH, decimals),
-                FormatFixed(c.calcN, decimals), ""};
+        return {FormatFixed(c.calculated[kCarbon], decimals),
+                FormatFixed(c.calculated[kHydrogen], decimals),
+                FormatFixed(c.calculated[kNitrogen], decimals), ""};
     }
 
     PageInputs inputs(const std::string& formula, const std::array<std::string, 4>& foundText,
@@ -117,9 +118,11 @@ TEST(ExplainFitTest, EachSubsetIsTheLeastMisfitWithTheOthersLeftOut) {
             EXPECT_EQ(e.misfit, best.score) << formula << " " << e.description;
             const Evaluation direct =
                 EvaluateCandidate(compound.compound, lab.elements, best.amounts, lab.options);
-            EXPECT_EQ(e.best.calculated.calcC, direct.calculated.calcC);
-            EXPECT_EQ(e.best.calculated.calcH, direct.calculated.calcH);
-            EXPECT_EQ(e.best.calculated.calcN, direct.calculated.calcN);
+            EXPECT_EQ(e.best.calculated.calculated[kCarbon], direct.calculated.calculated[kCarbon]);
+            EXPECT_EQ(e.best.calculated.calculated[kHydrogen],
+                      direct.calculated.calculated[kHydrogen]);
+            EXPECT_EQ(e.best.calculated.calculated[kNitrogen],
+                      direct.calculated.calculated[kNitrogen]);
             EXPECT_EQ(e.best.largestError, direct.largestError);
         }
         const unsigned components =
@@ -165,7 +168,7 @@ struct ShippedLab {
 
     std::array<double, 3> calculated(const std::string& formula) const {
         const MixturePercentages c = testing::FormulaPercentages(formula, elements);
-        return {c.calcC, c.calcH, c.calcN};
+        return {c.calculated[kCarbon], c.calculated[kHydrogen], c.calculated[kNitrogen]};
     }
 };
 

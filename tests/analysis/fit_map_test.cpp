@@ -28,9 +28,10 @@ TEST(FitMapTest, ValuesAreTheDirectEvaluationsAtTheirAmounts) {
     for (const auto& [column, row] : {std::pair{0, 0}, {199, 149}, {37, 101}, {120, 3}}) {
         const MixturePercentages direct =
             ComputeMixture(compound, elements, {0.25, map.amountX(column), map.amountY(row)});
-        const double largest = std::max({std::fabs(direct.calcC - compound.found[0]),
-                                         std::fabs(direct.calcH - compound.found[1]),
-                                         std::fabs(direct.calcN - compound.found[2])});
+        const double largest =
+            std::max({std::fabs(direct.calculated[kCarbon] - compound.found[0]),
+                      std::fabs(direct.calculated[kHydrogen] - compound.found[1]),
+                      std::fabs(direct.calculated[kNitrogen] - compound.found[2])});
         EXPECT_EQ(map.at(column, row), largest) << column << "," << row;
     }
 }
@@ -50,9 +51,10 @@ TEST(FitMapTest, MapsTheElementsDetermined) {
     for (const auto& [column, row] : {std::pair{0, 0}, {19, 19}, {7, 12}}) {
         const MixturePercentages direct =
             ComputeMixture(compound, elements, {map.amountX(column), 0.0, map.amountY(row)});
-        const double largest = std::max({std::fabs(direct.calcC - compound.found[0]),
-                                         std::fabs(direct.calcH - compound.found[1]),
-                                         std::fabs(direct.calcS - compound.found[3])});
+        const double largest =
+            std::max({std::fabs(direct.calculated[kCarbon] - compound.found[0]),
+                      std::fabs(direct.calculated[kHydrogen] - compound.found[1]),
+                      std::fabs(direct.calculated[kSulfur] - compound.found[3])});
         EXPECT_EQ(map.at(column, row), largest) << column << "," << row;
         EXPECT_LT(map.at(column, row), 10.0);  // the N error would be some 40
     }

@@ -43,8 +43,8 @@ struct Problem {
         const MixturePercentages mixture = ComputeMixture(compound, elements, {a1, a2, aw});
         const double scale = decimals < 0 ? 1.0 : std::pow(10.0, decimals);
         auto round = [&](double v) { return decimals < 0 ? v : std::round(v * scale) / scale; };
-        compound.found = {round(mixture.calcC), round(mixture.calcH), round(mixture.calcN),
-                          round(mixture.calcS)};
+        compound.found = {round(mixture.calculated[kCarbon]), round(mixture.calculated[kHydrogen]),
+                          round(mixture.calculated[kNitrogen]), round(mixture.calculated[kSulfur])};
     }
 };
 
@@ -439,7 +439,10 @@ TEST(PercentBoundsTest, HoldEveryPercentageOfTheBox) {
             const BoxCorners corners = CornersOf(g, box);
             const PercentIntervals bounds = PercentBounds(corners, true);
             auto part = [](const MixturePercentages& m, std::size_t e) {
-                return e == 0 ? m.calcC : e == 1 ? m.calcH : e == 2 ? m.calcN : m.calcS;
+                return e == 0   ? m.calculated[kCarbon]
+                       : e == 1 ? m.calculated[kHydrogen]
+                       : e == 2 ? m.calculated[kNitrogen]
+                                : m.calculated[kSulfur];
             };
             bool missed = false;
             for (std::size_t i = box.low[0]; i <= box.high[0]; ++i) {

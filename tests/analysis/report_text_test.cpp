@@ -34,9 +34,9 @@ Candidate HydrateWithChloroform() {
     SetFound(c.compound, 1, "6.1");
     SetFound(c.compound, 2, "9.4");
     c.mixture.amounts = {0.5, 0.0, kOneThird};
-    c.mixture.calculated.calcC = 60.12;
-    c.mixture.calculated.calcH = 6.05;
-    c.mixture.calculated.calcN = 10.0;
+    c.mixture.calculated.calculated[kCarbon] = 60.12;
+    c.mixture.calculated.calculated[kHydrogen] = 6.05;
+    c.mixture.calculated.calculated[kNitrogen] = 10.0;
     return c;
 }
 
@@ -53,9 +53,9 @@ ReportContext Context(AnalysisMode mode = AnalysisMode::kEstimation, int style =
 }
 
 void SetErrors(Evaluation& c, double errorC, double errorH, double errorN) {
-    c.errorC = errorC;
-    c.errorH = errorH;
-    c.errorN = errorN;
+    c.error[kCarbon] = errorC;
+    c.error[kHydrogen] = errorH;
+    c.error[kNitrogen] = errorN;
     c.largestError = std::max({errorC, errorH, errorN});
 }
 
@@ -145,9 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportTextTest, PharmAndChemTextsCarryBothSetsOfFigures) {
     Candidate c = HydrateWithChloroform();
-    c.mixture.calculated.calcC = 59.125;  // exact tie: rounds up
-    c.mixture.calculated.calcH = 2.675;   // computed, 2.67499999999999982...: rounds down
-    SetFound(c.compound, 1, "2.675");     // typed: rounds half up on what was typed
+    c.mixture.calculated.calculated[kCarbon] = 59.125;  // exact tie: rounds up
+    c.mixture.calculated.calculated[kHydrogen] =
+        2.675;                         // computed, 2.67499999999999982...: rounds down
+    SetFound(c.compound, 1, "2.675");  // typed: rounds half up on what was typed
     SetFound(c.compound, 2, "9.405");
     EXPECT_EQ(PharmText(c.compound, c.mixture, "C10H12N2O*0.50CHCl3"),
               "Anal. Calcd for C10H12N2O*0.50CHCl3: C, 59.13; H, 2.67; N, 10.00. "
@@ -175,11 +176,11 @@ class ChnsTextTest : public ::testing::TestWithParam<ChnsCase> {};
 TEST_P(ChnsTextTest, PrintsTheElementsDetermined) {
     const ChnsCase& k = GetParam();
     Candidate c = HydrateWithChloroform();
-    c.mixture.calculated.calcS = 12.32;
+    c.mixture.calculated.calculated[kSulfur] = 12.32;
     SetFound(c.compound, 3, "12.0");
     c.compound.determined = k.determined;
     SetErrors(c.mixture, 0.1, 0.2, k.determined[2] ? 0.3 : 0.0);
-    c.mixture.errorS = k.errorS;
+    c.mixture.error[kSulfur] = k.errorS;
     c.mixture.largestError = std::max(c.mixture.largestError, k.errorS);
     const char* formula = "C10H12N2O*0.50CHCl3";
     EXPECT_EQ(AcsText(c.compound, c.mixture, formula), k.acs);

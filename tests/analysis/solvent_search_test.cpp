@@ -42,7 +42,8 @@ struct SearchSetup {
     // The found values of the compound with these amounts, as an analyser would report them.
     void findValuesOf(double a1, double a2, double aw) {
         const MixturePercentages mixture = ComputeMixture(compound, elements, {a1, a2, aw});
-        compound.found = {mixture.calcC, mixture.calcH, mixture.calcN, 0.0};
+        compound.found = {mixture.calculated[kCarbon], mixture.calculated[kHydrogen],
+                          mixture.calculated[kNitrogen], 0.0};
     }
 
     SearchResult search(const SearchRanges& ranges) const {
@@ -85,9 +86,9 @@ TEST(EvaluateCandidateTest, RoundsErrorsHalfUpAfterTakingTheUnroundedScore) {
             Options options;
             options.minimizeErrorSum = sum;
             const Evaluation evaluation = EvaluateCandidate(compound, elements, {}, options);
-            EXPECT_EQ(evaluation.errorC, c.errorC) << c.foundC;
-            EXPECT_EQ(evaluation.errorH, c.errorH) << c.foundH;
-            EXPECT_EQ(evaluation.errorN, c.errorN) << c.foundN;
+            EXPECT_EQ(evaluation.error[kCarbon], c.errorC) << c.foundC;
+            EXPECT_EQ(evaluation.error[kHydrogen], c.errorH) << c.foundH;
+            EXPECT_EQ(evaluation.error[kNitrogen], c.errorN) << c.foundN;
             EXPECT_EQ(evaluation.largestError, c.largest);
             const double errorC = std::fabs(75 - c.foundC);
             const double errorH = std::fabs(25 - c.foundH);

@@ -48,9 +48,9 @@ TEST_P(ComputeMixtureTest, GivesPercentagesAndWeightOfTheMixture) {
     const ElementTable table = testing::WholeWeightTable();
     const MixturePercentages mixture =
         ComputeMixture(Parsed(c.formula, table, c.solvent1), table, {c.a1, c.a2, c.aw});
-    EXPECT_DOUBLE_EQ(mixture.calcC, c.calcC);
-    EXPECT_DOUBLE_EQ(mixture.calcH, c.calcH);
-    EXPECT_DOUBLE_EQ(mixture.calcN, c.calcN);
+    EXPECT_DOUBLE_EQ(mixture.calculated[kCarbon], c.calcC);
+    EXPECT_DOUBLE_EQ(mixture.calculated[kHydrogen], c.calcH);
+    EXPECT_DOUBLE_EQ(mixture.calculated[kNitrogen], c.calcN);
     EXPECT_DOUBLE_EQ(mixture.mixtureWeight, c.mixtureWeight);
 }
 
@@ -96,8 +96,9 @@ TEST(ComputeMixtureTest, GivesTheSulfurOfSulfurCompounds) {
     for (const SulfurCase& c : cases) {
         const MixturePercentages mixture = ComputeMixture(
             Parsed(c.formula, table, c.solvent), table, {c.solvent != nullptr ? 1.0 : 0.0, 0, 0});
-        const std::array<double, 4> calculated = {mixture.calcC, mixture.calcH, mixture.calcN,
-                                                  mixture.calcS};
+        const std::array<double, 4> calculated = {
+            mixture.calculated[kCarbon], mixture.calculated[kHydrogen],
+            mixture.calculated[kNitrogen], mixture.calculated[kSulfur]};
         for (std::size_t e = 0; e < calculated.size(); ++e) {
             EXPECT_EQ(FormatFixed(calculated[e], 2), c.percent[e]) << c.name << " " << e;
         }
@@ -105,7 +106,7 @@ TEST(ComputeMixtureTest, GivesTheSulfurOfSulfurCompounds) {
     // A table without sulfur calculates none.
     const ElementTable noSulfur = testing::WholeWeightTable();
     EXPECT_EQ(noSulfur.sulfurIndex, -1);
-    EXPECT_EQ(ComputeMixture(Parsed("CH4", noSulfur), noSulfur, {}).calcS, 0.0);
+    EXPECT_EQ(ComputeMixture(Parsed("CH4", noSulfur), noSulfur, {}).calculated[kSulfur], 0.0);
 }
 
 TEST(ComputeMixtureTest, UsesTheOxygenAndNitrogenPositionsOfTheTable) {
@@ -117,7 +118,7 @@ TEST(ComputeMixtureTest, UsesTheOxygenAndNitrogenPositionsOfTheTable) {
     ASSERT_EQ(table.nitrogenIndex, 3);
     const MixturePercentages mixture = ComputeMixture(Parsed("CH3N", table), table, {0, 0, 1});
     EXPECT_DOUBLE_EQ(mixture.mixtureWeight, 29 + 18);
-    EXPECT_DOUBLE_EQ(mixture.calcN, 1400.0 / 47);
+    EXPECT_DOUBLE_EQ(mixture.calculated[kNitrogen], 1400.0 / 47);
 }
 
 TEST(ComputeMixtureTest, WaterLowersCarbonAndNitrogenAndRaisesHydrogenMass) {
@@ -125,10 +126,11 @@ TEST(ComputeMixtureTest, WaterLowersCarbonAndNitrogenAndRaisesHydrogenMass) {
     const Compound compound = Parsed("C10H12N2O", table);
     const MixturePercentages dry = ComputeMixture(compound, table, {0, 0, 0});
     const MixturePercentages wet = ComputeMixture(compound, table, {0, 0, 1});
-    EXPECT_LT(wet.calcC, dry.calcC);
-    EXPECT_LT(wet.calcN, dry.calcN);
+    EXPECT_LT(wet.calculated[kCarbon], dry.calculated[kCarbon]);
+    EXPECT_LT(wet.calculated[kNitrogen], dry.calculated[kNitrogen]);
     EXPECT_NEAR(wet.mixtureWeight - dry.mixtureWeight, 2 * 1.008 + 15.999, 1e-9);
-    EXPECT_NEAR(wet.calcH * wet.mixtureWeight / 100 - dry.calcH * dry.mixtureWeight / 100,
+    EXPECT_NEAR(wet.calculated[kHydrogen] * wet.mixtureWeight / 100 -
+                    dry.calculated[kHydrogen] * dry.mixtureWeight / 100,
                 2 * 1.008, 1e-9);
 }
 

@@ -62,10 +62,12 @@ TEST(MixtureTest, GivesTheWrittenFormulaBitForBitOnRandomMixtures) {
 
         const MixturePercentages expected = Written(compound, elements, a1, a2, aw);
         const MixturePercentages computed = ComputeMixture(compound, elements, {a1, a2, aw});
-        ASSERT_EQ(computed.calcC, expected.calcC) << "trial " << trial;
-        ASSERT_EQ(computed.calcH, expected.calcH) << "trial " << trial;
-        ASSERT_EQ(computed.calcN, expected.calcN) << "trial " << trial;
-        ASSERT_EQ(computed.calcS, expected.calcS) << "trial " << trial;
+        ASSERT_EQ(computed.calculated[kCarbon], expected.calculated[kCarbon]) << "trial " << trial;
+        ASSERT_EQ(computed.calculated[kHydrogen], expected.calculated[kHydrogen])
+            << "trial " << trial;
+        ASSERT_EQ(computed.calculated[kNitrogen], expected.calculated[kNitrogen])
+            << "trial " << trial;
+        ASSERT_EQ(computed.calculated[kSulfur], expected.calculated[kSulfur]) << "trial " << trial;
         ASSERT_EQ(computed.mixtureWeight, expected.mixtureWeight) << "trial " << trial;
     }
 }
