@@ -68,8 +68,7 @@ std::vector<std::string> IsotopesOf(const Compound& compound, const ElementTable
 // calculation counts it at its own mass and says so; an estimation does not compare that element.
 std::optional<Message> WeighIsotopes(const Compound& compound, const ElementTable& elements,
                                      AnalysisMode mode, std::vector<Message>& warnings) {
-    const std::array<int, kAnalysedElements> positions = {0, 1, elements.nitrogenIndex,
-                                                          elements.sulfurIndex};
+    const PerAnalysedElement<int> positions = AnalysedPositions(elements);
     for (std::size_t k = 0; k < kAnalysedElements; ++k) {
         const std::vector<std::string> isotopes = IsotopesOf(compound, elements, positions[k]);
         if (isotopes.empty()) {

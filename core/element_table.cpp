@@ -70,4 +70,13 @@ int SymbolPositions::operator()(std::string_view symbol) const {
     return known;
 }
 
+PerAnalysedElement<int> AnalysedPositions(const ElementTable& table) {
+    PerAnalysedElement<int> positions{};
+    positions[kCarbon] = 0;
+    positions[kHydrogen] = 1;
+    positions[kNitrogen] = table.nitrogenIndex;
+    positions[kSulfur] = table.sulfurIndex;
+    return positions;
+}
+
 }  // namespace carvex

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysed_elements.h"
+
 namespace carvex {
 
 struct Element {
@@ -56,6 +58,10 @@ class SymbolPositions {
     // By capital and small letter (or none): A, Ab, ..., Zz.
     mutable std::array<std::int16_t, 26 * 27> m_known;
 };
+
+// The position in the table of each analysed element: C and H first, N and S where the table
+// holds them (-1 for no sulfur).
+PerAnalysedElement<int> AnalysedPositions(const ElementTable& table);
 
 // Points nitrogenIndex and oxygenIndex at the elements with atomic numbers 7 and 8, scanning in
 // order so that with duplicates the last one wins; an index whose element is missing keeps its

@@ -20,8 +20,7 @@ double SumOfMasses(const ElementCounts& counts, const ElementTable& elements) {
 
 MixtureEvaluator::MixtureEvaluator(const ElementCounts& compound, const ElementCounts& solvent1,
                                    const ElementCounts& solvent2, const ElementTable& elements) {
-    const std::array<int, kAnalysedElements> positions = {0, 1, elements.nitrogenIndex,
-                                                          elements.sulfurIndex};
+    const PerAnalysedElement<int> positions = AnalysedPositions(elements);
     const auto masses = [&](const ElementCounts& counts) {
         Masses held;
         for (std::size_t e = 0; e < kAnalysedElements; ++e) {
