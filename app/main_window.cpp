@@ -25,6 +25,7 @@
 #include "app/edit_commands.h"
 #include "app/web_addresses.h"
 #include "batch/batch_runner.h"
+#include "core/batch_messages.h"
 #include "core/messages.h"
 #include "core/recent_files.h"
 #include "core/text_limits.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/batch_messages.h"
 #include "core/formula_parser.h"
-#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/solvent_names.h"
 

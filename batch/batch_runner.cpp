@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "analysis/analysis_run.h"
+#include "core/batch_messages.h"
+#include "core/file_messages.h"
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/number_text.h"

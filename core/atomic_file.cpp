@@ -13,7 +13,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/messages.h"
+#include "core/file_messages.h"
 #include "core/utf8_path.h"
 
 #if defined(_WIN32)

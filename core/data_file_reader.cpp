@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data_file.h"
+#include "core/file_messages.h"
 #include "core/formula_parser.h"
 #include "core/limits.h"
 #include "core/messages.h"

@@ -1,6 +1,7 @@
 #include "core/fit_settings.h"
 
 #include "core/atomic_file.h"
+#include "core/file_messages.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/regular_file.h"

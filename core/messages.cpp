@@ -35,10 +35,6 @@ Message NotANumber(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" is not a number."), {Verbatim(field), Verbatim(text)});
 }
 
-Message OptionsNotKept(const Message& problem) {
-    return Words(CARVEX_TEXT("The options could not be kept for the next start: %1"), {problem});
-}
-
 Message TooLargeForAResult(std::string_view field, std::string_view value) {
     return Words(CARVEX_TEXT("%1: %2 is too large to give a finite result."),
                  {Verbatim(field), Verbatim(value)});
@@ -70,52 +66,8 @@ Message NegativeAmount(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" is negative."), {Verbatim(field), Verbatim(text)});
 }
 
-Message BatchSummaryLine(int run, int notRun, int firstLine, const Message& firstReason) {
-    const auto records = static_cast<std::uint64_t>(run + notRun);
-    const Message ran = Number(static_cast<std::uint64_t>(run));
-    if (notRun == 0) {
-        return records == 1 ? Words(CARVEX_TEXT("%1 record: %2 run."), {Number(records), ran})
-                            : Words(CARVEX_TEXT("%1 records: %2 run."), {Number(records), ran});
-    }
-    std::vector<Message> arguments = {Number(records), ran,
-                                      Number(static_cast<std::uint64_t>(notRun)),
-                                      OnLine(firstLine, firstReason)};
-    return records == 1
-               ? Words(CARVEX_TEXT("%1 record: %2 run, %3 not run; first: %4"), arguments)
-               : Words(CARVEX_TEXT("%1 records: %2 run, %3 not run; first: %4"), arguments);
-}
-
 Message OnLine(int line, const Message& what) {
     return Words(CARVEX_TEXT("line %1: %2"), {Number(static_cast<std::uint64_t>(line)), what});
-}
-
-Message InFile(std::string_view name, const Message& what) {
-    return Words(CARVEX_TEXT("%1: %2"), {Verbatim(name), what});
-}
-
-Message FilesSummaryLine(int files, int run, int notRun, const Message& first) {
-    const auto records = static_cast<std::uint64_t>(run + notRun);
-    std::vector<Message> arguments = {Number(static_cast<std::uint64_t>(files)), Number(records),
-                                      Number(static_cast<std::uint64_t>(run))};
-    if (notRun == 0) {
-        return records == 1 ? Words(CARVEX_TEXT("%1 files: %2 record: %3 run."), arguments)
-                            : Words(CARVEX_TEXT("%1 files: %2 records: %3 run."), arguments);
-    }
-    arguments.push_back(Number(static_cast<std::uint64_t>(notRun)));
-    arguments.push_back(first);
-    return records == 1
-               ? Words(CARVEX_TEXT("%1 files: %2 record: %3 run, %4 not run; first: %5"), arguments)
-               : Words(CARVEX_TEXT("%1 files: %2 records: %3 run, %4 not run; first: %5"),
-                       arguments);
-}
-
-std::vector<Message> RecordsNotRun(const std::vector<Message>& listed, int total) {
-    std::vector<Message> lines = listed;
-    if (static_cast<std::size_t>(total) > listed.size()) {
-        lines.push_back(Words(CARVEX_TEXT("... and %1 more."),
-                              {Number(static_cast<std::uint64_t>(total) - listed.size())}));
-    }
-    return lines;
 }
 
 Message OldestResultsDropped(std::size_t blocks) {
@@ -142,164 +94,12 @@ Message OlderResultsNotShown(std::uint64_t bytes) {
                  {Number((bytes + kKiB - 1) / kKiB)});
 }
 
-Message ResultsNotSaved(const Message& problem) {
-    return Words(CARVEX_TEXT("The results were not saved: %1"), {problem});
-}
-
-Message CannotOpen(std::string_view name, const Message& reason) {
-    return Words(CARVEX_TEXT("Cannot open %1: %2"), {Verbatim(name), reason});
-}
-
-Message NotARegularFile(std::filesystem::file_type type) {
-    using std::filesystem::file_type;
-    switch (type) {
-        case file_type::directory:
-            return Words(CARVEX_TEXT("a folder, not a regular file"));
-        case file_type::fifo:
-            return Words(CARVEX_TEXT("a FIFO, not a regular file"));
-        case file_type::socket:
-            return Words(CARVEX_TEXT("a socket, not a regular file"));
-        default:
-            return Words(CARVEX_TEXT("a device, not a regular file"));
-    }
-}
-
-Message LargerThan(std::uint64_t bytes) {
-    constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
-    if (bytes % kMiB != 0) {
-        return Words(CARVEX_TEXT("larger than %1 bytes"), {Number(bytes)});
-    }
-    return Words(CARVEX_TEXT("larger than %1 MiB"), {Number(bytes / kMiB)});
-}
-
-Message FileNotRead() {
-    return Words(CARVEX_TEXT("the file could not be read"));
-}
-
-Message FileReadOnly() {
-    return Words(CARVEX_TEXT("the file is read-only"));
-}
-
-Message NoTemporaryFile() {
-    return Words(CARVEX_TEXT("no temporary file could be made"));
-}
-
-Message WriteFailed() {
-    return Words(CARVEX_TEXT("write failed"));
-}
-
-Message SystemError(int code) {
-    return Message::Verbatim(std::generic_category().message(code));
-}
-
-Message FileProblem(std::string_view name, const Message& reason) {
-    return Words(CARVEX_TEXT("%1: %2"), {Verbatim(name), reason});
-}
-
-Message DefaultOptionsUsed(const Message& problem) {
-    return Words(CARVEX_TEXT("%1\nThe options are the defaults."), {problem});
-}
-
-Message NotTheDataFormat() {
-    return Words(CARVEX_TEXT("the data does not follow the file's format here"));
-}
-
-Message DataFileError(const Message& problem) {
-    return Words(CARVEX_TEXT("I/O Error CVX.dat\n%1"), {problem});
-}
-
-Message RecordsDone(std::string_view file, std::uint64_t done, std::uint64_t total) {
-    return Words(CARVEX_TEXT("%1: %2 of %3 records"),
-                 {Verbatim(file), Number(done), Number(total)});
-}
-
-Message AtomicWeightNotANumber(std::string_view symbol, std::string_view weight) {
-    return Words(CARVEX_TEXT("The atomic weight of %1, \"%2\", is not a number (decimals take a "
-                             "point)."),
-                 {Verbatim(symbol), Verbatim(weight)});
-}
-
-Message AtomicNumberNotANumber(std::string_view symbol, std::string_view number) {
-    return Words(CARVEX_TEXT("The atomic number of %1, \"%2\", is not a whole number."),
-                 {Verbatim(symbol), Verbatim(number)});
-}
-
-Message SymbolListedTwice(std::string_view symbol, int firstLine) {
-    return Words(CARVEX_TEXT("%1 is listed a second time (first on line %2)."),
-                 {Verbatim(symbol), Number(static_cast<std::uint64_t>(firstLine))});
-}
-
-Message EndsInsideALine() {
-    return Words(CARVEX_TEXT("the file ends inside this line: it may have been cut short"));
-}
-
-Message AtomicWeightOutOfRange(std::string_view symbol, std::string_view weight) {
-    return Words(CARVEX_TEXT("The atomic weight of %1, %2, is not above 0 and below 1000."),
-                 {Verbatim(symbol), Verbatim(weight)});
-}
-
-Message SolventsTooLongToRead() {
-    return Words(
-        CARVEX_TEXT("The solvent formulas together nest their groups too deeply to be read."));
-}
-
 Message CandidatesDone(std::uint64_t done, std::uint64_t total) {
     return Words(CARVEX_TEXT("%1 of %2 candidates searched"), {Number(done), Number(total)});
 }
 
-Message BatchCancelled(int recordsLeft) {
-    const Message left = Number(static_cast<std::uint64_t>(recordsLeft));
-    return recordsLeft == 1 ? Words(CARVEX_TEXT("Cancelled: %1 record not run."), {left})
-                            : Words(CARVEX_TEXT("Cancelled: %1 records not run."), {left});
-}
-
-Message NoRecordCount() {
-    return Words(CARVEX_TEXT("The first line must give the number of records; nothing ran."));
-}
-
-Message NothingToRun() {
-    return Words(CARVEX_TEXT("The first line gives 0 records: nothing to run."));
-}
-
-Message RestNotRead(int line, int records) {
-    const std::vector<Message> arguments = {
-        Number(static_cast<std::uint64_t>(line)),
-        Number(static_cast<std::uint64_t>(std::max(records, 0)))};
-    return records == 1 ? Words(CARVEX_TEXT("The file was read no further than line %1, which is "
-                                            "too long: %2 record did not run."),
-                                arguments)
-                        : Words(CARVEX_TEXT("The file was read no further than line %1, which is "
-                                            "too long: %2 records did not run."),
-                                arguments);
-}
-
-Message RecordsMissing(int recordsRead, int count) {
-    return Words(CARVEX_TEXT("The file ends after %1 of its %2 records."),
-                 {Number(static_cast<std::uint64_t>(recordsRead)),
-                  Number(static_cast<std::uint64_t>(count))});
-}
-
-Message BatchQueued(std::string_view file) {
-    return Words(CARVEX_TEXT("%1 runs as soon as the search or batch going on ends."),
-                 {Verbatim(file)});
-}
-
 Message StillWorking() {
     return Words(CARVEX_TEXT("Still working: wait for the search or batch to end, or cancel it."));
-}
-
-Message LineTooLong(std::size_t maxLength) {
-    return Words(CARVEX_TEXT("The line is longer than %1 characters."), {Number(maxLength)});
-}
-
-Message FieldTooLong(std::size_t field, std::size_t maxLength) {
-    return Words(CARVEX_TEXT("Field %1 is longer than %2 characters."),
-                 {Number(field), Number(maxLength)});
-}
-
-Message ModeNotKnown() {
-    return Words(CARVEX_TEXT(
-        "The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation)."));
 }
 
 Message Cancelled() {
@@ -357,44 +157,6 @@ Message AtomicWeights(const std::vector<std::string>& editedSymbols) {
     }
     return Words(CARVEX_TEXT("Atomic weights: CIAAW 2021 (2024 revisions); edited: %1."),
                  {ListOf(named)});
-}
-
-Message NotASolvent(std::string_view name, const std::vector<std::string>& meant) {
-    if (meant.empty()) {
-        return Words(CARVEX_TEXT("%1 is not a solvent of the table."), {Verbatim(name)});
-    }
-    std::string names;
-    for (const std::string& one : meant) {
-        names += (names.empty() ? "" : ", ") + one;
-    }
-    return Words(CARVEX_TEXT("%1 is not a solvent of the table (%2?)."),
-                 {Verbatim(name), Verbatim(names)});
-}
-
-Message WaterIsNoSolvent(std::string_view name) {
-    return Words(CARVEX_TEXT("%1 is not a solvent of the table: water has fields of its own."),
-                 {Verbatim(name)});
-}
-
-Message WaterNotUsed(int records, int firstLine) {
-    const Message count = Number(static_cast<std::uint64_t>(records));
-    const Message line = Number(static_cast<std::uint64_t>(firstLine));
-    return records == 1
-               ? Words(CARVEX_TEXT("Water is off: the water given in %1 record was not used "
-                                   "(line %2)."),
-                       {count, line})
-               : Words(CARVEX_TEXT("Water is off: the water given in %1 records was not used "
-                                   "(first: line %2)."),
-                       {count, line});
-}
-
-Message WaterRatioNotUsed() {
-    return Words(CARVEX_TEXT("The water ratio is not used: Water is not checked."));
-}
-
-Message FormulaSplitByBlanks(std::string_view fields) {
-    return Words(CARVEX_TEXT("A formula cannot hold blanks in a batch file: \"%1\"."),
-                 {Verbatim(fields)});
 }
 
 Message SettingNotUnderstood(std::string_view line) {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "core/messages.h"
+#include "core/file_messages.h"
 #include "core/words.h"
 
 #if defined(_WIN32)

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/atomic_file.h"
-#include "core/messages.h"
+#include "core/file_messages.h"
 #include "core/number_text.h"
 #include "core/regular_file.h"
 #include "core/utf8_path.h"

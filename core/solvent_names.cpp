@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/batch_messages.h"
 #include "core/formula_parser.h"
-#include "core/messages.h"
 
 namespace carvex {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/batch_messages.h"
+#include "core/file_messages.h"
 #include "core/messages.h"
 
 namespace carvex {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/batch_messages.h"
 #include "core/messages.h"
 #include "program/run_notes.h"
 

@@ -1,6 +1,6 @@
 #include "program/saved_results.h"
 
-#include "core/messages.h"
+#include "core/file_messages.h"
 #include "core/result_log.h"
 
 namespace carvex {

@@ -30,8 +30,8 @@ TEST(InputBoundsTest, ADataFileOfWhiteSpaceOverItsBoundIsAnIoError) {
 // begins, no one can tell, and a stream that never sends a line end must not be read for ever.
 TEST(InputBoundsTest, ALineTooLongIsRefusedAtTheLimitAndTheFileReadNoFurther) {
     ProgramState state = testing::WholeWeightState();
-    for (const std::string& rest : {std::string(1 << 20, '1') + "\n0 C2H6\n0 CH4\n",
-                                    std::string(1 << 20, '1')}) {
+    for (const std::string& rest :
+         {std::string(1 << 20, '1') + "\n0 C2H6\n0 CH4\n", std::string(1 << 20, '1')}) {
         std::istringstream in("3\n0 CH4 " + rest);
         std::vector<BatchRecordEvent> events;
         const BatchRun run =
