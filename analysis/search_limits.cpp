@@ -15,19 +15,6 @@ std::string Count(double value) {
 
 }  // namespace
 
-double PredictedAmountCount(const SolventRange& range, bool calcThirds) {
-    const double limit = range.end + kEndMargin;
-    if (!(range.init <= limit)) {
-        return 0.0;
-    }
-    double count = std::floor((limit - range.init) / range.step) + 1.0;
-    if (calcThirds) {
-        count += (range.init < kOneThird && kOneThird < limit) ? 1.0 : 0.0;
-        count += (range.init < kTwoThirds && kTwoThirds < limit) ? 1.0 : 0.0;
-    }
-    return count;
-}
-
 Status CheckSearchRanges(const SearchRanges& ranges, const SearchLimits& limits) {
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         const SolventRange& range = ranges[k];

@@ -25,9 +25,6 @@ struct SearchLimits {
     double maxScored = kMaxScoredCandidates;
 };
 
-// How many amounts BuildAmountList gives for the range, computed without building it.
-double PredictedAmountCount(const SolventRange& range, bool calcThirds);
-
 // Done when the search can run these ranges, else FailureKind::kSearchRange and why: a step that
 // is not a positive finite number, an init or end that is not finite, or a list longer than the
 // bound above.

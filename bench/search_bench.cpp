@@ -26,7 +26,7 @@ struct Workload {
                                                {59.10, 4.35, 0.12});
         candidates = 1;
         for (const SolventRange& range : ranges) {
-            candidates *= PredictedAmountCount(range, options.triesThirds());
+            candidates *= static_cast<double>(BuildAmountList(range, options.triesThirds()).size());
         }
     }
 };

@@ -13,21 +13,26 @@
 namespace carvex {
 namespace {
 
-// The value of "--name=value" or of "--name value"; nothing when the argument is not that option.
-std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
-                                       const std::string& name, bool& missing) {
+// How an argument stands to an option that takes a value: not that option, that option with its
+// value ("--name=value" or "--name value"), or that option with no value after it.
+struct OptionMatch {
+    enum class Kind { kOther, kValue, kMissing } kind = Kind::kOther;
+    std::string value;
+};
+
+OptionMatch MatchOption(const std::vector<std::string>& arguments, std::size_t& i,
+                        const std::string& name) {
     const std::string& argument = arguments[i];
     if (argument.rfind(name + "=", 0) == 0) {
-        return argument.substr(name.size() + 1);
+        return {OptionMatch::Kind::kValue, argument.substr(name.size() + 1)};
     }
-    if (argument == name) {
-        if (i + 1 >= arguments.size()) {
-            missing = true;
-            return std::nullopt;
-        }
-        return arguments[++i];
+    if (argument != name) {
+        return {};
     }
-    return std::nullopt;
+    if (i + 1 >= arguments.size()) {
+        return {OptionMatch::Kind::kMissing, {}};
+    }
+    return {OptionMatch::Kind::kValue, arguments[++i]};
 }
 
 // A tolerance or scatter: a percentage from 0.01 to 100.
@@ -48,7 +53,7 @@ std::optional<std::vector<double>> ScatterFigures(const std::string& text) {
         const std::size_t comma = text.find(',', start);
         const std::optional<double> sigma = FitFigure(text.substr(start, comma - start));
         if (!sigma) {
-            return std::nullopt;
+            return {};
         }
         scatter.push_back(*sigma);
         if (comma == std::string::npos) {
@@ -73,69 +78,74 @@ std::optional<bool> Flag(const std::string& value) {
 
 namespace {
 
-using Refusal = std::optional<std::string>;
+// A command line refused: the reason, as carvex-batch prints it before its usage.
+Status Usage(std::string reason) {
+    return {FailureKind::kUsage, Message::Verbatim(std::move(reason))};
+}
 
 // An option that takes a value: its name, and how the value sets the command (or why not).
 struct ValuedOption {
     const char* name;
-    Refusal (*apply)(BatchCommand& command, const std::string& value);
+    Status (*apply)(BatchCommand& command, const std::string& value);
 };
 
 constexpr ValuedOption kValuedOptions[] = {
     {"--data",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          c.dataFile = PathFromUtf8(v);
-         return std::nullopt;
+         return {};
      }},
     {"--settings",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          c.settingsFile = PathFromUtf8(v);
          c.settingsNamed = true;
-         return std::nullopt;
+         return {};
      }},
     {"--estimation-water",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          c.estimationWater = Flag(v);
-         return c.estimationWater ? Refusal() : "--estimation-water takes 0 or 1";
+         return c.estimationWater ? Status() : Usage("--estimation-water takes 0 or 1");
      }},
     {"--calculation-water",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          const std::optional<bool> flag = Flag(v);
          c.calculationWater = flag.value_or(false);
-         return flag ? Refusal() : "--calculation-water takes 0 or 1";
+         return flag ? Status() : Usage("--calculation-water takes 0 or 1");
      }},
     {"--weight",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          c.weight = v;
-         return std::nullopt;
+         return {};
      }},
     {"--fit-settings",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          c.fitSettingsFile = PathFromUtf8(v);
          c.fitSettingsNamed = true;
-         return std::nullopt;
+         return {};
      }},
     {"--tolerance",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          c.tolerance = FitFigure(v);
-         return c.tolerance ? Refusal() : "--tolerance takes a percentage from 0.01 to 100";
+         return c.tolerance ? Status() : Usage("--tolerance takes a percentage from 0.01 to 100");
      }},
     {"--style",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          c.journal = JournalNamed(v);
-         return c.journal ? Refusal() : "--style takes acs or rsc";
+         return c.journal ? Status() : Usage("--style takes acs or rsc");
      }},
     {"--scatter",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          c.scatter = ScatterFigures(v);
-         return c.scatter ? Refusal()
-                          : "--scatter takes three or four percentages from 0.01 to 100: C,H,N or "
-                            "C,H,N,S";
+         return c.scatter
+                    ? Status()
+                    : Usage(
+                          "--scatter takes three or four percentages from 0.01 to 100: C,H,N or "
+                          "C,H,N,S");
      }},
     {"--unit",
-     [](BatchCommand& c, const std::string& v) -> Refusal {
+     [](BatchCommand& c, const std::string& v) -> Status {
          c.weightInMoles = v == "mol";
-         return v == "g" || v == "mol" ? Refusal() : "--unit takes g or mol";
+         return v == "g" || v == "mol" ? Status() : Usage("--unit takes g or mol");
      }},
 };
 
@@ -155,29 +165,25 @@ bool ApplyFlag(const std::string& argument, BatchCommand& command) {
 }
 
 // The valued option at arguments[i] applied (i moves past a separate value), or why not.
-Refusal ApplyValuedOption(const std::vector<std::string>& arguments, std::size_t& i,
-                          BatchCommand& command) {
+Status ApplyValuedOption(const std::vector<std::string>& arguments, std::size_t& i,
+                         BatchCommand& command) {
     const std::string argument = arguments[i];
     for (const ValuedOption& option : kValuedOptions) {
-        bool missing = false;
-        const std::optional<std::string> value = OptionValue(arguments, i, option.name, missing);
-        if (missing) {
-            return argument + " needs a value";
+        const OptionMatch match = MatchOption(arguments, i, option.name);
+        if (match.kind == OptionMatch::Kind::kMissing) {
+            return Usage(argument + " needs a value");
         }
-        if (value) {
-            return option.apply(command, *value);
+        if (match.kind == OptionMatch::Kind::kValue) {
+            return option.apply(command, match.value);
         }
     }
-    return "unknown option " + argument;
+    return Usage("unknown option " + argument);
 }
 
 }  // namespace
 
 ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
                                 const FileLocations& files) {
-    const auto refuse = [](std::string reason) {
-        return ParsedCommand{{FailureKind::kUsage, Message::Verbatim(std::move(reason))}, {}};
-    };
     BatchCommand command;
     command.dataFile = files.dataFile;
     command.settingsFile = files.settingsFile;
@@ -190,8 +196,8 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (!ApplyFlag(argument, command)) {
-            if (Refusal refusal = ApplyValuedOption(arguments, i, command)) {
-                return refuse(std::move(*refusal));
+            if (Status refused = ApplyValuedOption(arguments, i, command); !refused.ok()) {
+                return {std::move(refused), {}};
             }
         }
     }
@@ -201,7 +207,7 @@ ParsedCommand ParseBatchCommand(const std::vector<std::string>& arguments,
         command.fitSettingsFile = command.settingsFile.parent_path() / kFitSettingsFileName;
     }
     if (command.files.empty() && !command.help) {
-        return refuse("no batch file given");
+        return {Usage("no batch file given"), {}};
     }
     return {{}, std::move(command)};
 }

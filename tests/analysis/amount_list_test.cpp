@@ -26,7 +26,6 @@ TEST_P(AmountListTest, BuildsTheGridThenTheThirds) {
     const ListCase& c = GetParam();
     const AmountList list = BuildAmountList(c.range, c.thirds);
     EXPECT_EQ(list, c.amounts);
-    EXPECT_EQ(PredictedAmountCount(c.range, c.thirds), static_cast<double>(c.amounts.size()));
     EXPECT_LE(static_cast<double>(list.size()), AmountListCapacity(c.range));
 }
 
