@@ -70,10 +70,24 @@ class TokenReader {
 // six decimals) and for any count or number a sound file holds.
 constexpr std::size_t kMaxNumberToken = 512;
 
-// Where reading stopped, for the caller to say with the file's name and line.
-Status Damaged() {
-    return {FailureKind::kDataFile, Message()};
-}
+// The failure of a file whose data stops making sense where the tokens stand: "cvx.dat: line 3:
+// ..." inside the data file's error.
+class Damage {
+  public:
+    Damage(const TokenReader& tokens, std::string_view source)
+        : m_tokens(tokens), m_source(source) {}
+
+    Status operator()(const Message& what = messages::NotTheDataFormat()) const {
+        const Message where = messages::OnLine(m_tokens.line(), what);
+        return {FailureKind::kDataFile,
+                messages::DataFileError(m_source.empty() ? where
+                                                         : messages::FileProblem(m_source, where))};
+    }
+
+  private:
+    const TokenReader& m_tokens;
+    std::string_view m_source;
+};
 
 struct CountRead {
     bool ok = false;
@@ -91,7 +105,7 @@ CountRead ReadCount(TokenReader& tokens) {
     return {count.found && count.length == token->size(), count.value};
 }
 
-bool ReadElements(TokenReader& tokens, int count, ElementTable& table, Message& problem) {
+Status ReadElements(TokenReader& tokens, int count, ElementTable& table, const Damage& damaged) {
     std::vector<int> lines;  // of each element's symbol
     for (int i = 0; i < count; ++i) {
         const auto symbol = tokens.next(kMaxSymbolLength);
@@ -99,67 +113,63 @@ bool ReadElements(TokenReader& tokens, int count, ElementTable& table, Message& 
         const auto number = tokens.next(kMaxNumberToken);
         const auto weight = tokens.next(kMaxNumberToken);
         if (!symbol || !number || !weight) {
-            return false;
+            return damaged();
         }
         // A number is its whole token: 12,011 or 12.5x read as far as they go would be another
         // weight without a word.
         const IntegerScan atomicNumber = ScanInteger(*number);
         const NumberScan atomicWeight = ScanNumber(*weight);
         if (!atomicNumber.found || atomicNumber.length != number->size()) {
-            problem = messages::AtomicNumberNotANumber(*symbol, *number);
-            return false;
+            return damaged(messages::AtomicNumberNotANumber(*symbol, *number));
         }
         if (!atomicWeight.found || atomicWeight.length != weight->size()) {
-            problem = messages::AtomicWeightNotANumber(*symbol, *weight);
-            return false;
+            return damaged(messages::AtomicWeightNotANumber(*symbol, *weight));
         }
         // With a symbol twice, which line a formula's symbol meant would depend on the lookup.
         const int before = ElementPosition(table, *symbol);
         if (before >= 0) {
-            problem = messages::SymbolListedTwice(*symbol, lines[static_cast<std::size_t>(before)]);
-            return false;
+            return damaged(
+                messages::SymbolListedTwice(*symbol, lines[static_cast<std::size_t>(before)]));
         }
         lines.push_back(line);
         // Every percentage divides by weights: one of 0, below or 1e308 would make them all
         // nonsense, nan or inf.
         if (!IsAcceptableAtomicWeight(atomicWeight.value)) {
-            problem = messages::AtomicWeightOutOfRange(*symbol, *weight);
-            return false;
+            return damaged(messages::AtomicWeightOutOfRange(*symbol, *weight));
         }
         table.elements.push_back({*symbol, atomicNumber.value, atomicWeight.value});
     }
-    return true;
+    return {};
 }
 
 // Abbreviations and solvents are both records of a name and a formula.
 template <class Store>
-bool ReadNamedFormulas(TokenReader& tokens, int count, std::size_t maxNameLength, Store store) {
+Status ReadNamedFormulas(TokenReader& tokens, int count, std::size_t maxNameLength,
+                         const Damage& damaged, Store store) {
     for (int i = 0; i < count; ++i) {
         auto name = tokens.next(maxNameLength);
         auto formula = tokens.next(kMaxFormulaLength);
         if (!name || !formula) {
-            return false;
+            return damaged();
         }
         store(std::move(*name), std::move(*formula));
     }
-    return true;
+    return {};
 }
 
-// One list of the file: its count, the capacity test, then the records. Nothing on success.
+// One list of the file: its count, the capacity test, then the records. A list over its
+// capacity is refused in words of its own, before any record is read.
 template <class ReadRecords>
-std::optional<Status> ReadList(TokenReader& tokens, int capacity, const char* tooMany,
-                               ReadRecords readRecords) {
+Status ReadList(TokenReader& tokens, int capacity, const char* tooMany, const Damage& damaged,
+                ReadRecords readRecords) {
     const CountRead count = ReadCount(tokens);
     if (!count.ok) {
-        return Damaged();
+        return damaged();
     }
     if (count.count > capacity) {
-        return Status{FailureKind::kDataFile, Message::Verbatim(tooMany)};
+        return {FailureKind::kDataFile, Message::Verbatim(tooMany)};
     }
-    if (!readRecords(count.count)) {
-        return Damaged();
-    }
-    return std::nullopt;
+    return readRecords(count.count);
 }
 
 }  // namespace
@@ -213,27 +223,28 @@ namespace {
 // The tables of a file named `source` (empty for a stream without a name).
 DataFileReading ReadTables(std::istream& in, bool ignoreCase, std::string_view source) {
     TokenReader tokens(in);
+    const Damage damaged(tokens, source);
     DataFileReading read;
     ElementTable& nextElements = read.elements;
     SolventTable& nextSolvents = read.solvents;
 
-    Message problem;  // what made the load fail, where more can be said than the I/O error
-    auto failure = ReadList(tokens, kMaxElements, kTooManyElements, [&](int count) {
-        return ReadElements(tokens, count, nextElements, problem);
+    Status failure = ReadList(tokens, kMaxElements, kTooManyElements, damaged, [&](int count) {
+        return ReadElements(tokens, count, nextElements, damaged);
     });
-    if (!failure) {
+    if (failure.ok()) {
         UpdateSpecialIndexes(nextElements);
-        failure = ReadList(tokens, kMaxAbbreviations, kTooManyAbbreviations, [&](int count) {
-            return ReadNamedFormulas(
-                tokens, count, kMaxAbbreviationNameLength,
-                [&](std::string name, std::string formula) {
-                    nextElements.abbreviations.push_back({std::move(name), std::move(formula)});
-                });
-        });
+        failure =
+            ReadList(tokens, kMaxAbbreviations, kTooManyAbbreviations, damaged, [&](int count) {
+                return ReadNamedFormulas(
+                    tokens, count, kMaxAbbreviationNameLength, damaged,
+                    [&](std::string name, std::string formula) {
+                        nextElements.abbreviations.push_back({std::move(name), std::move(formula)});
+                    });
+            });
     }
-    if (!failure) {
-        failure = ReadList(tokens, kMaxSolvents, kTooManySolvents, [&](int count) {
-            return ReadNamedFormulas(tokens, count, kMaxSolventNameLength,
+    if (failure.ok()) {
+        failure = ReadList(tokens, kMaxSolvents, kTooManySolvents, damaged, [&](int count) {
+            return ReadNamedFormulas(tokens, count, kMaxSolventNameLength, damaged,
                                      [&](std::string name, std::string formula) {
                                          Solvent solvent;
                                          solvent.name = std::move(name);
@@ -242,23 +253,11 @@ DataFileReading ReadTables(std::istream& in, bool ignoreCase, std::string_view s
                                      });
         });
     }
-    // "cvx.dat: line 3: ..." for the line where reading stopped.
-    const auto damaged = [&](const Message& what) -> DataFileReading {
-        const Message where = messages::OnLine(tokens.line(), what);
-        return {{FailureKind::kDataFile,
-                 messages::DataFileError(source.empty() ? where
-                                                        : messages::FileProblem(source, where))},
-                {},
-                {}};
-    };
-    if (failure) {
-        if (!failure->message().empty()) {
-            return {*failure, {}, {}};  // over a table's capacity, in words of its own
-        }
-        return damaged(problem.empty() ? messages::NotTheDataFormat() : problem);
+    if (failure.ok() && tokens.endedInsideALine()) {
+        failure = damaged(messages::EndsInsideALine());
     }
-    if (tokens.endedInsideALine()) {
-        return damaged(messages::EndsInsideALine());
+    if (!failure.ok()) {
+        return {std::move(failure), {}, {}};
     }
     if (!ComputeSolventCounts(nextElements, nextSolvents, ignoreCase)) {
         return {
