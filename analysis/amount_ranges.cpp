@@ -195,7 +195,7 @@ RangeSearch AmountRangesWithin(const AnalysisRequest& subset, const std::vector<
                                const FoundScatter& scatter, double limit, bool calcThirds,
                                const WorkControl& control) {
     Options options;
-    options.calcThirds = calcThirds ? 1 : 0;
+    options.setTriesThirds(calcThirds);
     const PreparedSearch prepared(compound, elements, subset.ranges, options);
     const std::array<const AmountList*, 3>& lists = prepared.grid().amounts;
     RangeWalk walk(prepared.grid(), scatter, limit, control);

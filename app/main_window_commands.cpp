@@ -64,7 +64,7 @@ void MainWindow::toggleOption(Command command) {
 }
 
 void MainWindow::chooseStyle(ReportStyle style) {
-    m_state.options.reportStyle = static_cast<int>(style);
+    m_state.options.chooseStyle(style);
     styleAction(style)->setChecked(true);
 }
 

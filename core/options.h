@@ -35,6 +35,10 @@ struct Options {
     bool showsBestThree() const { return showBestThree != 1; }
     // How many candidates a search keeps and reports: 1 or 3.
     int keptCandidates() const { return showsBestThree() ? kMaxBestCandidates : 1; }
+    // The writers: what the program sets, it sets as a value the file and the readers share.
+    void setTriesThirds(bool on) { calcThirds = on ? 1 : 0; }
+    void chooseStyle(ReportStyle chosen) { reportStyle = static_cast<int>(chosen); }
+
     ReportStyle style() const {
         return reportStyle >= 1 && reportStyle <= 5 ? static_cast<ReportStyle>(reportStyle)
                                                     : ReportStyle::kErrorLineOnly;
