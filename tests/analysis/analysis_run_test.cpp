@@ -246,44 +246,49 @@ TEST(AnalysisRunTest, ACalculationCountsAnIsotopeAtItsMassAndSaysSo) {
 
 // A ratio or weight too large for a finite result is refused naming its field, never printed
 // as nan, inf or 0.
-TEST(AnalysisRunTest, ARatioOrWeightTooLargeForAFiniteResultIsRefused) {
-    const struct {
-        const char* name;
-        std::array<std::string, 3> ratios;
-        const char* weight;
-        int unit;
-        const char* message;
-    } cases[] = {
-        {"SolventRatio",
-         {"1e307", "", ""},
-         "",
-         kUnitGrams,
-         "SOLVENT 1: 1e+307 is too large to give a finite result."},
-        {"WaterRatio",
-         {"", "", "1e308"},
-         "",
-         kUnitGrams,
-         "Water: 1e+308 is too large to give a finite result."},
-        {"MolesToGrams",
-         {"", "", ""},
-         "1e308",
-         1,
-         "WEIGHT: 1e+308 is too large to give a finite result."},
-    };
-    for (const auto& c : cases) {
-        PageRun r;
-        r.inputs.formulaInput = "CH4";
-        r.inputs.solvent1Choice = kMeOH;
-        r.inputs.ratioText = c.ratios;
-        r.inputs.calculationWater = true;
-        r.inputs.weightText = c.weight;
-        r.inputs.unitChoice = c.unit;
-        const RunOutcome outcome = r.run(AnalysisMode::kCalculation);
-        ASSERT_FALSE(outcome.status.ok()) << c.name;
-        EXPECT_EQ(outcome.status.message(), c.message) << c.name;
-        EXPECT_TRUE(outcome.reports.empty()) << c.name;
-    }
+struct NotFiniteCase {
+    const char* name;
+    std::array<std::string, 3> ratios;
+    const char* weight;
+    int unit;
+    const char* message;
+};
+
+class NotFiniteTest : public ::testing::TestWithParam<NotFiniteCase> {};
+
+TEST_P(NotFiniteTest, IsRefusedNamingTheField) {
+    const NotFiniteCase& c = GetParam();
+    PageRun r;
+    r.inputs.formulaInput = "CH4";
+    r.inputs.solvent1Choice = kMeOH;
+    r.inputs.ratioText = c.ratios;
+    r.inputs.calculationWater = true;
+    r.inputs.weightText = c.weight;
+    r.inputs.unitChoice = c.unit;
+    const RunOutcome outcome = r.run(AnalysisMode::kCalculation);
+    ASSERT_FALSE(outcome.status.ok());
+    EXPECT_EQ(outcome.status.message(), c.message);
+    EXPECT_TRUE(outcome.reports.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotFiniteTest,
+    ::testing::Values(NotFiniteCase{"SolventRatio",
+                                    {"1e307", "", ""},
+                                    "",
+                                    kUnitGrams,
+                                    "SOLVENT 1: 1e+307 is too large to give a finite result."},
+                      NotFiniteCase{"WaterRatio",
+                                    {"", "", "1e308"},
+                                    "",
+                                    kUnitGrams,
+                                    "Water: 1e+308 is too large to give a finite result."},
+                      NotFiniteCase{"MolesToGrams",
+                                    {"", "", ""},
+                                    "1e308",
+                                    1,
+                                    "WEIGHT: 1e+308 is too large to give a finite result."}),
+    testing::CaseName{});
 
 struct CalculationCase {
     const char* name;
