@@ -43,7 +43,18 @@ class NotationReader {
     bool join(const TracedText& in, std::size_t begin, std::size_t end, TracedText& out, int depth);
     bool copyWithGroups(const TracedText& in, std::size_t begin, std::size_t end, TracedText& out,
                         int depth);
+    // What the check met of the symbols so far.
+    struct SymbolsMet {
+        std::optional<std::string_view> nobleGas;  // outside square brackets
+        std::string_view first;
+        bool several = false;  // symbols other than the first
+        bool deuteriumSaid = false;
+    };
     void check(const TracedText& text);
+    bool checkSymbol(const TracedText& working, std::size_t pos, std::size_t length,
+                     SymbolsMet& met);
+    bool checkCount(const TracedText& working, std::size_t start, std::size_t end,
+                    std::size_t anchor, bool afterSymbol);
     void notUnderstood(std::size_t sourcePosition);
     bool isTypedFullStop(std::size_t sourcePosition) const;
     // A letter the substitution put for an isotope label: it stands where the label's "[" was.
@@ -242,8 +253,7 @@ bool NotationReader::joinAdducts(const TracedText& in, TracedText& out) {
 }
 
 // Every character must be a symbol of the table, a count after a symbol or a group, or a
-// parenthesis with its partner (an unclosed "(" runs to the end). A count holds a digit and one
-// point at most.
+// parenthesis with its partner (an unclosed "(" runs to the end).
 void NotationReader::check(const TracedText& working) {
     enum class Last { kNothing, kSymbol, kCount, kOpen, kClose };
     const std::string& text = working.text;
@@ -251,79 +261,37 @@ void NotationReader::check(const TracedText& working) {
     std::size_t lastStart = 0;
     std::vector<std::size_t> opens;  // of the groups open at each place
     std::size_t closedOpen = 0;      // of the group closed last
-    int depth = 0;
-    std::optional<std::string_view> nobleGas;
-    std::string_view firstSymbol;
-    bool severalSymbols = false;
-    bool deuteriumSaid = false;
+    SymbolsMet met;
     for (std::size_t pos = 0; pos < text.size();) {
         const char c = text[pos];
         if (IsUpper(c)) {
             const std::size_t length = pos + 1 < text.size() && IsLower(text[pos + 1]) ? 2 : 1;
-            const std::string_view symbol = std::string_view(text).substr(pos, length);
-            const std::size_t origin = working.origin[pos];
-            const bool token = isToken(origin, c);
-            const bool exchange = token && symbol == kDeuteriumExchangeToken;
-            if (!exchange && (SymbolSlot(m_positions, symbol) < 0 || (c == 'J' && !token))) {
-                m_notation.refusal = messages::NotInElementTable(symbol);
+            if (!checkSymbol(working, pos, length, met)) {
                 return;
-            }
-            if (symbol == kIsotopes[0].token && m_source[origin] != '[' && !deuteriumSaid) {
-                m_notation.warnings.push_back(messages::DeuteriumRead());
-                deuteriumSaid = true;
-            }
-            const bool noble = symbol == "Ar" || symbol == "Ne" || symbol == "He";
-            if (noble && !nobleGas && !isBracketedAlone(origin, length)) {
-                nobleGas = symbol;
-            }
-            if (firstSymbol.empty()) {
-                firstSymbol = symbol;
-            } else if (symbol != firstSymbol) {
-                severalSymbols = true;
             }
             last = Last::kSymbol;
             lastStart = pos;
             pos += length;
         } else if (IsNumberChar(c) && (last == Last::kSymbol || last == Last::kClose)) {
-            const std::size_t start = pos;
-            while (pos < text.size() && IsNumberChar(text[pos])) {
-                ++pos;
+            std::size_t end = pos;
+            while (end < text.size() && IsNumberChar(text[end])) {
+                ++end;
             }
-            const std::string_view count = std::string_view(text).substr(start, pos - start);
-            const auto points = std::count(count.begin(), count.end(), '.');
-            if (points > 1) {
-                m_notation.refusal = messages::CountWithTwoPoints(count);
+            const std::size_t anchor = last == Last::kClose ? closedOpen : lastStart;
+            if (!checkCount(working, pos, end, anchor, last == Last::kSymbol)) {
                 return;
-            }
-            if (static_cast<std::size_t>(points) == count.size()) {
-                notUnderstood(working.origin[start]);
-                return;
-            }
-            if (count.find_first_not_of("0.") == std::string_view::npos) {
-                const std::size_t anchor = last == Last::kClose ? closedOpen : lastStart;
-                const std::size_t from = typedPosition(working.origin[anchor]);
-                const std::size_t to = typedPosition(working.origin[pos - 1]) + 1;
-                m_notation.refusal = messages::ZeroCount(m_typed.substr(from, to - from));
-                return;
-            }
-            // A point after a symbol is a count (C.5 is C0.5) but may have been meant as an adduct.
-            if (c == '.' && last == Last::kSymbol) {
-                m_notation.warnings.push_back(messages::CountBeginsWithAPoint(
-                    std::string_view(text).substr(lastStart, start - lastStart), count));
             }
             last = Last::kCount;
-        } else if (c == '(') {
-            ++depth;
-            opens.push_back(pos);
-            last = Last::kOpen;
+            pos = end;
+        } else if (c == '(' || (c == ')' && !opens.empty() && last != Last::kOpen)) {
+            if (c == '(') {
+                opens.push_back(pos);
+            } else {
+                closedOpen = opens.back();
+                opens.pop_back();
+            }
+            last = c == '(' ? Last::kOpen : Last::kClose;
             lastStart = pos;
-            ++pos;
-        } else if (c == ')' && depth > 0 && last != Last::kOpen) {
-            --depth;
-            last = Last::kClose;
-            lastStart = pos;
-            closedOpen = opens.back();
-            opens.pop_back();
             ++pos;
         } else {
             notUnderstood(working.origin[pos]);
@@ -331,9 +299,67 @@ void NotationReader::check(const TracedText& working) {
         }
     }
     // Ar in a formula is nearly always an aryl group; no weighed compound holds a noble gas.
-    if (nobleGas && severalSymbols) {
-        m_notation.refusal = messages::NobleGasInCompound(*nobleGas);
+    if (met.nobleGas && met.several) {
+        m_notation.refusal = messages::NobleGasInCompound(*met.nobleGas);
     }
+}
+
+// A symbol of the table or an isotope's token; D is said once, and a noble gas outside square
+// brackets noted for the end of the check.
+bool NotationReader::checkSymbol(const TracedText& working, std::size_t pos, std::size_t length,
+                                 SymbolsMet& met) {
+    const std::string_view symbol = std::string_view(working.text).substr(pos, length);
+    const std::size_t origin = working.origin[pos];
+    const char c = symbol.front();
+    const bool token = isToken(origin, c);
+    const bool exchange = token && symbol == kDeuteriumExchangeToken;
+    if (!exchange && (SymbolSlot(m_positions, symbol) < 0 || (c == 'J' && !token))) {
+        m_notation.refusal = messages::NotInElementTable(symbol);
+        return false;
+    }
+    if (symbol == kIsotopes[0].token && m_source[origin] != '[' && !met.deuteriumSaid) {
+        m_notation.warnings.push_back(messages::DeuteriumRead());
+        met.deuteriumSaid = true;
+    }
+    const bool noble = symbol == "Ar" || symbol == "Ne" || symbol == "He";
+    if (noble && !met.nobleGas && !isBracketedAlone(origin, length)) {
+        met.nobleGas = symbol;
+    }
+    if (met.first.empty()) {
+        met.first = symbol;
+    } else if (symbol != met.first) {
+        met.several = true;
+    }
+    return true;
+}
+
+// A count holds a digit and one point at most, and is not 0: a count of 0 would leave out what
+// it counts without a word (the place quoted from the symbol or group it counts).
+bool NotationReader::checkCount(const TracedText& working, std::size_t start, std::size_t end,
+                                std::size_t anchor, bool afterSymbol) {
+    const std::string_view text(working.text);
+    const std::string_view count = text.substr(start, end - start);
+    const auto points = std::count(count.begin(), count.end(), '.');
+    if (points > 1) {
+        m_notation.refusal = messages::CountWithTwoPoints(count);
+        return false;
+    }
+    if (static_cast<std::size_t>(points) == count.size()) {
+        notUnderstood(working.origin[start]);
+        return false;
+    }
+    if (count.find_first_not_of("0.") == std::string_view::npos) {
+        const std::size_t from = typedPosition(working.origin[anchor]);
+        const std::size_t to = typedPosition(working.origin[end - 1]) + 1;
+        m_notation.refusal = messages::ZeroCount(m_typed.substr(from, to - from));
+        return false;
+    }
+    // A point after a symbol is a count (C.5 is C0.5) but may have been meant as an adduct.
+    if (count.front() == '.' && afterSymbol) {
+        m_notation.warnings.push_back(
+            messages::CountBeginsWithAPoint(text.substr(anchor, start - anchor), count));
+    }
+    return true;
 }
 
 // Quotes the typed text from the character at fault to the end of the formula.

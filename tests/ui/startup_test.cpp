@@ -191,8 +191,8 @@ void StartupTest::aSettingsFileThatIsAFifoGivesTheDefaults() {
     QVERIFY(std::filesystem::is_fifo(settings));
     QCOMPARE(gui.dialogs.takeErrors(),
              QStringList{QString::fromStdString(
-                 "Carvex 3|The options could not be kept for the next start: " +
-                 settings.string() + ": a FIFO, not a regular file")});
+                 "Carvex 3|The options could not be kept for the next start: " + settings.string() +
+                 ": a FIFO, not a regular file")});
 }
 
 // carvex.conf holds the verdict's settings: what it understands is in force, a line it does not
