@@ -402,6 +402,9 @@ FitExplanation ConcludeFit(FitExplanation fit, double tolerance) {
     for (Explanation& explanation : fit.explanations) {
         explanation.withinTolerance = explanation.best.largestError <= tolerance;
     }
+    if (fit.listBest) {
+        fit.listBest->withinTolerance = fit.listBest->best.largestError <= tolerance;
+    }
     fit.verdict = FitVerdictOf(fit.explanations, tolerance);
     return fit;
 }

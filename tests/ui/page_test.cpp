@@ -18,7 +18,11 @@
 #include <fstream>
 #include <functional>
 
+#include "analysis/fit_map_view.h"
 #include "app/main_menu.h"
+#include "core/compound.h"
+#include "core/formula_parser.h"
+#include "core/number_text.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/background_work.h"
 #include "ui/calculation_page.h"
@@ -51,6 +55,7 @@ class PageTest : public QObject {
     void aLongSearchShowsItsProgressAndCanBeCancelled();
     void aBatchDroppedDuringASearchRunsWhenItEnds();
     void theFitMapSaysWhereItHoldsTheThirdComponent();
+    void theFitMapZoomsToAFitNarrowerThanItsCells();
     void emptyRangeFieldsShowWhatTheyStandFor();
     void aRefusalPutsTheCursorInTheFieldAtFault();
     void theFitIsExplainedUnderTheResultAndMapped();
@@ -517,6 +522,47 @@ void PageTest::theFitMapSaysWhereItHoldsTheThirdComponent() {
         [&](QDialog& dialog) { axes = static_cast<FitMapDialog&>(dialog).axesText().text(); });
     QTest::mouseClick(form.fitMapButton, Qt::LeftButton);
     QVERIFY2(axes.endsWith(" H2O is held at 0.00, the search's best."), qPrintable(axes));
+}
+
+// MeOH searched from 0 to 100 in steps of 0.01: the fit at 0.37 is narrower than a cell of the
+// whole map (0.5 wide), which is all beyond the scale and says so; Zoom to the fit still
+// reaches it.
+void PageTest::theFitMapZoomsToAFitNarrowerThanItsCells() {
+    GuiFixture gui(kAcsBestThree);
+    QVERIFY(gui.start());
+    Ui::EstimationPage& form = gui.window().estimationPage().form();
+    Compound compound;
+    compound.counts = ParseFormula("CH4", gui.state().elements, false).counts;
+    compound.solvents[0].counts = gui.state().solvents.solvents[1].counts;  // MeOH
+    const MixturePercentages found = ComputeMixture(compound, gui.state().elements, {0.37, 0, 0});
+    Type(form.formulaEdit, "CH4");
+    Type(form.foundCEdit, QString::fromStdString(FormatFixed(found.calculated[kCarbon], 2)));
+    Type(form.foundHEdit, QString::fromStdString(FormatFixed(found.calculated[kHydrogen], 2)));
+    Type(form.foundNEdit, "0");
+    form.solvent1Combo->setCurrentIndex(1);
+    Type(form.solvent1InitEdit, "0");
+    Type(form.solvent1EndEdit, "100");
+    Type(form.solvent1StepEdit, "0.01");
+    form.waterCheck->setChecked(true);
+    QTest::mouseClick(form.goButton, Qt::LeftButton);
+    QString axes;
+    bool zoomEnabled = false;
+    FitMap zoomed;
+    gui.dialogs.modal.push_back([&](QDialog& dialog) {
+        auto& map = static_cast<FitMapDialog&>(dialog);
+        axes = map.axesText().text();
+        zoomEnabled = map.zoom().isEnabled();
+        map.zoom().click();
+        zoomed = map.map();
+        map.zoom().click();
+    });
+    QTest::mouseClick(form.fitMapButton, Qt::LeftButton);
+    QVERIFY2(axes.contains("Every point of this map lies beyond 1.20 %, the top of the scale."),
+             qPrintable(axes));
+    QVERIFY(zoomEnabled);
+    QVERIFY(zoomed.x.from <= 0.37 && zoomed.x.to >= 0.37);
+    QVERIFY(zoomed.x.to - zoomed.x.from < 0.5);
+    QVERIFY(RegionThatFits(zoomed, 0.4).has_value());
 }
 
 // [Ru(bpy)3](PF6)2·CH2Cl2·H2O as found: RESULT puts the exact solvate first, the verdict weighs
