@@ -6,9 +6,9 @@
 
 #include "analysis/search_grid.h"
 #include "analysis/solvent_range.h"
-#include "core/messages.h"
-#include "core/mixture.h"
-#include "core/options.h"
+#include "core/chemistry/mixture.h"
+#include "core/chemistry/options.h"
+#include "core/text/messages.h"
 
 namespace carvex {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "analysis/analysis_request.h"
 #include "analysis/fit_evidence.h"
-#include "core/compound.h"
-#include "core/element_table.h"
-#include "core/status.h"
-#include "core/work_control.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/element_table.h"
+#include "core/text/status.h"
+#include "core/text/work_control.h"
 
 namespace carvex {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "core/messages.h"
-#include "core/number_text.h"
-#include "core/range_messages.h"
-#include "core/words.h"
+#include "core/text/messages.h"
+#include "core/text/number_text.h"
+#include "core/text/range_messages.h"
+#include "core/text/words.h"
 
 namespace carvex {
 namespace {

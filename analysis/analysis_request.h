@@ -8,8 +8,8 @@
 #include "analysis/found_values.h"
 #include "analysis/page_inputs.h"
 #include "analysis/solvent_range.h"
-#include "core/message.h"
-#include "core/status.h"
+#include "core/text/message.h"
+#include "core/text/status.h"
 
 namespace carvex {
 

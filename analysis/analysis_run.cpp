@@ -8,12 +8,12 @@
 
 #include "analysis/report_text.h"
 #include "analysis/solvent_search.h"
-#include "core/formula_messages.h"
-#include "core/formula_parser.h"
-#include "core/isotopes.h"
-#include "core/messages.h"
-#include "core/number_text.h"
-#include "core/words.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/chemistry/isotopes.h"
+#include "core/text/formula_messages.h"
+#include "core/text/messages.h"
+#include "core/text/number_text.h"
+#include "core/text/words.h"
 
 namespace carvex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/limits.h"
+#include "core/text/limits.h"
 
 namespace carvex {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "analysis/found_values.h"
-#include "core/compound.h"
+#include "core/chemistry/compound.h"
 
 namespace carvex {
 

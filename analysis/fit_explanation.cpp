@@ -12,7 +12,7 @@
 #include "analysis/report_text.h"
 #include "analysis/solvent_range.h"
 #include "analysis/solvent_search.h"
-#include "core/fit_messages.h"
+#include "core/text/fit_messages.h"
 
 namespace carvex {
 namespace {

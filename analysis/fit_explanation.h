@@ -9,13 +9,13 @@
 #include "analysis/analysis_request.h"
 #include "analysis/analysis_run.h"
 #include "analysis/search_limits.h"
-#include "core/compound.h"
-#include "core/element_table.h"
-#include "core/fit_settings.h"
-#include "core/options.h"
-#include "core/solvent_table.h"
-#include "core/status.h"
-#include "core/work_control.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/options.h"
+#include "core/chemistry/solvent_table.h"
+#include "core/files/fit_settings.h"
+#include "core/text/status.h"
+#include "core/text/work_control.h"
 
 namespace carvex {
 

@@ -1,8 +1,8 @@
 #include "analysis/fit_explanation_text.h"
 
 #include "analysis/fit_evidence.h"
-#include "core/fit_messages.h"
-#include "core/number_text.h"
+#include "core/text/fit_messages.h"
+#include "core/text/number_text.h"
 
 namespace carvex {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analysis/solvent_search.h"
-#include "core/mixture.h"
+#include "core/chemistry/mixture.h"
 
 namespace carvex {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "core/compound.h"
-#include "core/element_table.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/element_table.h"
 
 namespace carvex {
 

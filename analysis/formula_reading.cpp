@@ -1,9 +1,9 @@
 #include "analysis/formula_reading.h"
 
-#include "core/formula_parser.h"
-#include "core/mixture.h"
-#include "core/number_text.h"
-#include "core/words.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/chemistry/mixture.h"
+#include "core/text/number_text.h"
+#include "core/text/words.h"
 
 namespace carvex {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/element_table.h"
-#include "core/message.h"
+#include "core/chemistry/element_table.h"
+#include "core/text/message.h"
 
 namespace carvex {
 

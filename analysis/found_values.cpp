@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/messages.h"
-#include "core/number_text.h"
-#include "core/words.h"
+#include "core/text/messages.h"
+#include "core/text/number_text.h"
+#include "core/text/words.h"
 
 namespace carvex {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/compound.h"
-#include "core/decimal_figure.h"
-#include "core/message.h"
+#include "core/chemistry/compound.h"
+#include "core/text/decimal_figure.h"
+#include "core/text/message.h"
 
 namespace carvex {
 

@@ -5,8 +5,8 @@
 
 #include "analysis/fit_evidence.h"
 #include "analysis/solvent_range.h"
-#include "core/formula_parser.h"
-#include "core/number_text.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/text/number_text.h"
 
 namespace carvex {
 namespace {

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "analysis/analysis_request.h"
-#include "core/compound.h"
-#include "core/element_table.h"
-#include "core/fit_settings.h"
-#include "core/solvent_table.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/solvent_table.h"
+#include "core/files/fit_settings.h"
 
 namespace carvex {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/mixture.h"
+#include "core/chemistry/mixture.h"
 
 namespace carvex {
 

@@ -5,12 +5,12 @@
 #include "analysis/fit_explanation.h"
 #include "analysis/page_inputs.h"
 #include "analysis/search_limits.h"
-#include "core/element_table.h"
-#include "core/fit_settings.h"
-#include "core/limits.h"
-#include "core/options.h"
-#include "core/result_history.h"
-#include "core/solvent_table.h"
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/options.h"
+#include "core/chemistry/solvent_table.h"
+#include "core/files/fit_settings.h"
+#include "core/text/limits.h"
+#include "core/text/result_history.h"
 
 namespace carvex {
 

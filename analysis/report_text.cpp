@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/solvent_range.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
 namespace carvex {
 namespace {

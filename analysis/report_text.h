@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "analysis/analysis_request.h"
-#include "core/compound.h"
-#include "core/options.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/options.h"
 
 namespace carvex {
 

@@ -8,12 +8,12 @@
 #include "analysis/percent_bounds.h"
 #include "analysis/solvent_range.h"
 #include "analysis/solvent_search.h"
-#include "core/compound.h"
-#include "core/element_table.h"
-#include "core/mixture.h"
-#include "core/options.h"
-#include "core/status.h"
-#include "core/work_control.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/mixture.h"
+#include "core/chemistry/options.h"
+#include "core/text/status.h"
+#include "core/text/work_control.h"
 
 namespace carvex {
 

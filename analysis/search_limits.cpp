@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/number_text.h"
-#include "core/range_messages.h"
+#include "core/text/number_text.h"
+#include "core/text/range_messages.h"
 
 namespace carvex {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/solvent_range.h"
-#include "core/message.h"
-#include "core/status.h"
+#include "core/text/message.h"
+#include "core/text/status.h"
 
 namespace carvex {
 

@@ -8,9 +8,9 @@
 #include "analysis/pruned_search.h"
 #include "analysis/search_grid.h"
 #include "analysis/search_limits.h"
-#include "core/messages.h"
-#include "core/mixture.h"
-#include "core/range_messages.h"
+#include "core/chemistry/mixture.h"
+#include "core/text/messages.h"
+#include "core/text/range_messages.h"
 
 namespace carvex {
 namespace {

@@ -6,12 +6,12 @@
 #include "analysis/fit_evidence.h"
 #include "analysis/search_limits.h"
 #include "analysis/solvent_range.h"
-#include "core/compound.h"
-#include "core/element_table.h"
-#include "core/mixture.h"
-#include "core/options.h"
-#include "core/status.h"
-#include "core/work_control.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/mixture.h"
+#include "core/chemistry/options.h"
+#include "core/text/status.h"
+#include "core/text/work_control.h"
 
 namespace carvex {
 

@@ -1,9 +1,9 @@
 #include "app/about_text.h"
 
-#include "core/words.h"
+#include "core/text/words.h"
 
-#include "core/messages.h"
-#include "core/text_limits.h"
+#include "core/text/messages.h"
+#include "core/text/text_limits.h"
 
 namespace carvex {
 namespace {

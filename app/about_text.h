@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/message.h"
+#include "core/text/message.h"
 #include "core/version.h"
 
 namespace carvex {

@@ -8,14 +8,14 @@
 #include <utility>
 
 #include "app/window_placement.h"
-#include "core/atomic_file.h"
-#include "core/data_file.h"
-#include "core/file_messages.h"
-#include "core/fit_settings.h"
-#include "core/limits.h"
-#include "core/regular_file.h"
-#include "core/settings_file.h"
-#include "core/utf8_path.h"
+#include "core/files/atomic_file.h"
+#include "core/files/data_file.h"
+#include "core/files/fit_settings.h"
+#include "core/files/regular_file.h"
+#include "core/files/settings_file.h"
+#include "core/text/file_messages.h"
+#include "core/text/limits.h"
+#include "core/text/utf8_path.h"
 #include "ui/dialog_service.h"
 #include "ui/window_language.h"
 

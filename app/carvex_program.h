@@ -6,7 +6,7 @@
 
 #include "analysis/program_state.h"
 #include "app/main_window.h"
-#include "core/file_locations.h"
+#include "core/files/file_locations.h"
 
 namespace carvex {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/options.h"
+#include "core/chemistry/options.h"
 
 class QAction;
 class QMenu;

@@ -9,8 +9,8 @@
 
 #include "analysis/program_state.h"
 #include "app/main_menu.h"
-#include "core/file_locations.h"
-#include "core/table_text.h"
+#include "core/files/file_locations.h"
+#include "core/files/table_text.h"
 #include "ui/version_check.h"
 
 class QAction;

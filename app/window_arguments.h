@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/status.h"
+#include "core/text/status.h"
 
 namespace carvex {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/atomic_file.h"
-#include "core/regular_file.h"
+#include "core/files/atomic_file.h"
+#include "core/files/regular_file.h"
 
 namespace carvex {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "core/batch_messages.h"
-#include "core/formula_parser.h"
-#include "core/number_text.h"
-#include "core/solvent_names.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/chemistry/solvent_names.h"
+#include "core/text/batch_messages.h"
+#include "core/text/number_text.h"
 
 namespace carvex {
 namespace {

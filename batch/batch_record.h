@@ -5,7 +5,7 @@
 
 #include "analysis/analysis_request.h"
 #include "analysis/program_state.h"
-#include "core/status.h"
+#include "core/text/status.h"
 
 namespace carvex {
 

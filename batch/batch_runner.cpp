@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "analysis/analysis_run.h"
-#include "core/batch_messages.h"
-#include "core/file_messages.h"
-#include "core/limits.h"
-#include "core/messages.h"
-#include "core/number_text.h"
-#include "core/range_messages.h"
-#include "core/regular_file.h"
-#include "core/text_limits.h"
-#include "core/words.h"
+#include "core/files/regular_file.h"
+#include "core/text/batch_messages.h"
+#include "core/text/file_messages.h"
+#include "core/text/limits.h"
+#include "core/text/messages.h"
+#include "core/text/number_text.h"
+#include "core/text/range_messages.h"
+#include "core/text/text_limits.h"
+#include "core/text/words.h"
 
 namespace carvex {
 namespace {

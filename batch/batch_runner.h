@@ -11,10 +11,10 @@
 #include "analysis/analysis_run.h"
 #include "analysis/program_state.h"
 #include "batch/batch_record.h"
-#include "core/message.h"
-#include "core/regular_file.h"
-#include "core/status.h"
-#include "core/work_control.h"
+#include "core/files/regular_file.h"
+#include "core/text/message.h"
+#include "core/text/status.h"
+#include "core/text/work_control.h"
 
 namespace carvex {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "batch/batch_runner.h"
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 
 namespace carvex {
 namespace {

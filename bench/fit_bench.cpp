@@ -10,7 +10,7 @@
 #include "analysis/analysis_request.h"
 #include "analysis/analysis_run.h"
 #include "analysis/fit_explanation.h"
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 
 namespace carvex {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/formula_reading.h"
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 
 namespace carvex {
 namespace {

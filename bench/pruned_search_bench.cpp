@@ -9,7 +9,7 @@
 
 #include "analysis/pruned_search.h"
 #include "analysis/solvent_search.h"
-#include "core/formula_parser.h"
+#include "core/chemistry/formula_parser.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "core/data_file.h"
-#include "core/limits.h"
+#include "core/files/data_file.h"
+#include "core/text/limits.h"
 #include "ui/calculation_page.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/fit_explanation.h"
-#include "core/file_locations.h"
-#include "core/status.h"
+#include "core/files/file_locations.h"
+#include "core/text/status.h"
 
 namespace carvex {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/fit_settings.h"
-#include "core/number_text.h"
-#include "core/utf8_path.h"
+#include "core/files/fit_settings.h"
+#include "core/text/number_text.h"
+#include "core/text/utf8_path.h"
 
 // carvex-batch's command line read into a BatchCommand, or refused saying why.
 namespace carvex {

@@ -4,10 +4,10 @@
 
 #include "analysis/fit_evidence.h"
 #include "analysis/solvent_range.h"
-#include "core/compound.h"
-#include "core/formula_parser.h"
-#include "core/number_text.h"
-#include "core/standard_atomic_weights.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/chemistry/standard_atomic_weights.h"
+#include "core/text/number_text.h"
 
 namespace carvex {
 namespace {

@@ -14,7 +14,7 @@
 #include "cli/batch_command.h"
 #include "cli/program_directory.h"
 #include "cli/utf8_arguments.h"
-#include "core/file_locations.h"
+#include "core/files/file_locations.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "cli/progress_line.h"
 
-#include "core/words.h"
+#include "core/text/words.h"
 
 namespace carvex {
 

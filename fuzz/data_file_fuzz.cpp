@@ -2,7 +2,7 @@
 // the same tables (weights to six decimals), and a failed load must leave the tables alone.
 #include <sstream>
 
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 #include "fuzz/fuzz_tables.h"
 
 namespace {

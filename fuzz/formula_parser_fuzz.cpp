@@ -1,7 +1,7 @@
 // The formula parser on any bytes, under both letter-case settings.
 #include <cmath>
 
-#include "core/formula_parser.h"
+#include "core/chemistry/formula_parser.h"
 #include "fuzz/fuzz_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 
 namespace carvex::fuzz {
 

@@ -1,8 +1,8 @@
 // The settings readers: whatever they read, writing it and reading again gives the same
 // settings; the options file's six numbers, and the fit settings of carvex.conf, whose lines
 // not understood are named and never taken half.
-#include "core/fit_settings.h"
-#include "core/settings_file.h"
+#include "core/files/fit_settings.h"
+#include "core/files/settings_file.h"
 #include "fuzz/fuzz_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

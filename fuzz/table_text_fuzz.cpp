@@ -1,6 +1,6 @@
 // The editors' line rules: whatever text is confirmed, the table it gives shows as a text that
 // reads back to the same table.
-#include "core/table_text.h"
+#include "core/files/table_text.h"
 #include "fuzz/fuzz_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

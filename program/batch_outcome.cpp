@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "core/batch_messages.h"
-#include "core/file_messages.h"
-#include "core/messages.h"
+#include "core/text/batch_messages.h"
+#include "core/text/file_messages.h"
+#include "core/text/messages.h"
 
 namespace carvex {
 

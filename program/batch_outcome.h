@@ -6,8 +6,8 @@
 
 #include "analysis/program_state.h"
 #include "batch/batch_runner.h"
-#include "core/message.h"
-#include "core/result_history.h"
+#include "core/text/message.h"
+#include "core/text/result_history.h"
 
 namespace carvex {
 

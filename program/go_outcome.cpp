@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/batch_messages.h"
-#include "core/messages.h"
+#include "core/text/batch_messages.h"
+#include "core/text/messages.h"
 #include "program/run_notes.h"
 
 namespace carvex {

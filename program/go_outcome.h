@@ -5,9 +5,9 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/program_state.h"
-#include "core/message.h"
-#include "core/result_history.h"
-#include "core/status.h"
+#include "core/text/message.h"
+#include "core/text/result_history.h"
+#include "core/text/status.h"
 
 namespace carvex {
 

@@ -7,11 +7,11 @@
 #include "analysis/page_inputs.h"
 #include "analysis/program_state.h"
 #include "analysis/search_limits.h"
-#include "core/element_table.h"
-#include "core/options.h"
-#include "core/solvent_table.h"
-#include "core/status.h"
-#include "core/work_control.h"
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/options.h"
+#include "core/chemistry/solvent_table.h"
+#include "core/text/status.h"
+#include "core/text/work_control.h"
 
 namespace carvex {
 

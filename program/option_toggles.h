@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/options.h"
+#include "core/chemistry/options.h"
 
 namespace carvex {
 

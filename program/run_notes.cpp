@@ -1,6 +1,6 @@
 #include "program/run_notes.h"
 
-#include "core/messages.h"
+#include "core/text/messages.h"
 
 namespace carvex {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/message.h"
-#include "core/status.h"
+#include "core/text/message.h"
+#include "core/text/status.h"
 
 namespace carvex {
 

@@ -1,7 +1,7 @@
 #include "program/saved_results.h"
 
-#include "core/file_messages.h"
-#include "core/result_log.h"
+#include "core/files/result_log.h"
+#include "core/text/file_messages.h"
 
 namespace carvex {
 

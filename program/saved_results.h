@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/message.h"
-#include "core/result_history.h"
-#include "core/status.h"
+#include "core/text/message.h"
+#include "core/text/result_history.h"
+#include "core/text/status.h"
 
 namespace carvex {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <functional>
 
-#include "core/work_control.h"
+#include "core/text/work_control.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include "ui/calculation_page.h"
 #include "ui/window_language.h"
 
-#include "core/limits.h"
-#include "core/messages.h"
+#include "core/text/limits.h"
+#include "core/text/messages.h"
 #include "ui_calculation_page.h"
 
 namespace carvex {

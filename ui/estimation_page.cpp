@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "analysis/analysis_request.h"
-#include "core/fit_messages.h"
-#include "core/limits.h"
-#include "core/messages.h"
+#include "core/text/fit_messages.h"
+#include "core/text/limits.h"
+#include "core/text/messages.h"
 #include "ui/background_work.h"
 #include "ui/dialog_service.h"
 #include "ui/fit_map_dialog.h"

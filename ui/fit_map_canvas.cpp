@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "analysis/fit_map_view.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
 namespace carvex {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "analysis/fit_map_view.h"
 #include "analysis/solvent_range.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "ui/window_language.h"
 
 namespace carvex {

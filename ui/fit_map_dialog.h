@@ -7,8 +7,8 @@
 #include "analysis/analysis_request.h"
 #include "analysis/fit_explanation.h"
 #include "analysis/fit_map.h"
-#include "core/element_table.h"
-#include "core/solvent_table.h"
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/solvent_table.h"
 #include "ui/fit_map_canvas.h"
 
 class QComboBox;

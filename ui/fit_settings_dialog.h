@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/fit_settings.h"
+#include "core/files/fit_settings.h"
 
 class QCheckBox;
 class QDoubleSpinBox;

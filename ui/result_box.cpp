@@ -6,8 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "core/line_ends.h"
-#include "core/messages.h"
+#include "core/text/line_ends.h"
+#include "core/text/messages.h"
 #include "ui/text_box.h"
 #include "ui/window_language.h"
 

@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <cstddef>
 
-#include "core/result_history.h"
-#include "core/shown_results.h"
+#include "core/text/result_history.h"
+#include "core/text/shown_results.h"
 
 class QLabel;
 

@@ -12,9 +12,9 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/formula_reading.h"
-#include "core/limits.h"
-#include "core/messages.h"
-#include "core/text_limits.h"
+#include "core/text/limits.h"
+#include "core/text/messages.h"
+#include "core/text/text_limits.h"
 #include "program/go_outcome.h"
 #include "program/go_run.h"
 #include "ui/background_work.h"

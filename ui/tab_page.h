@@ -8,7 +8,7 @@
 #include "analysis/analysis_request.h"
 #include "analysis/analysis_run.h"
 #include "analysis/program_state.h"
-#include "core/status.h"
+#include "core/text/status.h"
 #include "ui/page_contents.h"
 
 class QCheckBox;

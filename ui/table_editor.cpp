@@ -4,10 +4,10 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "core/limits.h"
-#include "core/messages.h"
-#include "core/table_messages.h"
-#include "core/text_limits.h"
+#include "core/text/limits.h"
+#include "core/text/messages.h"
+#include "core/text/table_messages.h"
+#include "core/text/text_limits.h"
 #include "ui/dialog_service.h"
 #include "ui/text_box.h"
 #include "ui/window_language.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/table_text.h"
+#include "core/files/table_text.h"
 
 namespace Ui {
 class TableEditor;

@@ -2,9 +2,9 @@
 
 #include <QPlainTextEdit>
 
-#include "core/limits.h"
-#include "core/line_ends.h"
-#include "core/text_limits.h"
+#include "core/text/limits.h"
+#include "core/text/line_ends.h"
+#include "core/text/text_limits.h"
 
 namespace carvex {
 

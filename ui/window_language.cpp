@@ -7,7 +7,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "core/messages.h"
+#include "core/text/messages.h"
 
 namespace carvex {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "core/message.h"
+#include "core/text/message.h"
 
 class QTranslator;
 

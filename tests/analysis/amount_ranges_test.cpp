@@ -7,8 +7,8 @@
 
 #include "analysis/fit_evidence.h"
 #include "analysis/solvent_range.h"
-#include "core/formula_parser.h"
-#include "core/mixture.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/chemistry/mixture.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "tests/support/case_name.h"
 
 namespace carvex {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "analysis/solvent_search.h"
-#include "core/formula_parser.h"
-#include "core/number_text.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/text/number_text.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
 

@@ -11,9 +11,9 @@
 #include "analysis/analysis_run.h"
 #include "analysis/fit_evidence.h"
 #include "analysis/solvent_search.h"
-#include "core/data_file.h"
-#include "core/formula_parser.h"
-#include "core/number_text.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/files/data_file.h"
+#include "core/text/number_text.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
 

@@ -5,7 +5,7 @@
 #include "analysis/analysis_request.h"
 #include "analysis/analysis_run.h"
 #include "analysis/fit_explanation.h"
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 #include "tests/support/case_name.h"
 
 namespace carvex {

@@ -6,7 +6,7 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/solvent_range.h"
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 #include "tests/support/case_name.h"
 
 namespace carvex {

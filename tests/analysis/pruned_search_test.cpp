@@ -13,7 +13,7 @@
 #include "analysis/percent_bounds.h"
 #include "analysis/search_limits.h"
 #include "analysis/solvent_search.h"
-#include "core/formula_parser.h"
+#include "core/chemistry/formula_parser.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
 #include "tests/support/watched_search.h"

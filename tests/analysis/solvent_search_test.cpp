@@ -8,7 +8,7 @@
 
 #include <random>
 
-#include "core/formula_parser.h"
+#include "core/chemistry/formula_parser.h"
 #include "tests/support/case_name.h"
 #include "tests/support/reference_search.h"
 #include "tests/support/test_tables.h"

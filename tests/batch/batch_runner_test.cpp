@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/batch_messages.h"
+#include "core/text/batch_messages.h"
 #include "tests/support/batch_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"

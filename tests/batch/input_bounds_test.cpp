@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "batch/batch_runner.h"
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"
 

@@ -18,7 +18,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/line_ends.h"
+#include "core/text/line_ends.h"
 #include "tests/support/batch_fixture.h"
 #include "tests/support/temp_folder.h"
 

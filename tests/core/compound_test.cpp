@@ -1,9 +1,9 @@
-#include "core/compound.h"
+#include "core/chemistry/compound.h"
 
 #include <gtest/gtest.h>
 
-#include "core/formula_parser.h"
-#include "core/number_text.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/text/number_text.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data_file.h"
-#include "core/limits.h"
+#include "core/files/data_file.h"
+#include "core/text/limits.h"
 #include "tests/support/test_tables.h"
 
 #include "tests/support/case_name.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 #include "tests/support/batch_fixture.h"
 #include "tests/support/test_tables.h"
 

@@ -1,4 +1,4 @@
-#include "core/decimal_figure.h"
+#include "core/text/decimal_figure.h"
 
 #include <gtest/gtest.h>
 

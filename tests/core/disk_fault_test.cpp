@@ -14,10 +14,10 @@
 #include <fstream>
 #include <thread>
 
-#include "core/atomic_file.h"
-#include "core/data_file.h"
-#include "core/result_log.h"
-#include "core/settings_file.h"
+#include "core/files/atomic_file.h"
+#include "core/files/data_file.h"
+#include "core/files/result_log.h"
+#include "core/files/settings_file.h"
 #include "tests/support/batch_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"

@@ -1,4 +1,4 @@
-#include "core/file_locations.h"
+#include "core/files/file_locations.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

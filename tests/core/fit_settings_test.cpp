@@ -1,4 +1,4 @@
-#include "core/fit_settings.h"
+#include "core/files/fit_settings.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

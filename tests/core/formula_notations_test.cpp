@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/data_file.h"
-#include "core/formula_parser.h"
-#include "core/mixture.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/chemistry/mixture.h"
+#include "core/files/data_file.h"
 #include "tests/support/case_name.h"
 
 namespace carvex {

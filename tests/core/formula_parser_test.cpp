@@ -1,4 +1,4 @@
-#include "core/formula_parser.h"
+#include "core/chemistry/formula_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/atomic_file.h"
-#include "core/data_file.h"
-#include "core/regular_file.h"
-#include "core/settings_file.h"
+#include "core/files/atomic_file.h"
+#include "core/files/data_file.h"
+#include "core/files/regular_file.h"
+#include "core/files/settings_file.h"
 #include "tests/support/batch_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"

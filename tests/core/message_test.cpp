@@ -1,14 +1,14 @@
-#include "core/message.h"
+#include "core/text/message.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "core/fit_messages.h"
-#include "core/formula_messages.h"
-#include "core/messages.h"
-#include "core/status.h"
+#include "core/text/fit_messages.h"
+#include "core/text/formula_messages.h"
+#include "core/text/messages.h"
+#include "core/text/status.h"
 
 namespace carvex {
 namespace {

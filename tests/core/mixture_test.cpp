@@ -1,10 +1,10 @@
-#include "core/mixture.h"
+#include "core/chemistry/mixture.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "core/compound.h"
+#include "core/chemistry/compound.h"
 #include "tests/support/test_tables.h"
 
 namespace carvex {

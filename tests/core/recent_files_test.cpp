@@ -1,4 +1,4 @@
-#include "core/recent_files.h"
+#include "core/files/recent_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/result_history.h"
+#include "core/text/result_history.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text_limits.h"
+#include "core/text/text_limits.h"
 #include "tests/support/case_name.h"
 
 namespace carvex {

@@ -1,11 +1,11 @@
-#include "core/result_log.h"
+#include "core/files/result_log.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "core/settings_file.h"
+#include "core/files/settings_file.h"
 #include "tests/support/batch_fixture.h"
 #include "tests/support/temp_folder.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/data_file.h"
-#include "core/formula_parser.h"
-#include "core/limits.h"
-#include "core/standard_atomic_weights.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/chemistry/standard_atomic_weights.h"
+#include "core/files/data_file.h"
+#include "core/text/limits.h"
 
 namespace carvex {
 namespace {

@@ -1,10 +1,10 @@
-#include "core/table_text.h"
+#include "core/files/table_text.h"
 
-#include "core/limits.h"
+#include "core/text/limits.h"
 
 #include <gtest/gtest.h>
 
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_tables.h"
 

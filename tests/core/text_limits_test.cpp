@@ -1,4 +1,4 @@
-#include "core/text_limits.h"
+#include "core/text/text_limits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Text from files on its way to a terminal or a status line, and the byte-order mark some
 // editors write before it.
-#include "core/words.h"
+#include "core/text/words.h"
 
 #include <gtest/gtest.h>
 

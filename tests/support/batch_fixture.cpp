@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "core/data_file.h"
+#include "core/files/data_file.h"
 
 namespace carvex::testing {
 

@@ -2,9 +2,9 @@
 
 #include "analysis/best_list.h"
 #include "analysis/solvent_range.h"
-#include "core/compound.h"
-#include "core/element_table.h"
-#include "core/options.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/options.h"
 
 namespace carvex::testing {
 

@@ -1,7 +1,7 @@
 #include "tests/support/test_tables.h"
 
-#include "core/data_file.h"
-#include "core/formula_parser.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/files/data_file.h"
 
 namespace carvex::testing {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "analysis/program_state.h"
-#include "core/compound.h"
-#include "core/element_table.h"
-#include "core/solvent_table.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/solvent_table.h"
 
 namespace carvex::testing {
 

@@ -18,7 +18,7 @@
 
 #include "app/about_text.h"
 #include "app/main_menu.h"
-#include "core/messages.h"
+#include "core/text/messages.h"
 #include "core/version.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/calculation_page.h"

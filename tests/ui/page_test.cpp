@@ -20,9 +20,9 @@
 
 #include "analysis/fit_map_view.h"
 #include "app/main_menu.h"
-#include "core/compound.h"
-#include "core/formula_parser.h"
-#include "core/number_text.h"
+#include "core/chemistry/compound.h"
+#include "core/chemistry/formula_parser.h"
+#include "core/text/number_text.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/background_work.h"
 #include "ui/calculation_page.h"

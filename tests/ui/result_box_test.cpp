@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/line_ends.h"
+#include "core/text/line_ends.h"
 #include "tests/ui/gui_fixture.h"
 
 namespace carvex::testing {

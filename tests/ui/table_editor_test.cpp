@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "app/main_menu.h"
-#include "core/data_file.h"
-#include "core/line_ends.h"
+#include "core/files/data_file.h"
+#include "core/text/line_ends.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/calculation_page.h"
 #include "ui/estimation_page.h"

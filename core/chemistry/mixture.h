@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+
+#include "core/chemistry/analysed_elements.h"
+#include "core/chemistry/element_counts.h"
+#include "core/chemistry/element_table.h"
+
+namespace carvex {
+
+// Masses of carbon, hydrogen, nitrogen and sulfur (each with its isotopes, at their own masses)
+// and the total mass of the compound with given solvent amounts, before water is added.
+struct SolventMasses {
+    AnalysedValues element{};
+    double total = 0.0;
+};
+
+// What a water amount adds: two hydrogen atoms and one oxygen atom per mole.
+struct WaterMasses {
+    double hydrogen = 0.0;
+    double oxygen = 0.0;
+};
+
+struct MixturePercentages {
+    AnalysedValues calculated{};  // percent of each analysed element
+    double mixtureWeight = 0.0;   // per mole of compound
+};
+
+// The percentages of C, H, N and S of a compound with a1 moles of solvent 1, a2 of solvent 2 and aw
+// of water per mole. Everything that does not change between amounts (the compound's masses,
+// each solvent's carbon, hydrogen, nitrogen, sulfur and total mass per mole) is worked out once;
+// the sums then run in one fixed order, so the direct computation and the search, which keeps the
+// solvent masses of a row and the water masses of a column, give the same bits.
+class MixtureEvaluator {
+  public:
+    MixtureEvaluator(const ElementCounts& compound, const ElementCounts& solvent1,
+                     const ElementCounts& solvent2, const ElementTable& elements);
+
+    SolventMasses withSolvents(double a1, double a2) const;
+    WaterMasses water(double aw) const;
+    // The first kComputed elements only (kChnElements for a search without found sulfur); the
+    // others stay 0, sparing their divisions. The figures computed are the same bits.
+    template <std::size_t kComputed = kAnalysedElements>
+    static MixturePercentages percentages(const SolventMasses& solvents, const WaterMasses& water) {
+        const double total = solvents.total + water.hydrogen + water.oxygen;
+        MixturePercentages mixture;
+        for (std::size_t e = 0; e < kComputed; ++e) {
+            const double mass =
+                e == kHydrogen ? solvents.element[e] + water.hydrogen : solvents.element[e];
+            mixture.calculated[e] = mass / total * 100.0;
+        }
+        mixture.mixtureWeight = total;
+        return mixture;
+    }
+
+    MixturePercentages evaluate(double a1, double a2, double aw) const {
+        return percentages(withSolvents(a1, a2), water(aw));
+    }
+
+    // Whether every mass it adds up is at least 0 (no negative count or weight): the sums then
+    // never cancel, and each computed percentage lies within a few units in the last place of
+    // its exact value.
+    bool addsNoNegativeMass() const;
+
+  private:
+    // The mass of each analysed element and the whole mass, per mole.
+    struct Masses {
+        AnalysedValues element{};
+        double total = 0.0;
+    };
+    Masses m_compound;
+    Masses m_solvent1;
+    Masses m_solvent2;
+    double m_waterHydrogenPerMole;  // 2 × w(H)
+    double m_oxygenWeight;
+};
+
+// Compound mass: the sum of count times atomic weight over the element list, in list order, then
+// of the isotopes' counts times their masses.
+double SumOfMasses(const ElementCounts& counts, const ElementTable& elements);
+
+}  // namespace carvex

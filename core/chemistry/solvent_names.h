@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/chemistry/element_table.h"
+#include "core/chemistry/solvent_table.h"
+#include "core/text/message.h"
+
+namespace carvex {
+
+// The row of the solvent a batch record names, or why the name is none of the table's.
+struct SolventLookup {
+    int row = 0;  // 0: no solvent
+    std::optional<Message> refusal;
+};
+
+// An empty name and "none" mean no solvent; any other name must be a solvent's name exactly (the
+// last row that carries it). A name that is not is refused with the table's names it may have
+// meant: the same name in other letter case, the solvent a common name stands for (DCM is
+// CH2Cl2), the solvents of the same formula when the name reads as one (C2H5OH), and names one
+// or two typing slips away. Water has fields of its own and is said to.
+SolventLookup FindSolvent(std::string_view name, const SolventTable& solvents,
+                          const ElementTable& elements, bool ignoreCase);
+
+}  // namespace carvex
