@@ -42,26 +42,13 @@ Compound CompoundOf(const AnalysisRequest& request, const ElementTable& elements
     return compound;
 }
 
-// The isotopes of the element at `position` that the compound or a solvent taking part holds,
-// as the formulas write them (D, [3H]).
-std::vector<std::string> IsotopesOf(const Compound& compound, const ElementTable& elements,
-                                    int position) {
-    if (position < 0 || position >= elements.elementCount()) {
-        return {};
+// The compound's formula and those of the solvents taking part.
+std::vector<const ElementCounts*> FormulasOf(const Compound& compound) {
+    std::vector<const ElementCounts*> formulas = {&compound.counts};
+    for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
+        formulas.push_back(&compound.solvents[static_cast<std::size_t>(k)].counts);
     }
-    const std::string& symbol = elements.elements[static_cast<std::size_t>(position)].symbol;
-    std::vector<std::string> held;
-    for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
-        bool holds = compound.counts[IsotopeSlot(i)] != 0.0;
-        for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
-            holds = holds ||
-                    compound.solvents[static_cast<std::size_t>(k)].counts[IsotopeSlot(i)] != 0.0;
-        }
-        if (holds && kIsotopes[i].element == symbol) {
-            held.emplace_back(kIsotopes[i].written);
-        }
-    }
-    return held;
+    return formulas;
 }
 
 // What analysers report for an isotope of an analysed element follows no published convention: a
@@ -70,7 +57,8 @@ std::optional<Message> WeighIsotopes(const Compound& compound, const ElementTabl
                                      AnalysisMode mode, std::vector<Message>& warnings) {
     const PerAnalysedElement<int> positions = AnalysedPositions(elements);
     for (std::size_t k = 0; k < kAnalysedElements; ++k) {
-        const std::vector<std::string> isotopes = IsotopesOf(compound, elements, positions[k]);
+        const std::vector<std::string> isotopes =
+            IsotopesHeld(FormulasOf(compound), elements, positions[k]);
         if (isotopes.empty()) {
             continue;
         }
@@ -136,8 +124,8 @@ CompoundReading ReadCompound(const AnalysisRequest& request, const ElementTable&
         }
     }
     const bool holdsCarbonOrHydrogen = compound.counts[0] + compound.counts[1] > 0.0 ||
-                                       HoldsIsotopeOf(compound.counts, elements, 0) ||
-                                       HoldsIsotopeOf(compound.counts, elements, 1);
+                                       !IsotopesHeld({&compound.counts}, elements, 0).empty() ||
+                                       !IsotopesHeld({&compound.counts}, elements, 1).empty();
     if (!holdsCarbonOrHydrogen) {
         const bool blank = TrimSpacesAndTabs(request.formula).empty();
         reading.status = {

@@ -1,5 +1,7 @@
 #include "core/chemistry/isotopes.h"
 
+#include <algorithm>
+
 #include "core/chemistry/element_table.h"
 
 namespace carvex {
@@ -48,17 +50,22 @@ double ElementMass(const ElementCounts& counts, const ElementTable& elements, in
     return mass;
 }
 
-bool HoldsIsotopeOf(const ElementCounts& counts, const ElementTable& elements, int position) {
+std::vector<std::string> IsotopesHeld(const std::vector<const ElementCounts*>& formulas,
+                                      const ElementTable& elements, int position) {
+    std::vector<std::string> held;
     if (position < 0 || position >= elements.elementCount()) {
-        return false;
+        return held;
     }
     const std::string& symbol = elements.elements[static_cast<std::size_t>(position)].symbol;
     for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
-        if (kIsotopes[i].element == symbol && counts[IsotopeSlot(i)] != 0.0) {
-            return true;
+        const bool holds = std::any_of(formulas.begin(), formulas.end(), [i](const auto* counts) {
+            return (*counts)[IsotopeSlot(i)] != 0.0;
+        });
+        if (holds && kIsotopes[i].element == symbol) {
+            held.emplace_back(kIsotopes[i].written);
         }
     }
-    return false;
+    return held;
 }
 
 }  // namespace carvex

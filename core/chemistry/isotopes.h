@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/chemistry/element_counts.h"
 #include "core/chemistry/element_table.h"
@@ -53,7 +55,9 @@ int SymbolSlot(const SymbolPositions& positions, std::string_view symbol);
 // Count of an element with its isotopes, each by its own mass: the element's mass in a formula.
 double ElementMass(const ElementCounts& counts, const ElementTable& elements, int position);
 
-// Whether the formula holds an isotope of the element at `position`.
-bool HoldsIsotopeOf(const ElementCounts& counts, const ElementTable& elements, int position);
+// The isotopes of the element at `position` that any of the formulas holds, as the rebuilt
+// formula writes them (D, [3H]); empty for none or a position the table does not hold.
+std::vector<std::string> IsotopesHeld(const std::vector<const ElementCounts*>& formulas,
+                                      const ElementTable& elements, int position);
 
 }  // namespace carvex
