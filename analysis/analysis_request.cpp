@@ -40,8 +40,9 @@ class FieldReader {
         return value;
     }
 
-    FoundValues found(const std::array<std::string, kAnalysedElements>& texts) {
-        FoundReading reading = ReadFoundValues(texts);
+    FoundValues found(const PageInputs& inputs, std::string_view othersField) {
+        FoundReading reading =
+            ReadFoundValues(inputs.foundText, inputs.otherFoundText, othersField);
         if (reading.refusal) {
             refuse(std::move(*reading.refusal), {InputField::Kind::kFound, reading.fieldAt, 0});
         }
@@ -133,7 +134,9 @@ void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
 
 void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReader& fields,
                           AnalysisRequest& request) {
-    request.found = fields.found(inputs.foundText);
+    // A batch record names each element in a field of its own.
+    request.found =
+        fields.found(inputs, origin == RunOrigin::kBatch ? "FOUND" : kOtherFoundField);
     SearchRanges& ranges = request.ranges;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         std::array<double, 3> values{};

@@ -39,6 +39,7 @@ Compound CompoundOf(const AnalysisRequest& request, const ElementTable& elements
     compound.found = request.found.mean;
     compound.foundFigures = request.found.figure;
     compound.determined = request.found.determined;
+    compound.order = request.found.order;
     return compound;
 }
 
@@ -62,7 +63,8 @@ std::optional<Message> WeighIsotopes(const Compound& compound, const ElementTabl
         if (isotopes.empty()) {
             continue;
         }
-        if (mode == AnalysisMode::kCalculation) {
+        // A calculation shows no percentage past sulfur's.
+        if (mode == AnalysisMode::kCalculation && k < kChnsElements) {
             warnings.push_back(messages::IsotopeCountedByMass(kAnalysedSymbols[k], isotopes));
         } else if (compound.determined[k]) {
             return messages::IsotopeNotCompared(kAnalysedSymbols[k], compound.formulaText,

@@ -339,6 +339,7 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     FitExplanation fit;
     fit.scatter = settings.scatter;
     fit.determined = request.found.determined;
+    fit.order = request.found.order;
     fit.replicates = ReplicateNotes(request.found);
     fit.journal = settings.journal;
     fit.inputNotes = request.notes;

@@ -53,9 +53,9 @@ struct Explanation {
 struct FitExplanation {
     Status status;  // why nothing could be explained (the request's own refusal)
     double tolerance = kDefaultFitTolerance;
-    std::array<double, 4> scatter{kDefaultScatter, kDefaultScatter, kDefaultScatter,
-                                  kDefaultScatter};  // the analyser's, for one determination
-    ElementFlags determined = kChnDetermined;        // the elements whose found values it has
+    AnalysedValues scatter = DefaultScatter();  // the analyser's, for one determination
+    ElementFlags determined = kChnDetermined;   // the elements whose found values it has
+    AnalysedOrder order = kUsualOrder;          // in which the texts name them
     JournalStyle journal = JournalStyle::kAcs;
     // By score, the best (the pick) first; equal scores with fewer components first, then by
     // largest error.

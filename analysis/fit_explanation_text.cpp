@@ -6,13 +6,10 @@
 
 namespace carvex {
 
-namespace {
-
-// "C 58.12, H 6.01, N 9.98" over the elements the analysis determined.
-std::string ElementFigures(const std::array<double, kAnalysedElements>& values,
-                           const ElementFlags& determined) {
+std::string ElementFigures(const AnalysedValues& values, const ElementFlags& determined,
+                           const AnalysedOrder& order) {
     std::string text;
-    for (std::size_t e = 0; e < values.size(); ++e) {
+    for (const std::size_t e : order) {
         if (determined[e]) {
             text += (text.empty() ? "" : ", ") + std::string(kAnalysedSymbols[e]) + " " +
                     FormatFixed(values[e], 2);
@@ -21,15 +18,13 @@ std::string ElementFigures(const std::array<double, kAnalysedElements>& values,
     return text;
 }
 
-}  // namespace
-
 std::string FitExplanationText(const FitExplanation& fit) {
     std::string text = "Explanations (" + std::string(JournalName(fit.journal)) + ", tolerance " +
                        FormatFixed(fit.tolerance, 2) + " %, scatter " +
-                       ElementFigures(fit.scatter, fit.determined) + "):\n";
+                       ElementFigures(fit.scatter, fit.determined, fit.order) + "):\n";
     for (const Explanation& e : fit.explanations) {
         text += "  " + e.description.English() + ": " +
-                ElementFigures(CalculatedOf(e.best.calculated), fit.determined) +
+                ElementFigures(CalculatedOf(e.best.calculated), fit.determined, fit.order) +
                 "; largest error " + FormatFixed(e.best.largestError, 2) + " %, score " +
                 FormatFixed(e.score, 2) + ", weight " + messages::WeightText(e.weight) +
                 (e.withinTolerance ? " (within)" : "") +

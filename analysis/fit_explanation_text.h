@@ -17,4 +17,8 @@ namespace carvex {
 // and an empty line.
 std::string FitExplanationText(const FitExplanation& fit);
 
+// "C 58.12, H 6.01, N 9.98" over the elements `shown`, in `order`.
+std::string ElementFigures(const AnalysedValues& values, const ElementFlags& shown,
+                           const AnalysedOrder& order);
+
 }  // namespace carvex

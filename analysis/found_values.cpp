@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/text/found_messages.h"
 #include "core/text/messages.h"
 #include "core/text/number_text.h"
 #include "core/text/words.h"
@@ -10,8 +11,6 @@
 namespace carvex {
 namespace {
 
-constexpr std::array<std::string_view, kAnalysedElements> kFoundFields = {"FOUND C", "FOUND H",
-                                                                          "FOUND N", "FOUND S"};
 constexpr int kMaxReplicates = 3;
 
 }  // namespace
@@ -59,30 +58,156 @@ FoundField ReadFoundField(std::string_view text, std::string_view field) {
     return read;
 }
 
-FoundReading ReadFoundValues(const std::array<std::string, kAnalysedElements>& texts) {
+namespace {
+
+// One entry of the other elements' field: its element and the text of its value.
+struct NamedFound {
+    std::size_t element = 0;
+    std::string text;
+};
+
+// "Cl 12.31", "Cl=12.31" or "Cl: 12.31/12.40": the symbol, then the value.
+std::optional<NamedFound> ReadNamedEntry(std::string_view entry, std::string_view field,
+                                         std::optional<Message>& refusal) {
+    std::size_t length = 0;
+    if (!entry.empty() && entry[0] >= 'A' && entry[0] <= 'Z') {
+        length = entry.size() > 1 && entry[1] >= 'a' && entry[1] <= 'z' ? 2 : 1;
+    }
+    if (length == 0) {
+        refusal = messages::NoElementNamed(field, entry);
+        return std::nullopt;
+    }
+    const std::string_view symbol = entry.substr(0, length);
+    const auto* found = std::find(kAnalysedSymbols.begin(), kAnalysedSymbols.end(), symbol);
+    if (found == kAnalysedSymbols.end()) {
+        std::string analysed;
+        for (const char* known : kAnalysedSymbols) {
+            analysed += (analysed.empty() ? "" : ", ") + std::string(known);
+        }
+        refusal = messages::NotAnAnalysedElement(field, symbol, analysed);
+        return std::nullopt;
+    }
+    std::string_view value = TrimSpacesAndTabs(entry.substr(length));
+    if (!value.empty() && (value[0] == '=' || value[0] == ':')) {
+        value = TrimSpacesAndTabs(value.substr(1));
+    }
+    // An element named is given: "-" says it was not determined, nothing says nothing.
+    if (value.empty()) {
+        refusal = messages::NotANumber(std::string("FOUND ") + std::string(symbol), value);
+        return std::nullopt;
+    }
+    return NamedFound{static_cast<std::size_t>(found - kAnalysedSymbols.begin()),
+                      std::string(value)};
+}
+
+bool Given(std::string_view text) {
+    const std::string_view value = TrimSpacesAndTabs(text);
+    return !value.empty() && value != "-";
+}
+
+// Each element's text, from its own field or the other elements' field, and the order in which
+// the second names them; a refusal names the field at fault.
+struct ElementTexts {
+    PerAnalysedElement<std::string> text{};
+    PerAnalysedElement<bool> named{};  // given in the other elements' field
+    std::vector<std::size_t> namedOrder;
+    std::optional<Message> refusal;
+    int fieldAt = 0;
+};
+
+ElementTexts TextsOf(const std::array<std::string, kFoundFieldCount>& fields,
+                     std::string_view others, std::string_view othersField) {
+    ElementTexts texts;
+    std::copy(fields.begin(), fields.end(), texts.text.begin());
+    std::size_t from = 0;
+    while (from <= others.size() && !texts.refusal) {
+        const std::size_t end = std::min(others.find(';', from), others.size());
+        const std::string_view entry = TrimSpacesAndTabs(others.substr(from, end - from));
+        from = end + 1;
+        if (entry.empty()) {
+            continue;
+        }
+        const std::optional<NamedFound> named = ReadNamedEntry(entry, othersField, texts.refusal);
+        if (!named) {
+            break;
+        }
+        const std::string_view symbol = kAnalysedSymbols[named->element];
+        if (texts.named[named->element]) {
+            texts.refusal = messages::FoundTwice(othersField, symbol);
+        } else if (named->element < kFoundFieldCount && Given(fields[named->element])) {
+            texts.refusal = messages::FoundInItsOwnField(othersField, symbol);
+        } else {
+            texts.text[named->element] = named->text;
+            texts.named[named->element] = true;
+            texts.namedOrder.push_back(named->element);
+        }
+    }
+    texts.fieldAt = kFoundOthers;
+    return texts;
+}
+
+// C, H, N, then S from its own field, then the others as given, then the rest.
+AnalysedOrder OrderOf(const ElementTexts& texts) {
+    AnalysedOrder order{};
+    std::size_t next = 0;
+    PerAnalysedElement<bool> placed{};
+    const auto place = [&](std::size_t e) {
+        if (!placed[e]) {
+            placed[e] = true;
+            order[next++] = e;
+        }
+    };
+    place(kCarbon);
+    place(kHydrogen);
+    place(kNitrogen);
+    if (!texts.named[kSulfur]) {
+        place(kSulfur);
+    }
+    for (const std::size_t e : texts.namedOrder) {
+        place(e);
+    }
+    for (const std::size_t e : kUsualOrder) {
+        place(e);
+    }
+    return order;
+}
+
+}  // namespace
+
+FoundReading ReadFoundValues(const std::array<std::string, kFoundFieldCount>& fields,
+                             std::string_view others, std::string_view othersField) {
     FoundReading reading;
-    std::array<FoundField, kAnalysedElements> fields;
-    for (std::size_t e = 0; e < fields.size(); ++e) {
-        fields[e] = ReadFoundField(texts[e], kFoundFields[e]);
-        if (fields[e].refusal && !reading.refusal) {
-            reading.refusal = fields[e].refusal;
-            reading.fieldAt = static_cast<int>(e);
+    const ElementTexts texts = TextsOf(fields, others, othersField);
+    if (texts.refusal) {
+        reading.refusal = texts.refusal;
+        reading.fieldAt = texts.fieldAt;
+    }
+    PerAnalysedElement<FoundField> read;
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+        read[e] = ReadFoundField(texts.text[e], std::string("FOUND ") + kAnalysedSymbols[e]);
+        if (read[e].refusal && !reading.refusal) {
+            reading.refusal = read[e].refusal;
+            reading.fieldAt = texts.named[e] || e >= kFoundFieldCount ? kFoundOthers
+                                                                        : static_cast<int>(e);
         }
     }
     int determined = 0;
-    for (std::size_t e = 0; e < fields.size(); ++e) {
-        const bool emptyNitrogenOfChn =
-            e == kNitrogen && !fields[kSulfur].given && TrimSpacesAndTabs(texts[e]).empty();
-        reading.values.figure[e] = fields[e].mean;
-        reading.values.mean[e] = fields[e].mean.value();
-        reading.values.spread[e] = fields[e].spread;
-        reading.values.determined[e] = fields[e].given || emptyNitrogenOfChn;
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+        const bool emptyNitrogenOfChn = e == kNitrogen && !read[kSulfur].given &&
+                                        !texts.named[kNitrogen] &&
+                                        TrimSpacesAndTabs(fields[kNitrogen]).empty();
+        reading.values.figure[e] = read[e].mean;
+        reading.values.mean[e] = read[e].mean.value();
+        reading.values.spread[e] = read[e].spread;
+        reading.values.determined[e] = read[e].given || emptyNitrogenOfChn;
         determined += reading.values.determined[e] ? 1 : 0;
     }
+    reading.values.order = OrderOf(texts);
     if (!reading.refusal && determined < 2) {
         reading.refusal = messages::TooFewFoundValues();
         const auto& determinedFlags = reading.values.determined;
-        const auto firstEmpty = std::find(determinedFlags.begin(), determinedFlags.end(), false);
+        const auto firstEmpty = std::find(determinedFlags.begin(),
+                                          determinedFlags.begin() + kFoundFieldCount, false);
         reading.fieldAt = static_cast<int>(firstEmpty - determinedFlags.begin());
     }
     return reading;

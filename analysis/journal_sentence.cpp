@@ -64,12 +64,13 @@ std::string TwoDecimalsFound(const DecimalFigure& found) {
     return found.Fixed(2);
 }
 
-// "C, 71.40; H, 7.79; N, 4.16" with the figures of the elements the sentence names.
+// "C, 71.40; H, 7.79; N, 4.16" with the figures of the elements the sentence names, in the
+// found values' order.
 template <typename Value>
-std::string Figures(const std::array<Value, kAnalysedElements>& values, const ElementFlags& named,
-                    std::string (*format)(const Value&)) {
+std::string Figures(const PerAnalysedElement<Value>& values, const ElementFlags& named,
+                    const AnalysedOrder& order, std::string (*format)(const Value&)) {
     std::string text;
-    for (std::size_t e = 0; e < values.size(); ++e) {
+    for (const std::size_t e : order) {
         if (named[e]) {
             text += (text.empty() ? "" : "; ") + std::string(kAnalysedSymbols[e]) + ", " +
                     format(values[e]);
@@ -134,12 +135,13 @@ std::string JournalSentence(JournalStyle style, const AnalysisRequest& request,
     // As the chemist gave them: the decimals typed, the exact mean of replicates, as journals ask.
     const std::array<DecimalFigure, kAnalysedElements>& found = request.found.figure;
     const ElementFlags named = NamedElements(request.found, explained.calculated);
+    const AnalysedOrder& order = request.found.order;
     if (style == JournalStyle::kRsc) {
-        return "Found: " + Figures(found, named, RscFound) + ". " + formula + " requires " +
-               Figures(calculated, named, OneDecimal) + "%.";
+        return "Found: " + Figures(found, named, order, RscFound) + ". " + formula +
+               " requires " + Figures(calculated, named, order, OneDecimal) + "%.";
     }
-    return "Anal. Calcd for " + formula + ": " + Figures(calculated, named, TwoDecimals) +
-           ". Found: " + Figures(found, named, TwoDecimalsFound) + ".";
+    return "Anal. Calcd for " + formula + ": " + Figures(calculated, named, order, TwoDecimals) +
+           ". Found: " + Figures(found, named, order, TwoDecimalsFound) + ".";
 }
 
 }  // namespace carvex

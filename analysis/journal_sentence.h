@@ -19,7 +19,8 @@ namespace carvex {
 // with abbreviations (or with the letter case ignored) given as its formula; then the solvates of
 // the explanation, each with the fewest decimals (0.5H2O, H2O for one, 0.33 for a third) and as
 // the formula of the solvent table's entry (CH2Cl2, C7H8). The sentence names the elements whose
-// found values were given (C, H, N and S), each found value the mean of its replicates; nitrogen
+// found values were given (C, H and N first, then the others as given), each found value the mean
+// of its replicates; nitrogen
 // that neither the compound nor its solvates hold is left out where its found value is 0, and so
 // is an empty FOUND N: N-free compounds print C and H.
 // `request` is the explanation's own (its components taking part), `explained` its mixture at

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace carvex {
@@ -9,6 +10,9 @@ inline constexpr int kFoundC = 0;
 inline constexpr int kFoundH = 1;
 inline constexpr int kFoundN = 2;
 inline constexpr int kFoundS = 3;
+// The field for the found values of other elements, named in it ("Cl 12.31; P 4.50").
+inline constexpr int kFoundOthers = 4;
+inline constexpr std::size_t kFoundFieldCount = 4;  // C, H, N and S have a field each
 inline constexpr int kRangeInit = 0;
 inline constexpr int kRangeEnd = 1;
 inline constexpr int kRangeStep = 2;
@@ -18,7 +22,7 @@ inline constexpr int kUnitGrams = 0;
 struct InputField {
     enum class Kind { kNone, kFormula, kFound, kRange, kRatio, kWeight };
     Kind kind = Kind::kNone;
-    int component = 0;  // kFoundC..kFoundS, or solvent 1, solvent 2, water
+    int component = 0;  // kFoundC..kFoundOthers, or solvent 1, solvent 2, water
     int part = 0;       // kRangeInit, kRangeEnd or kRangeStep of a range
     bool operator==(const InputField&) const = default;
 };
@@ -28,7 +32,8 @@ struct InputField {
 // not determined.
 struct PageInputs {
     std::string formulaInput;
-    std::array<std::string, 4> foundText;  // C, H, N, S
+    std::array<std::string, kFoundFieldCount> foundText;  // C, H, N, S
+    std::string otherFoundText;                           // "Cl 12.31; P 4.50"
     // Solvent 1, solvent 2, water; each INIT, END, STEP.
     std::array<std::array<std::string, 3>, 3> rangeText;
     std::array<std::string, 3> ratioText;  // solvent 1, solvent 2, water

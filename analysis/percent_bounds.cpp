@@ -34,8 +34,8 @@ Interval PercentOf(const Interval& mass, const Interval& total) {
 // (a) The rounding-monotone enclosure. The search computes each mass and the total as sums of
 // correctly rounded products of fixed coefficients and the amounts, in a fixed order: each
 // product moves one way with its amount, and a rounded sum moves the way its terms move, so
-// each computed mass lies between its values at the box's corners. Hydrogen and the total add
-// the water's terms, taken here at their own extremes.
+// each computed mass lies between its values at the box's corners. Hydrogen, oxygen and the total
+// add the water's terms, taken here at their own extremes.
 PercentIntervals RoundingEnclosure(const BoxCorners& c) {
     const auto over = [&c](auto part) {
         return Around(
@@ -49,11 +49,10 @@ PercentIntervals RoundingEnclosure(const BoxCorners& c) {
                          solventsTotal.high + waterH.high + waterO.high};
     PercentIntervals bounds;
     for (std::size_t e = 0; e < kAnalysedElements; ++e) {
-        Interval mass = over([e](const SolventMasses& m) { return m.element[e]; });
-        if (e == kHydrogen) {
-            mass = {mass.low + waterH.low, mass.high + waterH.high};
-        }
-        bounds[e] = PercentOf(mass, total);
+        const Interval solvents = over([e](const SolventMasses& m) { return m.element[e]; });
+        const Interval water =
+            Around({WaterShare(c.water[0], e), WaterShare(c.water[1], e)});
+        bounds[e] = PercentOf({solvents.low + water.low, solvents.high + water.high}, total);
     }
     return bounds;
 }

@@ -36,7 +36,7 @@ struct BoxCorners {
 // One interval for each analysed element's percentage.
 using PercentIntervals = PerAnalysedElement<Interval>;
 
-// Intervals certain to hold the C, H, N and S percentages the search computes for every candidate
+// Intervals certain to hold the analysed elements' percentages the search computes for every candidate
 // of the box whose corners these are, however its amounts lie between the corners.
 // `exactBoundHolds`: every count, weight and amount of the search is at least 0 (see the
 // definition for what that adds).

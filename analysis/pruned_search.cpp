@@ -52,22 +52,30 @@ Interval ErrorBounds(const Interval& interval, double found) {
 // and so do the rounded sum, in the order ScoreCandidate adds, and the misfit (MisfitOfErrors).
 // An element not determined has no error.
 ScoreBounds ScoreBoundsOf(const PercentIntervals& percents, const FoundTarget& target) {
-    std::array<Interval, kAnalysedElements> e{};
-    for (std::size_t k = 0; k < e.size(); ++k) {
+    AnalysedValues low{};
+    AnalysedValues high{};
+    for (std::size_t k = 0; k < kAnalysedElements; ++k) {
         if (target.determined[k]) {
-            e[k] = ErrorBounds(percents[k], target.found[k]);
+            const Interval error = ErrorBounds(percents[k], target.found[k]);
+            low[k] = error.low;
+            high[k] = error.high;
         }
     }
-    if (target.ranking == Ranking::kErrorSum) {
-        return {e[0].low + e[1].low + e[2].low + e[3].low,
-                e[0].high + e[1].high + e[2].high + e[3].high};
-    }
     if (target.ranking == Ranking::kMisfit) {
-        return {MisfitOfErrors({e[0].low, e[1].low, e[2].low, e[3].low}, target.scatter),
-                MisfitOfErrors({e[0].high, e[1].high, e[2].high, e[3].high}, target.scatter)};
+        return {MisfitOfErrors(low, target.scatter), MisfitOfErrors(high, target.scatter)};
     }
-    return {std::max({e[0].low, e[1].low, e[2].low, e[3].low}),
-            std::max({e[0].high, e[1].high, e[2].high, e[3].high})};
+    // From carbon on, in ScoreCandidate's order.
+    ScoreBounds bounds{low[0], high[0]};
+    for (std::size_t k = 1; k < kAnalysedElements; ++k) {
+        if (target.ranking == Ranking::kErrorSum) {
+            bounds.lower += low[k];
+            bounds.upper += high[k];
+        } else {
+            bounds.lower = std::max(bounds.lower, low[k]);
+            bounds.upper = std::max(bounds.upper, high[k]);
+        }
+    }
+    return bounds;
 }
 
 class BoxSearch {
@@ -117,8 +125,8 @@ ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
         m_kept.offer(ScoreCandidate(p, m_grid.target).score, m_grid.index(i, j, k));
     }
     m_scored += kBoxCorners;
-    // Split where the percentages change most between the box's ends; of equal changes the
-    // longest axis.
+    // Split where the percentages compared change most between the box's ends; of equal changes
+    // the longest axis.
     double largestChange = -1.0;
     axis = -1;
     for (int a = 0; a < 3; ++a) {
@@ -130,7 +138,9 @@ ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
         const MixturePercentages& to = corners.percentages[CornerBit(ax)];
         double change = 0.0;
         for (std::size_t e = 0; e < kAnalysedElements; ++e) {
-            change += std::fabs(to.calculated[e] - from.calculated[e]);
+            if (m_grid.target.determined[e]) {
+                change += std::fabs(to.calculated[e] - from.calculated[e]);
+            }
         }
         const auto length = box.high[ax] - box.low[ax];
         const bool longer = axis >= 0 && length > box.high[static_cast<std::size_t>(axis)] -

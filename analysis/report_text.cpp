@@ -41,13 +41,14 @@ struct ElementFigures {
     DecimalFigure found;  // as the chemist gave it
 };
 
-// The figures of the elements the analysis determined, in the order C, H, N, S: a CHN analysis
-// names C, H and N, a CHNS analysis adds S, and an element not determined is left out.
+// The figures of the elements the analysis determined, in the order the texts name them: a CHN
+// analysis names C, H and N, a CHNS analysis adds S, the others follow as the analyst gave them,
+// and an element not determined is left out.
 std::vector<ElementFigures> Figures(const Compound& compound, const Evaluation& mixture) {
     const MixturePercentages& calc = mixture.calculated;
-    const std::array<DecimalFigure, kAnalysedElements>& found = compound.foundFigures;
+    const PerAnalysedElement<DecimalFigure>& found = compound.foundFigures;
     std::vector<ElementFigures> figures;
-    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+    for (const std::size_t e : compound.order) {
         if (compound.determined[e]) {
             figures.push_back(
                 {kAnalysedSymbols[e], mixture.error[e], calc.calculated[e], found[e]});

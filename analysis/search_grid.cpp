@@ -104,13 +104,12 @@ std::vector<std::pair<std::size_t, std::size_t>> GrowingRuns(const AmountList& a
 
 namespace {
 
-// Scores the candidates from..to-1 of one row and offers them; the sulfur percentage, one
-// division a candidate, only where sulfur was found.
+// Scores the candidates from..to-1 of one row and offers them; the percentages of elements past
+// nitrogen, one division a candidate each, only where the scan may need them.
 template <KnownElements kKnown>
 void OfferRow(const SolventMasses& masses, const WaterMasses* water, std::size_t from,
               std::size_t to, std::uint64_t row, const FoundTarget& target, KeptCandidates& kept) {
-    constexpr std::size_t kComputed =
-        kKnown == KnownElements::kChn ? kChnElements : kAnalysedElements;
+    constexpr std::size_t kComputed = ScannedElements(kKnown);
     for (std::size_t k = from; k < to; ++k) {
         const MixturePercentages mixture =
             MixtureEvaluator::percentages<kComputed>(masses, water[k]);
@@ -122,8 +121,7 @@ KnownElements KnownFor(const FoundTarget& target) {
     if (target.determined == kChnDetermined) {
         return KnownElements::kChn;
     }
-    return target.determined == ElementFlags{true, true, true, true} ? KnownElements::kChns
-                                                                     : KnownElements::kByTarget;
+    return target.determined == kChnsDetermined ? KnownElements::kChns : KnownElements::kByTarget;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct CandidateErrors {
 // two rules, an option), or by their misfit against the analyser's scatter (the verdict's).
 enum class Ranking { kLargestError, kErrorSum, kMisfit };
 
-// What candidates are scored against: the found C, H, N and S, which of them were determined,
+// What candidates are scored against: the found values of the analysed elements, which of them were determined,
 // and how they rank.
 struct FoundTarget {
     AnalysedValues found{};
@@ -45,6 +45,14 @@ FoundTarget MisfitTargetOf(const Compound& compound, const FoundScatter& scatter
 // CHNS analysis, so its inner loop tests no flag; any other by the target's flags.
 enum class KnownElements { kByTarget, kChn, kChns };
 
+// The analysed elements such a scan computes and scores: the first ones, up to the last it knows
+// to be determined.
+constexpr std::size_t ScannedElements(KnownElements known) {
+    return known == KnownElements::kChn    ? kChnElements
+           : known == KnownElements::kChns ? kChnsElements
+                                           : kAnalysedElements;
+}
+
 // Absolute errors of the calculated against the found percentages, the largest of them, and
 // the score the target ranks by (the largest, their sum, or the misfit); nothing rounded. An
 // element not determined has no error and adds nothing, so every KnownElements that fits the
@@ -55,14 +63,14 @@ inline CandidateErrors ScoreCandidate(const MixturePercentages& calc, const Foun
         if constexpr (kKnown == KnownElements::kChn) {
             return e < kChnElements;
         } else if constexpr (kKnown == KnownElements::kChns) {
-            return true;
+            return e < kChnsElements;
         } else {
             return target.determined[e];
         }
     };
-    // A CHN scan stops after nitrogen: the others' 0 would change no bit.
-    constexpr std::size_t kScored =
-        kKnown == KnownElements::kChn ? kChnElements : kAnalysedElements;
+    // A CHN scan stops after nitrogen, a CHNS scan after sulfur: the others' 0 would change no
+    // bit.
+    constexpr std::size_t kScored = ScannedElements(kKnown);
     CandidateErrors errors;
     for (std::size_t e = 0; e < kScored; ++e) {
         errors.error[e] = determined(e) ? std::fabs(calc.calculated[e] - target.found[e]) : 0.0;

@@ -14,18 +14,20 @@ namespace {
 
 using nlohmann::json;
 
-// {"C": ..., "H": ..., "N": ..., "S": ...}, null for an element not determined.
-json Percentages(const std::array<double, kAnalysedElements>& values,
-                 const ElementFlags& determined = {true, true, true, true}) {
+// {"C": ..., "H": ..., "N": ..., "S": ...}, null for an element not determined; an element past
+// sulfur only where it was determined ({"Cl": ...}).
+json Percentages(const AnalysedValues& values, const ElementFlags& determined) {
     json object = json::object();
     for (std::size_t e = 0; e < values.size(); ++e) {
-        object[kAnalysedSymbols[e]] = determined[e] ? json(values[e]) : json(nullptr);
+        if (e < kChnsElements || determined[e]) {
+            object[kAnalysedSymbols[e]] = determined[e] ? json(values[e]) : json(nullptr);
+        }
     }
     return object;
 }
 
-json Calculated(const MixturePercentages& mixture) {
-    return Percentages(CalculatedOf(mixture));
+json Calculated(const MixturePercentages& mixture, const ElementFlags& determined) {
+    return Percentages(CalculatedOf(mixture), WithChns(determined));
 }
 
 json Errors(const Evaluation& e, const ElementFlags& determined) {
@@ -70,7 +72,7 @@ json Candidate(const AnalysisRequest& request, const SolventTable& solvents, con
         {"solvent1", SolventOf(request, solvents, e.amounts, kSearchSolvent1)},
         {"solvent2", SolventOf(request, solvents, e.amounts, kSearchSolvent2)},
         {"water", request.waterInUse ? json(GridAmount(e.amounts[kSearchWater])) : json(nullptr)},
-        {"calcd", Calculated(e.calculated)},
+        {"calcd", Calculated(e.calculated, request.found.determined)},
         {"error", Errors(e, request.found.determined)},
         {"largest", e.largestError}};
 }
@@ -95,7 +97,7 @@ json ExplanationsOf(const FitExplanation& fit, const AnalysisRequest& request,
         }
         list.push_back({{"components", components},
                         {"ranges", ranges},
-                        {"calcd", Calculated(e.best.calculated)},
+                        {"calcd", Calculated(e.best.calculated, e.compound.determined)},
                         {"error", Errors(e.best, e.compound.determined)},
                         {"largest", e.best.largestError},
                         {"misfit", e.misfit},
@@ -127,7 +129,7 @@ void AddFormulaAlone(json& record, const AnalysisRequest& request, const Program
     record["mw"] = alone.mixtureWeight;
     record["atomic_weights"] = {{"table", kStandardAtomicWeightsName},
                                 {"edited", EditedAtomicWeights(state.elements)}};
-    record["calcd"] = Calculated(alone);
+    record["calcd"] = Calculated(alone, request.found.determined);
 }
 
 void AddEstimation(json& record, const AnalysisRequest& request, const BatchRecordEvent& event,
@@ -144,7 +146,7 @@ void AddEstimation(json& record, const AnalysisRequest& request, const BatchReco
     if (fit) {
         record["style"] = JournalName(fit->journal);
         record["tolerance"] = fit->tolerance;
-        record["scatter"] = Percentages(fit->scatter);
+        record["scatter"] = Percentages(fit->scatter, WithChns(fit->determined));
         record["explanations"] = ExplanationsOf(*fit, request, state.solvents);
         record["verdict"] = fit->verdict.English();
         record["list_differs"] =
@@ -165,7 +167,7 @@ void AddCalculation(json& record, const AnalysisRequest& request, const Evaluati
         {"solvent1", SolventOf(request, state.solvents, amounts, 0)},
         {"solvent2", SolventOf(request, state.solvents, amounts, 1)},
         {"water", request.waterInUse ? json(amounts[kSearchWater]) : json(nullptr)},
-        {"calcd", Calculated(mixture)},
+        {"calcd", Calculated(mixture, request.found.determined)},
         {"mw", mixture.mixtureWeight}};
     if (request.weight > 0.0) {
         const bool moles = request.weightInMoles;

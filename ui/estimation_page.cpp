@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "analysis/analysis_request.h"
+#include "analysis/fit_explanation_text.h"
 #include "core/text/fit_messages.h"
 #include "core/text/limits.h"
 #include "core/text/messages.h"
@@ -54,6 +55,7 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
             found[e]->fontMetrics().horizontalAdvance(QStringLiteral("00.00/00.00"));
         found[e]->setMinimumWidth(twoReplicates + 3 * found[e]->fontMetrics().averageCharWidth());
     }
+    m_ui->otherFoundEdit->setText(QString::fromStdString(inputs.otherFoundText));
     const RangeFields ranges = RangeFieldsOf(*m_ui);
     for (std::size_t component = 0; component < 3; ++component) {
         for (std::size_t part = 0; part < 3; ++part) {
@@ -120,8 +122,9 @@ void EstimationPage::showVerdict() {
         for (const Message& warning : m_fit->warnings) {
             verdict += "\n" + Shown(warning);
         }
-        settings = Shown(messages::FitSettingsInForce(JournalName(m_fit->journal), m_fit->tolerance,
-                                                      m_fit->scatter));
+        settings = Shown(messages::FitSettingsInForce(
+            JournalName(m_fit->journal), m_fit->tolerance,
+            ElementFigures(m_fit->scatter, WithChns(m_fit->determined), m_fit->order)));
         sentence = QString::fromStdString(m_fit->sentence);
     }
     Ui::EstimationPage& ui = *m_ui;
@@ -202,7 +205,8 @@ QLineEdit* EstimationPage::fieldFor(const InputField& field) const {
     const auto component = static_cast<std::size_t>(field.component);
     switch (field.kind) {
         case InputField::Kind::kFound:
-            return FoundFieldsOf(*m_ui).at(component);
+            return field.component == kFoundOthers ? m_ui->otherFoundEdit
+                                                   : FoundFieldsOf(*m_ui).at(component);
         case InputField::Kind::kRange:
             return RangeFieldsOf(*m_ui).at(component).at(static_cast<std::size_t>(field.part));
         default:
@@ -224,6 +228,10 @@ void EstimationPage::explainTheFields() {
     for (std::size_t k = 0; k < found.size(); ++k) {
         foundFields[k]->setToolTip(found[k]);
     }
+    m_ui->otherFoundEdit->setToolTip(
+        tr("Other elements found, each named before its value and separated by ;: "
+           "Cl 12.31; P 4.50 (O, F, Cl, Br, I, P; S too where its own field is empty). The "
+           "sentences name them after C, H and N, in this order."));
     const std::array<QString, 3> range = {
         tr("The smallest amount searched, in moles per mole of the compound. Empty: 0."),
         tr("The largest amount searched. Empty: 1, or the INIT amount when INIT is given."),
@@ -250,6 +258,7 @@ std::vector<TabPage::LimitedField> EstimationPage::limitedFields() const {
     for (QLineEdit* found : FoundFieldsOf(*m_ui)) {
         fields.push_back({found, kMaxFoundFieldLength});
     }
+    fields.push_back({m_ui->otherFoundEdit, kMaxOtherFoundLength});
     for (const auto& component : RangeFieldsOf(*m_ui)) {
         for (QLineEdit* part : component) {
             fields.push_back({part, kMaxNumberFieldLength});
@@ -266,6 +275,7 @@ void EstimationPage::runAnalysis() {
     for (std::size_t e = 0; e < found.size(); ++e) {
         inputs.foundText[e] = FieldText(*found[e]);
     }
+    inputs.otherFoundText = FieldText(*ui.otherFoundEdit);
     const RangeFields ranges = RangeFieldsOf(ui);
     for (std::size_t component = 0; component < 3; ++component) {
         for (std::size_t part = 0; part < 3; ++part) {

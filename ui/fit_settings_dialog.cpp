@@ -43,11 +43,10 @@ FitSettingsDialog::FitSettingsDialog(const FitSettings& settings, QWidget* paren
     auto* form = new QFormLayout;
     form->addRow(m_journalTolerance);
     form->addRow(tr("Tolerance:"), m_tolerance);
-    const std::array<QString, 4> elements = {tr("Scatter of C:"), tr("Scatter of H:"),
-                                             tr("Scatter of N:"), tr("Scatter of S:")};
     for (std::size_t k = 0; k < m_scatter.size(); ++k) {
         m_scatter[k] = PercentBox(settings.scatter[k], this);
-        form->addRow(elements[k], m_scatter[k]);
+        form->addRow(tr("Scatter of %1:").arg(QString::fromLatin1(kAnalysedSymbols[k])),
+                     m_scatter[k]);
     }
     auto* note = new QLabel(tr("The scatter is the analyser's standard deviation: a component "
                                "is believed only when it explains the found values better than "

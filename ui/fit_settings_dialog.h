@@ -11,7 +11,7 @@ class QDoubleSpinBox;
 namespace carvex {
 
 // The verdict's yardsticks: the journal's tolerance (its own, 0.40 % for ACS and 0.30 % for RSC,
-// or one the user sets) and the analyser's scatter for C, H, N and S.
+// or one the user sets) and the analyser's scatter for each analysed element.
 class FitSettingsDialog : public QDialog {
     Q_OBJECT
   public:
@@ -28,7 +28,7 @@ class FitSettingsDialog : public QDialog {
     FitSettings m_settings;
     QCheckBox* m_journalTolerance;
     QDoubleSpinBox* m_tolerance;
-    std::array<QDoubleSpinBox*, 4> m_scatter{};
+    PerAnalysedElement<QDoubleSpinBox*> m_scatter{};
 };
 
 }  // namespace carvex

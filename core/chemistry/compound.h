@@ -33,9 +33,10 @@ struct Compound {
     AnalysedValues found{};  // in percent
     // The same as the chemist gave them (the decimals typed, or their exact mean): what the
     // texts print.
-    std::array<DecimalFigure, kAnalysedElements> foundFigures{};
+    PerAnalysedElement<DecimalFigure> foundFigures{};
     // Only the elements determined take part in the errors, the ranking and the texts.
     ElementFlags determined = kChnDetermined;
+    AnalysedOrder order = kUsualOrder;  // in which the texts name them
 };
 
 // Moles of solvent 1, solvent 2 and water per mole of compound, at kSolvent1Slot,
@@ -56,7 +57,7 @@ struct Evaluation {
 // all 0 for a row the table does not hold. The name stays empty.
 ChosenSolvent ChooseSolvent(int row, const ElementTable& elements, const SolventTable& solvents);
 
-// The percentages of C, H, N and S and the mixture weight of the compound with `amounts` of its
+// The percentages of the analysed elements and the mixture weight of the compound with `amounts` of its
 // solvents and water (MixtureEvaluator). Allocates nothing.
 MixturePercentages ComputeMixture(const Compound& compound, const ElementTable& elements,
                                   const Amounts& amounts);

@@ -8,8 +8,7 @@
 
 namespace carvex {
 
-// Masses of carbon, hydrogen, nitrogen and sulfur (each with its isotopes, at their own masses)
-// and the total mass of the compound with given solvent amounts, before water is added.
+// Masses of the analysed elements (each with its isotopes, at their own masses) and the total mass of the compound with given solvent amounts, before water is added.
 struct SolventMasses {
     AnalysedValues element{};
     double total = 0.0;
@@ -21,14 +20,20 @@ struct WaterMasses {
     double oxygen = 0.0;
 };
 
+// The part of analysed element e that the water adds: its hydrogen or its oxygen, else nothing
+// (x + 0 is x to the bit for the masses, which are never −0).
+constexpr double WaterShare(const WaterMasses& water, std::size_t e) {
+    return e == kHydrogen ? water.hydrogen : e == kOxygen ? water.oxygen : 0.0;
+}
+
 struct MixturePercentages {
     AnalysedValues calculated{};  // percent of each analysed element
     double mixtureWeight = 0.0;   // per mole of compound
 };
 
-// The percentages of C, H, N and S of a compound with a1 moles of solvent 1, a2 of solvent 2 and aw
+// The percentages of the analysed elements of a compound with a1 moles of solvent 1, a2 of solvent 2 and aw
 // of water per mole. Everything that does not change between amounts (the compound's masses,
-// each solvent's carbon, hydrogen, nitrogen, sulfur and total mass per mole) is worked out once;
+// each solvent's analysed elements' and total mass per mole) is worked out once;
 // the sums then run in one fixed order, so the direct computation and the search, which keeps the
 // solvent masses of a row and the water masses of a column, give the same bits.
 class MixtureEvaluator {
@@ -38,16 +43,14 @@ class MixtureEvaluator {
 
     SolventMasses withSolvents(double a1, double a2) const;
     WaterMasses water(double aw) const;
-    // The first kComputed elements only (kChnElements for a search without found sulfur); the
-    // others stay 0, sparing their divisions. The figures computed are the same bits.
+    // The first kComputed elements only (kChnElements for a CHN search, kChnsElements for CHNS);
+    // the others stay 0, sparing their divisions. The figures computed are the same bits.
     template <std::size_t kComputed = kAnalysedElements>
     static MixturePercentages percentages(const SolventMasses& solvents, const WaterMasses& water) {
         const double total = solvents.total + water.hydrogen + water.oxygen;
         MixturePercentages mixture;
         for (std::size_t e = 0; e < kComputed; ++e) {
-            const double mass =
-                e == kHydrogen ? solvents.element[e] + water.hydrogen : solvents.element[e];
-            mixture.calculated[e] = mass / total * 100.0;
+            mixture.calculated[e] = (solvents.element[e] + WaterShare(water, e)) / total * 100.0;
         }
         mixture.mixtureWeight = total;
         return mixture;

@@ -36,8 +36,8 @@ bool ReadLine(const std::vector<std::string_view>& words, FitSettings& settings)
         }
         return tolerance.has_value();
     }
-    if (key == "scatter" && (words.size() == 4 || words.size() == 5)) {
-        std::array<double, 4> scatter = settings.scatter;
+    if (key == "scatter" && words.size() > kChnElements && words.size() <= kAnalysedElements + 1) {
+        AnalysedValues scatter = settings.scatter;
         for (std::size_t k = 0; k + 1 < words.size(); ++k) {
             const std::optional<double> sigma = Figure(words[k + 1]);
             if (!sigma) {
@@ -119,8 +119,14 @@ std::string FormatFitSettings(const FitSettings& settings) {
         text += "tolerance " + FormatFewestDecimals(*settings.tolerance, 6) + "\n";
     }
     text += "scatter";
-    for (const double sigma : settings.scatter) {
-        text += " " + FormatFewestDecimals(sigma, 6);
+    std::size_t written = kChnsElements;
+    for (std::size_t e = kChnsElements; e < kAnalysedElements; ++e) {
+        if (settings.scatter[e] != kDefaultScatter) {
+            written = e + 1;
+        }
+    }
+    for (std::size_t e = 0; e < written; ++e) {
+        text += " " + FormatFewestDecimals(settings.scatter[e], 6);
     }
     return text + "\n";
 }

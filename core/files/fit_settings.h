@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/chemistry/analysed_elements.h"
 #include "core/text/message.h"
 #include "core/text/status.h"
 
@@ -22,27 +23,36 @@ enum class JournalStyle {
 inline constexpr double kAcsTolerance = 0.4;
 inline constexpr double kRscTolerance = 0.3;
 
-// The scatter of found values about the truth, per element (C, H, N, S), in percentage points. In
+// The scatter of found values about the truth, per analysed element, in percentage points. In
 // an international study of five pure compounds analysed by 18 services, 10.8 % of the results
 // lay outside ±0.4 % (Kuveke et al., ACS Cent. Sci. 2022, 8, 855): for a normal scatter that is
 // σ = 0.4 / 1.607 = 0.25.
+// Journals hold every element to the same ±0.4 %, so the other elements take the same default.
 inline constexpr double kDefaultScatter = 0.25;
+constexpr AnalysedValues DefaultScatter() {
+    AnalysedValues scatter{};
+    for (double& sigma : scatter) {
+        sigma = kDefaultScatter;
+    }
+    return scatter;
+}
 
 // What a verdict reads besides the search, kept across starts in a file of its own beside the
 // options (the options file keeps its six numbers).
 struct FitSettings {
     JournalStyle journal = JournalStyle::kAcs;
     std::optional<double> tolerance;  // unset: the journal's own
-    std::array<double, 4> scatter{kDefaultScatter, kDefaultScatter, kDefaultScatter,
-                                  kDefaultScatter};
+    AnalysedValues scatter = DefaultScatter();
 
     double toleranceInForce() const {
         return tolerance.value_or(journal == JournalStyle::kRsc ? kRscTolerance : kAcsTolerance);
     }
 };
 
-// "journal ACS", "tolerance 0.4", "scatter 0.25 0.25 0.25 0.25" (C, H, N and S; a line without
-// S keeps its default), one a line; "#" starts a comment.
+// "journal ACS", "tolerance 0.4", "scatter 0.25 0.25 0.25 0.25" (C, H, N, S, then O, F, Cl, Br,
+// I and P; an element a line leaves out keeps its default, C, H and N given at least), one a line;
+// "#" starts a comment. The file lists the elements up to S, and further only up to the last
+// whose scatter is not the default.
 // A line the reader does not understand is named in `problems` and its setting keeps its
 // default; the rest of the file is read.
 struct FitSettingsReading {

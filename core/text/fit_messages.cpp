@@ -75,11 +75,9 @@ Message FormulaAlone() {
 }
 
 Message FitSettingsInForce(std::string_view journal, double tolerance,
-                           const std::array<double, 4>& scatter) {
-    return Words(CARVEX_TEXT("%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5, S %6."),
-                 {Verbatim(journal), Percent(tolerance), Verbatim(FormatFixed(scatter[0], 2)),
-                  Verbatim(FormatFixed(scatter[1], 2)), Verbatim(FormatFixed(scatter[2], 2)),
-                  Percent(scatter[3])});
+                           std::string_view scatter) {
+    return Words(CARVEX_TEXT("%1 sentence; tolerance %2; analyser scatter %3 %."),
+                 {Verbatim(journal), Percent(tolerance), Verbatim(scatter)});
 }
 
 Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge) {

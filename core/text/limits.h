@@ -19,6 +19,8 @@ inline constexpr std::size_t kMaxFormulaLength = 255;
 inline constexpr std::size_t kMaxNumberFieldLength = 15;
 // A found value may be three replicates of seven characters with their slashes: 71.32/71.40/71.38.
 inline constexpr std::size_t kMaxFoundFieldLength = 23;
+// The other elements' found values: each of the six named with three replicates fits.
+inline constexpr std::size_t kMaxOtherFoundLength = 255;
 // Atomic weights lie above 0 and below this (the heaviest element weighs under 300); a weight
 // outside would make every percentage nonsense, or infinite.
 inline constexpr double kMaxAtomicWeight = 1000.0;

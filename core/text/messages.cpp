@@ -53,8 +53,8 @@ Message TooManyReplicates(std::string_view field, std::string_view text) {
 
 Message TooFewFoundValues() {
     return Words(
-        CARVEX_TEXT("Give at least two of the found C, H, N and S; an element not determined "
-                    "is left empty (in a batch file, written as -)."));
+        CARVEX_TEXT("Give at least two found values (C, H, N, S or other elements); an element "
+                    "not determined is left empty (in a batch file, written as -)."));
 }
 
 Message LongerThanTheField(std::string_view field, std::size_t limit) {

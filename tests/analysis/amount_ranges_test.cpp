@@ -95,7 +95,7 @@ TEST(AmountRangesWithinTest, AgreesWithEveryPoint) {
         const bool thirds = trial % 3 == 0;
         const MixturePercentages mixture =
             ComputeMixture(compound, elements, {uniform(0, 2), uniform(0, 2), uniform(0, 3)});
-        const std::array<double, 4> calculated = CalculatedOf(mixture);
+        const AnalysedValues calculated = CalculatedOf(mixture);
         for (std::size_t e = 0; e < calculated.size(); ++e) {
             compound.found[e] = std::round(calculated[e] * 100) / 100 + uniform(-0.3, 0.3);
         }

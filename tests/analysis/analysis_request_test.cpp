@@ -244,7 +244,7 @@ TEST(ReadRequestTest, ReadsTheFoundValuesAndKeepsTheTextsTheReportsQuote) {
     inputs.calculationWater = true;
     const AnalysisRequest request = ReadOk(inputs, AnalysisMode::kEstimation, kPage);
     EXPECT_EQ(request.formula, "Me2");
-    EXPECT_EQ(request.found.mean, (std::array<double, 4>{40.5, 6, 10, 0}));
+    EXPECT_EQ(request.found.mean, (AnalysedValues{40.5, 6, 10, 0}));
     EXPECT_EQ(request.found.determined, kChnDetermined);
     EXPECT_TRUE(request.weightInMoles);
     EXPECT_TRUE(request.calculationWaterChecked);

@@ -145,7 +145,7 @@ TEST(AnalysisRunTest, EveryCandidateIsTheEvaluationAtItsAmounts) {
         EXPECT_EQ(result.compound.solvents[k].counts,
                   r.state.solvents.solvents[static_cast<std::size_t>(rows[k])].counts);
     }
-    EXPECT_EQ(result.compound.found, (std::array<double, 4>{61.3, 7.4, 14.9, 0.0}));
+    EXPECT_EQ(result.compound.found, (AnalysedValues{61.3, 7.4, 14.9, 0.0}));
     EXPECT_LT(result.candidates[0].score, result.candidates[1].score);
     EXPECT_LT(result.candidates[1].score, result.candidates[2].score);
 }

@@ -84,7 +84,7 @@ struct ValuesCase {
     const char* name;
     std::array<std::string, 4> texts;
     ElementFlags determined;
-    std::array<double, 4> mean;
+    AnalysedValues mean;
     int refusedField;  // -1: read
 };
 
@@ -94,7 +94,7 @@ class FoundValuesTest : public ::testing::TestWithParam<ValuesCase> {};
 // empty field reads as 0 %; at least two elements must be given.
 TEST_P(FoundValuesTest, SaysWhichElementsWereDetermined) {
     const ValuesCase& c = GetParam();
-    const FoundReading reading = ReadFoundValues(c.texts);
+    const FoundReading reading = ReadFoundValues(c.texts, "");
     if (c.refusedField >= 0) {
         ASSERT_TRUE(reading.refusal.has_value());
         EXPECT_EQ(reading.fieldAt, c.refusedField);
@@ -102,12 +102,12 @@ TEST_P(FoundValuesTest, SaysWhichElementsWereDetermined) {
     }
     ASSERT_FALSE(reading.refusal.has_value()) << *reading.refusal;
     EXPECT_EQ(reading.values.determined, c.determined);
-    for (std::size_t e = 0; e < 4; ++e) {
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
         EXPECT_DOUBLE_EQ(reading.values.mean[e], c.mean[e]) << e;
     }
 }
 
-constexpr ElementFlags kAll = {true, true, true, true};
+constexpr ElementFlags kAll = kChnsDetermined;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FoundValuesTest,
@@ -154,6 +154,109 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"NothingIsTooFew", {"", "", "", ""}, {}, {}, 0},
         ValuesCase{"SulfurAloneIsTooFew", {"", "", "", "12.3"}, {}, {}, 0},
         ValuesCase{"ARefusalNamesItsField", {"60.1", "6.2", "3.3", "x"}, {}, {}, 3}),
+    testing::CaseName{});
+
+struct OthersCase {
+    const char* name;
+    std::array<std::string, 4> texts;  // FOUND C, H, N, S
+    std::string others;
+    // What was read: the determined elements in the texts' order with their values
+    // ("C 60.1, H 6.2, N 0, Cl 12.31"), or the refusal and the field at fault.
+    std::string read;
+    int refusedField = -1;
+};
+
+class OtherElementsTest : public ::testing::TestWithParam<OthersCase> {};
+
+// Other elements are named before their values, separated by ";", and follow C, H and N in the
+// order given; an element named twice, in its own field too, or not compared is refused by name.
+TEST_P(OtherElementsTest, ReadsNamedValuesInTheOrderGiven) {
+    const OthersCase& c = GetParam();
+    const FoundReading reading = ReadFoundValues(c.texts, c.others);
+    if (c.refusedField >= 0) {
+        ASSERT_TRUE(reading.refusal.has_value());
+        EXPECT_EQ(reading.refusal->English(), c.read);
+        EXPECT_EQ(reading.fieldAt, c.refusedField);
+        return;
+    }
+    ASSERT_FALSE(reading.refusal.has_value()) << *reading.refusal;
+    std::string read;
+    for (const std::size_t e : reading.values.order) {
+        if (reading.values.determined[e]) {
+            read += (read.empty() ? "" : ", ") + std::string(kAnalysedSymbols[e]) + " " +
+                    reading.values.figure[e].Fixed(2);
+        }
+    }
+    EXPECT_EQ(read, c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OtherElementsTest,
+    ::testing::Values(
+        OthersCase{"ChlorineAfterChn",
+                   {"48.31", "3.21", "5.12", ""},
+                   "Cl 12.96",
+                   "C 48.31, H 3.21, N 5.12, Cl 12.96"},
+        OthersCase{"InTheOrderGiven",
+                   {"40.1", "3.3", "-", ""},
+                   "P 4.50; Br=20.12;O: 11.07 ;",
+                   "C 40.10, H 3.30, P 4.50, Br 20.12, O 11.07"},
+        OthersCase{"SulfurFromItsFieldComesFirst",
+                   {"40.1", "3.3", "2.1", "7.77"},
+                   "F 10.2",
+                   "C 40.10, H 3.30, N 2.10, S 7.77, F 10.20"},
+        OthersCase{"SulfurNamedWhereItsFieldIsEmpty",
+                   {"40.1", "3.3", "2.1", ""},
+                   "I 25.5; S 7.77",
+                   "C 40.10, H 3.30, N 2.10, I 25.50, S 7.77"},
+        // An empty N with S named is no CHN analysis: N is not determined.
+        OthersCase{"NitrogenNamedInstead",
+                   {"40.1", "3.3", "", "-"},
+                   "N 2.1; Cl 5.55/5.61",
+                   "C 40.10, H 3.30, N 2.10, Cl 5.58"},
+        OthersCase{"OnlyOthersAreEnough", {"", "", "-", ""}, "Cl 12.1; Br 20.2", "Cl 12.10, Br 20.20"},
+        OthersCase{"DashIsNotDetermined", {"60.1", "6.2", "3.3", ""}, "Cl -", "C 60.10, H 6.20, N 3.30"},
+        OthersCase{"NoElement",
+                   {"60.1", "6.2", "3.3", ""},
+                   "12.31",
+                   "FOUND others: \"12.31\" names no element; write each as Cl 12.31.",
+                   kFoundOthers},
+        OthersCase{"NotCompared",
+                   {"60.1", "6.2", "3.3", ""},
+                   "Cl 12.1; Zn 5.2",
+                   "FOUND others: Zn is not an element an analysis compares (C, H, N, S, O, F, "
+                   "Cl, Br, I, P).",
+                   kFoundOthers},
+        OthersCase{"LowerCaseSymbol",
+                   {"60.1", "6.2", "3.3", ""},
+                   "cl 12.1",
+                   "FOUND others: \"cl 12.1\" names no element; write each as Cl 12.31.",
+                   kFoundOthers},
+        OthersCase{"Twice",
+                   {"60.1", "6.2", "3.3", ""},
+                   "Cl 12.1; Cl 12.2",
+                   "FOUND others: Cl is given twice.",
+                   kFoundOthers},
+        OthersCase{"InItsOwnFieldToo",
+                   {"60.1", "6.2", "3.3", ""},
+                   "H 6.3",
+                   "FOUND others: H has a field of its own: FOUND H.",
+                   kFoundOthers},
+        OthersCase{"ValueNotANumber",
+                   {"60.1", "6.2", "3.3", ""},
+                   "Cl 12.3x",
+                   "FOUND Cl: \"12.3x\" is not a number.",
+                   kFoundOthers},
+        OthersCase{"ValueMissing",
+                   {"60.1", "6.2", "3.3", ""},
+                   "Cl",
+                   "FOUND Cl: \"\" is not a number.",
+                   kFoundOthers},
+        OthersCase{"ValueNotAPercentage",
+                   {"60.1", "6.2", "3.3", ""},
+                   "P 104",
+                   "FOUND P: \"104\" is not between 0 and 100.",
+                   kFoundOthers}),
     testing::CaseName{});
 
 }  // namespace

@@ -21,6 +21,7 @@ struct SentenceCase {
     double water;                      // 0: no water taking part
     std::array<std::string, 4> found;  // as typed: C, H, N, S
     const char* sentence;              // as a journal prints it, worked out by hand
+    const char* others = "";           // the other elements' found values
 };
 
 void PrintTo(const SentenceCase& c, std::ostream* os) {
@@ -48,7 +49,7 @@ TEST_P(JournalSentenceTest, WritesWhatTheJournalPrints) {
     request.waterInUse = c.water != 0.0;
     AnalysisResult result = Analyse(request, elements, solvents, Options{}, {}, {});
     ASSERT_TRUE(result.status.ok()) << result.status.message();
-    const FoundReading found = ReadFoundValues(c.found);
+    const FoundReading found = ReadFoundValues(c.found, c.others);
     ASSERT_FALSE(found.refusal.has_value());
     request.found = found.values;
     EXPECT_EQ(
@@ -118,6 +119,38 @@ INSTANTIATE_TEST_SUITE_P(
             {"68.60", "7.30", "3.90", ""},
             "Anal. Calcd for C20H25NO3\u00B70.33CH2Cl2: C, 68.65; H, 7.27; N, 3.94. Found: "
             "C, 68.60; H, 7.30; N, 3.90."},
+        // Other elements follow C, H and N in the order the analyst gave them; water adds its
+        // oxygen.
+        SentenceCase{"AcsChlorine",
+                     JournalStyle::kAcs,
+                     "C12H8Cl2N2O",
+                     "",
+                     0,
+                     0,
+                     {"53.90", "3.05", "10.41", ""},
+                     "Anal. Calcd for C12H8Cl2N2O: C, 53.96; H, 3.02; N, 10.49; Cl, 26.54. Found: "
+                     "C, 53.90; H, 3.05; N, 10.41; Cl, 26.44.",
+                     "Cl 26.44"},
+        SentenceCase{"RscOxygenOfTheWater",
+                     JournalStyle::kRsc,
+                     "C10H13NO2",
+                     "",
+                     0,
+                     0.5,
+                     {"63.7", "7.5", "7.4", ""},
+                     "Found: C, 63.7; H, 7.5; N, 7.4; O, 21.3. C10H13NO2\u00B70.5H2O requires C, "
+                     "63.8; H, 7.5; N, 7.4; O, 21.2%.",
+                     "O 21.3"},
+        SentenceCase{"OthersInTheOrderGiven",
+                     JournalStyle::kAcs,
+                     "C19H18BrP",
+                     "",
+                     0,
+                     0,
+                     {"63.80", "5.11", "", ""},
+                     "Anal. Calcd for C19H18BrP: C, 63.88; H, 5.08; P, 8.67; Br, 22.37. Found: C, "
+                     "63.80; H, 5.11; P, 8.59; Br, 22.30.",
+                     "P 8.59; Br 22.30"},
         // No nitrogen to calculate and none found: C and H only.
         SentenceCase{"NitrogenFree",
                      JournalStyle::kAcs,

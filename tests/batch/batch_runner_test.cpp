@@ -335,8 +335,8 @@ TEST(RunBatchTest, ChnsRecordsCarrySulfurAfterNitrogen) {
               "0.00% error.\r\n\r\n");
     ASSERT_FALSE(run.events[3].status.ok());
     EXPECT_EQ(run.events[3].status.message(),
-              "Give at least two of the found C, H, N and S; an element not determined is left "
-              "empty (in a batch file, written as -).");
+              "Give at least two found values (C, H, N, S or other elements); an element not "
+              "determined is left empty (in a batch file, written as -).");
 }
 
 // Found by fuzzing: a zero byte inside a record reached the report.

@@ -18,7 +18,8 @@ TEST(FitSettingsTest, DefaultsAreTheJournalsAndTheStudysScatter) {
     EXPECT_EQ(rsc.toleranceInForce(), 0.3);
     rsc.tolerance = 0.5;
     EXPECT_EQ(rsc.toleranceInForce(), 0.5);
-    EXPECT_EQ(settings.scatter, (std::array<double, 4>{0.25, 0.25, 0.25, 0.25}));
+    EXPECT_EQ(settings.scatter, DefaultScatter());
+    EXPECT_EQ(settings.scatter[kChlorine], 0.25);
 }
 
 struct TextCase {
@@ -26,7 +27,7 @@ struct TextCase {
     const char* text;
     JournalStyle journal;
     std::optional<double> tolerance;
-    std::array<double, 4> scatter;
+    std::vector<double> scatter;  // from carbon on; the elements past these keep the default
     std::vector<std::string> problems;
 };
 
@@ -69,6 +70,19 @@ TEST(FitSettingsTest, ReadsWhatItUnderstandsAndNamesTheRest) {
          0.35,
          {0.25, 0.25, 0.25, 0.25},
          {}},
+        {"OtherElements",
+         "scatter 0.3 0.2 0.15 0.35 0.4 0.25 0.3\n",
+         JournalStyle::kAcs,
+         std::nullopt,
+         {0.3, 0.2, 0.15, 0.35, 0.4, 0.25, 0.3},
+         {}},
+        {"MoreThanTheElements",
+         "scatter 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3\n",
+         JournalStyle::kAcs,
+         std::nullopt,
+         {},
+         {"line 1: not understood, the default is used: \"scatter 0.3 0.3 0.3 0.3 0.3 0.3 0.3 "
+          "0.3 0.3 0.3 0.3\""}},
         {"BeyondAHundred",
          "tolerance 101\n",
          JournalStyle::kAcs,
@@ -80,7 +94,9 @@ TEST(FitSettingsTest, ReadsWhatItUnderstandsAndNamesTheRest) {
         const FitSettingsReading reading = ReadFitSettingsText(c.text);
         EXPECT_EQ(reading.settings.journal, c.journal) << c.name;
         EXPECT_EQ(reading.settings.tolerance, c.tolerance) << c.name;
-        EXPECT_EQ(reading.settings.scatter, c.scatter) << c.name;
+        AnalysedValues scatter = DefaultScatter();
+        std::copy(c.scatter.begin(), c.scatter.end(), scatter.begin());
+        EXPECT_EQ(reading.settings.scatter, scatter) << c.name;
         EXPECT_EQ(EnglishTexts(reading.problems), c.problems) << c.name;
     }
 }
@@ -89,9 +105,16 @@ TEST(FitSettingsTest, WrittenSettingsReadBack) {
     FitSettings settings;
     settings.journal = JournalStyle::kRsc;
     settings.tolerance = 0.35;
-    settings.scatter = {0.3, 0.125, 0.2, 0.4};
+    settings.scatter[kCarbon] = 0.3;
+    settings.scatter[kHydrogen] = 0.125;
+    settings.scatter[kNitrogen] = 0.2;
+    settings.scatter[kSulfur] = 0.4;
     EXPECT_EQ(FormatFitSettings(settings),
               "journal RSC\ntolerance 0.35\nscatter 0.3 0.125 0.2 0.4\n");
+    // An element past sulfur is written, with those before it, only where it is not the default.
+    settings.scatter[kChlorine] = 0.3;
+    EXPECT_EQ(FormatFitSettings(settings),
+              "journal RSC\ntolerance 0.35\nscatter 0.3 0.125 0.2 0.4 0.25 0.25 0.3\n");
     const testing::TempFolder folder;
     const std::filesystem::path path = folder / "carvex.conf";
     ASSERT_TRUE(WriteFitSettingsFile(path, settings).ok());

@@ -10,29 +10,49 @@
 namespace carvex {
 namespace {
 
+// The position of the element with this atomic number (the last one listed), or -1.
+int PositionOf(const ElementTable& elements, int atomicNumber) {
+    int position = -1;
+    for (std::size_t j = 0; j < elements.elements.size(); ++j) {
+        if (elements.elements[j].atomicNumber == atomicNumber) {
+            position = static_cast<int>(j);
+        }
+    }
+    return position;
+}
+
 // The percentages as a chemist writes them, each sum in the order written:
-//   C % = (n(C) w(C) + s1(C) w(C) a1 + s2(C) w(C) a2) / M × 100, likewise H (with 2 w(H) aw) and
-//   N, and M = Σ n w + Σ s1 w · a1 + Σ s2 w · a2 + 2 w(H) aw + w(O) aw.
+//   C % = (n(C) w(C) + s1(C) w(C) a1 + s2(C) w(C) a2) / M × 100, likewise every analysed element
+//   (H with 2 w(H) aw, O with w(O) aw), and
+//   M = Σ n w + Σ s1 w · a1 + Σ s2 w · a2 + 2 w(H) aw + w(O) aw.
 MixturePercentages Written(const Compound& c, const ElementTable& elements, double a1, double a2,
                            double aw) {
     const auto& n = c.counts;
     const auto& s1 = c.solvents[0].counts;
     const auto& s2 = c.solvents[1].counts;
-    const std::size_t iN = static_cast<std::size_t>(elements.nitrogenIndex);
-    const std::size_t iS = static_cast<std::size_t>(elements.sulfurIndex);
-    const double wC = elements.weightAt(0);
     const double wH = elements.weightAt(1);
-    const double wN = elements.weightAt(elements.nitrogenIndex);
     const double wO = elements.weightAt(elements.oxygenIndex);
-    const double wS = elements.weightAt(elements.sulfurIndex);
-    const double carbon = n[0] * wC + s1[0] * wC * a1 + s2[0] * wC * a2;
-    const double hydrogen = n[1] * wH + s1[1] * wH * a1 + s2[1] * wH * a2 + 2.0 * wH * aw;
-    const double nitrogen = n[iN] * wN + s1[iN] * wN * a1 + s2[iN] * wN * a2;
-    const double sulfur = n[iS] * wS + s1[iS] * wS * a1 + s2[iS] * wS * a2;
     const double total = SumOfMasses(n, elements) + SumOfMasses(s1, elements) * a1 +
                          SumOfMasses(s2, elements) * a2 + 2.0 * wH * aw + wO * aw;
-    return {carbon / total * 100.0, hydrogen / total * 100.0, nitrogen / total * 100.0,
-            sulfur / total * 100.0, total};
+    MixturePercentages written;
+    written.mixtureWeight = total;
+    const std::array<int, kAnalysedElements> atomicNumbers = {6, 1, 7, 16, 8, 9, 17, 35, 53, 15};
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+        const int found = PositionOf(elements, atomicNumbers[e]);
+        if (found < 0) {
+            continue;
+        }
+        const auto p = static_cast<std::size_t>(found);
+        const double w = elements.weightAt(found);
+        double mass = n[p] * w + s1[p] * w * a1 + s2[p] * w * a2;
+        if (atomicNumbers[e] == 1) {
+            mass += 2.0 * wH * aw;
+        } else if (atomicNumbers[e] == 8) {
+            mass += wO * aw;
+        }
+        written.calculated[e] = mass / total * 100.0;
+    }
+    return written;
 }
 
 // Reports depend on ties at the second decimal, so the computation must give exactly the bits
@@ -62,12 +82,10 @@ TEST(MixtureTest, GivesTheWrittenFormulaBitForBitOnRandomMixtures) {
 
         const MixturePercentages expected = Written(compound, elements, a1, a2, aw);
         const MixturePercentages computed = ComputeMixture(compound, elements, {a1, a2, aw});
-        ASSERT_EQ(computed.calculated[kCarbon], expected.calculated[kCarbon]) << "trial " << trial;
-        ASSERT_EQ(computed.calculated[kHydrogen], expected.calculated[kHydrogen])
-            << "trial " << trial;
-        ASSERT_EQ(computed.calculated[kNitrogen], expected.calculated[kNitrogen])
-            << "trial " << trial;
-        ASSERT_EQ(computed.calculated[kSulfur], expected.calculated[kSulfur]) << "trial " << trial;
+        for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+            ASSERT_EQ(computed.calculated[e], expected.calculated[e])
+                << kAnalysedSymbols[e] << ", trial " << trial;
+        }
         ASSERT_EQ(computed.mixtureWeight, expected.mixtureWeight) << "trial " << trial;
     }
 }
