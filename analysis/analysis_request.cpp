@@ -135,8 +135,7 @@ void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
 void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReader& fields,
                           AnalysisRequest& request) {
     // A batch record names each element in a field of its own.
-    request.found =
-        fields.found(inputs, origin == RunOrigin::kBatch ? "FOUND" : kOtherFoundField);
+    request.found = fields.found(inputs, origin == RunOrigin::kBatch ? "FOUND" : kOtherFoundField);
     SearchRanges& ranges = request.ranges;
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         std::array<double, 3> values{};

@@ -187,8 +187,8 @@ FoundReading ReadFoundValues(const std::array<std::string, kFoundFieldCount>& fi
         read[e] = ReadFoundField(texts.text[e], std::string("FOUND ") + kAnalysedSymbols[e]);
         if (read[e].refusal && !reading.refusal) {
             reading.refusal = read[e].refusal;
-            reading.fieldAt = texts.named[e] || e >= kFoundFieldCount ? kFoundOthers
-                                                                        : static_cast<int>(e);
+            reading.fieldAt =
+                texts.named[e] || e >= kFoundFieldCount ? kFoundOthers : static_cast<int>(e);
         }
     }
     int determined = 0;
@@ -206,8 +206,8 @@ FoundReading ReadFoundValues(const std::array<std::string, kFoundFieldCount>& fi
     if (!reading.refusal && determined < 2) {
         reading.refusal = messages::TooFewFoundValues();
         const auto& determinedFlags = reading.values.determined;
-        const auto firstEmpty = std::find(determinedFlags.begin(),
-                                          determinedFlags.begin() + kFoundFieldCount, false);
+        const auto firstEmpty =
+            std::find(determinedFlags.begin(), determinedFlags.begin() + kFoundFieldCount, false);
         reading.fieldAt = static_cast<int>(firstEmpty - determinedFlags.begin());
     }
     return reading;

@@ -56,6 +56,7 @@ struct FoundReading {
     int fieldAt = 0;
 };
 FoundReading ReadFoundValues(const std::array<std::string, kFoundFieldCount>& fields,
-                             std::string_view others, std::string_view othersField = kOtherFoundField);
+                             std::string_view others,
+                             std::string_view othersField = kOtherFoundField);
 
 }  // namespace carvex

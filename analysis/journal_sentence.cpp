@@ -137,8 +137,8 @@ std::string JournalSentence(JournalStyle style, const AnalysisRequest& request,
     const ElementFlags named = NamedElements(request.found, explained.calculated);
     const AnalysedOrder& order = request.found.order;
     if (style == JournalStyle::kRsc) {
-        return "Found: " + Figures(found, named, order, RscFound) + ". " + formula +
-               " requires " + Figures(calculated, named, order, OneDecimal) + "%.";
+        return "Found: " + Figures(found, named, order, RscFound) + ". " + formula + " requires " +
+               Figures(calculated, named, order, OneDecimal) + "%.";
     }
     return "Anal. Calcd for " + formula + ": " + Figures(calculated, named, order, TwoDecimals) +
            ". Found: " + Figures(found, named, order, TwoDecimalsFound) + ".";

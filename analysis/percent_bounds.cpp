@@ -50,8 +50,7 @@ PercentIntervals RoundingEnclosure(const BoxCorners& c) {
     PercentIntervals bounds;
     for (std::size_t e = 0; e < kAnalysedElements; ++e) {
         const Interval solvents = over([e](const SolventMasses& m) { return m.element[e]; });
-        const Interval water =
-            Around({WaterShare(c.water[0], e), WaterShare(c.water[1], e)});
+        const Interval water = Around({WaterShare(c.water[0], e), WaterShare(c.water[1], e)});
         bounds[e] = PercentOf({solvents.low + water.low, solvents.high + water.high}, total);
     }
     return bounds;

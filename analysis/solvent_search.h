@@ -25,8 +25,8 @@ struct CandidateErrors {
 // two rules, an option), or by their misfit against the analyser's scatter (the verdict's).
 enum class Ranking { kLargestError, kErrorSum, kMisfit };
 
-// What candidates are scored against: the found values of the analysed elements, which of them were determined,
-// and how they rank.
+// What candidates are scored against: the found values of the analysed elements, which of them were
+// determined, and how they rank.
 struct FoundTarget {
     AnalysedValues found{};
     ElementFlags determined = kChnDetermined;

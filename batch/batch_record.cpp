@@ -36,8 +36,14 @@ PageInputs RecordInputs(const BatchFields& fields, const PageInputs& pages, int 
         inputs.ratioText = {fields[3], fields[5], fields[6]};
         return inputs;
     }
-    // A CHN record determines no sulfur.
-    inputs.foundText = {fields[2], fields[3], fields[4], mode == kChnsRecord ? fields[5] : "-"};
+    if (mode == kNamedRecord) {
+        inputs.foundText = {"-", "-", "-", "-"};
+        inputs.otherFoundText = fields[kNamedFoundField];
+    } else {
+        // A CHN record determines no sulfur.
+        inputs.foundText = {fields[2], fields[3], fields[4], mode == kChnsRecord ? fields[5] : "-"};
+        inputs.otherFoundText.clear();
+    }
     const std::size_t r = LayoutOf(mode).firstRange;
     inputs.rangeText[0] = {fields[r], fields[r + 1], fields[r + 2]};
     inputs.rangeText[1] = {fields[r + 4], fields[r + 5], fields[r + 6]};
@@ -94,7 +100,7 @@ std::optional<std::string> SplitFormula(const BatchFields& fields, const Program
 RecordReading ReadRecord(const BatchFields& fields, const ProgramState& state) {
     RecordReading reading;
     const int mode = ParseInteger(fields[0]);
-    if (mode != kCalculationRecord && mode != kChnRecord && mode != kChnsRecord) {
+    if (mode < kCalculationRecord || mode > kNamedRecord) {
         reading.status = {FailureKind::kMode, messages::ModeNotKnown()};
         return reading;
     }

@@ -70,28 +70,58 @@ std::optional<BatchLine> ReadLine(std::streambuf& buffer) {
     return line;
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    return SplitWords(line, IsCBlankOrZero, kBatchFieldCount);
-}
+// A named found value: its symbol, "=" and a found field's text (Cl=12.31/12.40).
+constexpr std::size_t kNamedFoundLength = 3 + kMaxFoundFieldLength;
 
-// Why the record on this line cannot run, or nothing.
-std::optional<Message> CheckRecord(const BatchLine& line,
-                                   const std::vector<std::string_view>& tokens,
-                                   const Fields& previous) {
+// A record's fields as the line gives them, in the places of its layout; a mode 3 record's named
+// found values (every field after the formula that holds "=") joined in kNamedFoundField.
+struct LineFields {
+    std::vector<std::string> given;
+    std::optional<Message> refusal;
+};
+
+LineFields FieldsOf(const BatchLine& line, const Fields& previous) {
+    LineFields read;
     if (line.tooLong) {
-        return messages::LineTooLong(kMaxBatchLineLength);
+        read.refusal = messages::LineTooLong(kMaxBatchLineLength);
+        return read;
     }
+    // Named found values lengthen a line by up to one field for each analysed element.
+    const std::vector<std::string_view> tokens =
+        SplitWords(line.text, IsCBlankOrZero, kBatchFieldCount + kAnalysedElements);
     const std::string_view modeText = tokens.empty() ? std::string_view(previous[0]) : tokens[0];
     const int mode = ParseInteger(modeText);
     const auto& lengths = mode == kCalculationRecord ? kCalculationFieldLengths
                           : mode == kChnsRecord      ? kChnsFieldLengths
                                                      : kChnFieldLengths;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].size() > lengths[i]) {
-            return messages::FieldTooLong(i + 1, lengths[i]);
+    // Each field of the line in its place; a refusal names the field as the line counts it.
+    std::size_t next = 0;
+    const auto take = [&](std::size_t upTo) {
+        for (; next < tokens.size() && read.given.size() < upTo && !read.refusal; ++next) {
+            if (tokens[next].size() > lengths[read.given.size()]) {
+                read.refusal = messages::FieldTooLong(next + 1, lengths[read.given.size()]);
+            }
+            read.given.emplace_back(tokens[next]);
         }
+    };
+    take(kNamedFoundField);
+    if (mode == kNamedRecord && next < tokens.size() && !read.refusal) {
+        std::string named;
+        for (; next < tokens.size() && tokens[next].find('=') != std::string_view::npos; ++next) {
+            if (tokens[next].size() > kNamedFoundLength) {
+                read.refusal = messages::FieldTooLong(next + 1, kNamedFoundLength);
+                return read;
+            }
+            named += (named.empty() ? "" : ";") + std::string(tokens[next]);
+        }
+        if (named.empty()) {
+            read.refusal = messages::NamedFoundExpected(tokens[next]);
+            return read;
+        }
+        read.given.insert(read.given.end(), {named, "", ""});
     }
-    return std::nullopt;
+    take(kBatchFieldCount);
+    return read;
 }
 
 // Runs one record whose fields passed the format checks.
@@ -179,14 +209,14 @@ void Tally(const BatchRecordEvent& event, BatchSummary& summary) {
 // values a shorter line keeps.
 BatchRecordEvent RunLine(const BatchLine& line, Fields& fields, const ProgramState& state,
                          const WorkControl& control) {
-    const std::vector<std::string_view> tokens = SplitFields(line.text);
+    LineFields read = FieldsOf(line, fields);
     BatchRecordEvent event;
-    if (auto refusal = CheckRecord(line, tokens, fields)) {
-        event.status = {FailureKind::kRecord, std::move(*refusal)};
+    if (read.refusal) {
+        event.status = {FailureKind::kRecord, std::move(*read.refusal)};
         return event;
     }
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        fields[i] = tokens[i];
+    for (std::size_t i = 0; i < read.given.size(); ++i) {
+        fields[i] = std::move(read.given[i]);
     }
     return RunRecord(fields, state, control);
 }
@@ -220,7 +250,7 @@ BatchRun RunBatchStream(std::istream& in, const ProgramState& state, const Batch
     // An empty file (or /dev/null) gives no count either: nothing runs, and that is said.
     summary.noRecordCount = !countLine.has_value();
     if (countLine) {
-        const std::vector<std::string_view> first = SplitFields(countLine->text);
+        const std::vector<std::string_view> first = SplitWords(countLine->text, IsCBlankOrZero, 1);
         const IntegerScan scan = first.empty() ? IntegerScan{} : ScanInteger(first[0]);
         const int count = scan.value;
         summary.noRecordCount = !scan.found || count < 0 || countLine->tooLong;

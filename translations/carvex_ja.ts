@@ -11,6 +11,10 @@
         <source>Fit m&amp;ap...</source>
         <translation>フィットマップ(&amp;A)...</translation>
     </message>
+    <message>
+        <source>Others:</source>
+        <translation>その他:</translation>
+    </message>
 </context>
 <context>
     <name>TableEditor</name>
@@ -83,6 +87,10 @@
         <source>The journal sentence, to copy</source>
         <translation>コピーする学術誌の文</translation>
     </message>
+    <message>
+        <source>Other elements found, each named before its value and separated by ;: Cl 12.31; P 4.50 (O, F, Cl, Br, I, P; S too where its own field is empty). The sentences name them after C, H and N, in this order.</source>
+        <translation>その他の元素の実測値。元素記号の後に値を書き、; で区切ります: Cl 12.31; P 4.50 (O、F、Cl、Br、I、P。S は専用の欄が空のときのみ)。文では C、H、N の後にこの順で並びます。</translation>
+    </message>
 </context>
 <context>
     <name>carvex::FitMapDialog</name>
@@ -142,24 +150,12 @@
         <translation>許容誤差:</translation>
     </message>
     <message>
-        <source>Scatter of C:</source>
-        <translation>Cのばらつき:</translation>
-    </message>
-    <message>
-        <source>Scatter of H:</source>
-        <translation>Hのばらつき:</translation>
-    </message>
-    <message>
-        <source>Scatter of N:</source>
-        <translation>Nのばらつき:</translation>
-    </message>
-    <message>
         <source>The scatter is the analyser&apos;s standard deviation: a component is believed only when it explains the found values better than this scatter does.</source>
         <translation>ばらつきは分析装置の標準偏差です。成分は、このばらつきで説明できる以上に実測値をよく説明するときだけ採用されます。</translation>
     </message>
     <message>
-        <source>Scatter of S:</source>
-        <translation>Sのばらつき:</translation>
+        <source>Scatter of %1:</source>
+        <translation>%1のばらつき:</translation>
     </message>
 </context>
 <context>
@@ -766,18 +762,6 @@ Save the table without them?</source>
         <translation>%1: 「%2」の値が3つを超えています。1つ、または / で区切って2つか3つ入力してください。</translation>
     </message>
     <message>
-        <source>Give at least two of the found C, H, N and S; an element not determined is left empty (in a batch file, written as -).</source>
-        <translation>C、H、N、S の実測値を2つ以上入力してください。測定しなかった元素は空欄にします (バッチファイルでは - と書きます)。</translation>
-    </message>
-    <message>
-        <source>The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation).</source>
-        <translation>モードは0(計算)、1(CHN推定)、2(CHNS推定)のいずれかでなければなりません。</translation>
-    </message>
-    <message>
-        <source>%1 sentence; tolerance %2; analyser scatter C %3, H %4, N %5, S %6.</source>
-        <translation>%1の文、許容誤差%2、分析装置のばらつき C %3、H %4、N %5、S %6。</translation>
-    </message>
-    <message>
         <source>Found %1 %2: the mean of %3 values, %4 to %5.</source>
         <translation>実測 %1 %2: %3 回の測定の平均、%4 から %5。</translation>
     </message>
@@ -1000,6 +984,38 @@ Save the table without them?</source>
     <message>
         <source>The options could not be kept for the next start: %1</source>
         <translation>次回の起動のためにオプションを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Give at least two found values (C, H, N, S or other elements); an element not determined is left empty (in a batch file, written as -).</source>
+        <translation>実測値を2つ以上入力してください (C、H、N、S またはその他の元素)。測定しなかった元素は空欄にします (バッチファイルでは - と書きます)。</translation>
+    </message>
+    <message>
+        <source>The mode must be 0 (calculation), 1 (CHN estimation), 2 (CHNS estimation) or 3 (estimation from found values named as C=60.12).</source>
+        <translation>モードは0(計算)、1(CHN推定)、2(CHNS推定)、3(C=60.12 のように元素名を付けた実測値からの推定)のいずれかでなければなりません。</translation>
+    </message>
+    <message>
+        <source>A mode 3 record names each found value after the formula, as C=60.12 H=6.05 Cl=12.31; &quot;%1&quot; names none.</source>
+        <translation>モード3のレコードでは、組成式の後に各実測値を C=60.12 H=6.05 Cl=12.31 のように元素名付きで書きます。「%1」には元素名がありません。</translation>
+    </message>
+    <message>
+        <source>%1 sentence; tolerance %2; analyser scatter %3 %.</source>
+        <translation>%1の文、許容誤差%2、分析装置のばらつき %3 %。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; names no element; write each as Cl 12.31.</source>
+        <translation>%1: 「%2」には元素記号がありません。Cl 12.31 のように書いてください。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not an element an analysis compares (%3).</source>
+        <translation>%1: %2 は分析で比較する元素ではありません (%3)。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is given twice.</source>
+        <translation>%1: %2 が2回指定されています。</translation>
+    </message>
+    <message>
+        <source>%1: %2 has a field of its own: FOUND %2.</source>
+        <translation>%1: %2 には専用の欄があります: FOUND %2。</translation>
     </message>
 </context>
 </TS>

@@ -28,9 +28,8 @@ using PerAnalysedElement = std::array<T, kAnalysedElements>;
 using AnalysedValues = PerAnalysedElement<double>;
 using ElementFlags = PerAnalysedElement<bool>;
 
-inline constexpr PerAnalysedElement<const char*> kAnalysedSymbols = {"C", "H", "N", "S", "O",
+inline constexpr PerAnalysedElement<const char*> kAnalysedSymbols = {"C", "H",  "N",  "S", "O",
                                                                      "F", "Cl", "Br", "I", "P"};
-inline constexpr PerAnalysedElement<int> kAnalysedAtomicNumbers = {6, 1, 7, 16, 8, 9, 17, 35, 53, 15};
 
 // A CHN analysis: nothing else determined.
 inline constexpr ElementFlags kChnDetermined = {true, true, true};

@@ -57,8 +57,8 @@ struct Evaluation {
 // all 0 for a row the table does not hold. The name stays empty.
 ChosenSolvent ChooseSolvent(int row, const ElementTable& elements, const SolventTable& solvents);
 
-// The percentages of the analysed elements and the mixture weight of the compound with `amounts` of its
-// solvents and water (MixtureEvaluator). Allocates nothing.
+// The percentages of the analysed elements and the mixture weight of the compound with `amounts` of
+// its solvents and water (MixtureEvaluator). Allocates nothing.
 MixturePercentages ComputeMixture(const Compound& compound, const ElementTable& elements,
                                   const Amounts& amounts);
 

@@ -72,15 +72,9 @@ int SymbolPositions::operator()(std::string_view symbol) const {
 
 PerAnalysedElement<int> AnalysedPositions(const ElementTable& table) {
     PerAnalysedElement<int> positions{};
-    positions.fill(-1);
-    // With an atomic number listed twice, the last one wins, as for nitrogen and oxygen.
-    for (int i = 0; i < table.elementCount(); ++i) {
-        const int atomicNumber = table.elements[static_cast<std::size_t>(i)].atomicNumber;
-        for (std::size_t e = 0; e < kAnalysedElements; ++e) {
-            if (kAnalysedAtomicNumbers[e] == atomicNumber) {
-                positions[e] = i;
-            }
-        }
+    // By symbol, as a formula names them and a chemist names the found value.
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+        positions[e] = ElementPosition(table, kAnalysedSymbols[e]);
     }
     positions[kCarbon] = 0;
     positions[kHydrogen] = 1;

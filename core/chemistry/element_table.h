@@ -59,9 +59,9 @@ class SymbolPositions {
     mutable std::array<std::int16_t, 26 * 27> m_known;
 };
 
-// The position in the table of each analysed element: C and H first, N and O at nitrogenIndex and
-// oxygenIndex, the others by atomic number (-1 where the table holds none: its percentage is
-// then 0).
+// The position in the table of each analysed element: C and H first, N, O and S at nitrogenIndex,
+// oxygenIndex and sulfurIndex, the others by symbol (-1 where the table holds none: its
+// percentage is then 0).
 PerAnalysedElement<int> AnalysedPositions(const ElementTable& table);
 
 // Points nitrogenIndex and oxygenIndex at the elements with atomic numbers 7 and 8, scanning in

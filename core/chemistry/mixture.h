@@ -8,7 +8,8 @@
 
 namespace carvex {
 
-// Masses of the analysed elements (each with its isotopes, at their own masses) and the total mass of the compound with given solvent amounts, before water is added.
+// Masses of the analysed elements (each with its isotopes, at their own masses) and the total mass
+// of the compound with given solvent amounts, before water is added.
 struct SolventMasses {
     AnalysedValues element{};
     double total = 0.0;
@@ -31,11 +32,11 @@ struct MixturePercentages {
     double mixtureWeight = 0.0;   // per mole of compound
 };
 
-// The percentages of the analysed elements of a compound with a1 moles of solvent 1, a2 of solvent 2 and aw
-// of water per mole. Everything that does not change between amounts (the compound's masses,
-// each solvent's analysed elements' and total mass per mole) is worked out once;
-// the sums then run in one fixed order, so the direct computation and the search, which keeps the
-// solvent masses of a row and the water masses of a column, give the same bits.
+// The percentages of the analysed elements of a compound with a1 moles of solvent 1, a2 of solvent
+// 2 and aw of water per mole. Everything that does not change between amounts (the compound's
+// masses, each solvent's analysed elements' and total mass per mole) is worked out once; the sums
+// then run in one fixed order, so the direct computation and the search, which keeps the solvent
+// masses of a row and the water masses of a column, give the same bits.
 class MixtureEvaluator {
   public:
     MixtureEvaluator(const ElementCounts& compound, const ElementCounts& solvent1,

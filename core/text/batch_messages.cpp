@@ -106,8 +106,15 @@ Message FieldTooLong(std::size_t field, std::size_t maxLength) {
 }
 
 Message ModeNotKnown() {
-    return Words(CARVEX_TEXT(
-        "The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation)."));
+    return Words(
+        CARVEX_TEXT("The mode must be 0 (calculation), 1 (CHN estimation), 2 (CHNS estimation) "
+                    "or 3 (estimation from found values named as C=60.12)."));
+}
+
+Message NamedFoundExpected(std::string_view field) {
+    return Words(CARVEX_TEXT("A mode 3 record names each found value after the formula, as "
+                             "C=60.12 H=6.05 Cl=12.31; \"%1\" names none."),
+                 {Verbatim(field)});
 }
 
 Message NotASolvent(std::string_view name, const std::vector<std::string>& meant) {

@@ -39,8 +39,10 @@ Message BatchQueued(std::string_view file);
 Message LineTooLong(std::size_t maxLength);
 // "Field 3 is longer than 15 characters."
 Message FieldTooLong(std::size_t field, std::size_t maxLength);
-// "The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation)."
+// "The mode must be 0 (calculation), 1 (CHN estimation), 2 (CHNS estimation) or 3 (...)."
 Message ModeNotKnown();
+// A mode 3 record whose first field after the formula names no element.
+Message NamedFoundExpected(std::string_view field);
 // "DCM is not a solvent of the table (CH2Cl2?)." with the names it may have meant, if any.
 Message NotASolvent(std::string_view name, const std::vector<std::string>& meant);
 // "water is not a solvent of the table: water has fields of its own."

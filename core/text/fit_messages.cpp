@@ -74,8 +74,7 @@ Message FormulaAlone() {
     return Words(CARVEX_TEXT("the formula alone"));
 }
 
-Message FitSettingsInForce(std::string_view journal, double tolerance,
-                           std::string_view scatter) {
+Message FitSettingsInForce(std::string_view journal, double tolerance, std::string_view scatter) {
     return Words(CARVEX_TEXT("%1 sentence; tolerance %2; analyser scatter %3 %."),
                  {Verbatim(journal), Percent(tolerance), Verbatim(scatter)});
 }

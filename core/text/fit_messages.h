@@ -34,8 +34,7 @@ Message FormulaAlone();
 // the analyser's scatter, with a cost for each component."
 Message ListRanksOtherwise(bool byErrorSum, const Message& listFirst);
 // "ACS sentence; tolerance 0.40 %; analyser scatter C 0.25, H 0.25, N 0.25, S 0.25 %."
-Message FitSettingsInForce(std::string_view journal, double tolerance,
-                           std::string_view scatter);
+Message FitSettingsInForce(std::string_view journal, double tolerance, std::string_view scatter);
 // "The H2O amounts that fit about as well reach the END of its range; widen the range."
 Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge);
 // "No fit to map: press GO on ESTIMATION first."

@@ -214,8 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"40.1", "3.3", "", "-"},
                    "N 2.1; Cl 5.55/5.61",
                    "C 40.10, H 3.30, N 2.10, Cl 5.58"},
-        OthersCase{"OnlyOthersAreEnough", {"", "", "-", ""}, "Cl 12.1; Br 20.2", "Cl 12.10, Br 20.20"},
-        OthersCase{"DashIsNotDetermined", {"60.1", "6.2", "3.3", ""}, "Cl -", "C 60.10, H 6.20, N 3.30"},
+        OthersCase{
+            "OnlyOthersAreEnough", {"", "", "-", ""}, "Cl 12.1; Br 20.2", "Cl 12.10, Br 20.20"},
+        OthersCase{
+            "DashIsNotDetermined", {"60.1", "6.2", "3.3", ""}, "Cl -", "C 60.10, H 6.20, N 3.30"},
         OthersCase{"NoElement",
                    {"60.1", "6.2", "3.3", ""},
                    "12.31",

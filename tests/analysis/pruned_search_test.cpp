@@ -43,15 +43,17 @@ struct Problem {
         const MixturePercentages mixture = ComputeMixture(compound, elements, {a1, a2, aw});
         const double scale = decimals < 0 ? 1.0 : std::pow(10.0, decimals);
         auto round = [&](double v) { return decimals < 0 ? v : std::round(v * scale) / scale; };
-        compound.found = {round(mixture.calculated[kCarbon]), round(mixture.calculated[kHydrogen]),
-                          round(mixture.calculated[kNitrogen]), round(mixture.calculated[kSulfur])};
+        for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+            compound.found[e] = round(mixture.calculated[e]);
+        }
     }
 };
 
 // The verdict's fit against scoring every candidate by its misfit: bit for bit, score and amounts,
 // at the analyser's usual scatter.
 void ExpectLeastMisfitAsEveryCandidate(const Problem& p, const std::string& what) {
-    const FoundScatter scatter{0.25, 0.25, 0.25, 0.25};
+    FoundScatter scatter{};
+    scatter.fill(0.25);
     const bool thirds = p.options.triesThirds();
     const SearchResult byBounds =
         SearchLeastMisfit(p.compound, p.elements, p.ranges, scatter, thirds);
@@ -224,6 +226,29 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    0.0,
                    {true, false, true, false}},
+        // Water adds oxygen: found O tells a hydrate from a solvate of the same C, H and N.
+        SearchCase{"OxygenAndChlorineFound",
+                   "C20H25ClNO3",
+                   "CH2Cl2",
+                   "C4H10O",
+                   {kFine, kFine, kFine},
+                   {0.5, 0.25, 1.5},
+                   0,
+                   0,
+                   3,
+                   0.0,
+                   {true, true, true, false, true, false, true}},
+        SearchCase{"ChlorineAndPhosphorusWithoutNitrogen",
+                   "C18H15ClP2",
+                   "CHCl3",
+                   "C7H8",
+                   {kFine, kFine, kFine},
+                   {0.3, 0.5, 1},
+                   1,
+                   1,
+                   3,
+                   0.0,
+                   {true, true, false, false, false, false, true, false, false, true}},
         SearchCase{"SinglePointRanges",
                    "C10H12N2O",
                    "CHCl3",
@@ -328,11 +353,15 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
         } else {
             p.compound.found[0] = uniform(0, 80);
             p.compound.found[1] = uniform(0, 12);
-            p.compound.found[2] = uniform(0, 20);
-            p.compound.found[3] = uniform(0, 20);
+            for (std::size_t e = kNitrogen; e < kAnalysedElements; ++e) {
+                p.compound.found[e] = uniform(0, 20);
+            }
         }
-        // Sulfur determined in half; now and then N, C or H not determined.
-        p.compound.determined = {!chance(0.05), !chance(0.05), !chance(0.15), chance(0.5)};
+        // Sulfur determined in half, O, Cl and P now and then (F, Br and I, which the table does
+        // not hold, rarely); now and then N, C or H not determined.
+        p.compound.determined = {!chance(0.05), !chance(0.05), !chance(0.15), chance(0.5),
+                                 chance(0.3),   chance(0.03),  chance(0.3),   chance(0.03),
+                                 chance(0.03),  chance(0.2)};
         const bool byMisfit = chance(0.35);
         FoundScatter scatter{};
         for (double& sigma : scatter) {
@@ -424,6 +453,8 @@ TEST(PercentBoundsTest, HoldEveryPercentageOfTheBox) {
                 p.compound.counts[0] = static_cast<double>(1 + random() % 30);
                 p.compound.counts[2] = static_cast<double>(random() % 4);
                 p.compound.counts[8] = static_cast<double>(random() % 3);  // sulfur
+                p.compound.counts[3] = static_cast<double>(random() % 5);  // oxygen
+                p.compound.counts[6] = static_cast<double>(random() % 2);  // phosphorus
             }
             p.ranges = {SolventRange{0, 2, 0.07}, SolventRange{0, 2, 0.09},
                         SolventRange{0, 2, 0.11}};
@@ -438,19 +469,14 @@ TEST(PercentBoundsTest, HoldEveryPercentageOfTheBox) {
             }
             const BoxCorners corners = CornersOf(g, box);
             const PercentIntervals bounds = PercentBounds(corners, true);
-            auto part = [](const MixturePercentages& m, std::size_t e) {
-                return e == 0   ? m.calculated[kCarbon]
-                       : e == 1 ? m.calculated[kHydrogen]
-                       : e == 2 ? m.calculated[kNitrogen]
-                                : m.calculated[kSulfur];
-            };
+            auto part = [](const MixturePercentages& m, std::size_t e) { return m.calculated[e]; };
             bool missed = false;
             for (std::size_t i = box.low[0]; i <= box.high[0]; ++i) {
                 for (std::size_t j = box.low[1]; j <= box.high[1]; ++j) {
                     for (std::size_t k = box.low[2]; k <= box.high[2]; ++k) {
                         const MixturePercentages m = g.evaluator.evaluate(
                             (*g.amounts[0])[i], (*g.amounts[1])[j], (*g.amounts[2])[k]);
-                        for (std::size_t e = 0; e < 4; ++e) {
+                        for (std::size_t e = 0; e < kAnalysedElements; ++e) {
                             ASSERT_GE(part(m, e), bounds[e].low) << trial;
                             ASSERT_LE(part(m, e), bounds[e].high) << trial;
                             double low = part(corners.percentages[0], e);

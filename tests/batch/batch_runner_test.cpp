@@ -81,7 +81,8 @@ TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
     const std::pair<FailureKind, const char*> refusals[] = {
         {FailureKind::kFormula, "NO2 holds no carbon or hydrogen."},
         {FailureKind::kMode,
-         "The mode must be 0 (calculation), 1 (CHN estimation) or 2 (CHNS estimation)."},
+         "The mode must be 0 (calculation), 1 (CHN estimation), 2 (CHNS estimation) or 3 "
+         "(estimation from found values named as C=60.12)."},
         {FailureKind::kSearchRange, "The STEP of solvent 1 must be a number greater than 0."}};
     for (std::size_t i = 0; i < std::size(refusals); ++i) {
         const BatchRecordEvent& event = run.events[i + 1];
@@ -307,6 +308,52 @@ TEST(RunBatchTest, FieldsAtTheirLongestRun) {
     longest.batch("1\n" + line + "\n");
     ASSERT_EQ(longest.events.size(), 1u);
     EXPECT_TRUE(longest.events[0].status.ok()) << longest.events[0].status.message();
+}
+
+// A mode 3 record names each found value (C=24 Cl=70): any analysed element, in any order, the
+// texts naming C, H and N first; what it cannot read is refused naming the field.
+TEST(RunBatchTest, NamedRecordsGiveTheElementsDetermined) {
+    struct Case {
+        const char* name;
+        std::string line;
+        const char* said;  // the pharmaceutical sentence of the record, or its refusal
+    };
+    const Case cases[] = {
+        {"Chlorine", "3 CH3Cl C=23.76 H=5.94 Cl=70.30 MeOH 0 1 0.5",
+         "Anal. Calcd for CH3Cl: C, 23.76; H, 5.94; Cl, 70.30. Found: C, 23.76; H, 5.94; Cl, "
+         "70.30."},
+        {"CarbonFirstWhateverTheOrder", "3 CH3Cl Cl=70.30 H=5.94 C=23.76 MeOH 0 1 0.5",
+         "Anal. Calcd for CH3Cl: C, 23.76; H, 5.94; Cl, 70.30. Found: C, 23.76; H, 5.94; Cl, "
+         "70.30."},
+        {"ReplicatesAndNotDetermined", "3 CH3Cl C=23.76 H=- Cl=70.3/70.1 MeOH 0 1 0.5",
+         "Anal. Calcd for CH3Cl: C, 23.76; Cl, 70.30. Found: C, 23.76; Cl, 70.20."},
+        {"OnlyTheElementsNamed", "3 CH3Cl H=5.94 Cl=70.30 MeOH 0 1 0.5",
+         "Anal. Calcd for CH3Cl: H, 5.94; Cl, 70.30. Found: H, 5.94; Cl, 70.30."},
+        {"NotCompared", "3 CH3Cl C=24 Zn=5 MeOH 0 1 0.5",
+         "FOUND: Zn is not an element an analysis compares (C, H, N, S, O, F, Cl, Br, I, P)."},
+        {"Twice", "3 CH3Cl C=24 C=25 MeOH 0 1 0.5", "FOUND: C is given twice."},
+        {"NotNamed", "3 CH3Cl 24 6 70 MeOH 0 1 0.5",
+         "A mode 3 record names each found value after the formula, as C=60.12 H=6.05 "
+         "Cl=12.31; \"24\" names none."},
+        {"NotANumber", "3 CH3Cl C=24 Cl=7O MeOH 0 1 0.5", "FOUND Cl: \"7O\" is not a number."},
+        {"TooFew", "3 CH3Cl Cl=70.30 MeOH 0 1 0.5",
+         "Give at least two found values (C, H, N, S or other elements); an element not "
+         "determined is left empty (in a batch file, written as -)."},
+        {"NamedFieldTooLong", "3 CH3Cl C=" + std::string(25, '7'),
+         "Field 3 is longer than 26 characters."},
+        // A field after the named ones is counted as the line gives it.
+        {"SolventNameTooLong", "3 CH3Cl C=23.76 H=5.94 Cl=70.30 " + std::string(32, 'S'),
+         "Field 6 is longer than 31 characters."},
+    };
+    for (const Case& c : cases) {
+        BatchHarness run;
+        run.state.options.showBestThree = 1;
+        run.batch("1\n" + c.line + "\n");
+        ASSERT_EQ(run.events.size(), 1u) << c.name;
+        const BatchRecordEvent& event = run.events[0];
+        const std::string said = event.status.ok() ? event.text : event.status.message().English();
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
+    }
 }
 
 // A CHNS record has the found S after the found N; with S written as -, it is the CHN record.

@@ -170,8 +170,9 @@ TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {
     EXPECT_EQ(output.exitCode, 0);
     const std::string at = "carvex-batch: " + batch.string() + ":";
     EXPECT_EQ(output.err, at +
-                              "2: The mode must be 0 (calculation), 1 (CHN estimation) or 2 "
-                              "(CHNS estimation).\n" +
+                              "2: The mode must be 0 (calculation), 1 (CHN estimation), 2 "
+                              "(CHNS estimation) or 3 (estimation from found values named as "
+                              "C=60.12).\n" +
                               at + "3: Field 2 is longer than 255 characters.\n" + at +
                               "4: The STEP of solvent 1 must be a number greater than 0.\n");
     EXPECT_EQ(output.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");

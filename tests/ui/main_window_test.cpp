@@ -429,8 +429,9 @@ void MainWindowTest::theRecordsNotRunAreListedOnRequest() {
     QTest::mouseClick(&gui.window().notRunButton(), Qt::LeftButton);
     QCOMPARE(gui.dialogs.informations,
              QStringList{"Carvex 3|line 3: NO2 holds no carbon or hydrogen.\n"
-                         "line 4: The mode must be 0 (calculation), 1 (CHN estimation) or 2 "
-                         "(CHNS estimation).\n"
+                         "line 4: The mode must be 0 (calculation), 1 (CHN estimation), 2 "
+                         "(CHNS estimation) or 3 (estimation from found values named as "
+                         "C=60.12).\n"
                          "line 5: Xe is not in the element table."});
 }
 

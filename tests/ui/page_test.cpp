@@ -199,11 +199,11 @@ void PageTest::tabMovesThroughTheFieldsInOrder() {
     page.formulaEdit->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), page.formulaEdit);
     const QList<QWidget*> order = {
-        page.foundCEdit,       page.foundHEdit,      page.foundNEdit,       page.foundSEdit,
-        page.solvent1InitEdit, page.solvent1EndEdit, page.solvent1StepEdit, page.solvent1Combo,
-        page.solvent2InitEdit, page.solvent2EndEdit, page.solvent2StepEdit, page.solvent2Combo,
-        page.waterCheck,       page.waterInitEdit,   page.waterEndEdit,     page.waterStepEdit,
-        page.resultEdit,       page.goButton};
+        page.foundCEdit,     page.foundHEdit,       page.foundNEdit,      page.foundSEdit,
+        page.otherFoundEdit, page.solvent1InitEdit, page.solvent1EndEdit, page.solvent1StepEdit,
+        page.solvent1Combo,  page.solvent2InitEdit, page.solvent2EndEdit, page.solvent2StepEdit,
+        page.solvent2Combo,  page.waterCheck,       page.waterInitEdit,   page.waterEndEdit,
+        page.waterStepEdit,  page.resultEdit,       page.goButton};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
