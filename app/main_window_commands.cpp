@@ -39,10 +39,7 @@ void MainWindow::setMenuChecks() {
     for (const auto& [command, option] : kOptionItems) {
         action(command)->setChecked(IsOn(o, option));
     }
-    // A number no style knows checks the last item.
-    const ReportStyle style =
-        o.style() == ReportStyle::kErrorLineOnly ? ReportStyle::kChem : o.style();
-    styleAction(style)->setChecked(true);
+    styleAction(o.style())->setChecked(true);
     action(m_state.fit.journal == JournalStyle::kRsc ? Command::kJournalRsc : Command::kJournalAcs)
         ->setChecked(true);
 }

@@ -38,9 +38,9 @@ struct Problem {
         }
         const MixturePercentages mixture = ComputeMixture(compound, elements, truth);
         auto reported = [rounded](double v) { return rounded ? std::round(v * 100) / 100 : v; };
-        compound.found = {
-            reported(mixture.calculated[kCarbon]), reported(mixture.calculated[kHydrogen]),
-            reported(mixture.calculated[kNitrogen]), reported(mixture.calculated[kSulfur])};
+        for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+            compound.found[e] = reported(mixture.calculated[e]);
+        }
     }
 
     // How many candidates the search by bounds scores one by one here.
@@ -150,11 +150,16 @@ BENCHMARK(BM_Hard<SearchSolventAmounts>)
     ->ArgsProduct({{0, 1, 2, 3}, {1000000, 100000000}})
     ->Unit(benchmark::kMillisecond);
 
-// A sulfonamide with DMSO and toluene, found C, H and N, or C, H, N and S (a CHNS analysis): the
-// fourth element costs a division a candidate in the scan and a fourth bound a box.
+// A sulfonamide with DMSO and toluene, found C, H and N (set 0), C, H, N and S (1, a CHNS
+// analysis), C, H, N, S and O (2, CHNS-O) or C, H, N, O and Cl (3): each element past N costs a
+// division a candidate in the scan and a bound a box; sets 2 and 3 are scored by the target's
+// flags.
 void BM_Elements(benchmark::State& state) {
     Problem problem("C21H27NO6S", "C2H6OS", "C7H8", static_cast<double>(state.range(1)));
-    problem.compound.determined = {true, true, true, state.range(0) == 1};
+    const std::array<ElementFlags, 4> sets = {
+        kChnDetermined, kChnsDetermined, ElementFlags{true, true, true, true, true},
+        ElementFlags{true, true, true, false, true, false, true}};
+    problem.compound.determined = sets[static_cast<std::size_t>(state.range(0))];
     const bool everyCandidate = state.range(2) == 1;
     SearchResult result;
     for (auto _ : state) {
@@ -170,8 +175,8 @@ void BM_Elements(benchmark::State& state) {
 }
 BENCHMARK(BM_Elements)
     ->ArgNames({"S", "grid", "every"})
-    ->ArgsProduct({{0, 1}, {1000000, 100000000}, {0}})
-    ->ArgsProduct({{0, 1}, {1000000}, {1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1000000, 100000000}, {0}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1000000}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,8 +44,8 @@ std::optional<double> FitFigure(const std::string& text) {
     return read.value;
 }
 
-// "0.3,0.2,0.2": the scatter of C, H and N; "0.3,0.2,0.2,0.3" with S's. Without S's, S keeps
-// the settings' own.
+// "0.3,0.2,0.2": the scatter of C, H and N; "0.3,0.2,0.2,0.3" with S's, and on with O, F, Cl, Br,
+// I and P. An element left out keeps the settings' own.
 std::optional<std::vector<double>> ScatterFigures(const std::string& text) {
     std::vector<double> scatter;
     std::size_t start = 0;
@@ -61,7 +61,7 @@ std::optional<std::vector<double>> ScatterFigures(const std::string& text) {
         }
         start = comma + 1;
     }
-    if (scatter.size() != 3 && scatter.size() != 4) {
+    if (scatter.size() < kChnElements || scatter.size() > kAnalysedElements) {
         return std::nullopt;
     }
     return scatter;
@@ -139,8 +139,8 @@ constexpr ValuedOption kValuedOptions[] = {
          return c.scatter
                     ? Status()
                     : Usage(
-                          "--scatter takes three or four percentages from 0.01 to 100: C,H,N or "
-                          "C,H,N,S");
+                          "--scatter takes three to ten percentages from 0.01 to 100: C,H,N, then "
+                          "S,O,F,Cl,Br,I,P as far as given");
      }},
     {"--unit",
      [](BatchCommand& c, const std::string& v) -> Status {

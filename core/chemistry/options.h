@@ -11,8 +11,6 @@ enum class ReportStyle {
     kPharm = 3,     // Pharmaceutical Society of Japan
     kAcsPharm = 4,  // both of these
     kChem = 5,      // Chemical Society of Japan
-    // A settings file may hold any number: one no style knows reports only the error line.
-    kErrorLineOnly = 0,
 };
 
 // The six user options, kept in the settings file between runs. The fields hold the values as
@@ -39,9 +37,11 @@ struct Options {
     void setTriesThirds(bool on) { calcThirds = on ? 1 : 0; }
     void chooseStyle(ReportStyle chosen) { reportStyle = static_cast<int>(chosen); }
 
+    // A settings file may hold any number: one no style knows is the last style, as the menu
+    // checks it, so the reports print what the menu says. The number itself is written back.
     ReportStyle style() const {
         return reportStyle >= 1 && reportStyle <= 5 ? static_cast<ReportStyle>(reportStyle)
-                                                    : ReportStyle::kErrorLineOnly;
+                                                    : ReportStyle::kChem;
     }
 };
 

@@ -259,8 +259,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReportStyleTest,
                                            StyleCase{"Pharm", 3, PHARM ERROR_LINE},
                                            StyleCase{"AcsAndPharm", 4, ACS PHARM ERROR_LINE},
                                            StyleCase{"Chem", 5, CHEM ERROR_LINE},
-                                           StyleCase{"ZeroOnlyErrorLine", 0, ERROR_LINE},
-                                           StyleCase{"NineOnlyErrorLine", 9, ERROR_LINE}),
+                                           StyleCase{"ZeroIsTheLastStyle", 0, CHEM ERROR_LINE},
+                                           StyleCase{"NineIsTheLastStyle", 9, CHEM ERROR_LINE}),
                          testing::CaseName{});
 
 struct CalculationCase {

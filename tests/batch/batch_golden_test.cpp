@@ -67,8 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "styles-pharm.expected"},
         GoldenCase{"ChemStyle", "styles.txt", Settings(5, 0, 1), 0, 0, "", 0,
                    "styles-chem.expected"},
-        GoldenCase{"UnknownStyleOnlyErrorLine", "styles.txt", Settings(0, 0, 1), 0, 0, "", 0,
-                   "styles-none.expected"}),
+        // A number no style knows reports as the menu shows it: the chemical society's style.
+        GoldenCase{"UnknownStyleAsTheMenuShowsIt", "styles.txt", Settings(0, 0, 1), 0, 0, "", 0,
+                   "styles-chem.expected"},
+        GoldenCase{"LargeUnknownStyleAsTheMenuShowsIt", "styles.txt", Settings(9, 0, 1), 0, 0, "",
+                   0, "styles-chem.expected"}),
     testing::CaseName{});
 
 }  // namespace

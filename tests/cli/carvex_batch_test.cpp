@@ -528,8 +528,9 @@ TEST_F(CarvexBatchTest, TakesTheFitSettingsBesideTheOptionsAndTheCommandLineOver
                                   "N 0.10):"),
               std::string::npos)
         << overridden.out;
-    for (const char* bad : {"--style=nature", "--scatter=0.3,0.2", "--scatter=0.3,0,0.1",
-                            "--scatter=0.3,0.2,0.1,0.1,0.1", "--scatter=0.3,0.2,0.1,"}) {
+    for (const char* bad :
+         {"--style=nature", "--scatter=0.3,0.2", "--scatter=0.3,0,0.1",
+          "--scatter=0.3,0.2,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1", "--scatter=0.3,0.2,0.1,"}) {
         const Output refused = run(std::string(bad) + " " + Quote(batch.string()));
         EXPECT_EQ(refused.exitCode, 2) << bad;
     }
