@@ -39,10 +39,13 @@ class RangeWalk {
           m_control(control),
           m_exactBoundHolds(grid.exactBoundHolds()) {
         // An element not determined (scatter 0) weighs nothing.
+        ElementFlags weighed{};
         for (std::size_t e = 0; e < m_weights.size(); ++e) {
             m_scatter[e] = scatter[e];
             m_weights[e] = scatter[e] > 0.0 ? 1.0 / (scatter[e] * scatter[e]) : 0.0;
+            weighed[e] = m_weights[e] > 0.0;
         }
+        m_computed = FirstElementsHolding(weighed);
     }
 
     // False when cancelled.
@@ -57,8 +60,7 @@ class RangeWalk {
         const AnalysedValues& found = m_grid.target.found;
         double misfit = 0.0;
         for (std::size_t e = 0; e < kAnalysedElements; ++e) {
-            const double mass =
-                e == kHydrogen ? masses.element[e] + water.hydrogen : masses.element[e];
+            const double mass = masses.element[e] + WaterShare(water, e);
             const double difference = mass * scale - found[e];
             misfit += difference * difference * m_weights[e];
         }
@@ -79,6 +81,7 @@ class RangeWalk {
     FoundScatter m_scatter{};
     FoundScatter m_weights{};
     bool m_exactBoundHolds;
+    std::size_t m_computed = kAnalysedElements;  // the first elements, up to the last weighed
     std::array<Extent, 3> m_extents;
     std::uint64_t m_settled = 0;
 };
@@ -95,7 +98,7 @@ bool RangeWalk::couldExtend(const GridBox& box) const {
 }
 
 bool RangeWalk::misfitAboveLimit(const BoxCorners& corners) const {
-    const PercentIntervals percents = PercentBounds(corners, m_exactBoundHolds);
+    const PercentIntervals percents = PercentBounds(corners, m_exactBoundHolds, m_computed);
     const std::array<double, kAnalysedElements>& found = m_grid.target.found;
     double least = 0.0;
     for (std::size_t e = 0; e < percents.size(); ++e) {
@@ -162,12 +165,12 @@ bool RangeWalk::run() {
             walkPoints(box);
             continue;
         }
-        const BoxCorners corners = CornersOf(m_grid, box);
-        for (std::size_t c = 0; c < 8; ++c) {
-            if (within(corners.solvents[c >> 1], corners.water[c & 1])) {
-                add((c & 4) != 0 ? box.high[0] : box.low[0],
-                    (c & 2) != 0 ? box.high[1] : box.low[1],
-                    (c & 1) != 0 ? box.high[2] : box.low[2]);
+        const BoxCorners corners = CornersOf(m_grid, box, m_computed);
+        for (std::size_t c = 0; c < kBoxCorners; ++c) {
+            if (within(corners.solvents[c >> 1], corners.water[(c & CornerBit(2)) != 0 ? 1 : 0])) {
+                add((c & CornerBit(0)) != 0 ? box.high[0] : box.low[0],
+                    (c & CornerBit(1)) != 0 ? box.high[1] : box.low[1],
+                    (c & CornerBit(2)) != 0 ? box.high[2] : box.low[2]);
             }
         }
         if (misfitAboveLimit(corners) || !couldExtend(box)) {

@@ -36,7 +36,7 @@ Interval PercentOf(const Interval& mass, const Interval& total) {
 // product moves one way with its amount, and a rounded sum moves the way its terms move, so
 // each computed mass lies between its values at the box's corners. Hydrogen, oxygen and the total
 // add the water's terms, taken here at their own extremes.
-PercentIntervals RoundingEnclosure(const BoxCorners& c) {
+PercentIntervals RoundingEnclosure(const BoxCorners& c, std::size_t computed) {
     const auto over = [&c](auto part) {
         return Around(
             {part(c.solvents[0]), part(c.solvents[1]), part(c.solvents[2]), part(c.solvents[3])});
@@ -48,7 +48,8 @@ PercentIntervals RoundingEnclosure(const BoxCorners& c) {
     const Interval total{solventsTotal.low + waterH.low + waterO.low,
                          solventsTotal.high + waterH.high + waterO.high};
     PercentIntervals bounds;
-    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+    bounds.fill(kEverything);
+    for (std::size_t e = 0; e < computed; ++e) {
         const Interval solvents = over([e](const SolventMasses& m) { return m.element[e]; });
         const Interval water = Around({WaterShare(c.water[0], e), WaterShare(c.water[1], e)});
         bounds[e] = PercentOf({solvents.low + water.low, solvents.high + water.high}, total);
@@ -66,7 +67,7 @@ PercentIntervals RoundingEnclosure(const BoxCorners& c) {
 // wrong in about 1 of 260 random cases whose compound has a solvent's composition (every
 // candidate then has the same exact percentages, and only rounding tells them apart). It holds
 // only when no mass is negative (checked by the caller) and no total is tiny.
-PercentIntervals ExactEnclosure(const BoxCorners& c) {
+PercentIntervals ExactEnclosure(const BoxCorners& c, std::size_t computed) {
     constexpr double kRelativeMargin = 0x1p-46;
     constexpr double kAbsoluteMargin = 1e-300;
     constexpr double kSmallestTotal = 1e-3;
@@ -78,7 +79,8 @@ PercentIntervals ExactEnclosure(const BoxCorners& c) {
         }
     }
     PercentIntervals bounds;
-    for (std::size_t e = 0; e < bounds.size(); ++e) {
+    bounds.fill(kEverything);
+    for (std::size_t e = 0; e < computed; ++e) {
         auto part = [e](const MixturePercentages& p) { return p.calculated[e]; };
         Interval range{kInfinity, -kInfinity};
         for (const MixturePercentages& corner : c.percentages) {
@@ -97,11 +99,13 @@ PercentIntervals ExactEnclosure(const BoxCorners& c) {
 
 }  // namespace
 
-PercentIntervals PercentBounds(const BoxCorners& corners, bool exactBoundHolds) {
-    PercentIntervals bounds = RoundingEnclosure(corners);
+PercentIntervals PercentBounds(const BoxCorners& corners, bool exactBoundHolds,
+                               std::size_t computed) {
+    computed = std::min(computed, kAnalysedElements);
+    PercentIntervals bounds = RoundingEnclosure(corners, computed);
     if (exactBoundHolds) {
-        const PercentIntervals exact = ExactEnclosure(corners);
-        for (std::size_t e = 0; e < bounds.size(); ++e) {
+        const PercentIntervals exact = ExactEnclosure(corners, computed);
+        for (std::size_t e = 0; e < computed; ++e) {
             bounds[e] = {std::max(bounds[e].low, exact[e].low),
                          std::min(bounds[e].high, exact[e].high)};
         }

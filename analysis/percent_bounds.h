@@ -36,10 +36,12 @@ struct BoxCorners {
 // One interval for each analysed element's percentage.
 using PercentIntervals = PerAnalysedElement<Interval>;
 
-// Intervals certain to hold the analysed elements' percentages the search computes for every
-// candidate of the box whose corners these are, however its amounts lie between the corners.
-// `exactBoundHolds`: every count, weight and amount of the search is at least 0 (see the
-// definition for what that adds).
-PercentIntervals PercentBounds(const BoxCorners& corners, bool exactBoundHolds);
+// Intervals certain to hold the percentages of the first `computed` analysed elements (whose
+// corners' percentages were computed) that the search computes for every candidate of the box
+// whose corners these are, however its amounts lie between the corners; the others are left
+// unbounded. `exactBoundHolds`: every count, weight and amount of the search is at least 0 (see
+// the definition for what that adds).
+PercentIntervals PercentBounds(const BoxCorners& corners, bool exactBoundHolds,
+                               std::size_t computed = kAnalysedElements);
 
 }  // namespace carvex

@@ -86,7 +86,9 @@ class BoxSearch {
           m_kept(kept),
           m_budget(budget),
           m_control(control),
-          m_exactBoundHolds(grid.exactBoundHolds()) {}
+          m_exactBoundHolds(grid.exactBoundHolds()),
+          m_computed(FirstElementsHolding(grid.target.determined)),
+          m_known(KnownFor(grid.target)) {}
 
     PrunedRun run();
 
@@ -110,19 +112,21 @@ class BoxSearch {
     std::uint64_t m_budget;
     const WorkControl& m_control;
     bool m_exactBoundHolds;
+    std::size_t m_computed;  // the first elements, up to the last one determined
+    KnownElements m_known;
     std::priority_queue<WaitingBox, std::vector<WaitingBox>, LaterBox> m_waiting;
     std::uint64_t m_settled = 0;  // candidates scored or ruled out
     std::uint64_t m_scored = 0;
 };
 
 ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
-    const BoxCorners corners = CornersOf(m_grid, box);
+    const BoxCorners corners = CornersOf(m_grid, box, m_computed);
     for (std::size_t c = 0; c < kBoxCorners; ++c) {
         const std::size_t i = (c & CornerBit(0)) != 0 ? box.high[0] : box.low[0];
         const std::size_t j = (c & CornerBit(1)) != 0 ? box.high[1] : box.low[1];
         const std::size_t k = (c & CornerBit(2)) != 0 ? box.high[2] : box.low[2];
         const MixturePercentages& p = corners.percentages[c];
-        m_kept.offer(ScoreCandidate(p, m_grid.target).score, m_grid.index(i, j, k));
+        m_kept.offer(ScoreByTarget(p, m_grid.target, m_known), m_grid.index(i, j, k));
     }
     m_scored += kBoxCorners;
     // Split where the percentages compared change most between the box's ends; of equal changes
@@ -150,7 +154,7 @@ ScoreBounds BoxSearch::bound(const GridBox& box, int& axis) {
             axis = a;
         }
     }
-    return ScoreBoundsOf(PercentBounds(corners, m_exactBoundHolds), m_grid.target);
+    return ScoreBoundsOf(PercentBounds(corners, m_exactBoundHolds, m_computed), m_grid.target);
 }
 
 void BoxSearch::split(const GridBox& box, int axis, double lowerBound) {

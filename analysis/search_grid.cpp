@@ -71,7 +71,7 @@ std::uint64_t GridBox::candidates() const {
     return count;
 }
 
-BoxCorners CornersOf(const SearchGrid& grid, const GridBox& box) {
+BoxCorners CornersOf(const SearchGrid& grid, const GridBox& box, std::size_t computed) {
     BoxCorners corners;
     const AmountList& solvent1 = *grid.amounts[0];
     const AmountList& solvent2 = *grid.amounts[1];
@@ -80,12 +80,12 @@ BoxCorners CornersOf(const SearchGrid& grid, const GridBox& box) {
         const std::size_t c = s << 1;
         corners.solvents[s] = grid.evaluator.withSolvents(
             solvent1[(c & CornerBit(0)) != 0 ? box.high[0] : box.low[0]],
-            solvent2[(c & CornerBit(1)) != 0 ? box.high[1] : box.low[1]]);
+            solvent2[(c & CornerBit(1)) != 0 ? box.high[1] : box.low[1]], computed);
     }
     corners.water = {grid.waterMasses[box.low[2]], grid.waterMasses[box.high[2]]};
     for (std::size_t c = 0; c < kBoxCorners; ++c) {
-        corners.percentages[c] = MixtureEvaluator::percentages(
-            corners.solvents[c >> 1], corners.water[(c & CornerBit(2)) != 0 ? 1 : 0]);
+        corners.percentages[c] = MixtureEvaluator::percentagesOfFirst(
+            computed, corners.solvents[c >> 1], corners.water[(c & CornerBit(2)) != 0 ? 1 : 0]);
     }
     return corners;
 }
@@ -117,13 +117,6 @@ void OfferRow(const SolventMasses& masses, const WaterMasses* water, std::size_t
     }
 }
 
-KnownElements KnownFor(const FoundTarget& target) {
-    if (target.determined == kChnDetermined) {
-        return KnownElements::kChn;
-    }
-    return target.determined == kChnsDetermined ? KnownElements::kChns : KnownElements::kByTarget;
-}
-
 }  // namespace
 
 bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
@@ -140,7 +133,8 @@ bool ScanBox(const SearchGrid& grid, const GridBox& box, KeptCandidates& kept,
     std::uint64_t sinceReport = 0;
     for (std::size_t i = box.low[0]; i <= box.high[0]; ++i) {
         for (std::size_t j = box.low[1]; j <= box.high[1]; ++j) {
-            const SolventMasses masses = grid.evaluator.withSolvents(solvent1[i], solvent2[j]);
+            const SolventMasses masses =
+                grid.evaluator.withSolvents(solvent1[i], solvent2[j], ScannedElements(known));
             const std::uint64_t row = grid.index(i, j, 0);
             for (std::size_t from = box.low[2]; from <= box.high[2]; from += kChunk) {
                 const std::size_t to = std::min(box.high[2] + 1, from + kChunk);

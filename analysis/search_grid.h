@@ -69,8 +69,10 @@ class PreparedSearch {
     SearchGrid m_grid;
 };
 
-// The box's corners as the search computes them (see BoxCorners).
-BoxCorners CornersOf(const SearchGrid& grid, const GridBox& box);
+// The box's corners as the search computes them (see BoxCorners), with the percentages of the
+// first `computed` analysed elements at least (the others may stay 0).
+BoxCorners CornersOf(const SearchGrid& grid, const GridBox& box,
+                     std::size_t computed = kAnalysedElements);
 
 // The runs of positions in which an amount list grows: its grid values, and each third appended
 // after them that does not continue them. A box within one run on each axis holds amounts

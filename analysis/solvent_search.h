@@ -53,6 +53,14 @@ constexpr std::size_t ScannedElements(KnownElements known) {
                                            : kAnalysedElements;
 }
 
+// Which of them the target's flags are.
+inline KnownElements KnownFor(const FoundTarget& target) {
+    if (target.determined == kChnDetermined) {
+        return KnownElements::kChn;
+    }
+    return target.determined == kChnsDetermined ? KnownElements::kChns : KnownElements::kByTarget;
+}
+
 // Absolute errors of the calculated against the found percentages, the largest of them, and
 // the score the target ranks by (the largest, their sum, or the misfit); nothing rounded. An
 // element not determined has no error and adds nothing, so every KnownElements that fits the
@@ -95,6 +103,20 @@ inline CandidateErrors ScoreCandidate(const MixturePercentages& calc, const Foun
             errors.score = errors.largest;
     }
     return errors;
+}
+
+// The score of ScoreCandidate, by the fast path the target allows (`known`, its KnownFor): the
+// same bits.
+inline double ScoreByTarget(const MixturePercentages& calc, const FoundTarget& target,
+                            KnownElements known) {
+    switch (known) {
+        case KnownElements::kChn:
+            return ScoreCandidate<KnownElements::kChn>(calc, target).score;
+        case KnownElements::kChns:
+            return ScoreCandidate<KnownElements::kChns>(calc, target).score;
+        default:
+            return ScoreCandidate(calc, target).score;
+    }
 }
 
 // Evaluates one candidate: the mixture at `amounts`, the absolute errors against the found

@@ -48,6 +48,17 @@ constexpr ElementFlags WithChns(ElementFlags determined) {
     return determined;
 }
 
+// How many of the first analysed elements hold every one of `flags`: at least C, H and N.
+constexpr std::size_t FirstElementsHolding(const ElementFlags& flags) {
+    std::size_t count = kChnElements;
+    for (std::size_t e = kChnElements; e < kAnalysedElements; ++e) {
+        if (flags[e]) {
+            count = e + 1;
+        }
+    }
+    return count;
+}
+
 // The order in which texts name the analysed elements (a permutation of their indexes): C, H and N
 // first, as journals print them, then the others as the analyst gave them.
 using AnalysedOrder = PerAnalysedElement<std::size_t>;

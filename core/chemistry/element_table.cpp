@@ -72,9 +72,16 @@ int SymbolPositions::operator()(std::string_view symbol) const {
 
 PerAnalysedElement<int> AnalysedPositions(const ElementTable& table) {
     PerAnalysedElement<int> positions{};
-    // By symbol, as a formula names them and a chemist names the found value.
-    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
-        positions[e] = ElementPosition(table, kAnalysedSymbols[e]);
+    positions.fill(-1);
+    // The others by symbol, as a formula names them and a chemist names the found value: the
+    // first listed, as the formula reader takes it. One pass, since every search asks.
+    for (int i = table.elementCount() - 1; i >= 0; --i) {
+        const std::string& symbol = table.elements[static_cast<std::size_t>(i)].symbol;
+        for (std::size_t e = kOxygen + 1; e < kAnalysedElements; ++e) {
+            if (symbol == kAnalysedSymbols[e]) {
+                positions[e] = i;
+            }
+        }
     }
     positions[kCarbon] = 0;
     positions[kHydrogen] = 1;

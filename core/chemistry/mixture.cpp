@@ -36,9 +36,9 @@ MixtureEvaluator::MixtureEvaluator(const ElementCounts& compound, const ElementC
     m_oxygenWeight = elements.weightAt(elements.oxygenIndex);
 }
 
-SolventMasses MixtureEvaluator::withSolvents(double a1, double a2) const {
+SolventMasses MixtureEvaluator::withSolvents(double a1, double a2, std::size_t count) const {
     SolventMasses masses;
-    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+    for (std::size_t e = 0; e < std::min(count, kAnalysedElements); ++e) {
         masses.element[e] =
             m_compound.element[e] + m_solvent1.element[e] * a1 + m_solvent2.element[e] * a2;
     }

@@ -42,7 +42,8 @@ class MixtureEvaluator {
     MixtureEvaluator(const ElementCounts& compound, const ElementCounts& solvent1,
                      const ElementCounts& solvent2, const ElementTable& elements);
 
-    SolventMasses withSolvents(double a1, double a2) const;
+    // The masses of the first `count` analysed elements at least (the others may stay 0).
+    SolventMasses withSolvents(double a1, double a2, std::size_t count = kAnalysedElements) const;
     WaterMasses water(double aw) const;
     // The first kComputed elements only (kChnElements for a CHN search, kChnsElements for CHNS);
     // the others stay 0, sparing their divisions. The figures computed are the same bits.
@@ -55,6 +56,14 @@ class MixtureEvaluator {
         }
         mixture.mixtureWeight = total;
         return mixture;
+    }
+
+    // The first `count` elements at least, with the fewest divisions the fast paths allow.
+    static MixturePercentages percentagesOfFirst(std::size_t count, const SolventMasses& solvents,
+                                                 const WaterMasses& water) {
+        return count <= kChnElements    ? percentages<kChnElements>(solvents, water)
+               : count == kChnsElements ? percentages<kChnsElements>(solvents, water)
+                                        : percentages(solvents, water);
     }
 
     MixturePercentages evaluate(double a1, double a2, double aw) const {

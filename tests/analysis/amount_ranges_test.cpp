@@ -35,13 +35,15 @@ std::array<std::array<double, 2>, 3> EveryPoint(const AnalysisRequest& request,
             const SolventMasses masses = evaluator.withSolvents(a1, a2);
             for (const double aw : lists[2]) {
                 const WaterMasses water = evaluator.water(aw);
-                const double hydrogen = masses.element[kHydrogen] + water.hydrogen;
                 const double scale = 100.0 / (masses.total + water.hydrogen + water.oxygen);
-                const double dC = masses.element[kCarbon] * scale - compound.found[0];
-                const double dH = hydrogen * scale - compound.found[1];
-                const double dN = masses.element[kNitrogen] * scale - compound.found[2];
-                const double dS = masses.element[kSulfur] * scale - compound.found[3];
-                const std::array<double, 4> d = {dC, dH, dN, dS};
+                // Water adds its hydrogen to %H and its oxygen to %O.
+                AnalysedValues d{};
+                for (std::size_t e = 0; e < d.size(); ++e) {
+                    const double mass = masses.element[e] + (e == kHydrogen ? water.hydrogen
+                                                             : e == kOxygen ? water.oxygen
+                                                                            : 0.0);
+                    d[e] = mass * scale - compound.found[e];
+                }
                 double misfit = 0.0;
                 for (std::size_t e = 0; e < d.size(); ++e) {
                     misfit += scatter[e] > 0 ? d[e] * d[e] / (scatter[e] * scatter[e]) : 0.0;
@@ -99,12 +101,14 @@ TEST(AmountRangesWithinTest, AgreesWithEveryPoint) {
         for (std::size_t e = 0; e < calculated.size(); ++e) {
             compound.found[e] = std::round(calculated[e] * 100) / 100 + uniform(-0.3, 0.3);
         }
-        // S determined in about half, N left out in a fifth: an element not determined has no
-        // scatter and weighs nothing.
+        // S determined in about half, O and Cl in a third, N left out in a fifth: an element not
+        // determined has no scatter and weighs nothing.
         FoundScatter scatter = {uniform(0.1, 0.5), uniform(0.1, 0.5), uniform(0.1, 0.5),
                                 uniform(0.1, 0.5)};
         scatter[3] = trial % 2 == 0 ? 0.0 : scatter[3];
         scatter[2] = trial % 5 == 0 ? 0.0 : scatter[2];
+        scatter[kOxygen] = trial % 3 == 0 ? uniform(0.1, 0.5) : 0.0;
+        scatter[kChlorine] = trial % 3 == 1 ? uniform(0.1, 0.5) : 0.0;
         const double limit = uniform(0, 20);
         const RangeSearch walked =
             AmountRangesWithin(request, {0, 1, 2}, compound, elements, scatter, limit, thirds);
