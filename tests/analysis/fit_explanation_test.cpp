@@ -166,6 +166,10 @@ struct ShippedLab {
         return 0;
     }
 
+    AnalysedValues every(const std::string& formula) const {
+        return testing::FormulaPercentages(formula, elements).calculated;
+    }
+
     std::array<double, 3> calculated(const std::string& formula) const {
         const MixturePercentages c = testing::FormulaPercentages(formula, elements);
         return {c.calculated[kCarbon], c.calculated[kHydrogen], c.calculated[kNitrogen]};
@@ -199,6 +203,8 @@ struct SolvateCase {
     const char* pick;
     std::vector<std::string> aboutAsGood;
     const char* window;  // "within", "outside, another within" or "outside, none within"
+    // Elements found besides C, H and N, given in the Others field at the truth's percentages.
+    std::vector<std::size_t> others = {};
 };
 
 void PrintTo(const SolvateCase& c, std::ostream* os) {
@@ -215,6 +221,10 @@ TEST_P(SolvateVerdictTest, PicksByEvidenceAndNamesWhatFitsAboutAsWell) {
     in.formulaInput = c.formula;
     for (std::size_t k = 0; k < 3; ++k) {
         in.foundText[k] = FormatFixed(truth[k] + c.noise[k], 2);
+    }
+    for (const std::size_t e : c.others) {
+        in.otherFoundText += std::string(kAnalysedSymbols[e]) + " " +
+                             FormatFixed(lab.every(c.truth)[e], 2) + "; ";
     }
     in.solvent1Choice = c.solvent1[0] != '\0' ? lab.row(c.solvent1) : 0;
     in.solvent2Choice = c.solvent2[0] != '\0' ? lab.row(c.solvent2) : 0;
@@ -338,7 +348,33 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0", "1", "0.05"},
                     "0.50 EtOAc",
                     {"0.50 dioxane"},
-                    "within"}),
+                    "within"},
+        // Chlorine and oxygen found as well: CH2Cl2 would raise %Cl, water raises %O.
+        SolvateCase{"ChlorineAndOxygenFound",
+                    "C12H8Cl2N2O",
+                    "C12H8Cl2N2O*0.5H2O",
+                    {0, 0, 0},
+                    "CH2Cl2",
+                    "",
+                    true,
+                    {"0", "1", "0.05"},
+                    "0.50 H2O",
+                    {},
+                    "within",
+                    {kChlorine, kOxygen}},
+        // A phosphonium bromide with CH2Cl2: C and H, then P and Br; no nitrogen to find.
+        SolvateCase{"BromineAndPhosphorusFound",
+                    "C19H18BrP",
+                    "C19H18BrP*CH2Cl2",
+                    {0, 0, 0},
+                    "CH2Cl2",
+                    "",
+                    true,
+                    {"0", "1", "0.05"},
+                    "1.00 CH2Cl2",
+                    {},
+                    "within",
+                    {kPhosphorus, kBromine}}),
     testing::CaseName{});
 
 struct ListCase {
