@@ -223,8 +223,8 @@ TEST_P(SolvateVerdictTest, PicksByEvidenceAndNamesWhatFitsAboutAsWell) {
         in.foundText[k] = FormatFixed(truth[k] + c.noise[k], 2);
     }
     for (const std::size_t e : c.others) {
-        in.otherFoundText += std::string(kAnalysedSymbols[e]) + " " +
-                             FormatFixed(lab.every(c.truth)[e], 2) + "; ";
+        in.otherFoundText +=
+            std::string(kAnalysedSymbols[e]) + " " + FormatFixed(lab.every(c.truth)[e], 2) + "; ";
     }
     in.solvent1Choice = c.solvent1[0] != '\0' ? lab.row(c.solvent1) : 0;
     in.solvent2Choice = c.solvent2[0] != '\0' ? lab.row(c.solvent2) : 0;
