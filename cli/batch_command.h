@@ -48,7 +48,8 @@ inline constexpr const char* kBatchUsage =
     "usage: carvex-batch [--data PATH] [--settings PATH] [--fit-settings PATH]\n"
     "                    [--estimation-water=0|1] [--calculation-water=0|1] [--weight=TEXT]\n"
     "                    [--unit=g|mol] [--progress|--quiet] [--explain] [--json]\n"
-    "                    [--style=acs|rsc] [--tolerance=PERCENT] [--scatter=C,H,N[,S]] FILE...\n"
+    "                    [--style=acs|rsc] [--tolerance=PERCENT] [--scatter=C,H,N[,S,...]]\n"
+    "                    FILE...\n"
     "Runs Carvex 3 batch files and prints their results; FILE may be - for standard input.\n"
     "The reference data and the options are cvx.dat and cvx.tmp beside the program, or else\n"
     "~/.local/share/carvex/cvx.dat (the shipped data until a table is edited) and\n"
@@ -59,8 +60,8 @@ inline constexpr const char* kBatchUsage =
     "sentence of the pick;\n"
     "--json prints each record as one line of JSON instead of its texts. The journal (--style,\n"
     "ACS unless given), its largest error (--tolerance, 0.4 for ACS and 0.3 for RSC) and the\n"
-    "analyser's scatter (--scatter, 0.25,0.25,0.25,0.25) come from carvex.conf beside cvx.tmp, or\n"
-    "the file --fit-settings names, unless given.\n"
+    "analyser's scatter (--scatter: C,H,N, then S,O,F,Cl,Br,I,P as far as given; 0.25 each)\n"
+    "come from carvex.conf beside cvx.tmp, or the file --fit-settings names, unless given.\n"
     "Exit codes: 0 done, 1 a file could not be read or held nothing to run, 2 bad usage, 3 the\n"
     "results could not all be written, 128 and the signal's number when stopped by a signal.\n";
 
