@@ -12,6 +12,7 @@
 
 #include "analysis/fit_explanation_text.h"
 #include "batch/batch_runner.h"
+#include "cli/check_command.h"
 #include "cli/json_record.h"
 #include "cli/progress_line.h"
 #include "core/files/data_file.h"
@@ -262,6 +263,9 @@ int RunBatchCommand(const BatchCommand& command, std::istream& standardInput, st
     ProgramState state;
     if (!LoadState(command, state, err)) {
         return 1;
+    }
+    if (command.check) {
+        return RunCheckCommand(command, state, standardInput, out, err);
     }
     return BatchCommandRun(command, state, out, err).run(standardInput);
 }

@@ -33,6 +33,7 @@ struct BatchCommand {
     ProgressChoice progress = ProgressChoice::kWhenTerminal;
     bool explain = false;  // --explain: the explanations after each estimation
     bool json = false;     // --json: one JSON object per record instead of the texts
+    bool check = false;    // --check: the files are texts whose elemental analyses are checked
     // --tolerance (percent), --style and --scatter (percent for C, H, N and, if given, S): over
     // the fit settings file.
     std::optional<double> tolerance;

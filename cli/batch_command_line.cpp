@@ -155,6 +155,8 @@ bool ApplyFlag(const std::string& argument, BatchCommand& command) {
         command.help = true;
     } else if (argument == "--explain" || argument == "--json") {
         (argument == "--json" ? command.json : command.explain) = true;
+    } else if (argument == "--check") {
+        command.check = true;
     } else if (argument == "--progress" || argument == "--quiet") {
         command.progress =
             argument == "--progress" ? ProgressChoice::kShown : ProgressChoice::kSilent;

@@ -1,0 +1,81 @@
+#include "core/text/check_messages.h"
+
+#include "core/text/message_words.h"
+
+namespace carvex::messages {
+
+Message CheckedFormulaNotRead(std::string_view formula, const Message& refusal) {
+    return Words(CARVEX_TEXT("The formula \"%1\" cannot be read: %2"),
+                 {Verbatim(formula), refusal});
+}
+
+Message CalcdDoesNotFollow(std::string_view symbol, std::string_view printed,
+                           std::string_view formula, double computed, std::string_view table) {
+    return Words(CARVEX_TEXT("Calcd %1 %2 does not follow from %3: %4 with the %5 atomic weights."),
+                 {Verbatim(symbol), Verbatim(printed), Verbatim(formula),
+                  Verbatim(FormatFixed(computed, 2)), Verbatim(table)});
+}
+
+Message FoundOutsidePrinted(std::string_view symbol, std::string_view found, double apart,
+                            std::string_view calcd, double tolerance) {
+    return Words(CARVEX_TEXT("Found %1 %2 lies %3 from the printed calcd %4, outside \xC2\xB1%5."),
+                 {Verbatim(symbol), Verbatim(found), Verbatim(FormatFixed(apart, 2)),
+                  Verbatim(calcd), Verbatim(FormatFixed(tolerance, 2))});
+}
+
+Message FoundOutsideRecomputed(std::string_view symbol, std::string_view found, double apart,
+                               double calcd, double tolerance) {
+    return Words(
+        CARVEX_TEXT("Found %1 %2 lies %3 from the recomputed calcd %4, outside \xC2\xB1%5."),
+        {Verbatim(symbol), Verbatim(found), Verbatim(FormatFixed(apart, 2)),
+         Verbatim(FormatFixed(calcd, 2)), Verbatim(FormatFixed(tolerance, 2))});
+}
+
+Message FoundWithoutCalcd(std::string_view symbol, std::string_view found) {
+    return Words(CARVEX_TEXT("Found %1 %2 has no printed calcd beside it."),
+                 {Verbatim(symbol), Verbatim(found)});
+}
+
+Message UnusualSolvateCount(std::string_view amount, std::string_view solvate) {
+    return Words(CARVEX_TEXT("%1 %2 is no count a solvate usually has (quarters, thirds or "
+                             "tenths of a molecule): the text should say how it was found."),
+                 {Verbatim(amount), Verbatim(solvate)});
+}
+
+Message NoCalculatedFigures() {
+    return Words(CARVEX_TEXT("An analysis is named, but no calculated percentages follow it."));
+}
+
+Message NoFoundFigures() {
+    return Words(CARVEX_TEXT("Calculated percentages with no found ones beside them."));
+}
+
+Message NoCalculatedForFound() {
+    return Words(CARVEX_TEXT("Found percentages with no calculated ones beside them."));
+}
+
+Message NoFormulaForCalcd() {
+    return Words(CARVEX_TEXT("Calculated percentages without the formula they are of."));
+}
+
+Message OnlyAClaim(std::string_view formula) {
+    return Words(CARVEX_TEXT("Only a claim that the analysis of %1 agrees: no figures to check."),
+                 {Verbatim(formula)});
+}
+
+Message CheckSummary(std::size_t found, std::size_t holding, std::size_t problems,
+                     std::size_t unreadable) {
+    return Words(CARVEX_TEXT("%1 analyses found: %2 hold, %3 with problems, %4 not readable."),
+                 {Number(found), Number(holding), Number(problems), Number(unreadable)});
+}
+
+Message UnlikelyCloseAgreement(std::size_t close, std::size_t checked) {
+    return Words(CARVEX_TEXT("%1 of %2 analyses have every element within 0.10 % of the printed "
+                             "calcd. Pure compounds typically deviate by 0.05\xE2\x80\x93" "0.20 %, and "
+                             "only about 5\xE2\x80\x93" "10 % of publications report deviations of 0.10 "
+                             "% or less for most of their data (Kandioller et al., Inorg. Chem. "
+                             "Front. 2022): such close agreement is unlikely."),
+                 {Number(close), Number(checked)});
+}
+
+}  // namespace carvex::messages
