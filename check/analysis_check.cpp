@@ -22,17 +22,19 @@ constexpr double kUsualCloseShare = 0.5;
 // Half a unit in the last printed place: how far a correctly rounded figure lies from its value.
 double HalfUnitOf(const std::string& figure) {
     const std::size_t point = figure.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+    const int decimals =
+        point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
     return 0.5 * std::pow(10.0, -decimals);
 }
 
 std::vector<CheckedElement> ElementsOf(const AnalysisMention& mention) {
     std::vector<CheckedElement> elements;
     const auto entry = [&elements](const std::string& symbol) -> CheckedElement& {
-        auto found = std::find_if(elements.begin(), elements.end(),
-                                  [&symbol](const CheckedElement& e) { return e.symbol == symbol; });
+        auto found =
+            std::find_if(elements.begin(), elements.end(),
+                         [&symbol](const CheckedElement& e) { return e.symbol == symbol; });
         if (found == elements.end()) {
-            elements.push_back({symbol, std::nullopt, std::nullopt, std::nullopt});
+            elements.push_back({symbol, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
             return elements.back();
         }
         return *found;
@@ -54,8 +56,8 @@ void CheckSolvates(const std::string& readText, std::vector<Message>& problems) 
         const std::string part =
             readText.substr(from + 1, next == std::string::npos ? next : next - from - 1);
         std::size_t digits = 0;
-        while (digits < part.size() && ((part[digits] >= '0' && part[digits] <= '9') ||
-                                        part[digits] == '.')) {
+        while (digits < part.size() &&
+               ((part[digits] >= '0' && part[digits] <= '9') || part[digits] == '.')) {
             ++digits;
         }
         if (digits > 0 && digits < part.size()) {
@@ -65,8 +67,8 @@ void CheckSolvates(const std::string& readText, std::vector<Message>& problems) 
             };
             // Thirds are printed to two decimals: 0.33 and 0.67.
             if (!whole(4, kSlack) && !whole(10, kSlack) && !whole(3, 0.015)) {
-                problems.push_back(messages::UnusualSolvateCount(part.substr(0, digits),
-                                                                 part.substr(digits)));
+                problems.push_back(
+                    messages::UnusualSolvateCount(part.substr(0, digits), part.substr(digits)));
             }
         }
         from = next;
@@ -88,13 +90,60 @@ Message UnreadableReason(const AnalysisMention& mention) {
     }
 }
 
+// The formula with each adduct amount printed as a third (0.33, 1.67) written to twelve places,
+// or nothing when it holds none.
+std::optional<std::string> WithThirds(const std::string& formula) {
+    std::string written;
+    bool any = false;
+    std::size_t pos = 0;
+    while (pos < formula.size()) {
+        const bool dot = std::string_view(formula).substr(pos).starts_with("\u00B7");
+        const std::size_t start = dot ? pos + 2 : pos + 1;
+        written += formula.substr(pos, start - pos);
+        pos = start;
+        if (!dot) {
+            continue;
+        }
+        std::size_t end = pos;
+        while (end < formula.size() &&
+               ((formula[end] >= '0' && formula[end] <= '9') || formula[end] == '.')) {
+            ++end;
+        }
+        const std::string amount = formula.substr(pos, end - pos);
+        const bool third = amount.ends_with(".33") || amount.ends_with(".67");
+        written += third ? amount + (amount.ends_with("3") ? "3333333333" : "6666666667") : amount;
+        any = any || third;
+        pos = end;
+    }
+    return any ? std::optional(written) : std::nullopt;
+}
+
+// The percentage of each element the formula gives, or nothing for one it cannot read.
+std::vector<std::optional<double>> PercentagesOf(const std::string& formula,
+                                                 const std::vector<CheckedElement>& wanted,
+                                                 const ElementTable& elements) {
+    std::vector<std::optional<double>> percentages(wanted.size());
+    const ParsedFormula parsed = ParseFormula(formula, elements, false);
+    const double weight = parsed.refusal ? 0.0 : SumOfMasses(parsed.counts, elements);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const int position = ElementPosition(elements, wanted[i].symbol);
+        if (weight > 0.0 && position >= 0) {
+            percentages[i] = ElementMass(parsed.counts, elements, position) / weight * 100.0;
+        }
+    }
+    return percentages;
+}
+
 // The printed calcd against the formula, the found values against the calcd.
 void JudgeFigures(const std::string& formula, double tolerance, CheckedAnalysis& checked) {
     for (const CheckedElement& e : checked.elements) {
         const bool computed = e.computed.has_value();
+        const auto follows = [&e](std::optional<double> value) {
+            return value &&
+                   std::fabs(e.calcd->value - *value) <= HalfUnitOf(e.calcd->figure) + kSlack;
+        };
         bool calcdFollows = true;
-        if (e.calcd && computed &&
-            std::fabs(e.calcd->value - *e.computed) > HalfUnitOf(e.calcd->figure) + kSlack) {
+        if (e.calcd && computed && !follows(e.computed) && !follows(e.computedWithThirds)) {
             calcdFollows = false;
             checked.problems.push_back(messages::CalcdDoesNotFollow(
                 e.symbol, e.calcd->figure, formula, *e.computed, kStandardAtomicWeightsName));
@@ -154,12 +203,15 @@ CheckedAnalysis CheckAnalysis(const AnalysisMention& mention, std::size_t line,
         return checked;
     }
     checked.readAs = parsed.formulaText;
-    const double weight = SumOfMasses(parsed.counts, elements);
-    for (CheckedElement& e : checked.elements) {
-        const int position = ElementPosition(elements, e.symbol);
-        if (weight > 0.0 && position >= 0) {
-            e.computed = ElementMass(parsed.counts, elements, position) / weight * 100.0;
-        }
+    const std::vector<std::optional<double>> computed =
+        PercentagesOf(mention.formula, checked.elements, elements);
+    const std::optional<std::string> thirds = WithThirds(mention.formula);
+    const std::vector<std::optional<double>> withThirds =
+        thirds ? PercentagesOf(*thirds, checked.elements, elements)
+               : std::vector<std::optional<double>>(checked.elements.size());
+    for (std::size_t i = 0; i < checked.elements.size(); ++i) {
+        checked.elements[i].computed = computed[i];
+        checked.elements[i].computedWithThirds = withThirds[i];
     }
     JudgeFigures(mention.formula, tolerance, checked);
     CheckSolvates(parsed.readText, checked.problems);
@@ -189,7 +241,8 @@ TextCheck CheckText(const PlainText& text, const ElementTable& elements, double 
         check.analyses.push_back(std::move(checked));
     }
     const std::size_t total = check.analyses.size();
-    check.summary = messages::CheckSummary(total, holding, total - holding - unreadable, unreadable);
+    check.summary =
+        messages::CheckSummary(total, holding, total - holding - unreadable, unreadable);
     if (compared >= kFewestForTheNote &&
         static_cast<double>(close) > kUsualCloseShare * static_cast<double>(compared)) {
         check.note = messages::UnlikelyCloseAgreement(close, compared);

@@ -16,6 +16,9 @@ struct CheckedElement {
     std::optional<PrintedFigure> calcd;
     std::optional<PrintedFigure> found;
     std::optional<double> computed;  // when the formula was read
+    // With each solvate amount printed as 0.33 or 0.67 read as the third it stands for, as
+    // journals compute it.
+    std::optional<double> computedWithThirds;
 };
 
 // An analysis of the text, recomputed and judged: empty `problems` where it holds.

@@ -217,8 +217,7 @@ std::size_t Scanner::skipOpeningWords(std::size_t pos) const {
     pos = skipBlanks(pos);
     if (at(pos) == '(') {
         const std::size_t close = m_text.find(')', pos);
-        if (close != std::string::npos && close - pos < 12 &&
-            m_text.find('%', pos) < close) {
+        if (close != std::string::npos && close - pos < 12 && m_text.find('%', pos) < close) {
             pos = skipBlanks(close + 1);
         }
     } else if (at(pos) == '%') {
@@ -328,10 +327,9 @@ std::optional<CalculatedPart> Scanner::calculated(std::size_t keyword) const {
 // keyword.
 std::optional<CalculatedPart> Scanner::required(std::size_t keyword,
                                                 const std::vector<FoundPart>& found) const {
-    const auto before =
-        std::find_if(found.rbegin(), found.rend(), [keyword](const FoundPart& f) {
-            return f.end <= keyword && keyword - f.end < kPairReach;
-        });
+    const auto before = std::find_if(found.rbegin(), found.rend(), [keyword](const FoundPart& f) {
+        return f.end <= keyword && keyword - f.end < kPairReach;
+    });
     if (before == found.rend()) {
         return std::nullopt;
     }
@@ -488,8 +486,9 @@ std::vector<AnalysisMention> Scanner::mentions() {
             }
         }
     }
-    std::sort(mentions.begin(), mentions.end(),
-              [](const AnalysisMention& a, const AnalysisMention& b) { return a.offset < b.offset; });
+    std::sort(
+        mentions.begin(), mentions.end(),
+        [](const AnalysisMention& a, const AnalysisMention& b) { return a.offset < b.offset; });
     return mentions;
 }
 

@@ -19,11 +19,11 @@ struct PrintedFigure {
 // Why a mention of an elemental analysis cannot be checked.
 enum class UnreadableMention {
     kNone,
-    kNoCalculatedFigures,  // "Anal. Calcd for F" with no percentages after it
-    kNoFoundFigures,       // calculated percentages with no found ones near them
-    kNoCalculatedForFound, // found percentages with no calculated ones near them
-    kNoFormula,            // calculated percentages without the formula they are of
-    kNoFiguresAtAll,       // "Anal. (F) C, H, N.": only a claim that it agrees
+    kNoCalculatedFigures,   // "Anal. Calcd for F" with no percentages after it
+    kNoFoundFigures,        // calculated percentages with no found ones near them
+    kNoCalculatedForFound,  // found percentages with no calculated ones near them
+    kNoFormula,             // calculated percentages without the formula they are of
+    kNoFiguresAtAll,        // "Anal. (F) C, H, N.": only a claim that it agrees
 };
 
 // An elemental analysis a text reports: its formula, the calculated and the found percentages as

@@ -14,28 +14,45 @@ struct Replacement {
 // What each stands for in a formula or a figure. The middle dot (U+00B7) is the adduct dot the
 // formula reader takes; the other dots a text may use for it become that one.
 constexpr std::array<Replacement, 32> kReplacements = {{
-    {"\u2080", "0"}, {"\u2081", "1"}, {"\u2082", "2"}, {"\u2083", "3"},
-    {"\u2084", "4"}, {"\u2085", "5"}, {"\u2086", "6"}, {"\u2087", "7"},
-    {"\u2088", "8"}, {"\u2089", "9"},
-    {"\u2212", "-"},  // minus sign
-    {"\u2013", "-"},  // en dash
-    {"\u2011", "-"},  // non-breaking hyphen
-    {"\u00A0", " "},  // no-break space
-    {"\u2009", " "},  // thin space
-    {"\u202F", " "},  // narrow no-break space
-    {"\u2007", " "},  // figure space
-    {"\u2002", " "},  // en space
-    {"\u2003", " "},  // em space
-    {"\u3000", " "},  // ideographic space
-    {"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"}, {"\uFB03", "ffi"},
+    // Subscript digits.
+    {"\u2080", "0"},
+    {"\u2081", "1"},
+    {"\u2082", "2"},
+    {"\u2083", "3"},
+    {"\u2084", "4"},
+    {"\u2085", "5"},
+    {"\u2086", "6"},
+    {"\u2087", "7"},
+    {"\u2088", "8"},
+    {"\u2089", "9"},
+    // The minus sign, the en dash and the non-breaking hyphen.
+    {"\u2212", "-"},
+    {"\u2013", "-"},
+    {"\u2011", "-"},
+    // No-break, thin, narrow no-break, figure, en, em and ideographic spaces.
+    {"\u00A0", " "},
+    {"\u2009", " "},
+    {"\u202F", " "},
+    {"\u2007", " "},
+    {"\u2002", " "},
+    {"\u2003", " "},
+    {"\u3000", " "},
+    // Ligatures.
+    {"\uFB00", "ff"},
+    {"\uFB01", "fi"},
+    {"\uFB02", "fl"},
+    {"\uFB03", "ffi"},
     {"\uFB04", "ffl"},
-    {"\u2022", "\u00B7"},  // bullet
-    {"\u2219", "\u00B7"},  // bullet operator
-    {"\u22C5", "\u00B7"},  // dot operator
-    {"\u30FB", "\u00B7"},  // katakana middle dot
-    {"\u00AD", ""},        // soft hyphen
-    {"\uFF05", "%"},       // fullwidth percent sign
-    {"\uFF1A", ":"},       // fullwidth colon
+    // The bullet, the bullet and dot operators and the katakana middle dot.
+    {"\u2022", "\u00B7"},
+    {"\u2219", "\u00B7"},
+    {"\u22C5", "\u00B7"},
+    {"\u30FB", "\u00B7"},
+    // The soft hyphen, which only marks where a word may break.
+    {"\u00AD", ""},
+    // Full-width percent sign and colon.
+    {"\uFF05", "%"},
+    {"\uFF1A", ":"},
 }};
 
 }  // namespace

@@ -48,7 +48,7 @@ inline constexpr int kExitWriteFailed = 3;
 inline constexpr const char* kBatchUsage =
     "usage: carvex-batch [--data PATH] [--settings PATH] [--fit-settings PATH]\n"
     "                    [--estimation-water=0|1] [--calculation-water=0|1] [--weight=TEXT]\n"
-    "                    [--unit=g|mol] [--progress|--quiet] [--explain] [--json]\n"
+    "                    [--unit=g|mol] [--progress|--quiet] [--explain] [--json] [--check]\n"
     "                    [--style=acs|rsc] [--tolerance=PERCENT] [--scatter=C,H,N[,S,...]]\n"
     "                    FILE...\n"
     "Runs Carvex 3 batch files and prints their results; FILE may be - for standard input.\n"
@@ -63,6 +63,10 @@ inline constexpr const char* kBatchUsage =
     "ACS unless given), its largest error (--tolerance, 0.4 for ACS and 0.3 for RSC) and the\n"
     "analyser's scatter (--scatter: C,H,N, then S,O,F,Cl,Br,I,P as far as given; 0.25 each)\n"
     "come from carvex.conf beside cvx.tmp, or the file --fit-settings names, unless given.\n"
+    "--check reads each FILE as a text (a manuscript or its supporting information) and checks\n"
+    "every elemental analysis in it: the printed calcd against its formula, the found values\n"
+    "against the tolerance (--tolerance, 0.4 unless given); it ends with 1 when one does not\n"
+    "hold or cannot be read.\n"
     "Exit codes: 0 done, 1 a file could not be read or held nothing to run, 2 bad usage, 3 the\n"
     "results could not all be written, 128 and the signal's number when stopped by a signal.\n";
 

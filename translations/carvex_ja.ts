@@ -1017,5 +1017,61 @@ Save the table without them?</source>
         <source>%1: %2 has a field of its own: FOUND %2.</source>
         <translation>%1: %2 には専用の欄があります: FOUND %2。</translation>
     </message>
+    <message>
+        <source>The formula &quot;%1&quot; cannot be read: %2</source>
+        <translation>組成式「%1」を読めません: %2</translation>
+    </message>
+    <message>
+        <source>Calcd %1 %2 does not follow from %3: %4 with the %5 atomic weights.</source>
+        <translation>計算値 %1 %2 は %3 から導かれません: %5 の原子量では %4 です。</translation>
+    </message>
+    <message>
+        <source>Found %1 %2 lies %3 from the printed calcd %4, outside ±%5.</source>
+        <translation>実測値 %1 %2 は記載の計算値 %4 から %3 離れており、±%5 を超えています。</translation>
+    </message>
+    <message>
+        <source>Found %1 %2 lies %3 from the recomputed calcd %4, outside ±%5.</source>
+        <translation>実測値 %1 %2 は再計算した計算値 %4 から %3 離れており、±%5 を超えています。</translation>
+    </message>
+    <message>
+        <source>Found %1 %2 has no printed calcd beside it.</source>
+        <translation>実測値 %1 %2 に対応する計算値が記載されていません。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is no count a solvate usually has (quarters, thirds or tenths of a molecule): the text should say how it was found.</source>
+        <translation>%1 %2 は溶媒和物として通常の数 (分子の1/4、1/3、1/10 の倍数) ではありません。どのように求めたかを本文に書くべきです。</translation>
+    </message>
+    <message>
+        <source>An analysis is named, but no calculated percentages follow it.</source>
+        <translation>元素分析とありますが、計算値 (%) が続いていません。</translation>
+    </message>
+    <message>
+        <source>Calculated percentages with no found ones beside them.</source>
+        <translation>計算値 (%) に対応する実測値がありません。</translation>
+    </message>
+    <message>
+        <source>Found percentages with no calculated ones beside them.</source>
+        <translation>実測値 (%) に対応する計算値がありません。</translation>
+    </message>
+    <message>
+        <source>Calculated percentages without the formula they are of.</source>
+        <translation>計算値 (%) に対応する組成式がありません。</translation>
+    </message>
+    <message>
+        <source>Only a claim that the analysis of %1 agrees: no figures to check.</source>
+        <translation>%1 の分析が一致したという記述だけで、確かめる数値がありません。</translation>
+    </message>
+    <message>
+        <source>%1 analysis found: %2 holding, %3 with problems, %4 not readable.</source>
+        <translation>元素分析 %1 件: 問題なし %2 件、問題あり %3 件、読めないもの %4 件。</translation>
+    </message>
+    <message>
+        <source>%1 analyses found: %2 holding, %3 with problems, %4 not readable.</source>
+        <translation>元素分析 %1 件: 問題なし %2 件、問題あり %3 件、読めないもの %4 件。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 analyses have every element within 0.10 % of the printed calcd. Pure compounds typically deviate by 0.05–0.20 %, and only about 5–10 % of publications report deviations of 0.10 % or less for most of their data (Kandioller et al., Inorg. Chem. Front. 2022): such close agreement is unlikely.</source>
+        <translation>%2 件中 %1 件の分析で、すべての元素が記載の計算値から 0.10 % 以内です。純粋な化合物の偏差は通常 0.05～0.20 % で、データの大半で 0.10 % 以下の偏差を報告する論文は約 5～10 % にすぎません (Kandioller ら, Inorg. Chem. Front. 2022)。これほどよい一致は起こりにくいものです。</translation>
+    </message>
 </context>
 </TS>

@@ -65,14 +65,22 @@ Message OnlyAClaim(std::string_view formula) {
 
 Message CheckSummary(std::size_t found, std::size_t holding, std::size_t problems,
                      std::size_t unreadable) {
-    return Words(CARVEX_TEXT("%1 analyses found: %2 hold, %3 with problems, %4 not readable."),
-                 {Number(found), Number(holding), Number(problems), Number(unreadable)});
+    const std::vector<Message> counts = {Number(found), Number(holding), Number(problems),
+                                         Number(unreadable)};
+    return found == 1 ? Words(CARVEX_TEXT("%1 analysis found: %2 holding, %3 with problems, %4 not "
+                                          "readable."),
+                              counts)
+                      : Words(CARVEX_TEXT("%1 analyses found: %2 holding, %3 with problems, %4 not "
+                                          "readable."),
+                              counts);
 }
 
 Message UnlikelyCloseAgreement(std::size_t close, std::size_t checked) {
     return Words(CARVEX_TEXT("%1 of %2 analyses have every element within 0.10 % of the printed "
-                             "calcd. Pure compounds typically deviate by 0.05\xE2\x80\x93" "0.20 %, and "
-                             "only about 5\xE2\x80\x93" "10 % of publications report deviations of 0.10 "
+                             "calcd. Pure compounds typically deviate by 0.05\xE2\x80\x93"
+                             "0.20 %, and "
+                             "only about 5\xE2\x80\x93"
+                             "10 % of publications report deviations of 0.10 "
                              "% or less for most of their data (Kandioller et al., Inorg. Chem. "
                              "Front. 2022): such close agreement is unlikely."),
                  {Number(close), Number(checked)});

@@ -30,7 +30,7 @@ Message NoFoundFigures();
 Message NoCalculatedForFound();
 Message NoFormulaForCalcd();
 Message OnlyAClaim(std::string_view formula);
-// "12 analyses found: 9 hold, 2 with problems, 1 not readable."
+// "12 analyses found: 9 holding, 2 with problems, 1 not readable."
 Message CheckSummary(std::size_t found, std::size_t holding, std::size_t problems,
                      std::size_t unreadable);
 // The share of analyses whose every element lies within 0.10 % of the printed calcd, when it

@@ -687,5 +687,58 @@ TEST_F(CarvexBatchTest, ReadsTheFilesBesideTheProgramAndNeverWritesTheSettings) 
     EXPECT_EQ(dry.out.rfind("Anal. (CH4) N.", 0), 0u);
 }
 
+// --check reads a text as a reviewer would: each analysis on its line, recomputed and judged,
+// then the summary; the exit status says whether any did not hold.
+TEST_F(CarvexBatchTest, ChecksTheAnalysesOfAText) {
+    const std::string data = "--data " + Quote(CARVEX_SHIPPED_DATA_FILE);
+    const std::string holding =
+        "Compound 3 (0.52 g). Anal. Calcd for C14H12O3S: C, 64.60; H, 4.65. Found: C, 64.56; H, "
+        "4.70.\n";
+    const std::string failing = "Found: C, 80.7; H, 5.2. C16H12O2 requires C, 81.3; H, 5.1%.\n";
+    const Output good = run(data + " --check " + Quote(write("good.txt", holding).string()));
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_EQ(good.out,
+              "1: C14H12O3S: holds.\n"
+              "1 analysis found: 1 holding, 0 with problems, 0 not readable.\n");
+    const Output bad =
+        run(data + " --check -", "Title\n" + holding + failing + "Anal. (CH4) C, H.\n");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(
+        bad.out,
+        "2: C14H12O3S: holds.\n"
+        "3: C16H12O2: Found C 80.7 lies 0.60 from the printed calcd 81.3, outside \u00B10.40.\n"
+        "4: not readable: Only a claim that the analysis of CH4 agrees: no figures to check.\n"
+        "3 analyses found: 1 holding, 1 with problems, 1 not readable.\n");
+    const Output stricter =
+        run(data + " --tolerance=0.03 --check " + Quote(write("strict.txt", holding).string()));
+    EXPECT_EQ(stricter.exitCode, 1);
+    const Output missing = run(data + " --check " + Quote((m_directory / "none.txt").string()));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("cannot open"), std::string::npos) << missing.err;
+}
+
+TEST_F(CarvexBatchTest, ChecksAsJsonOneObjectPerAnalysis) {
+    const Output output =
+        run("--data " + Quote(CARVEX_SHIPPED_DATA_FILE) + " --check --json -",
+            "Anal. Calcd for C10H12N2O: C, 68.50; H, 6.86. Found: C, 68.40; H, 6.90.\n");
+    EXPECT_EQ(output.exitCode, 1);
+    std::istringstream lines(output.out);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const nlohmann::json analysis = nlohmann::json::parse(line);
+    EXPECT_EQ(analysis["line"], 1);
+    EXPECT_EQ(analysis["formula"], "C10H12N2O");
+    EXPECT_EQ(analysis["calcd_printed"]["C"], 68.5);
+    EXPECT_NEAR(analysis["calcd_computed"]["C"].get<double>(), 68.1595, 1e-4);
+    EXPECT_EQ(analysis["found"]["H"], 6.9);
+    ASSERT_EQ(analysis["problems"].size(), 1u);
+    EXPECT_EQ(analysis["problems"][0],
+              "Calcd C 68.50 does not follow from C10H12N2O: 68.16 with the CIAAW 2021 (2024 "
+              "revisions) atomic weights.");
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["summary"],
+              "1 analysis found: 0 holding, 1 with problems, 0 not readable.");
+}
+
 }  // namespace
 }  // namespace carvex
