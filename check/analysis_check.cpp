@@ -223,22 +223,30 @@ bool TextCheck::anyProblem() const {
                        [](const CheckedAnalysis& a) { return !a.holds(); });
 }
 
-TextCheck CheckText(const PlainText& text, const ElementTable& elements, double tolerance) {
+namespace {
+
+// Each part checked (a text, or the pages of a PDF numbered from 1), with one summary.
+TextCheck CheckParts(const std::vector<PlainText>& parts, bool paged, const ElementTable& elements,
+                     double tolerance) {
     TextCheck check;
     std::size_t holding = 0;
     std::size_t unreadable = 0;
     std::size_t compared = 0;
     std::size_t close = 0;
-    for (const AnalysisMention& mention : FindAnalyses(text, elements)) {
-        CheckedAnalysis checked =
-            CheckAnalysis(mention, text.lineAt(mention.offset), elements, tolerance);
-        holding += checked.holds() ? 1 : 0;
-        unreadable += checked.unreadable ? 1 : 0;
-        if (!checked.unreadable) {
-            ++compared;
-            close += checked.agreesWithin(kCloseLimit) ? 1 : 0;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        const PlainText& text = parts[part];
+        for (const AnalysisMention& mention : FindAnalyses(text, elements)) {
+            CheckedAnalysis checked =
+                CheckAnalysis(mention, text.lineAt(mention.offset), elements, tolerance);
+            checked.page = paged ? part + 1 : 0;
+            holding += checked.holds() ? 1 : 0;
+            unreadable += checked.unreadable ? 1 : 0;
+            if (!checked.unreadable) {
+                ++compared;
+                close += checked.agreesWithin(kCloseLimit) ? 1 : 0;
+            }
+            check.analyses.push_back(std::move(checked));
         }
-        check.analyses.push_back(std::move(checked));
     }
     const std::size_t total = check.analyses.size();
     check.summary =
@@ -248,6 +256,22 @@ TextCheck CheckText(const PlainText& text, const ElementTable& elements, double 
         check.note = messages::UnlikelyCloseAgreement(close, compared);
     }
     return check;
+}
+
+}  // namespace
+
+TextCheck CheckText(const PlainText& text, const ElementTable& elements, double tolerance) {
+    return CheckParts({text}, false, elements, tolerance);
+}
+
+TextCheck CheckPages(const std::vector<std::string>& pages, const ElementTable& elements,
+                     double tolerance) {
+    std::vector<PlainText> parts;
+    parts.reserve(pages.size());
+    for (const std::string& page : pages) {
+        parts.emplace_back(page);
+    }
+    return CheckParts(parts, true, elements, tolerance);
 }
 
 }  // namespace carvex

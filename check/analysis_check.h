@@ -23,7 +23,8 @@ struct CheckedElement {
 
 // An analysis of the text, recomputed and judged: empty `problems` where it holds.
 struct CheckedAnalysis {
-    std::size_t line = 0;  // from 1
+    std::size_t page = 0;  // from 1 in a PDF; 0 in a text
+    std::size_t line = 0;  // from 1, on its page
     AnalysisMention mention;
     std::string readAs;  // the formula as the program reads it; empty when it could not
     std::vector<CheckedElement> elements;  // in the order printed
@@ -51,5 +52,8 @@ struct TextCheck {
     bool anyProblem() const;
 };
 TextCheck CheckText(const PlainText& text, const ElementTable& elements, double tolerance);
+// The same over the pages of a PDF, each analysis with its page and its line on it.
+TextCheck CheckPages(const std::vector<std::string>& pages, const ElementTable& elements,
+                     double tolerance);
 
 }  // namespace carvex

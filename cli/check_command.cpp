@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/analysis_check.h"
+#include "check/pdf_text.h"
 #include "core/files/fit_settings.h"
 #include "core/files/regular_file.h"
 #include "core/text/utf8_path.h"
@@ -67,7 +68,8 @@ json JsonOf(const CheckedAnalysis& a) {
     for (const Message& problem : a.problems) {
         problems.push_back(problem.English());
     }
-    return {{"line", a.line},
+    return {{"page", a.page > 0 ? json(a.page) : json(nullptr)},
+            {"line", a.line},
             {"formula", a.mention.formula},
             {"read_as", a.readAs.empty() ? json(nullptr) : json(a.readAs)},
             {"calcd_printed", Figures(a.elements, &CheckedElement::calcd)},
@@ -77,9 +79,10 @@ json JsonOf(const CheckedAnalysis& a) {
             {"not_readable", a.unreadable ? json(a.unreadable->English()) : json(nullptr)}};
 }
 
-// "12: C14H12O3S: holds." or the problems one after another.
+// "12: C14H12O3S: holds." (in a PDF "page 3, line 12: ...") or the problems one after another.
 std::string LineOf(const CheckedAnalysis& a) {
-    std::string line = std::to_string(a.line) + ": ";
+    std::string line = (a.page > 0 ? "page " + std::to_string(a.page) + ", line " : "") +
+                       std::to_string(a.line) + ": ";
     if (a.unreadable) {
         return line + "not readable: " + a.unreadable->English();
     }
@@ -107,7 +110,19 @@ int RunCheckCommand(const BatchCommand& command, const ProgramState& state,
             exitCode = 1;
             continue;
         }
-        const TextCheck check = CheckText(PlainText(read.bytes), state.elements, tolerance);
+        TextCheck check;
+        if (LooksLikePdf(read.bytes)) {
+            const PdfText pdf = ReadPdfText(read.bytes);
+            if (pdf.problem) {
+                err << "carvex-batch: cannot read " << file << ": " << pdf.problem->English()
+                    << "\n";
+                exitCode = 1;
+                continue;
+            }
+            check = CheckPages(pdf.pages, state.elements, tolerance);
+        } else {
+            check = CheckText(PlainText(read.bytes), state.elements, tolerance);
+        }
         const std::string prefix = named ? file + ":" : std::string();
         for (const CheckedAnalysis& analysis : check.analyses) {
             out << prefix << (command.json ? JsonOf(analysis).dump() : LineOf(analysis)) << "\n";

@@ -2,7 +2,8 @@
 
 # The Debian packages the build and the tests need.
 CARVEX_BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
-  libcurl4-openssl-dev nlohmann-json3-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
+  libcurl4-openssl-dev nlohmann-json3-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  libpoppler-cpp-dev pkg-config)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 CARVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows build of the engine and carvex-batch: the cross compiler, GoogleTest's sources

@@ -1073,5 +1073,21 @@ Save the table without them?</source>
         <source>%1 of %2 analyses have every element within 0.10 % of the printed calcd. Pure compounds typically deviate by 0.05–0.20 %, and only about 5–10 % of publications report deviations of 0.10 % or less for most of their data (Kandioller et al., Inorg. Chem. Front. 2022): such close agreement is unlikely.</source>
         <translation>%2 件中 %1 件の分析で、すべての元素が記載の計算値から 0.10 % 以内です。純粋な化合物の偏差は通常 0.05～0.20 % で、データの大半で 0.10 % 以下の偏差を報告する論文は約 5～10 % にすぎません (Kandioller ら, Inorg. Chem. Front. 2022)。これほどよい一致は起こりにくいものです。</translation>
     </message>
+    <message>
+        <source>The PDF could not be read: it may be damaged.</source>
+        <translation>PDF を読めませんでした。壊れている可能性があります。</translation>
+    </message>
+    <message>
+        <source>The PDF is protected by a password.</source>
+        <translation>PDF はパスワードで保護されています。</translation>
+    </message>
+    <message>
+        <source>The PDF is too large to read.</source>
+        <translation>PDF が大きすぎて読めません。</translation>
+    </message>
+    <message>
+        <source>This build reads no PDF files: save the PDF as text first.</source>
+        <translation>このビルドは PDF を読めません。先に PDF をテキストとして保存してください。</translation>
+    </message>
 </context>
 </TS>

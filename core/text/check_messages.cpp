@@ -42,6 +42,22 @@ Message UnusualSolvateCount(std::string_view amount, std::string_view solvate) {
                  {Verbatim(amount), Verbatim(solvate)});
 }
 
+Message PdfNotRead() {
+    return Words(CARVEX_TEXT("The PDF could not be read: it may be damaged."));
+}
+
+Message PdfLocked() {
+    return Words(CARVEX_TEXT("The PDF is protected by a password."));
+}
+
+Message PdfTooLarge() {
+    return Words(CARVEX_TEXT("The PDF is too large to read."));
+}
+
+Message PdfNotReadByThisBuild() {
+    return Words(CARVEX_TEXT("This build reads no PDF files: save the PDF as text first."));
+}
+
 Message NoCalculatedFigures() {
     return Words(CARVEX_TEXT("An analysis is named, but no calculated percentages follow it."));
 }

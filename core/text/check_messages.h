@@ -24,6 +24,11 @@ Message FoundOutsideRecomputed(std::string_view symbol, std::string_view found, 
 Message FoundWithoutCalcd(std::string_view symbol, std::string_view found);
 // "0.37 CH2Cl2 is no count a solvate usually has (a quarter, a third or a tenth): say why."
 Message UnusualSolvateCount(std::string_view amount, std::string_view solvate);
+// Why a PDF could not be read.
+Message PdfNotRead();
+Message PdfLocked();
+Message PdfTooLarge();
+Message PdfNotReadByThisBuild();
 // Why a mention cannot be checked.
 Message NoCalculatedFigures();
 Message NoFoundFigures();

@@ -20,6 +20,7 @@
 
 #include "core/text/line_ends.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/small_pdf.h"
 #include "tests/support/temp_folder.h"
 
 namespace carvex {
@@ -738,6 +739,30 @@ TEST_F(CarvexBatchTest, ChecksAsJsonOneObjectPerAnalysis) {
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(nlohmann::json::parse(line)["summary"],
               "1 analysis found: 0 holding, 1 with problems, 0 not readable.");
+}
+
+// A PDF is read through its text: each analysis named by its page and its line on it.
+TEST_F(CarvexBatchTest, ChecksTheAnalysesOfAPdf) {
+    const std::string pdf =
+        testing::SmallPdf({{{{"Supporting Information", false}}},
+                           {{{"Anal. Calcd for C", false},
+                             {"16", true},
+                             {"H", false},
+                             {"12", true},
+                             {"O", false},
+                             {"2", true},
+                             {": C, 81.34; H, 5.12. Found: C, 80.71; H, 5.20.", false}}}});
+    const Output output = run("--data " + Quote(CARVEX_SHIPPED_DATA_FILE) + " --check " +
+                              Quote(write("si.pdf", pdf).string()));
+    EXPECT_EQ(output.exitCode, 1) << output.err;
+    EXPECT_EQ(output.out,
+              "page 2, line 1: C16H12O2: Found C 80.71 lies 0.63 from the printed calcd 81.34, "
+              "outside \u00B10.40.\n"
+              "1 analysis found: 0 holding, 1 with problems, 0 not readable.\n");
+    const Output damaged = run("--data " + Quote(CARVEX_SHIPPED_DATA_FILE) + " --check " +
+                               Quote(write("cut.pdf", pdf.substr(0, 40)).string()));
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_NE(damaged.err.find("cannot read"), std::string::npos) << damaged.err;
 }
 
 }  // namespace
