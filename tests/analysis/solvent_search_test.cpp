@@ -64,40 +64,51 @@ TEST(SearchSolventAmountsTest, FindsTheAmountsThatExplainTheFoundValues) {
     EXPECT_LT(best.entries[1].score, best.entries[2].score);
 }
 
-TEST(EvaluateCandidateTest, RoundsErrorsHalfUpAfterTakingTheUnroundedScore) {
+struct EvaluationCase {
+    const char* name;
+    double foundC, foundH, foundN;
+    double errorC, errorH, errorN, largest;
+};
+
+void PrintTo(const EvaluationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EvaluateCandidateTest : public ::testing::TestWithParam<EvaluationCase> {};
+
+TEST_P(EvaluateCandidateTest, RoundsErrorsHalfUpAfterTakingTheUnroundedScore) {
+    const EvaluationCase& c = GetParam();
     // Whole weights: CH4 with no solvent is C 75 %, H 25 %, N 0 %.
     const ElementTable elements = testing::WholeWeightTable();
     Compound compound;
     compound.counts = ParseFormula("CH4", elements, false).counts;
-    struct Case {
-        double foundC, foundH, foundN;
-        double errorC, errorH, errorN, largest;
-    };
-    const Case cases[] = {
-        {75.405, 25.0, 0.0, 0.41, 0.0, 0.0, 0.41},
-        // 25 - 24.605 is 0.39499999999999957 in binary: it rounds down, where 0.395 itself
-        // (0.39500000000000002) rounds up.
-        {75.404, 24.605, 0.395, 0.40, 0.39, 0.40, 0.40},
-        {74.5, 25.25, 0.125, 0.5, 0.25, 0.13, 0.5},
-    };
-    for (const Case& c : cases) {
-        compound.found = {c.foundC, c.foundH, c.foundN, 0.0};
-        for (const int sum : {0, 1}) {
-            Options options;
-            options.minimizeErrorSum = sum;
-            const Evaluation evaluation = EvaluateCandidate(compound, elements, {}, options);
-            EXPECT_EQ(evaluation.error[kCarbon], c.errorC) << c.foundC;
-            EXPECT_EQ(evaluation.error[kHydrogen], c.errorH) << c.foundH;
-            EXPECT_EQ(evaluation.error[kNitrogen], c.errorN) << c.foundN;
-            EXPECT_EQ(evaluation.largestError, c.largest);
-            const double errorC = std::fabs(75 - c.foundC);
-            const double errorH = std::fabs(25 - c.foundH);
-            const double errorN = std::fabs(0 - c.foundN);
-            const double largest = std::max({errorC, errorH, errorN});
-            EXPECT_EQ(evaluation.score, sum ? errorC + errorH + errorN : largest);
-        }
+    compound.found = {c.foundC, c.foundH, c.foundN, 0.0};
+    for (const int sum : {0, 1}) {
+        Options options;
+        options.minimizeErrorSum = sum;
+        const Evaluation evaluation = EvaluateCandidate(compound, elements, {}, options);
+        EXPECT_EQ(evaluation.error[kCarbon], c.errorC) << c.foundC;
+        EXPECT_EQ(evaluation.error[kHydrogen], c.errorH) << c.foundH;
+        EXPECT_EQ(evaluation.error[kNitrogen], c.errorN) << c.foundN;
+        EXPECT_EQ(evaluation.largestError, c.largest);
+        const double errorC = std::fabs(75 - c.foundC);
+        const double errorH = std::fabs(25 - c.foundH);
+        const double errorN = std::fabs(0 - c.foundN);
+        const double largest = std::max({errorC, errorH, errorN});
+        EXPECT_EQ(evaluation.score, sum ? errorC + errorH + errorN : largest);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EvaluateCandidateTest,
+    ::testing::Values(EvaluationCase{"CarbonTieRoundsUp", 75.405, 25.0, 0.0, 0.41, 0.0, 0.0, 0.41},
+                      // 25 - 24.605 is 0.39499999999999957 in binary: it rounds down, where 0.395
+                      // itself (0.39500000000000002) rounds up.
+                      EvaluationCase{"HydrogenJustBelowTheTieRoundsDown", 75.404, 24.605, 0.395,
+                                     0.40, 0.39, 0.40, 0.40},
+                      EvaluationCase{"NitrogenTieRoundsUp", 74.5, 25.25, 0.125, 0.5, 0.25, 0.13,
+                                     0.5}),
+    testing::CaseName{});
 
 TEST(SearchSolventAmountsTest, OnEqualScoresTheFirstCandidateMetWins) {
     // Two solvents with the same formula: every amount pair with the same sum ties.

@@ -5,8 +5,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/support/case_name.h"
 
 namespace carvex {
 namespace {
@@ -20,30 +23,39 @@ struct ArgumentCase {
     std::string refusal;
 };
 
-TEST(ReadWindowArgumentsTest, ReadsOptionsAndFiles) {
-    const ArgumentCase cases[] = {
-        {"Nothing", {}, false, false, {}, ""},
-        {"Files", {"a.txt", "結果/b.tab"}, false, false, {"a.txt", "結果/b.tab"}, ""},
-        {"Help", {"--help"}, true, false, {}, ""},
-        {"ShortHelp", {"-h", "a.txt"}, true, false, {"a.txt"}, ""},
-        {"Version", {"--version"}, false, true, {}, ""},
-        {"UnknownOption",
-         {"--fast", "a.txt", "--slow"},
-         false,
-         false,
-         {"a.txt"},
-         "unknown option --fast"},
-        {"DashDashEndsOptions", {"--", "--help", "-"}, false, false, {"--help", "-"}, ""},
-    };
-    for (const ArgumentCase& c : cases) {
-        const WindowArguments read = ReadWindowArguments(c.arguments);
-        EXPECT_EQ(read.help, c.help) << c.name;
-        EXPECT_EQ(read.version, c.version) << c.name;
-        EXPECT_EQ(read.files, c.files) << c.name;
-        EXPECT_EQ(read.status.ok(), c.refusal.empty()) << c.name;
-        EXPECT_EQ(read.status.message(), c.refusal) << c.name;
-    }
+void PrintTo(const ArgumentCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class ReadWindowArgumentsTest : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(ReadWindowArgumentsTest, ReadsOptionsAndFiles) {
+    const ArgumentCase& c = GetParam();
+    const WindowArguments read = ReadWindowArguments(c.arguments);
+    EXPECT_EQ(read.help, c.help) << c.name;
+    EXPECT_EQ(read.version, c.version) << c.name;
+    EXPECT_EQ(read.files, c.files) << c.name;
+    EXPECT_EQ(read.status.ok(), c.refusal.empty()) << c.name;
+    EXPECT_EQ(read.status.message(), c.refusal) << c.name;
+}
+
+const ArgumentCase kArgumentCases[] = {
+    {"Nothing", {}, false, false, {}, ""},
+    {"Files", {"a.txt", "結果/b.tab"}, false, false, {"a.txt", "結果/b.tab"}, ""},
+    {"Help", {"--help"}, true, false, {}, ""},
+    {"ShortHelp", {"-h", "a.txt"}, true, false, {"a.txt"}, ""},
+    {"Version", {"--version"}, false, true, {}, ""},
+    {"UnknownOption",
+     {"--fast", "a.txt", "--slow"},
+     false,
+     false,
+     {"a.txt"},
+     "unknown option --fast"},
+    {"DashDashEndsOptions", {"--", "--help", "-"}, false, false, {"--help", "-"}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadWindowArgumentsTest, ::testing::ValuesIn(kArgumentCases),
+                         testing::CaseName{});
 
 std::string Output(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);

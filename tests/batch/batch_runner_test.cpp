@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "core/text/batch_messages.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"
 
@@ -44,32 +46,41 @@ struct CountCase {
     std::string result;
 };
 
-TEST(RunBatchTest, RunsExactlyTheCountedRecordsThatExist) {
-    const CountCase cases[] = {
-        {"CountBelowLines", "2\n0 CH4\n0 C2H6\n0 CH4\n", kMethane + kEthane},
-        {"TitleAfterCount", "3 compounds\n0 CH4\n0 C2H6\n0 CH4\n", kMethane + kEthane + kMethane},
-        {"FewerLinesThanCount", "5\n0 CH4\n0 C2H6", kMethane + kEthane},
-        {"EmptyLineRepeatsPrevious", "3\n0 CH4\n\n0 C2H6\n", kMethane + kMethane + kEthane},
-        {"CrLfLines", "2\r\n0 CH4\r\n0 C2H6\r\n", kMethane + kEthane},
-        // Old Mac files end their lines with CR alone; they run like any other.
-        {"CrLines", "2\r0 CH4\r0 C2H6\r", kMethane + kEthane},
-        {"MixedLineEnds", "3\r\n0 CH4\r0 C2H6\n0 CH4", kMethane + kEthane + kMethane},
-        {"EmptyCrLineRepeatsPrevious", "3\r0 CH4\r\r0 C2H6\r", kMethane + kMethane + kEthane},
-        {"TabsAndBlanks", "1\n \t0\t\tCH4  \n", kMethane},
-        {"SignedCount", "+1\n0 CH4\n", kMethane},
-        {"ZeroCount", "0\n0 CH4\n", ""},
-        {"NegativeCount", "-2\n0 CH4\n", ""},
-        {"CountNotANumber", "two\n0 CH4\n", ""},
-        {"EmptyFirstLine", "\n0 CH4\n", ""},
-        {"EmptyFile", "", ""},
-    };
-    for (const CountCase& c : cases) {
-        BatchHarness run;
-        run.state.results.replace("old");
-        run.batch(c.text);
-        EXPECT_EQ(run.state.results.text(), c.result + "old") << c.name;
-    }
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class RunBatchCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(RunBatchCountTest, RunsExactlyTheCountedRecordsThatExist) {
+    const CountCase& c = GetParam();
+    BatchHarness run;
+    run.state.results.replace("old");
+    run.batch(c.text);
+    EXPECT_EQ(run.state.results.text(), c.result + "old") << c.name;
+}
+
+const CountCase kCountCases[] = {
+    {"CountBelowLines", "2\n0 CH4\n0 C2H6\n0 CH4\n", kMethane + kEthane},
+    {"TitleAfterCount", "3 compounds\n0 CH4\n0 C2H6\n0 CH4\n", kMethane + kEthane + kMethane},
+    {"FewerLinesThanCount", "5\n0 CH4\n0 C2H6", kMethane + kEthane},
+    {"EmptyLineRepeatsPrevious", "3\n0 CH4\n\n0 C2H6\n", kMethane + kMethane + kEthane},
+    {"CrLfLines", "2\r\n0 CH4\r\n0 C2H6\r\n", kMethane + kEthane},
+    // Old Mac files end their lines with CR alone; they run like any other.
+    {"CrLines", "2\r0 CH4\r0 C2H6\r", kMethane + kEthane},
+    {"MixedLineEnds", "3\r\n0 CH4\r0 C2H6\n0 CH4", kMethane + kEthane + kMethane},
+    {"EmptyCrLineRepeatsPrevious", "3\r0 CH4\r\r0 C2H6\r", kMethane + kMethane + kEthane},
+    {"TabsAndBlanks", "1\n \t0\t\tCH4  \n", kMethane},
+    {"SignedCount", "+1\n0 CH4\n", kMethane},
+    {"ZeroCount", "0\n0 CH4\n", ""},
+    {"NegativeCount", "-2\n0 CH4\n", ""},
+    {"CountNotANumber", "two\n0 CH4\n", ""},
+    {"EmptyFirstLine", "\n0 CH4\n", ""},
+    {"EmptyFile", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RunBatchCountTest, ::testing::ValuesIn(kCountCases),
+                         testing::CaseName{});
 
 TEST(RunBatchTest, ReportsEveryRecordWithItsLineNumber) {
     BatchHarness run;
@@ -143,35 +154,52 @@ TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
             kMethane);
 }
 
+struct SolventNameCase {
+    const char* name;
+    const char* line;
+    const char* message;
+};
+
+void PrintTo(const SolventNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunBatchSolventNameTest : public ::testing::TestWithParam<SolventNameCase> {};
+
 // A name the table does not hold would mean no solvent without a word: the anhydrous figures
 // for a solvate. The record is refused, naming what the name may have meant.
-TEST(RunBatchTest, ASolventNameNotInTheTableIsRefusedWithTheNamesMeant) {
-    struct Case {
-        const char* line;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"0 CH4 meoh 1", "meoh is not a solvent of the table (MeOH?)."},
-        {"1 CH4 75 25 0 CH3OH", "CH3OH is not a solvent of the table (MeOH?)."},
-        {"1 CH4 75 25 0 none 0 1 0.05 methanol", "methanol is not a solvent of the table (MeOH?)."},
-        {"1 CH4 75 25 0 DCM", "DCM is not a solvent of the table (CH2Cl2?)."},
-        {"0 CH4 ch2cl2 1", "ch2cl2 is not a solvent of the table (CH2Cl2?)."},
-        {"0 CH4 CH2Cl3 1", "CH2Cl3 is not a solvent of the table (CH2Cl2, CHCl3?)."},
-        {"0 CH4 water 1", "water is not a solvent of the table: water has fields of its own."},
-        {"0 CH4 H2O 1", "H2O is not a solvent of the table: water has fields of its own."},
-        {"0 CH4 Xylene 1", "Xylene is not a solvent of the table."},
-    };
-    for (const Case& c : cases) {
-        BatchHarness run;
-        run.state.solvents = testing::MakeSolventTable(
-            run.state.elements,
-            {{"none", "00"}, {"MeOH", "CH4O"}, {"CH2Cl2", "CH2[Cl]2"}, {"CHCl3", "CH[Cl]3"}});
-        run.batch(std::string("1\n") + c.line + "\n");
-        ASSERT_EQ(run.events.size(), 1u) << c.line;
-        EXPECT_EQ(run.events[0].status.message(), c.message) << c.line;
-        EXPECT_EQ(run.state.results.text(), "") << c.line;
-    }
+TEST_P(RunBatchSolventNameTest, ASolventNameNotInTheTableIsRefusedWithTheNamesMeant) {
+    const SolventNameCase& c = GetParam();
+    BatchHarness run;
+    run.state.solvents = testing::MakeSolventTable(
+        run.state.elements,
+        {{"none", "00"}, {"MeOH", "CH4O"}, {"CH2Cl2", "CH2[Cl]2"}, {"CHCl3", "CH[Cl]3"}});
+    run.batch(std::string("1\n") + c.line + "\n");
+    ASSERT_EQ(run.events.size(), 1u) << c.line;
+    EXPECT_EQ(run.events[0].status.message(), c.message) << c.line;
+    EXPECT_EQ(run.state.results.text(), "") << c.line;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunBatchSolventNameTest,
+    ::testing::Values(
+        SolventNameCase{"LowerCase", "0 CH4 meoh 1", "meoh is not a solvent of the table (MeOH?)."},
+        SolventNameCase{"Formula", "1 CH4 75 25 0 CH3OH",
+                        "CH3OH is not a solvent of the table (MeOH?)."},
+        SolventNameCase{"FullNameAsSecondSolvent", "1 CH4 75 25 0 none 0 1 0.05 methanol",
+                        "methanol is not a solvent of the table (MeOH?)."},
+        SolventNameCase{"Abbreviation", "1 CH4 75 25 0 DCM",
+                        "DCM is not a solvent of the table (CH2Cl2?)."},
+        SolventNameCase{"LowerCaseFormula", "0 CH4 ch2cl2 1",
+                        "ch2cl2 is not a solvent of the table (CH2Cl2?)."},
+        SolventNameCase{"CloseToTwoNames", "0 CH4 CH2Cl3 1",
+                        "CH2Cl3 is not a solvent of the table (CH2Cl2, CHCl3?)."},
+        SolventNameCase{"Water", "0 CH4 water 1",
+                        "water is not a solvent of the table: water has fields of its own."},
+        SolventNameCase{"WaterFormula", "0 CH4 H2O 1",
+                        "H2O is not a solvent of the table: water has fields of its own."},
+        SolventNameCase{"NothingClose", "0 CH4 Xylene 1", "Xylene is not a solvent of the table."}),
+    testing::CaseName{});
 
 // A byte-order mark some editors write before the count is no part of it.
 TEST(RunBatchTest, AByteOrderMarkBeforeTheCountIsSkipped) {
@@ -259,37 +287,47 @@ TEST(RunBatchTest, RangesSearchedOtherwiseThanWrittenAreSaid) {
     EXPECT_FALSE(RangesNotedNotice(quiet.summary).has_value());
 }
 
-TEST(RunBatchTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFields) {
-    struct Case {
-        const char* name;
-        std::string line;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"Formula", "0 " + std::string(256, 'C'), "Field 2 is longer than 255 characters."},
-        {"FoundValue", "1 CH4 " + std::string(24, '7') + " 25 0",
-         "Field 3 is longer than 23 characters."},
-        {"ChnsFoundSulfur", "2 CH4 75 25 0 " + std::string(24, '7'),
-         "Field 6 is longer than 23 characters."},
-        {"ChnsSolventName", "2 CH4 75 25 0 0 " + std::string(32, 'S'),
-         "Field 7 is longer than 31 characters."},
-        {"SolventName", "1 CH4 75 25 0 " + std::string(32, 'S'),
-         "Field 6 is longer than 31 characters."},
-        {"CalculationSolventName", "0 CH4 " + std::string(32, 'S'),
-         "Field 3 is longer than 31 characters."},
-        {"Mode", std::string(32, '0') + " CH4", "Field 1 is longer than 31 characters."},
-    };
-    for (const Case& c : cases) {
-        BatchHarness run;
-        run.batch("3\n0 C2H6\n" + c.line + "\n\n");
-        ASSERT_EQ(run.events.size(), 3u) << c.name;
-        ASSERT_FALSE(run.events[1].status.ok()) << c.name;
-        EXPECT_EQ(run.events[1].status.kind(), FailureKind::kRecord) << c.name;
-        EXPECT_EQ(run.events[1].status.message(), c.message) << c.name;
-        // The empty line after it repeats the record before the refused one.
-        EXPECT_EQ(run.state.results.text(), kEthane + kEthane) << c.name;
-    }
+struct TooLongCase {
+    const char* name;
+    std::string line;
+    const char* message;
+};
+
+void PrintTo(const TooLongCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class RunBatchTooLongTest : public ::testing::TestWithParam<TooLongCase> {};
+
+TEST_P(RunBatchTooLongTest, RefusesRecordsWithTooLongFieldsOrLinesAndKeepsThePreviousFields) {
+    const TooLongCase& c = GetParam();
+    BatchHarness run;
+    run.batch("3\n0 C2H6\n" + c.line + "\n\n");
+    ASSERT_EQ(run.events.size(), 3u) << c.name;
+    ASSERT_FALSE(run.events[1].status.ok()) << c.name;
+    EXPECT_EQ(run.events[1].status.kind(), FailureKind::kRecord) << c.name;
+    EXPECT_EQ(run.events[1].status.message(), c.message) << c.name;
+    // The empty line after it repeats the record before the refused one.
+    EXPECT_EQ(run.state.results.text(), kEthane + kEthane) << c.name;
+}
+
+const TooLongCase kTooLongCases[] = {
+    {"Formula", "0 " + std::string(256, 'C'), "Field 2 is longer than 255 characters."},
+    {"FoundValue", "1 CH4 " + std::string(24, '7') + " 25 0",
+     "Field 3 is longer than 23 characters."},
+    {"ChnsFoundSulfur", "2 CH4 75 25 0 " + std::string(24, '7'),
+     "Field 6 is longer than 23 characters."},
+    {"ChnsSolventName", "2 CH4 75 25 0 0 " + std::string(32, 'S'),
+     "Field 7 is longer than 31 characters."},
+    {"SolventName", "1 CH4 75 25 0 " + std::string(32, 'S'),
+     "Field 6 is longer than 31 characters."},
+    {"CalculationSolventName", "0 CH4 " + std::string(32, 'S'),
+     "Field 3 is longer than 31 characters."},
+    {"Mode", std::string(32, '0') + " CH4", "Field 1 is longer than 31 characters."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RunBatchTooLongTest, ::testing::ValuesIn(kTooLongCases),
+                         testing::CaseName{});
 
 TEST(RunBatchTest, FieldsAtTheirLongestRun) {
     BatchHarness run;
@@ -310,51 +348,61 @@ TEST(RunBatchTest, FieldsAtTheirLongestRun) {
     EXPECT_TRUE(longest.events[0].status.ok()) << longest.events[0].status.message();
 }
 
+struct NamedRecordCase {
+    const char* name;
+    std::string line;
+    const char* said;  // the pharmaceutical sentence of the record, or its refusal
+};
+
+void PrintTo(const NamedRecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunBatchNamedRecordTest : public ::testing::TestWithParam<NamedRecordCase> {};
+
 // A mode 3 record names each found value (C=24 Cl=70): any analysed element, in any order, the
 // texts naming C, H and N first; what it cannot read is refused naming the field.
-TEST(RunBatchTest, NamedRecordsGiveTheElementsDetermined) {
-    struct Case {
-        const char* name;
-        std::string line;
-        const char* said;  // the pharmaceutical sentence of the record, or its refusal
-    };
-    const Case cases[] = {
-        {"Chlorine", "3 CH3Cl C=23.76 H=5.94 Cl=70.30 MeOH 0 1 0.5",
-         "Anal. Calcd for CH3Cl: C, 23.76; H, 5.94; Cl, 70.30. Found: C, 23.76; H, 5.94; Cl, "
-         "70.30."},
-        {"CarbonFirstWhateverTheOrder", "3 CH3Cl Cl=70.30 H=5.94 C=23.76 MeOH 0 1 0.5",
-         "Anal. Calcd for CH3Cl: C, 23.76; H, 5.94; Cl, 70.30. Found: C, 23.76; H, 5.94; Cl, "
-         "70.30."},
-        {"ReplicatesAndNotDetermined", "3 CH3Cl C=23.76 H=- Cl=70.3/70.1 MeOH 0 1 0.5",
-         "Anal. Calcd for CH3Cl: C, 23.76; Cl, 70.30. Found: C, 23.76; Cl, 70.20."},
-        {"OnlyTheElementsNamed", "3 CH3Cl H=5.94 Cl=70.30 MeOH 0 1 0.5",
-         "Anal. Calcd for CH3Cl: H, 5.94; Cl, 70.30. Found: H, 5.94; Cl, 70.30."},
-        {"NotCompared", "3 CH3Cl C=24 Zn=5 MeOH 0 1 0.5",
-         "FOUND: Zn is not an element an analysis compares (C, H, N, S, O, F, Cl, Br, I, P)."},
-        {"Twice", "3 CH3Cl C=24 C=25 MeOH 0 1 0.5", "FOUND: C is given twice."},
-        {"NotNamed", "3 CH3Cl 24 6 70 MeOH 0 1 0.5",
-         "A mode 3 record names each found value after the formula, as C=60.12 H=6.05 "
-         "Cl=12.31; \"24\" names none."},
-        {"NotANumber", "3 CH3Cl C=24 Cl=7O MeOH 0 1 0.5", "FOUND Cl: \"7O\" is not a number."},
-        {"TooFew", "3 CH3Cl Cl=70.30 MeOH 0 1 0.5",
-         "Give at least two found values (C, H, N, S or other elements); an element not "
-         "determined is left empty (in a batch file, written as -)."},
-        {"NamedFieldTooLong", "3 CH3Cl C=" + std::string(25, '7'),
-         "Field 3 is longer than 26 characters."},
-        // A field after the named ones is counted as the line gives it.
-        {"SolventNameTooLong", "3 CH3Cl C=23.76 H=5.94 Cl=70.30 " + std::string(32, 'S'),
-         "Field 6 is longer than 31 characters."},
-    };
-    for (const Case& c : cases) {
-        BatchHarness run;
-        run.state.options.showBestThree = 1;
-        run.batch("1\n" + c.line + "\n");
-        ASSERT_EQ(run.events.size(), 1u) << c.name;
-        const BatchRecordEvent& event = run.events[0];
-        const std::string said = event.status.ok() ? event.text : event.status.message().English();
-        EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
-    }
+TEST_P(RunBatchNamedRecordTest, NamedRecordsGiveTheElementsDetermined) {
+    const NamedRecordCase& c = GetParam();
+    BatchHarness run;
+    run.state.options.showBestThree = 1;
+    run.batch("1\n" + c.line + "\n");
+    ASSERT_EQ(run.events.size(), 1u) << c.name;
+    const BatchRecordEvent& event = run.events[0];
+    const std::string said = event.status.ok() ? event.text : event.status.message().English();
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
 }
+
+const NamedRecordCase kNamedRecordCases[] = {
+    {"Chlorine", "3 CH3Cl C=23.76 H=5.94 Cl=70.30 MeOH 0 1 0.5",
+     "Anal. Calcd for CH3Cl: C, 23.76; H, 5.94; Cl, 70.30. Found: C, 23.76; H, 5.94; Cl, "
+     "70.30."},
+    {"CarbonFirstWhateverTheOrder", "3 CH3Cl Cl=70.30 H=5.94 C=23.76 MeOH 0 1 0.5",
+     "Anal. Calcd for CH3Cl: C, 23.76; H, 5.94; Cl, 70.30. Found: C, 23.76; H, 5.94; Cl, "
+     "70.30."},
+    {"ReplicatesAndNotDetermined", "3 CH3Cl C=23.76 H=- Cl=70.3/70.1 MeOH 0 1 0.5",
+     "Anal. Calcd for CH3Cl: C, 23.76; Cl, 70.30. Found: C, 23.76; Cl, 70.20."},
+    {"OnlyTheElementsNamed", "3 CH3Cl H=5.94 Cl=70.30 MeOH 0 1 0.5",
+     "Anal. Calcd for CH3Cl: H, 5.94; Cl, 70.30. Found: H, 5.94; Cl, 70.30."},
+    {"NotCompared", "3 CH3Cl C=24 Zn=5 MeOH 0 1 0.5",
+     "FOUND: Zn is not an element an analysis compares (C, H, N, S, O, F, Cl, Br, I, P)."},
+    {"Twice", "3 CH3Cl C=24 C=25 MeOH 0 1 0.5", "FOUND: C is given twice."},
+    {"NotNamed", "3 CH3Cl 24 6 70 MeOH 0 1 0.5",
+     "A mode 3 record names each found value after the formula, as C=60.12 H=6.05 "
+     "Cl=12.31; \"24\" names none."},
+    {"NotANumber", "3 CH3Cl C=24 Cl=7O MeOH 0 1 0.5", "FOUND Cl: \"7O\" is not a number."},
+    {"TooFew", "3 CH3Cl Cl=70.30 MeOH 0 1 0.5",
+     "Give at least two found values (C, H, N, S or other elements); an element not "
+     "determined is left empty (in a batch file, written as -)."},
+    {"NamedFieldTooLong", "3 CH3Cl C=" + std::string(25, '7'),
+     "Field 3 is longer than 26 characters."},
+    // A field after the named ones is counted as the line gives it.
+    {"SolventNameTooLong", "3 CH3Cl C=23.76 H=5.94 Cl=70.30 " + std::string(32, 'S'),
+     "Field 6 is longer than 31 characters."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RunBatchNamedRecordTest, ::testing::ValuesIn(kNamedRecordCases),
+                         testing::CaseName{});
 
 // A CHNS record has the found S after the found N; with S written as -, it is the CHN record.
 // Replicates read as their mean; a found value written as - is left out of every text.
@@ -439,35 +487,48 @@ TEST(RunBatchTest, TheSummaryCountsTheRecordsAndNamesTheFirstNotRun) {
     EXPECT_EQ(summary.recordsMissing, 0);
 }
 
+struct SummaryCountCase {
+    const char* name;
+    const char* text;
+    int run;
+    int notRun;
+    int missing;
+    bool noCount;
+};
+
+void PrintTo(const SummaryCountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunBatchSummaryCountTest : public ::testing::TestWithParam<SummaryCountCase> {};
+
 // What a file held against what its first line promised: a file that ends before its count
 // runs what it holds and counts the rest; a first line without a count of 0 or more runs
 // nothing, and the summary says why.
-TEST(RunBatchTest, TheSummaryComparesTheFileWithItsCount) {
-    struct Case {
-        const char* text;
-        int run;
-        int notRun;
-        int missing;
-        bool noCount;
-    };
-    const Case cases[] = {
-        {"5\n0 CH4\n0 NO2\n", 1, 1, 3, false},
-        {"1,,,,\n0 CH4\n", 1, 0, 0, false},
-        {"0 CH4\n", 0, 0, 0, false},
-        {"", 0, 0, 0, true},  // an empty file gives no count either
-        {"C6H6 75 25 0\n0 CH4\n", 0, 0, 0, true},
-        {"\n0 CH4\n", 0, 0, 0, true},
-        {"-2\n0 CH4\n0 CH4\n", 0, 0, 0, true},
-    };
-    for (const Case& c : cases) {
-        BatchHarness run;
-        run.batch(c.text);
-        const BatchSummary& summary = run.summary;
-        EXPECT_EQ(summary.recordsRun, c.run) << c.text;
-        EXPECT_EQ(summary.recordsNotRun, c.notRun) << c.text;
-        EXPECT_EQ(summary.recordsMissing, c.missing) << c.text;
-        EXPECT_EQ(summary.noRecordCount, c.noCount) << c.text;
-    }
+TEST_P(RunBatchSummaryCountTest, TheSummaryComparesTheFileWithItsCount) {
+    const SummaryCountCase& c = GetParam();
+    BatchHarness run;
+    run.batch(c.text);
+    const BatchSummary& summary = run.summary;
+    EXPECT_EQ(summary.recordsRun, c.run) << c.text;
+    EXPECT_EQ(summary.recordsNotRun, c.notRun) << c.text;
+    EXPECT_EQ(summary.recordsMissing, c.missing) << c.text;
+    EXPECT_EQ(summary.noRecordCount, c.noCount) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunBatchSummaryCountTest,
+    ::testing::Values(
+        SummaryCountCase{"EndsBeforeItsCount", "5\n0 CH4\n0 NO2\n", 1, 1, 3, false},
+        SummaryCountCase{"CommasAfterTheCount", "1,,,,\n0 CH4\n", 1, 0, 0, false},
+        SummaryCountCase{"RecordReadAsACountOfZero", "0 CH4\n", 0, 0, 0, false},
+        SummaryCountCase{"EmptyFile", "", 0, 0, 0, true},  // an empty file gives no count either
+        SummaryCountCase{"RecordWithoutACount", "C6H6 75 25 0\n0 CH4\n", 0, 0, 0, true},
+        SummaryCountCase{"EmptyFirstLine", "\n0 CH4\n", 0, 0, 0, true},
+        SummaryCountCase{"NegativeCount", "-2\n0 CH4\n0 CH4\n", 0, 0, 0, true}),
+    testing::CaseName{});
+
+TEST(RunBatchTest, TheMissingRecordsAreSaidWithTheCount) {
     EXPECT_EQ(messages::RecordsMissing(2, 5), "The file ends after 2 of its 5 records.");
 }
 

@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -20,6 +22,7 @@
 
 #include "core/text/line_ends.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/small_pdf.h"
 #include "tests/support/temp_folder.h"
 
@@ -179,36 +182,66 @@ TEST_F(CarvexBatchTest, WarnsOfRecordsItDoesNotRunAndGoesOn) {
     EXPECT_EQ(output.out, "mol: CH4 \nCH4 C, 75.00 H, 25.00 N, 0.00  MW,   16.00.\n\n");
 }
 
+// Fills a row's arguments or message: every `{key}` becomes its value.
+std::string Filled(std::string text,
+                   const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [key, value] : values) {
+        for (std::size_t at = text.find(key); at != std::string::npos;
+             at = text.find(key, at + value.size())) {
+            text.replace(at, key.size(), value);
+        }
+    }
+    return text;
+}
+
+struct NoSuccessCase {
+    const char* name;
+    // After --data: {batch} is a file of one record, {settings} empty settings, {missing} a
+    // settings file that is not there (each quoted).
+    const char* arguments;
+    const char* input;
+    const char* err;  // {missing} is the settings file that is not there, unquoted
+};
+
+void PrintTo(const NoSuccessCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CarvexBatchNoSuccessTest : public CarvexBatchTest,
+                                 public ::testing::WithParamInterface<NoSuccessCase> {};
+
 // A run that does nothing, or would run on other settings than the ones named, is no success.
-TEST_F(CarvexBatchTest, ARunOfNothingOrOnSettingsNotThereIsNoSuccess) {
+TEST_P(CarvexBatchNoSuccessTest, ARunOfNothingOrOnSettingsNotThereIsNoSuccess) {
+    const NoSuccessCase& c = GetParam();
     const std::string batch = Quote(write("one.txt", "1\n0 CH4\n").string());
     const std::string missing = (m_directory / "typo.tmp").string();
-    const struct {
-        const char* name;
-        std::string arguments;
-        std::string input;
-        std::string err;
-    } cases[] = {
-        {"DevNull", "/dev/null", "",
-         "carvex-batch: /dev/null: The first line must give the number of records; nothing ran.\n"},
-        {"EmptyStandardInput", "-", "",
-         "carvex-batch: -: The first line must give the number of records; nothing ran.\n"},
-        {"CountOfZero", "-", "0\n0 CH4\n",
-         "carvex-batch: -: The first line gives 0 records: nothing to run.\n"},
-        {"SettingsNotThere", "--settings " + Quote(missing) + " " + batch, "",
-         "carvex-batch: cannot open " + missing + " (--settings): No such file or directory\n"},
-        {"FitSettingsNotThere", settings("") + " --fit-settings " + Quote(missing) + " " + batch,
-         "",
-         "carvex-batch: cannot open " + missing + " (--fit-settings): No such file or directory\n"},
-    };
-    for (const auto& c : cases) {
-        const Output output =
-            run("--data " + Data("whole-weights.dat") + " " + c.arguments, c.input);
-        EXPECT_EQ(output.exitCode, 1) << c.name;
-        EXPECT_EQ(output.err, c.err) << c.name;
-        EXPECT_EQ(output.out, "") << c.name;
-    }
+    const std::string arguments =
+        Filled(c.arguments,
+               {{"{batch}", batch}, {"{settings}", settings("")}, {"{missing}", Quote(missing)}});
+    const Output output = run("--data " + Data("whole-weights.dat") + " " + arguments, c.input);
+    EXPECT_EQ(output.exitCode, 1) << c.name;
+    EXPECT_EQ(output.err, Filled(c.err, {{"{missing}", missing}})) << c.name;
+    EXPECT_EQ(output.out, "") << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CarvexBatchNoSuccessTest,
+    ::testing::Values(
+        NoSuccessCase{"DevNull", "/dev/null", "",
+                      "carvex-batch: /dev/null: The first line must give the number of records; "
+                      "nothing ran.\n"},
+        NoSuccessCase{
+            "EmptyStandardInput", "-", "",
+            "carvex-batch: -: The first line must give the number of records; nothing ran.\n"},
+        NoSuccessCase{"CountOfZero", "-", "0\n0 CH4\n",
+                      "carvex-batch: -: The first line gives 0 records: nothing to run.\n"},
+        NoSuccessCase{
+            "SettingsNotThere", "--settings {missing} {batch}", "",
+            "carvex-batch: cannot open {missing} (--settings): No such file or directory\n"},
+        NoSuccessCase{
+            "FitSettingsNotThere", "{settings} --fit-settings {missing} {batch}", "",
+            "carvex-batch: cannot open {missing} (--fit-settings): No such file or directory\n"}),
+    testing::CaseName{});
 
 // Past a file-size limit the run ends with the cause, not killed by the signal without a word.
 TEST_F(CarvexBatchTest, AFileSizeLimitEndsTheRunWithItsCause) {
@@ -340,30 +373,47 @@ TEST_F(CarvexBatchTest, SaysWhenAFileEndsBeforeItsCount) {
                   ": The first line must give the number of records; nothing ran.\n");
 }
 
-// Results that cannot be written are never lost without a word: the run stops at once with
-// the cause and exit code 3.
-TEST_F(CarvexBatchTest, ResultsThatCannotBeWrittenEndWithThreeAndTheCause) {
+// A batch of 20000 records, for a full disk that stops the run midway.
+std::string ManyRecords() {
     std::string many = "20000\n0 CH4\n";
     many += std::string(19999, '\n');  // an empty line repeats the previous record
-    const struct {
-        const char* name;
-        std::string outTo;
-        std::string input;
-        const char* cause;
-    } cases[] = {
-        {"FullDisk", "> /dev/full", "1\n0 CH4\n", "No space left on device"},
-        {"FullDiskMidway", "> /dev/full", many, "No space left on device"},
-        {"ClosedOutput", ">&-", "1\n0 CH4\n", "Bad file descriptor"},
-    };
-    for (const auto& c : cases) {
-        const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") + " -",
-                                  c.input, CARVEX_BATCH_EXECUTABLE, c.outTo);
-        EXPECT_EQ(output.exitCode, 3) << c.name;
-        EXPECT_EQ(output.err,
-                  std::string("carvex-batch: writing the results failed: ") + c.cause + "\n")
-            << c.name;
-    }
+    return many;
 }
+
+struct WriteFailureCase {
+    const char* name;
+    std::string outTo;
+    std::string input;
+    const char* cause;
+};
+
+void PrintTo(const WriteFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CarvexBatchWriteFailureTest : public CarvexBatchTest,
+                                    public ::testing::WithParamInterface<WriteFailureCase> {};
+
+// Results that cannot be written are never lost without a word: the run stops at once with
+// the cause and exit code 3.
+TEST_P(CarvexBatchWriteFailureTest, ResultsThatCannotBeWrittenEndWithThreeAndTheCause) {
+    const WriteFailureCase& c = GetParam();
+    const Output output = run("--data " + Data("whole-weights.dat") + " " + settings("") + " -",
+                              c.input, CARVEX_BATCH_EXECUTABLE, c.outTo);
+    EXPECT_EQ(output.exitCode, 3) << c.name;
+    EXPECT_EQ(output.err,
+              std::string("carvex-batch: writing the results failed: ") + c.cause + "\n")
+        << c.name;
+}
+
+const WriteFailureCase kWriteFailureCases[] = {
+    {"FullDisk", "> /dev/full", "1\n0 CH4\n", "No space left on device"},
+    {"FullDiskMidway", "> /dev/full", ManyRecords(), "No space left on device"},
+    {"ClosedOutput", ">&-", "1\n0 CH4\n", "Bad file descriptor"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CarvexBatchWriteFailureTest,
+                         ::testing::ValuesIn(kWriteFailureCases), testing::CaseName{});
 
 // A reader that goes away ends the program at once, as it ends any filter.
 TEST_F(CarvexBatchTest, AClosedPipeEndsTheRunAtOnce) {
@@ -646,21 +696,34 @@ struct UsageCase {
     const char* errStart;
 };
 
-TEST_F(CarvexBatchTest, BadUsagePrintsTheUsageAndEndsWithTwo) {
-    const UsageCase cases[] = {
-        {"NoFile", "", 2, "carvex-batch: no batch file given\nusage: carvex-batch"},
-        {"UnknownOption", "--fast x", 2, "carvex-batch: unknown option --fast\nusage:"},
-        {"BadUnit", "--unit=kg x", 2, "carvex-batch: --unit takes g or mol\nusage:"},
-        {"BadWater", "--estimation-water=2 x", 2,
-         "carvex-batch: --estimation-water takes 0 or 1\nusage:"},
-        {"MissingValue", "x --data", 2, "carvex-batch: --data needs a value\nusage:"},
-    };
-    for (const UsageCase& c : cases) {
-        const Output output = run(c.arguments);
-        EXPECT_EQ(output.exitCode, c.exitCode) << c.name;
-        EXPECT_EQ(output.err.rfind(c.errStart, 0), 0u) << c.name << ": " << output.err;
-        EXPECT_EQ(output.out, "") << c.name;
-    }
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CarvexBatchUsageTest : public CarvexBatchTest,
+                             public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CarvexBatchUsageTest, BadUsagePrintsTheUsageAndEndsWithTwo) {
+    const UsageCase& c = GetParam();
+    const Output output = run(c.arguments);
+    EXPECT_EQ(output.exitCode, c.exitCode) << c.name;
+    EXPECT_EQ(output.err.rfind(c.errStart, 0), 0u) << c.name << ": " << output.err;
+    EXPECT_EQ(output.out, "") << c.name;
+}
+
+const UsageCase kUsageCases[] = {
+    {"NoFile", "", 2, "carvex-batch: no batch file given\nusage: carvex-batch"},
+    {"UnknownOption", "--fast x", 2, "carvex-batch: unknown option --fast\nusage:"},
+    {"BadUnit", "--unit=kg x", 2, "carvex-batch: --unit takes g or mol\nusage:"},
+    {"BadWater", "--estimation-water=2 x", 2,
+     "carvex-batch: --estimation-water takes 0 or 1\nusage:"},
+    {"MissingValue", "x --data", 2, "carvex-batch: --data needs a value\nusage:"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CarvexBatchUsageTest, ::testing::ValuesIn(kUsageCases),
+                         testing::CaseName{});
+
+TEST_F(CarvexBatchTest, HelpPrintsTheUsageAndEndsWithZero) {
     const Output help = run("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("usage: carvex-batch [--data PATH]", 0), 0u);

@@ -76,34 +76,46 @@ struct SulfurCase {
     std::array<const char*, 4> percent;  // C, H, N, S with two decimals, worked out by hand
 };
 
+void PrintTo(const SulfurCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SulfurMixtureTest : public ::testing::TestWithParam<SulfurCase> {};
+
 // Calculated %S with the standard weights (C 12.011, H 1.008, N 14.007, O 15.999, S 32.06),
 // to two decimals as the reports print it; sulfur in a solvate counts like the compound's.
-TEST(ComputeMixtureTest, GivesTheSulfurOfSulfurCompounds) {
+TEST_P(SulfurMixtureTest, GivesTheSulfurOfSulfurCompounds) {
+    const SulfurCase& c = GetParam();
     ElementTable table;
     table.elements = {
         {"C", 6, 12.011}, {"H", 1, 1.008}, {"N", 7, 14.007}, {"O", 8, 15.999}, {"S", 16, 32.06}};
     UpdateSpecialIndexes(table);
-    const SulfurCase cases[] = {
-        // 4 × 12.011 + 4 × 1.008 + 32.06 = 84.136; 32.06 / 84.136 = 38.10497 %.
-        {"Thiophene", "C4H4S", nullptr, {"57.10", "4.79", "0.00", "38.10"}},
-        // Methyl tosylate: 186.225; 32.06 / 186.225 = 17.216 %.
-        {"MethylTosylate", "CH3OS(O)2C6H4CH3", nullptr, {"51.60", "5.41", "0.00", "17.22"}},
-        // p-Toluenesulfonamide: 171.214; 14.007 / 171.214 = 8.181 %, 32.06 / 171.214 = 18.725 %.
-        {"Tosylamide", "C7H9NO2S", nullptr, {"49.11", "5.30", "8.18", "18.73"}},
-        // 2,2'-Bipyridine with one DMSO: C12H14N2OS, 234.317; 32.06 / 234.317 = 13.682 %.
-        {"BipyridineDmsoSolvate", "C10H8N2", "C2H6OS", {"61.51", "6.02", "11.96", "13.68"}},
-    };
-    for (const SulfurCase& c : cases) {
-        const MixturePercentages mixture = ComputeMixture(
-            Parsed(c.formula, table, c.solvent), table, {c.solvent != nullptr ? 1.0 : 0.0, 0, 0});
-        const std::array<double, 4> calculated = {
-            mixture.calculated[kCarbon], mixture.calculated[kHydrogen],
-            mixture.calculated[kNitrogen], mixture.calculated[kSulfur]};
-        for (std::size_t e = 0; e < calculated.size(); ++e) {
-            EXPECT_EQ(FormatFixed(calculated[e], 2), c.percent[e]) << c.name << " " << e;
-        }
+    const MixturePercentages mixture = ComputeMixture(Parsed(c.formula, table, c.solvent), table,
+                                                      {c.solvent != nullptr ? 1.0 : 0.0, 0, 0});
+    const std::array<double, 4> calculated = {
+        mixture.calculated[kCarbon], mixture.calculated[kHydrogen], mixture.calculated[kNitrogen],
+        mixture.calculated[kSulfur]};
+    for (std::size_t e = 0; e < calculated.size(); ++e) {
+        EXPECT_EQ(FormatFixed(calculated[e], 2), c.percent[e]) << c.name << " " << e;
     }
-    // A table without sulfur calculates none.
+}
+
+constexpr SulfurCase kSulfurCases[] = {
+    // 4 × 12.011 + 4 × 1.008 + 32.06 = 84.136; 32.06 / 84.136 = 38.10497 %.
+    {"Thiophene", "C4H4S", nullptr, {"57.10", "4.79", "0.00", "38.10"}},
+    // Methyl tosylate: 186.225; 32.06 / 186.225 = 17.216 %.
+    {"MethylTosylate", "CH3OS(O)2C6H4CH3", nullptr, {"51.60", "5.41", "0.00", "17.22"}},
+    // p-Toluenesulfonamide: 171.214; 14.007 / 171.214 = 8.181 %, 32.06 / 171.214 = 18.725 %.
+    {"Tosylamide", "C7H9NO2S", nullptr, {"49.11", "5.30", "8.18", "18.73"}},
+    // 2,2'-Bipyridine with one DMSO: C12H14N2OS, 234.317; 32.06 / 234.317 = 13.682 %.
+    {"BipyridineDmsoSolvate", "C10H8N2", "C2H6OS", {"61.51", "6.02", "11.96", "13.68"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SulfurMixtureTest, ::testing::ValuesIn(kSulfurCases),
+                         testing::CaseName{});
+
+// A table without sulfur calculates none.
+TEST(ComputeMixtureTest, ATableWithoutSulfurCalculatesNone) {
     const ElementTable noSulfur = testing::WholeWeightTable();
     EXPECT_EQ(noSulfur.sulfurIndex, -1);
     EXPECT_EQ(ComputeMixture(Parsed("CH4", noSulfur), noSulfur, {}).calculated[kSulfur], 0.0);

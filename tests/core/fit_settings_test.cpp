@@ -1,10 +1,12 @@
 #include "core/files/fit_settings.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 namespace carvex {
 namespace {
@@ -31,75 +33,84 @@ struct TextCase {
     std::vector<std::string> problems;
 };
 
-TEST(FitSettingsTest, ReadsWhatItUnderstandsAndNamesTheRest) {
-    const TextCase cases[] = {
-        {"Empty", "", JournalStyle::kAcs, std::nullopt, {0.25, 0.25, 0.25, 0.25}, {}},
-        {"All",
-         "journal RSC\ntolerance 0.35\nscatter 0.3 0.2 0.15\n",
-         JournalStyle::kRsc,
-         0.35,
-         {0.3, 0.2, 0.15, 0.25},
-         {}},
-        {"WithSulfur",
-         "scatter 0.3 0.2 0.15 0.35\n",
-         JournalStyle::kAcs,
-         std::nullopt,
-         {0.3, 0.2, 0.15, 0.35},
-         {}},
-        {"CommentsBlanksAndCrLf",
-         "# mine\r\n\r\n  journal   rsc  # as the group writes\r\n",
-         JournalStyle::kRsc,
-         std::nullopt,
-         {0.25, 0.25, 0.25, 0.25},
-         {}},
-        {"BadLinesKeepTheirDefaults",
-         "journal Nature\ntolerance 0\ntolerance -1\nscatter 0.1 0.2\nscatter 0.1 x 0.2\nsigma 1\n"
-         "tolerance 0.2\n",
-         JournalStyle::kAcs,
-         0.2,
-         {0.25, 0.25, 0.25, 0.25},
-         {"line 1: not understood, the default is used: \"journal Nature\"",
-          "line 2: not understood, the default is used: \"tolerance 0\"",
-          "line 3: not understood, the default is used: \"tolerance -1\"",
-          "line 4: not understood, the default is used: \"scatter 0.1 0.2\"",
-          "line 5: not understood, the default is used: \"scatter 0.1 x 0.2\"",
-          "line 6: not understood, the default is used: \"sigma 1\""}},
-        {"NumbersWithAComma",
-         "tolerance 0,35\n",
-         JournalStyle::kAcs,
-         0.35,
-         {0.25, 0.25, 0.25, 0.25},
-         {}},
-        {"OtherElements",
-         "scatter 0.3 0.2 0.15 0.35 0.4 0.25 0.3\n",
-         JournalStyle::kAcs,
-         std::nullopt,
-         {0.3, 0.2, 0.15, 0.35, 0.4, 0.25, 0.3},
-         {}},
-        {"MoreThanTheElements",
-         "scatter 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3\n",
-         JournalStyle::kAcs,
-         std::nullopt,
-         {},
-         {"line 1: not understood, the default is used: \"scatter 0.3 0.3 0.3 0.3 0.3 0.3 0.3 "
-          "0.3 0.3 0.3 0.3\""}},
-        {"BeyondAHundred",
-         "tolerance 101\n",
-         JournalStyle::kAcs,
-         std::nullopt,
-         {0.25, 0.25, 0.25, 0.25},
-         {"line 1: not understood, the default is used: \"tolerance 101\""}},
-    };
-    for (const TextCase& c : cases) {
-        const FitSettingsReading reading = ReadFitSettingsText(c.text);
-        EXPECT_EQ(reading.settings.journal, c.journal) << c.name;
-        EXPECT_EQ(reading.settings.tolerance, c.tolerance) << c.name;
-        AnalysedValues scatter = DefaultScatter();
-        std::copy(c.scatter.begin(), c.scatter.end(), scatter.begin());
-        EXPECT_EQ(reading.settings.scatter, scatter) << c.name;
-        EXPECT_EQ(EnglishTexts(reading.problems), c.problems) << c.name;
-    }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class FitSettingsTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(FitSettingsTextTest, ReadsWhatItUnderstandsAndNamesTheRest) {
+    const TextCase& c = GetParam();
+    const FitSettingsReading reading = ReadFitSettingsText(c.text);
+    EXPECT_EQ(reading.settings.journal, c.journal) << c.name;
+    EXPECT_EQ(reading.settings.tolerance, c.tolerance) << c.name;
+    AnalysedValues scatter = DefaultScatter();
+    std::copy(c.scatter.begin(), c.scatter.end(), scatter.begin());
+    EXPECT_EQ(reading.settings.scatter, scatter) << c.name;
+    EXPECT_EQ(EnglishTexts(reading.problems), c.problems) << c.name;
+}
+
+const TextCase kTextCases[] = {
+    {"Empty", "", JournalStyle::kAcs, std::nullopt, {0.25, 0.25, 0.25, 0.25}, {}},
+    {"All",
+     "journal RSC\ntolerance 0.35\nscatter 0.3 0.2 0.15\n",
+     JournalStyle::kRsc,
+     0.35,
+     {0.3, 0.2, 0.15, 0.25},
+     {}},
+    {"WithSulfur",
+     "scatter 0.3 0.2 0.15 0.35\n",
+     JournalStyle::kAcs,
+     std::nullopt,
+     {0.3, 0.2, 0.15, 0.35},
+     {}},
+    {"CommentsBlanksAndCrLf",
+     "# mine\r\n\r\n  journal   rsc  # as the group writes\r\n",
+     JournalStyle::kRsc,
+     std::nullopt,
+     {0.25, 0.25, 0.25, 0.25},
+     {}},
+    {"BadLinesKeepTheirDefaults",
+     "journal Nature\ntolerance 0\ntolerance -1\nscatter 0.1 0.2\nscatter 0.1 x 0.2\nsigma 1\n"
+     "tolerance 0.2\n",
+     JournalStyle::kAcs,
+     0.2,
+     {0.25, 0.25, 0.25, 0.25},
+     {"line 1: not understood, the default is used: \"journal Nature\"",
+      "line 2: not understood, the default is used: \"tolerance 0\"",
+      "line 3: not understood, the default is used: \"tolerance -1\"",
+      "line 4: not understood, the default is used: \"scatter 0.1 0.2\"",
+      "line 5: not understood, the default is used: \"scatter 0.1 x 0.2\"",
+      "line 6: not understood, the default is used: \"sigma 1\""}},
+    {"NumbersWithAComma",
+     "tolerance 0,35\n",
+     JournalStyle::kAcs,
+     0.35,
+     {0.25, 0.25, 0.25, 0.25},
+     {}},
+    {"OtherElements",
+     "scatter 0.3 0.2 0.15 0.35 0.4 0.25 0.3\n",
+     JournalStyle::kAcs,
+     std::nullopt,
+     {0.3, 0.2, 0.15, 0.35, 0.4, 0.25, 0.3},
+     {}},
+    {"MoreThanTheElements",
+     "scatter 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3 0.3\n",
+     JournalStyle::kAcs,
+     std::nullopt,
+     {},
+     {"line 1: not understood, the default is used: \"scatter 0.3 0.3 0.3 0.3 0.3 0.3 0.3 "
+      "0.3 0.3 0.3 0.3\""}},
+    {"BeyondAHundred",
+     "tolerance 101\n",
+     JournalStyle::kAcs,
+     std::nullopt,
+     {0.25, 0.25, 0.25, 0.25},
+     {"line 1: not understood, the default is used: \"tolerance 101\""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FitSettingsTextTest, ::testing::ValuesIn(kTextCases),
+                         testing::CaseName{});
 
 TEST(FitSettingsTest, WrittenSettingsReadBack) {
     FitSettings settings;

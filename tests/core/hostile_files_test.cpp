@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "core/files/regular_file.h"
 #include "core/files/settings_file.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_tables.h"
 
@@ -58,40 +60,55 @@ class HostileFilesTest : public ::testing::Test {
 };
 
 #if defined(__unix__)
+struct UnreadableCase {
+    const char* name;
+    const char* path;  // absolute, or in the test's folder
+    const char* reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableFilesTest : public HostileFilesTest,
+                            public ::testing::WithParamInterface<UnreadableCase> {};
+
 // Each of these would hang a reader (an endless device, a FIFO without a writer) or have it read
 // a folder; all are refused at once, naming what stands there.
-TEST_F(HostileFilesTest, OnlyRegularFilesAreRead) {
+TEST_P(UnreadableFilesTest, OnlyRegularFilesAreRead) {
+    const UnreadableCase& c = GetParam();
     fs::create_symlink("/dev/zero", m_directory / "zero-link");
     fs::create_symlink("/dev/null", m_directory / "null-link");
     fs::create_directory(m_directory / "folder");
-    const struct {
-        fs::path path;
-        const char* reason;
-    } cases[] = {
-        {"/dev/zero", "a device, not a regular file"},
-        {m_directory / "zero-link", "a device, not a regular file"},
-        {m_directory / "null-link", "a device, not a regular file"},
-        {fifo("fifo"), "a FIFO, not a regular file"},
-        {m_directory / "folder", "a folder, not a regular file"},
-    };
-    for (const auto& c : cases) {
-        const FileContents contents = ReadRegularFile(c.path, kMaxTableFileBytes);
-        ASSERT_FALSE(contents.status.ok()) << c.path;
-        EXPECT_EQ(contents.status.message(), c.reason) << c.path;
-        EXPECT_FALSE(contents.notFound);
+    fifo("fifo");
+    const fs::path path = fs::path(c.path).is_absolute() ? fs::path(c.path) : m_directory / c.path;
 
-        const DataFileReading loaded = ReadDataFile(c.path, false);
-        ASSERT_FALSE(loaded.status.ok());
-        EXPECT_EQ(loaded.status.message(),
-                  std::string(kDataFileIoError) + "\n" + c.path.string() + ": " + c.reason);
-        EXPECT_TRUE(loaded.elements.elements.empty());
+    const FileContents contents = ReadRegularFile(path, kMaxTableFileBytes);
+    ASSERT_FALSE(contents.status.ok()) << path;
+    EXPECT_EQ(contents.status.message(), c.reason) << path;
+    EXPECT_FALSE(contents.notFound);
 
-        const SettingsReading settings = ReadSettingsFile(c.path);
-        ASSERT_FALSE(settings.status.ok());
-        EXPECT_EQ(settings.status.message(), c.path.string() + ": " + c.reason);
-        EXPECT_EQ(settings.options.reportStyle, Options{}.reportStyle);
-    }
+    const DataFileReading loaded = ReadDataFile(path, false);
+    ASSERT_FALSE(loaded.status.ok());
+    EXPECT_EQ(loaded.status.message(),
+              std::string(kDataFileIoError) + "\n" + path.string() + ": " + c.reason);
+    EXPECT_TRUE(loaded.elements.elements.empty());
+
+    const SettingsReading settings = ReadSettingsFile(path);
+    ASSERT_FALSE(settings.status.ok());
+    EXPECT_EQ(settings.status.message(), path.string() + ": " + c.reason);
+    EXPECT_EQ(settings.options.reportStyle, Options{}.reportStyle);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableFilesTest,
+    ::testing::Values(
+        UnreadableCase{"Device", "/dev/zero", "a device, not a regular file"},
+        UnreadableCase{"LinkToAnEndlessDevice", "zero-link", "a device, not a regular file"},
+        UnreadableCase{"LinkToAnEmptyDevice", "null-link", "a device, not a regular file"},
+        UnreadableCase{"Fifo", "fifo", "a FIFO, not a regular file"},
+        UnreadableCase{"Folder", "folder", "a folder, not a regular file"}),
+    testing::CaseName{});
 #endif
 
 TEST_F(HostileFilesTest, FilesAreReadUpToTheirBound) {
@@ -191,31 +208,44 @@ TEST_F(HostileFilesTest, ALinkedTargetIsWrittenThroughAndStaysALink) {
     EXPECT_EQ(testing::ReadFileBytes(m_directory / "dotfiles" / "new.tmp"), "made");
 }
 
-TEST_F(HostileFilesTest, TargetsThatAreNotRegularFilesAreRefused) {
+struct UnwritableCase {
+    const char* name;
+    const char* path;  // in the test's folder
+    const char* reason;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnwritableTargetsTest : public HostileFilesTest,
+                              public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableTargetsTest, TargetsThatAreNotRegularFilesAreRefused) {
+    const UnwritableCase& c = GetParam();
     fs::create_symlink("/dev/zero", m_directory / "cvx.tmp");
     fs::create_directory(m_directory / "folder");
     fs::create_symlink("loop-b", m_directory / "loop-a");
     fs::create_symlink("loop-a", m_directory / "loop-b");
-    const struct {
-        fs::path path;
-        std::string reason;
-    } cases[] = {
-        {m_directory / "cvx.tmp", "a device, not a regular file"},
-        {fifo("fifo"), "a FIFO, not a regular file"},
-        {m_directory / "folder", "a folder, not a regular file"},
-        {m_directory / "loop-a", "Too many levels of symbolic links"},
-    };
-    for (const auto& c : cases) {
-        const Status written = WriteFileAtomically(c.path, "options");
-        ASSERT_FALSE(written.ok()) << c.path;
-        EXPECT_EQ(written.message(), c.path.string() + ": " + c.reason);
-    }
+    fifo("fifo");
+    const fs::path path = m_directory / c.path;
+    const Status written = WriteFileAtomically(path, "options");
+    ASSERT_FALSE(written.ok()) << path;
+    EXPECT_EQ(written.message(), path.string() + ": " + c.reason);
     // The device is still the device, with its own mode, and nothing was left beside it.
     EXPECT_TRUE(fs::is_symlink(m_directory / "cvx.tmp"));
     EXPECT_TRUE(fs::is_character_file("/dev/zero"));
     EXPECT_EQ(testing::FolderEntries(m_directory),
               (std::vector<std::string>{"cvx.tmp", "fifo", "folder", "loop-a", "loop-b"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnwritableTargetsTest,
+    ::testing::Values(UnwritableCase{"LinkToADevice", "cvx.tmp", "a device, not a regular file"},
+                      UnwritableCase{"Fifo", "fifo", "a FIFO, not a regular file"},
+                      UnwritableCase{"Folder", "folder", "a folder, not a regular file"},
+                      UnwritableCase{"LinkLoop", "loop-a", "Too many levels of symbolic links"}),
+    testing::CaseName{});
 
 // A new file gets the user's usual mode, never a device's or the temporary file's 0600.
 TEST_F(HostileFilesTest, ANewFileGetsTheUsersDefaultMode) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "core/text/fit_messages.h"
 #include "core/text/formula_messages.h"
 #include "core/text/messages.h"
 #include "core/text/status.h"
+#include "tests/support/case_name.h"
 
 namespace carvex {
 namespace {
@@ -25,34 +27,46 @@ std::string Pseudo(const char* english) {
     return found != kTemplates.end() ? found->second : std::string(english);
 }
 
-TEST(MessageTest, ArgumentsTakeTheirPlacesInOnePass) {
-    struct Case {
-        const char* name;
-        Message message;
-        std::string english;
-    };
-    const Case cases[] = {
-        {"verbatim", Message::Verbatim("C6H6 %1"), "C6H6 %1"},
-        {"argument", messages::NotInElementTable("Zr"), "Zr is not in the element table."},
-        // A typed text that holds a marker is never searched for markers itself.
-        {"marker in an argument", messages::NotUnderstoodFrom("%1%2"),
-         "Not understood from \"%1%2\" on."},
-        // A marker is one digit: a digit after it is the text's own.
-        {"digit after a marker", Message("%10", {Message::Verbatim("C")}), "C0"},
-        {"count read with a leading zero", messages::CountBeginsWithAPoint("C", ".5"),
-         "C.5 read as C0.5; write \xC2\xB7 for an adduct."},
-        {"one argument used twice", messages::AbbreviationHidesElement("Pr", "C3H7"),
-         "Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."},
-        {"nested", messages::SolventNotReadable("DMSO", messages::NotInElementTable("S")),
-         "The formula of the solvent DMSO cannot be read: S is not in the element table."},
-        {"marker without an argument stays", Message("%1 and %3", {Message::Verbatim("a")}),
-         "a and %3"},
-        {"percent sign alone", Message("100 % of %1", {Message::Verbatim("C")}), "100 % of C"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.message.English(), c.english) << c.name;
-    }
+struct PlacesCase {
+    const char* name;
+    Message message;
+    std::string english;
+};
+
+void PrintTo(const PlacesCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class MessageArgumentsTest : public ::testing::TestWithParam<PlacesCase> {};
+
+TEST_P(MessageArgumentsTest, ArgumentsTakeTheirPlacesInOnePass) {
+    const PlacesCase& c = GetParam();
+    EXPECT_EQ(c.message.English(), c.english) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessageArgumentsTest,
+    ::testing::Values(
+        PlacesCase{"Verbatim", Message::Verbatim("C6H6 %1"), "C6H6 %1"},
+        PlacesCase{"Argument", messages::NotInElementTable("Zr"),
+                   "Zr is not in the element table."},
+        // A typed text that holds a marker is never searched for markers itself.
+        PlacesCase{"MarkerInAnArgument", messages::NotUnderstoodFrom("%1%2"),
+                   "Not understood from \"%1%2\" on."},
+        // A marker is one digit: a digit after it is the text's own.
+        PlacesCase{"DigitAfterAMarker", Message("%10", {Message::Verbatim("C")}), "C0"},
+        PlacesCase{"CountReadWithALeadingZero", messages::CountBeginsWithAPoint("C", ".5"),
+                   "C.5 read as C0.5; write \xC2\xB7 for an adduct."},
+        PlacesCase{"OneArgumentUsedTwice", messages::AbbreviationHidesElement("Pr", "C3H7"),
+                   "Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."},
+        PlacesCase{
+            "Nested", messages::SolventNotReadable("DMSO", messages::NotInElementTable("S")),
+            "The formula of the solvent DMSO cannot be read: S is not in the element table."},
+        PlacesCase{"MarkerWithoutAnArgumentStays", Message("%1 and %3", {Message::Verbatim("a")}),
+                   "a and %3"},
+        PlacesCase{"PercentSignAlone", Message("100 % of %1", {Message::Verbatim("C")}),
+                   "100 % of C"}),
+    testing::CaseName{});
 
 TEST(MessageTest, ATranslatorReachesEveryNestedTemplate) {
     const Message nested = messages::SolventNotReadable("DMSO", messages::NotInElementTable("S"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/chemistry/standard_atomic_weights.h"
 #include "core/files/data_file.h"
 #include "core/text/limits.h"
+#include "tests/support/case_name.h"
 
 namespace carvex {
 namespace {
@@ -222,39 +224,61 @@ TEST(ShippedDataTest, AbbreviationsHaveTheirFormulas) {
     }
 }
 
+struct HiddenSymbolCase {
+    const char* name;
+    const char* typed;
+    const char* formula;
+    std::vector<std::string> warnings;
+};
+
+void PrintTo(const HiddenSymbolCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShippedAbbreviationTest : public ::testing::TestWithParam<HiddenSymbolCase> {};
+
 // Propyl hides praseodymium: the name reads as the abbreviation and says so where the element
 // is a reading a chemist may mean; alone in square brackets it is the element.
-TEST(ShippedDataTest, AnAbbreviationThatIsAlsoASymbolIsSaidWhereTheElementIsPlausible) {
+TEST_P(ShippedAbbreviationTest, AnAbbreviationThatIsAlsoASymbolIsSaidWhereTheElementIsPlausible) {
+    const HiddenSymbolCase& c = GetParam();
     const Shipped shipped = LoadShipped(false);
     ASSERT_TRUE(shipped.result.ok());
-    struct Case {
-        const char* typed;
-        const char* formula;
-        std::vector<std::string> warnings;
-    };
-    const std::vector<Case> cases = {
-        {"PrCl3",
-         "C3H7Cl3",
-         {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
-        {"NpMgBr",
-         "C5H11BrMg",
-         {"Np read as the abbreviation Np (C5H11); write [Np] for the element."}},
-        {"Ac2O", "C4H6O3", {"Ac read as the abbreviation Ac (C2H3O); write [Ac] for the element."}},
+    const ParsedFormula parsed = ParseFormula(c.typed, shipped.elements, false);
+    EXPECT_EQ(parsed.formulaText, c.formula) << c.typed;
+    EXPECT_EQ(EnglishTexts(parsed.warnings), c.warnings) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShippedAbbreviationTest,
+    ::testing::Values(
+        HiddenSymbolCase{"PrCl3",
+                         "PrCl3",
+                         "C3H7Cl3",
+                         {"Pr read as the abbreviation Pr (C3H7); write [Pr] for the element."}},
+        HiddenSymbolCase{"NpMgBr",
+                         "NpMgBr",
+                         "C5H11BrMg",
+                         {"Np read as the abbreviation Np (C5H11); write [Np] for the element."}},
+        HiddenSymbolCase{"Ac2O",
+                         "Ac2O",
+                         "C4H6O3",
+                         {"Ac read as the abbreviation Ac (C2H3O); write [Ac] for the element."}},
         // On a heteroatom, or before OH or NH, the name is the group.
-        {"Pd(OAc)2", "C4H6O4Pd", {}},
-        {"Ti(OPr)4", "C12H28O4Ti", {}},
-        {"TsNH2", "C7H9NO2S", {}},
-        {"C6H5STs", "C13H12O2S2", {}},
-        {"TsOH", "C7H8O3S", {}},
-        {"PrOH", "C3H8O", {}},
-        {"AcNH2", "C2H5NO", {}},
-        {"[Pr]Cl3", "Cl3Pr", {}},
-        {"[Np]O2", "NpO2", {}}};
-    for (const Case& c : cases) {
-        const ParsedFormula parsed = ParseFormula(c.typed, shipped.elements, false);
-        EXPECT_EQ(parsed.formulaText, c.formula) << c.typed;
-        EXPECT_EQ(EnglishTexts(parsed.warnings), c.warnings) << c.typed;
-    }
+        HiddenSymbolCase{"PdOAc2", "Pd(OAc)2", "C4H6O4Pd", {}},
+        HiddenSymbolCase{"TiOPr4", "Ti(OPr)4", "C12H28O4Ti", {}},
+        HiddenSymbolCase{"TsNH2", "TsNH2", "C7H9NO2S", {}},
+        HiddenSymbolCase{"C6H5STs", "C6H5STs", "C13H12O2S2", {}},
+        HiddenSymbolCase{"TsOH", "TsOH", "C7H8O3S", {}},
+        HiddenSymbolCase{"PrOH", "PrOH", "C3H8O", {}},
+        HiddenSymbolCase{"AcNH2", "AcNH2", "C2H5NO", {}},
+        HiddenSymbolCase{"BracketedPrCl3", "[Pr]Cl3", "Cl3Pr", {}},
+        HiddenSymbolCase{"BracketedNpO2", "[Np]O2", "NpO2", {}}),
+    testing::CaseName{});
+
+// Square brackets keep the element when the case of the symbols is ignored too.
+TEST(ShippedDataTest, ABracketedSymbolIsTheElementWithTheCaseIgnored) {
+    const Shipped shipped = LoadShipped(false);
+    ASSERT_TRUE(shipped.result.ok());
     const ParsedFormula folded = ParseFormula("[pr][cl]3", shipped.elements, true);
     EXPECT_FALSE(folded.refusal.has_value()) << folded.refusal.value_or(Message());
     EXPECT_EQ(folded.formulaText, "Cl3Pr");

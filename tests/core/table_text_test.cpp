@@ -96,25 +96,40 @@ std::string Symbol(int i) {
     return {static_cast<char>('A' + i / 26), static_cast<char>('a' + i % 26)};
 }
 
-TEST(ReadTableTextTest, CapacityKeepsTheFirstEntriesAndIsReportedOnce) {
-    struct Case {
-        TableKind kind;
-        std::string line;
-        int capacity;
-    };
-    const Case cases[] = {{kE, "6 12\r\n", kMaxElements},
-                          {kA, "Me CH3\r\n", kMaxAbbreviations},
-                          {kS, "MeOH CH4O\r\n", kMaxSolvents}};
-    for (const Case& c : cases) {
-        std::string text;
-        for (int i = 0; i < c.capacity + 2; ++i) {
-            // Each element with a symbol of its own: one listed twice is left out.
-            text += c.kind == kE ? Symbol(i) + " " + c.line : c.line;
-        }
-        const TableEdit edit = ReadTableText(c.kind, text);
-        EXPECT_EQ(Names(edit, c.kind).size(), static_cast<std::size_t>(c.capacity));
-        EXPECT_TRUE(edit.capacityExceeded);
+struct CapacityCase {
+    const char* name;
+    TableKind kind;
+    std::string line;
+    int capacity;
+};
+
+void PrintTo(const CapacityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TableCapacityTest : public ::testing::TestWithParam<CapacityCase> {};
+
+TEST_P(TableCapacityTest, CapacityKeepsTheFirstEntriesAndIsReportedOnce) {
+    const CapacityCase& c = GetParam();
+    std::string text;
+    for (int i = 0; i < c.capacity + 2; ++i) {
+        // Each element with a symbol of its own: one listed twice is left out.
+        text += c.kind == kE ? Symbol(i) + " " + c.line : c.line;
     }
+    const TableEdit edit = ReadTableText(c.kind, text);
+    EXPECT_EQ(Names(edit, c.kind).size(), static_cast<std::size_t>(c.capacity));
+    EXPECT_TRUE(edit.capacityExceeded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TableCapacityTest,
+    ::testing::Values(CapacityCase{"Elements", kE, "6 12\r\n", kMaxElements},
+                      CapacityCase{"Abbreviations", kA, "Me CH3\r\n", kMaxAbbreviations},
+                      CapacityCase{"Solvents", kS, "MeOH CH4O\r\n", kMaxSolvents}),
+    testing::CaseName{});
+
+// A line left out for a rule it breaks is no entry past the capacity.
+TEST(ReadTableTextTest, ALineLeftOutIsNotPastTheCapacity) {
     EXPECT_FALSE(ReadTableText(kE, std::string("C 6 12\r\n") + "junk\r\n").capacityExceeded);
 }
 

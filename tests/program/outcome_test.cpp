@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -216,35 +217,48 @@ TEST(SaveResultsTest, WritesTheTextOrNamesTheFileAndTheReason) {
               "The results were not saved: " + gone.string() + ": No such file or directory");
 }
 
+struct ToggleCase {
+    const char* name;
+    OptionToggle option;
+    int Options::*field;
+    int from;
+    bool on;
+    int to;
+};
+
+void PrintTo(const ToggleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OptionTogglesTest : public ::testing::TestWithParam<ToggleCase> {};
+
 // Each option item turns its option over as its check mark shows it; a settings file's odd
 // value counts as what the mark shows, so a choice of the item always changes the mark.
-TEST(OptionTogglesTest, TurnTheOptionOverAsTheMenuShowsIt) {
-    const struct {
-        OptionToggle option;
-        int Options::*field;
-        int from;
-        bool on;
-        int to;
-    } cases[] = {
-        {OptionToggle::kCalcThirds, &Options::calcThirds, 1, true, 0},
-        {OptionToggle::kCalcThirds, &Options::calcThirds, 0, false, 1},
-        {OptionToggle::kMinimizeErrorSum, &Options::minimizeErrorSum, 2, false, 1},
-        {OptionToggle::kIgnoreCase, &Options::ignoreCase, -1, false, 1},
-        {OptionToggle::kWaterOnAtStart, &Options::waterOnAtStart, 1, true, 0},
-        {OptionToggle::kShowBestThree, &Options::showBestThree, 3, true, 1},
-        {OptionToggle::kShowBestThree, &Options::showBestThree, 1, false, 3},
-        {OptionToggle::kShowBestThree, &Options::showBestThree, 2, true, 1},
-        {OptionToggle::kShowBestThree, &Options::showBestThree, 0, true, 1},
-    };
-    for (const auto& c : cases) {
-        Options options;
-        options.*c.field = c.from;
-        EXPECT_EQ(IsOn(options, c.option), c.on) << c.from;
-        Toggle(options, c.option);
-        EXPECT_EQ(options.*c.field, c.to) << c.from;
-        EXPECT_EQ(IsOn(options, c.option), !c.on) << c.from;
-    }
+TEST_P(OptionTogglesTest, TurnTheOptionOverAsTheMenuShowsIt) {
+    const ToggleCase& c = GetParam();
+    Options options;
+    options.*c.field = c.from;
+    EXPECT_EQ(IsOn(options, c.option), c.on) << c.from;
+    Toggle(options, c.option);
+    EXPECT_EQ(options.*c.field, c.to) << c.from;
+    EXPECT_EQ(IsOn(options, c.option), !c.on) << c.from;
 }
+
+const ToggleCase kToggleCases[] = {
+    {"CalcThirdsOn", OptionToggle::kCalcThirds, &Options::calcThirds, 1, true, 0},
+    {"CalcThirdsOff", OptionToggle::kCalcThirds, &Options::calcThirds, 0, false, 1},
+    {"MinimizeErrorSumTwoIsOff", OptionToggle::kMinimizeErrorSum, &Options::minimizeErrorSum, 2,
+     false, 1},
+    {"IgnoreCaseMinusOneIsOff", OptionToggle::kIgnoreCase, &Options::ignoreCase, -1, false, 1},
+    {"WaterOnAtStartOn", OptionToggle::kWaterOnAtStart, &Options::waterOnAtStart, 1, true, 0},
+    {"ShowBestThreeOn", OptionToggle::kShowBestThree, &Options::showBestThree, 3, true, 1},
+    {"ShowBestThreeOff", OptionToggle::kShowBestThree, &Options::showBestThree, 1, false, 3},
+    {"ShowBestThreeTwoIsOn", OptionToggle::kShowBestThree, &Options::showBestThree, 2, true, 1},
+    {"ShowBestThreeZeroIsOn", OptionToggle::kShowBestThree, &Options::showBestThree, 0, true, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, OptionTogglesTest, ::testing::ValuesIn(kToggleCases),
+                         testing::CaseName{});
 
 // A GO on the recorded inputs: a refused field stops it before any search, naming the field;
 // else the run works on copies, so a table changed meanwhile does not reach it.
