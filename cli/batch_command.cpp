@@ -144,6 +144,7 @@ class BatchCommandRun {
     std::ostream& m_out;
     std::ostream& m_err;
     ProgressLine m_progress;
+    SupportingTable m_table;                  // --table: the rows, written when every file has run
     std::atomic<bool> m_writeFailed = false;  // also the records' cancel flag
     int m_writeError = 0;
     int m_exitCode = 0;
@@ -170,8 +171,18 @@ std::optional<FitExplanation> BatchCommandRun::explain(const BatchRecordEvent& e
 void BatchCommandRun::write(const std::string& file, const BatchRecordEvent& event) {
     errno = 0;
     const std::optional<FitExplanation> fit =
-        m_command.explain || m_command.json ? explain(event) : std::nullopt;
-    if (m_command.json) {
+        m_command.explain || m_command.json || m_command.table ? explain(event) : std::nullopt;
+    if (m_command.table) {
+        if (fit && event.request) {
+            const std::string line = std::to_string(event.lineNumber);
+            m_table.add(m_command.files.size() > 1 ? file + ":" + line : line, *event.request, *fit,
+                        m_state);
+        } else if (event.status.ok() && event.request &&
+                   event.request->mode == AnalysisMode::kCalculation) {
+            Say(m_err, file, ":", event.lineNumber, ": ",
+                "a calculation record has no found values: it is not in the table");
+        }
+    } else if (m_command.json) {
         m_out << JsonRecord(file, event, m_state, fit);
     } else {
         m_out << WithLineFeeds(event.text);
@@ -244,6 +255,9 @@ int BatchCommandRun::run(std::istream& standardInput) {
     }
     m_progress.clear();
     errno = 0;
+    if (m_command.table && !m_writeFailed) {
+        m_out << m_table.text(*m_command.table);
+    }
     m_out.flush();
     checkOutput();
     if (m_writeFailed) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/fit_explanation.h"
+#include "cli/supporting_table.h"
 #include "core/files/file_locations.h"
 #include "core/text/status.h"
 
@@ -34,6 +35,8 @@ struct BatchCommand {
     bool explain = false;  // --explain: the explanations after each estimation
     bool json = false;     // --json: one JSON object per record instead of the texts
     bool check = false;    // --check: the files are texts whose elemental analyses are checked
+    // --table=csv|markdown: the estimations as a supporting-information table, not their texts
+    std::optional<TableFormat> table;
     // --tolerance (percent), --style and --scatter (percent for C, H, N and, if given, S): over
     // the fit settings file.
     std::optional<double> tolerance;
@@ -49,6 +52,7 @@ inline constexpr const char* kBatchUsage =
     "usage: carvex-batch [--data PATH] [--settings PATH] [--fit-settings PATH]\n"
     "                    [--estimation-water=0|1] [--calculation-water=0|1] [--weight=TEXT]\n"
     "                    [--unit=g|mol] [--progress|--quiet] [--explain] [--json] [--check]\n"
+    "                    [--table=csv|markdown]\n"
     "                    [--style=acs|rsc] [--tolerance=PERCENT] [--scatter=C,H,N[,S,...]]\n"
     "                    FILE...\n"
     "Runs Carvex 3 batch files and prints their results; FILE may be - for standard input.\n"
@@ -67,6 +71,9 @@ inline constexpr const char* kBatchUsage =
     "every elemental analysis in it: the printed calcd against its formula, the found values\n"
     "against the tolerance (--tolerance, 0.4 unless given); it ends with 1 when one does not\n"
     "hold or cannot be read.\n"
+    "--table writes the estimations of the batch files as one supporting-information table\n"
+    "(the verdict's pick with its solvates, calcd and found for each element, the replicates,\n"
+    "found - calcd, within the tolerance) in CSV or Markdown instead of their texts.\n"
     "Exit codes: 0 done, 1 a file could not be read or held nothing to run, 2 bad usage, 3 the\n"
     "results could not all be written, 128 and the signal's number when stopped by a signal.\n";
 

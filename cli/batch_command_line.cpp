@@ -142,6 +142,14 @@ constexpr ValuedOption kValuedOptions[] = {
                           "--scatter takes three to ten percentages from 0.01 to 100: C,H,N, then "
                           "S,O,F,Cl,Br,I,P as far as given");
      }},
+    {"--table",
+     [](BatchCommand& c, const std::string& v) -> Status {
+         if (v == "csv" || v == "markdown") {
+             c.table = v == "csv" ? TableFormat::kCsv : TableFormat::kMarkdown;
+             return Status();
+         }
+         return Usage("--table takes csv or markdown");
+     }},
     {"--unit",
      [](BatchCommand& c, const std::string& v) -> Status {
          c.weightInMoles = v == "mol";

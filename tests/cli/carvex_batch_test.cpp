@@ -828,5 +828,41 @@ TEST_F(CarvexBatchTest, ChecksTheAnalysesOfAPdf) {
     EXPECT_NE(damaged.err.find("cannot read"), std::string::npos) << damaged.err;
 }
 
+// --table writes the estimations as one supporting-information table: the verdict's pick, calcd
+// and found for each element any record determined, the replicates, found − calcd (whole
+// weights: CH4 is C 75.00, H 25.00; CH3Cl is C 23.76, H 5.94, Cl 70.30).
+TEST_F(CarvexBatchTest, WritesTheEstimationsAsASupportingInformationTable) {
+    const fs::path batch = write("si.txt",
+                                 "3\n1 CH4 75.1/74.9 25 0 MeOH 0 1 0.5\n0 CH4 none 0 none 0 0\n"
+                                 "3 CH3Cl C=23.76 H=5.94 Cl=70.30 MeOH 0 1 0.5\n");
+    const std::string common =
+        "--data " + Data("whole-weights.dat") + " " + settings("") + " --table=";
+    const Output csv = run(common + "csv " + Quote(batch.string()));
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "Record,Compound,Formula,C calcd,C found,C n,C spread,C found \u2212 calcd,H calcd,"
+              "H found,H n,H spread,H found \u2212 calcd,N calcd,N found,N n,N spread,N found "
+              "\u2212 calcd,Cl calcd,Cl found,Cl n,Cl spread,Cl found \u2212 calcd,Within "
+              "\u00B10.40\n"
+              "2,CH4,CH4,75.00,75.00,2,74.90\u201375.10,0.00,25.00,25.00,1,,0.00,0.00,0.00,1,,"
+              "0.00,,,,,,yes\n"
+              "4,CH3Cl,CH3Cl,23.76,23.76,1,,0.00,5.94,5.94,1,,0.00,,,,,,70.30,70.30,1,,0.00,yes\n");
+    // The calculation record is no analysis, and says so.
+    EXPECT_EQ(csv.err, "carvex-batch: " + batch.string() +
+                           ":3: a calculation record has no found values: it is not in the "
+                           "table\n");
+    const Output markdown = run(common + "markdown " + Quote(batch.string()));
+    EXPECT_EQ(markdown.exitCode, 0);
+    EXPECT_EQ(markdown.out.substr(0, markdown.out.find('\n')),
+              "| Record | Compound | Formula | C calcd | C found | C n | C spread | C found \u2212 "
+              "calcd | H calcd | H found | H n | H spread | H found \u2212 calcd | N calcd | N "
+              "found | N n | N spread | N found \u2212 calcd | Cl calcd | Cl found | Cl n | Cl "
+              "spread | Cl found \u2212 calcd | Within \u00B10.40 |");
+    EXPECT_NE(markdown.out.find("| 4 | CH3Cl | CH3Cl | 23.76 | 23.76 | 1 |  | 0.00 |"),
+              std::string::npos)
+        << markdown.out;
+    EXPECT_EQ(run(common + "latex " + Quote(batch.string())).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace carvex
