@@ -64,7 +64,9 @@ void AddFileMenu(QMenuBar& bar, MainMenu& built) {
         built);
     AddCommands(
         file,
-        {kSeparator,
+        {{Command::kCheckAnalyses,
+          QT_TRANSLATE_NOOP("carvex::MainMenu", "Check &analyses in a text..."), false},
+         kSeparator,
          {Command::kSaveResults, QT_TRANSLATE_NOOP("carvex::MainMenu", "&Save results"), false},
          kSeparator,
          {Command::kExit, QT_TRANSLATE_NOOP("carvex::MainMenu", "E&xit"), false}},

@@ -15,6 +15,7 @@ namespace carvex {
 // What a menu item does; the display style items each carry their ReportStyle instead.
 enum class Command {
     kOpenBatchFile,
+    kCheckAnalyses,
     kClearRecentFiles,
     kSaveResults,
     kExit,

@@ -101,6 +101,8 @@ class MainWindow : public QMainWindow {
     void changeFitSettings(const FitSettings& settings);
     void chooseJournal(JournalStyle journal);
     void editFitSettings();
+    // File > Check analyses in a text: the dialog that checks the analyses of a manuscript.
+    void checkAnalyses();
     void showAbout();
     void onTabChanged(int index);
     void refreshReadings();

@@ -12,6 +12,7 @@
 #include "core/files/data_file.h"
 #include "program/option_toggles.h"
 #include "ui/calculation_page.h"
+#include "ui/check_dialog.h"
 #include "ui/dialog_service.h"
 #include "ui/estimation_page.h"
 #include "ui/fit_settings_dialog.h"
@@ -71,6 +72,11 @@ void MainWindow::chooseJournal(JournalStyle journal) {
     changeFitSettings(settings);
 }
 
+void MainWindow::checkAnalyses() {
+    CheckDialog dialog(m_state.elements, m_state.fit.toleranceInForce(), m_dialogs, this);
+    m_dialogs.runModal(dialog);
+}
+
 void MainWindow::editFitSettings() {
     FitSettingsDialog dialog(m_state.fit, this);
     if (m_dialogs.runModal(dialog) == QDialog::Accepted) {
@@ -94,6 +100,9 @@ void MainWindow::runCommand(Command command) {
             break;
         case Command::kClearRecentFiles:
             clearRecentFiles();
+            break;
+        case Command::kCheckAnalyses:
+            checkAnalyses();
             break;
         case Command::kSaveResults:
             // A cancelled dialog or a failed write keeps them unsaved, so closing still asks.

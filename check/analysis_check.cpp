@@ -145,8 +145,8 @@ void JudgeFigures(const std::string& formula, double tolerance, CheckedAnalysis&
         bool calcdFollows = true;
         if (e.calcd && computed && !follows(e.computed) && !follows(e.computedWithThirds)) {
             calcdFollows = false;
-            checked.problems.push_back(messages::CalcdDoesNotFollow(
-                e.symbol, e.calcd->figure, formula, *e.computed, kStandardAtomicWeightsName));
+            checked.problems.push_back(
+                messages::CalcdDoesNotFollow(e.symbol, e.calcd->figure, formula, *e.computed));
         }
         if (!e.found) {
             continue;
@@ -251,6 +251,7 @@ TextCheck CheckParts(const std::vector<PlainText>& parts, bool paged, const Elem
     const std::size_t total = check.analyses.size();
     check.summary =
         messages::CheckSummary(total, holding, total - holding - unreadable, unreadable);
+    check.weights = AtomicWeightsNote(elements);
     if (compared >= kFewestForTheNote &&
         static_cast<double>(close) > kUsualCloseShare * static_cast<double>(compared)) {
         check.note = messages::UnlikelyCloseAgreement(close, compared);

@@ -43,11 +43,12 @@ struct CheckedAnalysis {
 CheckedAnalysis CheckAnalysis(const AnalysisMention& mention, std::size_t line,
                               const ElementTable& elements, double tolerance);
 
-// What a whole text gives: each analysis checked, the summary and, when far more analyses agree
-// within 0.10 % than pure compounds give, a note saying so.
+// What a whole text gives: each analysis checked, the summary, the atomic weights used and, when
+// far more analyses agree within 0.10 % than pure compounds give, a note saying so.
 struct TextCheck {
     std::vector<CheckedAnalysis> analyses;
     Message summary;
+    Message weights;  // the atomic weights every calcd was recomputed with
     std::optional<Message> note;
     bool anyProblem() const;
 };

@@ -129,11 +129,12 @@ int RunCheckCommand(const BatchCommand& command, const ProgramState& state,
         }
         if (command.json) {
             out << json{{"summary", check.summary.English()},
+                        {"atomic_weights", check.weights.English()},
                         {"note", check.note ? json(check.note->English()) : json(nullptr)}}
                        .dump()
                 << "\n";
         } else {
-            out << prefix << check.summary.English() << "\n";
+            out << prefix << check.summary.English() << " " << check.weights.English() << "\n";
             if (check.note) {
                 out << prefix << check.note->English() << "\n";
             }

@@ -50,6 +50,104 @@
     </message>
 </context>
 <context>
+    <name>carvex::CheckDialog</name>
+    <message>
+        <source>p. %1, %2</source>
+        <translation>%1 ページ %2 行</translation>
+    </message>
+    <message>
+        <source>Not readable: %1</source>
+        <translation>読めません: %1</translation>
+    </message>
+    <message>
+        <source>Holds.</source>
+        <translation>問題なし。</translation>
+    </message>
+    <message>
+        <source>Save plot...</source>
+        <translation>図を保存...</translation>
+    </message>
+    <message>
+        <source>Carvex 3 - Check analyses in a text</source>
+        <translation>Carvex 3 - 文章中の元素分析の確認</translation>
+    </message>
+    <message>
+        <source>Paste the experimental section here, or open a text or PDF.</source>
+        <translation>実験の項をここに貼り付けるか、テキストか PDF を開きます。</translation>
+    </message>
+    <message>
+        <source>Text to check</source>
+        <translation>確認する文章</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>組成式</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Analyses found</source>
+        <translation>見つかった元素分析</translation>
+    </message>
+    <message>
+        <source>Open text or PDF...</source>
+        <translation>テキストか PDF を開く...</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Texts and PDFs (*.txt *.text *.md *.tex *.pdf)</source>
+        <translation>テキストと PDF (*.txt *.text *.md *.tex *.pdf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Save the plot</source>
+        <translation>図の保存</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>The plot could not be saved as %1.</source>
+        <translation>図を %1 として保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>carvex::DeviationPlot</name>
+    <message>
+        <source>Found minus calcd of every analysis</source>
+        <translation>すべての分析の実測値 − 計算値</translation>
+    </message>
+    <message>
+        <source>No found values to plot.</source>
+        <translation>図にする実測値がありません。</translation>
+    </message>
+    <message>
+        <source>Found − calcd (%), grey: within ±%1 %</source>
+        <translation>実測値 − 計算値 (%)、灰色: ±%1 % 以内</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>analyses, in the order of the table</source>
+        <translation>分析 (表の順)</translation>
+    </message>
+</context>
+<context>
     <name>carvex::EstimationPage</name>
     <message>
         <source>The smallest amount searched, in moles per mole of the compound. Empty: 0.</source>
@@ -335,6 +433,10 @@
     <message>
         <source>&amp;Online help</source>
         <translation>オンラインヘルプ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Check &amp;analyses in a text...</source>
+        <translation>文章中の元素分析の確認(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -1022,10 +1124,6 @@ Save the table without them?</source>
         <translation>組成式「%1」を読めません: %2</translation>
     </message>
     <message>
-        <source>Calcd %1 %2 does not follow from %3: %4 with the %5 atomic weights.</source>
-        <translation>計算値 %1 %2 は %3 から導かれません: %5 の原子量では %4 です。</translation>
-    </message>
-    <message>
         <source>Found %1 %2 lies %3 from the printed calcd %4, outside ±%5.</source>
         <translation>実測値 %1 %2 は記載の計算値 %4 から %3 離れており、±%5 を超えています。</translation>
     </message>
@@ -1088,6 +1186,10 @@ Save the table without them?</source>
     <message>
         <source>This build reads no PDF files: save the PDF as text first.</source>
         <translation>このビルドは PDF を読めません。先に PDF をテキストとして保存してください。</translation>
+    </message>
+    <message>
+        <source>Calcd %1 %2 does not follow from %3: %4.</source>
+        <translation>計算値 %1 %2 は %3 から導かれません: %4。</translation>
     </message>
 </context>
 </TS>

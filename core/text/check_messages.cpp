@@ -10,10 +10,10 @@ Message CheckedFormulaNotRead(std::string_view formula, const Message& refusal) 
 }
 
 Message CalcdDoesNotFollow(std::string_view symbol, std::string_view printed,
-                           std::string_view formula, double computed, std::string_view table) {
-    return Words(CARVEX_TEXT("Calcd %1 %2 does not follow from %3: %4 with the %5 atomic weights."),
+                           std::string_view formula, double computed) {
+    return Words(CARVEX_TEXT("Calcd %1 %2 does not follow from %3: %4."),
                  {Verbatim(symbol), Verbatim(printed), Verbatim(formula),
-                  Verbatim(FormatFixed(computed, 2)), Verbatim(table)});
+                  Verbatim(FormatFixed(computed, 2))});
 }
 
 Message FoundOutsidePrinted(std::string_view symbol, std::string_view found, double apart,

@@ -10,10 +10,10 @@ namespace carvex::messages {
 
 // "The formula "C20H25NO3x" cannot be read: ..."
 Message CheckedFormulaNotRead(std::string_view formula, const Message& refusal);
-// "Calcd C 64.60 does not follow from C14H12O3S: 64.52 with the CIAAW 2021 (2024 revisions)
-// atomic weights."
+// "Calcd C 64.60 does not follow from C14H12O3S: 64.52." (the weights are named once for the
+// whole text: AtomicWeightsNote)
 Message CalcdDoesNotFollow(std::string_view symbol, std::string_view printed,
-                           std::string_view formula, double computed, std::string_view table);
+                           std::string_view formula, double computed);
 // "Found C 63.10 lies 0.50 from the printed calcd 63.60, outside ±0.40."
 Message FoundOutsidePrinted(std::string_view symbol, std::string_view found, double apart,
                             std::string_view calcd, double tolerance);

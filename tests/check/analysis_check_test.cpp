@@ -57,15 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Anal. Calcd for C10H12N2O: C, 68.50; H, 6.86; N, 15.90. Found: C, 68.40; H, "
                    "6.90; N, 15.85.",
                    0.4,
-                   {"Calcd C 68.50 does not follow from C10H12N2O: 68.16 with the CIAAW 2021 (2024 "
-                    "revisions) atomic weights."}},
+                   {"Calcd C 68.50 does not follow from C10H12N2O: 68.16."}},
         JudgedCase{
             "FoundOutsideTheRecomputedCalcd",
             "Anal. Calcd for C10H12N2O: C, 68.50; H, 6.86; N, 15.90. Found: C, 68.60; H, "
             "6.90; N, 15.85.",
             0.4,
-            {"Calcd C 68.50 does not follow from C10H12N2O: 68.16 with the CIAAW 2021 (2024 "
-             "revisions) atomic weights.",
+            {"Calcd C 68.50 does not follow from C10H12N2O: 68.16.",
              "Found C 68.60 lies 0.44 from the recomputed calcd 68.16, outside \u00B10.40."}},
         // C16H12O2, 236.270: C 81.337, H 5.119.
         JudgedCase{"FoundOutsideThePrintedCalcd",
@@ -84,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgedCase{"OneDecimalRoundedWrong",
                    "Found: C, 63.1; H, 5.4. C13H13NO4 requires C, 63.1; H, 5.3%.",
                    0.4,
-                   {"Calcd C 63.1 does not follow from C13H13NO4: 63.15 with the CIAAW 2021 (2024 "
-                    "revisions) atomic weights."}},
+                   {"Calcd C 63.1 does not follow from C13H13NO4: 63.15."}},
         // C12.37H8.74Cl2.74N2O, 298.532: C 49.769, H 2.951, N 9.384.
         JudgedCase{"UnusualSolvateCount",
                    "Anal. Calcd for C12H8Cl2N2O\u00B70.37CH2Cl2: C, 49.77; H, 2.95; N, 9.38. "

@@ -763,7 +763,8 @@ TEST_F(CarvexBatchTest, ChecksTheAnalysesOfAText) {
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_EQ(good.out,
               "1: C14H12O3S: holds.\n"
-              "1 analysis found: 1 holding, 0 with problems, 0 not readable.\n");
+              "1 analysis found: 1 holding, 0 with problems, 0 not readable. Atomic weights: "
+              "CIAAW 2021 (2024 revisions).\n");
     const Output bad =
         run(data + " --check -", "Title\n" + holding + failing + "Anal. (CH4) C, H.\n");
     EXPECT_EQ(bad.exitCode, 1);
@@ -772,7 +773,8 @@ TEST_F(CarvexBatchTest, ChecksTheAnalysesOfAText) {
         "2: C14H12O3S: holds.\n"
         "3: C16H12O2: Found C 80.7 lies 0.60 from the printed calcd 81.3, outside \u00B10.40.\n"
         "4: not readable: Only a claim that the analysis of CH4 agrees: no figures to check.\n"
-        "3 analyses found: 1 holding, 1 with problems, 1 not readable.\n");
+        "3 analyses found: 1 holding, 1 with problems, 1 not readable. Atomic weights: CIAAW 2021 "
+        "(2024 revisions).\n");
     const Output stricter =
         run(data + " --tolerance=0.03 --check " + Quote(write("strict.txt", holding).string()));
     EXPECT_EQ(stricter.exitCode, 1);
@@ -796,9 +798,7 @@ TEST_F(CarvexBatchTest, ChecksAsJsonOneObjectPerAnalysis) {
     EXPECT_NEAR(analysis["calcd_computed"]["C"].get<double>(), 68.1595, 1e-4);
     EXPECT_EQ(analysis["found"]["H"], 6.9);
     ASSERT_EQ(analysis["problems"].size(), 1u);
-    EXPECT_EQ(analysis["problems"][0],
-              "Calcd C 68.50 does not follow from C10H12N2O: 68.16 with the CIAAW 2021 (2024 "
-              "revisions) atomic weights.");
+    EXPECT_EQ(analysis["problems"][0], "Calcd C 68.50 does not follow from C10H12N2O: 68.16.");
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(nlohmann::json::parse(line)["summary"],
               "1 analysis found: 0 holding, 1 with problems, 0 not readable.");
@@ -821,7 +821,8 @@ TEST_F(CarvexBatchTest, ChecksTheAnalysesOfAPdf) {
     EXPECT_EQ(output.out,
               "page 2, line 1: C16H12O2: Found C 80.71 lies 0.63 from the printed calcd 81.34, "
               "outside \u00B10.40.\n"
-              "1 analysis found: 0 holding, 1 with problems, 0 not readable.\n");
+              "1 analysis found: 0 holding, 1 with problems, 0 not readable. Atomic weights: "
+              "CIAAW 2021 (2024 revisions).\n");
     const Output damaged = run("--data " + Quote(CARVEX_SHIPPED_DATA_FILE) + " --check " +
                                Quote(write("cut.pdf", pdf.substr(0, 40)).string()));
     EXPECT_EQ(damaged.exitCode, 1);

@@ -121,12 +121,14 @@ void LanguageTest::menusSpeakTheChosenLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("menus");
     // Japanese is the window's classic wording, with a mnemonic on every item, and the items a
-    // desktop program has besides (Open batch file, Open recent, Carvex help).
+    // desktop program has besides (Open batch file, Open recent, Check analyses in a text,
+    // Carvex help).
     QTest::newRow("Japanese")
         << int(WindowLanguage::kJapanese)
         << QString::fromUtf8(
                "ファイル(&F)|  バッチファイルを開く(&O)...|  最近のファイル(&R)|"
-               "    一覧を消去(&C)|  結果の記録(&S)|  終了(&X)|編集(&E)|"
+               "    一覧を消去(&C)|  文章中の元素分析の確認(&A)...|  結果の記録(&S)|  終了(&X)|"
+               "編集(&E)|"
                "  元に戻す(&U)\tCtrl+Z|  やり直し(&R)\tCtrl+Y|  切り取り(&T)\tCtrl+X|"
                "  コピー(&C)\tCtrl+C|  貼り付け(&P)\tCtrl+V|"
                "  削除(&D)\tCtrl+D|  すべて選択(&A)\tCtrl+A|オプション(&O)|"
@@ -143,7 +145,8 @@ void LanguageTest::menusSpeakTheChosenLanguage_data() {
     QTest::newRow("English")
         << int(WindowLanguage::kEnglish)
         << QStringLiteral(
-               "&File|  &Open batch file...|  Open &recent|    &Clear list|  &Save results|"
+               "&File|  &Open batch file...|  Open &recent|    &Clear list|"
+               "  Check &analyses in a text...|  &Save results|"
                "  E&xit|&Edit|  &Undo\tCtrl+Z|  &Redo\tCtrl+Y|  Cu&t\tCtrl+X|"
                "  &Copy\tCtrl+C|  &Paste\tCtrl+V|  &Delete\tCtrl+D|  Select &All\tCtrl+A|&Options|"
                "  &Calculate 1/3 and 2/3|  &Minimise the sum of errors|"
