@@ -157,12 +157,14 @@ void JudgeFigures(const std::string& formula, double tolerance, CheckedAnalysis&
         }
         const double fromPrinted = std::fabs(e.found->value - e.calcd->value);
         if (fromPrinted > tolerance + kSlack) {
+            checked.outsideTolerance = true;
             checked.problems.push_back(messages::FoundOutsidePrinted(
                 e.symbol, e.found->figure, fromPrinted, e.calcd->figure, tolerance));
         }
         if (!calcdFollows) {
             const double fromComputed = std::fabs(e.found->value - *e.computed);
             if (fromComputed > tolerance + kSlack) {
+                checked.outsideTolerance = true;
                 checked.problems.push_back(messages::FoundOutsideRecomputed(
                     e.symbol, e.found->figure, fromComputed, *e.computed, tolerance));
             }

@@ -30,6 +30,7 @@ struct CheckedAnalysis {
     std::vector<CheckedElement> elements;  // in the order printed
     std::vector<Message> problems;
     std::optional<Message> unreadable;  // why it could not be checked at all
+    bool outsideTolerance = false;      // a found value lies outside it
 
     bool holds() const { return !unreadable && problems.empty(); }
     // Every found value within 0.10 % of its printed calcd.

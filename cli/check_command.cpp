@@ -5,9 +5,11 @@
 #include <string>
 
 #include "check/analysis_check.h"
+#include "check/check_explanation.h"
 #include "check/pdf_text.h"
 #include "core/files/fit_settings.h"
 #include "core/files/regular_file.h"
+#include "core/text/check_messages.h"
 #include "core/text/utf8_path.h"
 
 namespace carvex {
@@ -63,7 +65,7 @@ json Computed(const std::vector<CheckedElement>& elements) {
     return object;
 }
 
-json JsonOf(const CheckedAnalysis& a) {
+json JsonOf(const CheckedAnalysis& a, const std::optional<Message>& explanation) {
     json problems = json::array();
     for (const Message& problem : a.problems) {
         problems.push_back(problem.English());
@@ -76,11 +78,12 @@ json JsonOf(const CheckedAnalysis& a) {
             {"calcd_computed", Computed(a.elements)},
             {"found", Figures(a.elements, &CheckedElement::found)},
             {"problems", problems},
-            {"not_readable", a.unreadable ? json(a.unreadable->English()) : json(nullptr)}};
+            {"not_readable", a.unreadable ? json(a.unreadable->English()) : json(nullptr)},
+            {"explanation", explanation ? json(explanation->English()) : json(nullptr)}};
 }
 
 // "12: C14H12O3S: holds." (in a PDF "page 3, line 12: ...") or the problems one after another.
-std::string LineOf(const CheckedAnalysis& a) {
+std::string LineOf(const CheckedAnalysis& a, const std::optional<Message>& explanation) {
     std::string line = (a.page > 0 ? "page " + std::to_string(a.page) + ", line " : "") +
                        std::to_string(a.line) + ": ";
     if (a.unreadable) {
@@ -92,6 +95,9 @@ std::string LineOf(const CheckedAnalysis& a) {
     }
     for (const Message& problem : a.problems) {
         line += " " + problem.English();
+    }
+    if (explanation) {
+        line += " " + messages::PossibleExplanation(*explanation).English();
     }
     return line;
 }
@@ -125,7 +131,14 @@ int RunCheckCommand(const BatchCommand& command, const ProgramState& state,
         }
         const std::string prefix = named ? file + ":" : std::string();
         for (const CheckedAnalysis& analysis : check.analyses) {
-            out << prefix << (command.json ? JsonOf(analysis).dump() : LineOf(analysis)) << "\n";
+            const std::optional<Message> explanation =
+                command.explain ? ExplainOutsideTolerance(analysis, state.elements, state.solvents,
+                                                          state.options, state.fit)
+                                : std::nullopt;
+            out << prefix
+                << (command.json ? JsonOf(analysis, explanation).dump()
+                                 : LineOf(analysis, explanation))
+                << "\n";
         }
         if (command.json) {
             out << json{{"summary", check.summary.English()},

@@ -1191,5 +1191,9 @@ Save the table without them?</source>
         <source>Calcd %1 %2 does not follow from %3: %4.</source>
         <translation>計算値 %1 %2 は %3 から導かれません: %4。</translation>
     </message>
+    <message>
+        <source>Possible explanation: %1</source>
+        <translation>考えられる説明: %1</translation>
+    </message>
 </context>
 </TS>

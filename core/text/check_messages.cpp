@@ -42,6 +42,10 @@ Message UnusualSolvateCount(std::string_view amount, std::string_view solvate) {
                  {Verbatim(amount), Verbatim(solvate)});
 }
 
+Message PossibleExplanation(const Message& verdict) {
+    return Words(CARVEX_TEXT("Possible explanation: %1"), {verdict});
+}
+
 Message PdfNotRead() {
     return Words(CARVEX_TEXT("The PDF could not be read: it may be damaged."));
 }

@@ -24,6 +24,8 @@ Message FoundOutsideRecomputed(std::string_view symbol, std::string_view found, 
 Message FoundWithoutCalcd(std::string_view symbol, std::string_view found);
 // "0.37 CH2Cl2 is no count a solvate usually has (a quarter, a third or a tenth): say why."
 Message UnusualSolvateCount(std::string_view amount, std::string_view solvate);
+// "Possible explanation: Best explained by 0.50 H2O, ..." (the verdict of the usual search)
+Message PossibleExplanation(const Message& verdict);
 // Why a PDF could not be read.
 Message PdfNotRead();
 Message PdfLocked();

@@ -865,5 +865,22 @@ TEST_F(CarvexBatchTest, WritesTheEstimationsAsASupportingInformationTable) {
     EXPECT_EQ(run(common + "latex " + Quote(batch.string())).exitCode, 2);
 }
 
+// With --explain an analysis outside the tolerance gets the verdict of the usual search over the
+// table's solvents and water: C10H13NO2 found as its hemihydrate (C 63.81, H 7.50, N 7.44).
+TEST_F(CarvexBatchTest, ExplainsAnAnalysisOutsideTheTolerance) {
+    const Output output =
+        run("--data " + Quote(CARVEX_SHIPPED_DATA_FILE) + " --check --explain -",
+            "Anal. Calcd for C10H13NO2: C, 67.02; H, 7.31; N, 7.82. Found: C, 63.81; H, 7.50; "
+            "N, 7.44.\nAnal. Calcd for C14H12O3S: C, 64.60; H, 4.65. Found: C, 64.56; H, 4.70.\n");
+    EXPECT_EQ(output.exitCode, 1);
+    std::istringstream lines(output.out);
+    std::string first;
+    std::string second;
+    ASSERT_TRUE(std::getline(lines, first) && std::getline(lines, second));
+    EXPECT_NE(first.find("Possible explanation: Best explained by 0.50 H2O"), std::string::npos)
+        << first;
+    EXPECT_EQ(second, "2: C14H12O3S: holds.");
+}
+
 }  // namespace
 }  // namespace carvex
