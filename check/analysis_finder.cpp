@@ -29,6 +29,11 @@ bool IsDigit(char c) {
 bool IsBlank(char c) {
     return c == ' ' || c == '\n';
 }
+// What a formula is written with, besides the adduct dot and blanks around it.
+bool IsFormulaChar(char c) {
+    return IsLetter(c) || IsDigit(c) || c == '(' || c == ')' || c == '[' || c == ']' || c == '.' ||
+           c == '*' || c == '+' || c == '-';
+}
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -64,6 +69,19 @@ class Scanner {
     std::vector<AnalysisMention> mentions();
 
   private:
+    // Where the keywords stand: "calcd", "requires", "Anal." and the found values read.
+    struct Keywords {
+        std::vector<std::size_t> calculated;
+        std::vector<std::size_t> requiring;
+        std::vector<std::size_t> claims;
+        std::vector<FoundPart> found;
+    };
+    Keywords keywords() const;
+    std::vector<CalculatedPart> calculatedParts(const Keywords& keywords) const;
+    FoundPart* foundFor(const CalculatedPart& part, std::vector<FoundPart>& found) const;
+    std::optional<AnalysisMention> mentionOf(const CalculatedPart& part,
+                                             std::vector<FoundPart>& found) const;
+    void addClaims(const Keywords& keywords, std::vector<AnalysisMention>& mentions) const;
     char at(std::size_t pos) const { return pos < m_text.size() ? m_text[pos] : '\0'; }
     std::size_t skipBlanks(std::size_t pos) const {
         while (IsBlank(at(pos))) {
@@ -265,8 +283,6 @@ std::string Scanner::formula(std::size_t& pos) const {
             p += 2;
             continue;
         }
-        const bool part = IsLetter(c) || IsDigit(c) || c == '(' || c == ')' || c == '[' ||
-                          c == ']' || c == '.' || c == '*' || c == '+' || c == '-';
         if (c == ' ') {
             // A blank goes on with the formula only before an adduct dot.
             const std::size_t next = skipBlanks(p);
@@ -276,7 +292,7 @@ std::string Scanner::formula(std::size_t& pos) const {
             }
             break;
         }
-        if (!part) {
+        if (!IsFormulaChar(c)) {
             break;
         }
         read += c;
@@ -380,11 +396,8 @@ std::optional<AnalysisMention> Scanner::claimAt(std::size_t keyword) const {
     return claim;
 }
 
-std::vector<AnalysisMention> Scanner::mentions() {
-    std::vector<std::size_t> calcKeywords;
-    std::vector<std::size_t> requiresKeywords;
-    std::vector<std::size_t> claimKeywords;
-    std::vector<FoundPart> found;
+Scanner::Keywords Scanner::keywords() const {
+    Keywords found;
     for (std::size_t pos = 0; pos < m_text.size(); ++pos) {
         const char c = Lower(m_text[pos]);
         if ((c != 'c' && c != 'f' && c != 'r' && c != 'a') ||
@@ -392,77 +405,109 @@ std::vector<AnalysisMention> Scanner::mentions() {
             continue;
         }
         if (wordAt(pos, "calcd") || wordAt(pos, "calc") || wordAt(pos, "calculated")) {
-            calcKeywords.push_back(pos);
+            found.calculated.push_back(pos);
         } else if (wordAt(pos, "found")) {
             if (std::optional<FoundPart> part = foundAt(pos)) {
-                found.push_back(std::move(*part));
+                found.found.push_back(std::move(*part));
             }
         } else if (wordAt(pos, "requires")) {
-            requiresKeywords.push_back(pos);
+            found.requiring.push_back(pos);
         } else if (wordAt(pos, "anal") && at(pos + 4) == '.') {
-            claimKeywords.push_back(pos);
+            found.claims.push_back(pos);
         }
     }
-    std::vector<CalculatedPart> calculatedParts;
-    for (const std::size_t keyword : calcKeywords) {
-        if (std::optional<CalculatedPart> part = calculated(keyword)) {
-            calculatedParts.push_back(std::move(*part));
-        }
-    }
-    for (const std::size_t keyword : requiresKeywords) {
-        if (std::optional<CalculatedPart> part = required(keyword, found)) {
-            calculatedParts.push_back(std::move(*part));
-        }
-    }
-    std::sort(calculatedParts.begin(), calculatedParts.end(),
-              [](const CalculatedPart& a, const CalculatedPart& b) { return a.begin < b.begin; });
+    return found;
+}
 
+std::vector<CalculatedPart> Scanner::calculatedParts(const Keywords& keywords) const {
+    std::vector<CalculatedPart> parts;
+    for (const std::size_t keyword : keywords.calculated) {
+        if (std::optional<CalculatedPart> part = calculated(keyword)) {
+            parts.push_back(std::move(*part));
+        }
+    }
+    for (const std::size_t keyword : keywords.requiring) {
+        if (std::optional<CalculatedPart> part = required(keyword, keywords.found)) {
+            parts.push_back(std::move(*part));
+        }
+    }
+    std::sort(parts.begin(), parts.end(),
+              [](const CalculatedPart& a, const CalculatedPart& b) { return a.begin < b.begin; });
+    return parts;
+}
+
+// The found values of a calculated part: those its formula stood after, else those right after
+// the calculated values, else those right before them; none already taken.
+FoundPart* Scanner::foundFor(const CalculatedPart& part, std::vector<FoundPart>& found) const {
+    if (part.foundBefore && !found[*part.foundBefore].used) {
+        return &found[*part.foundBefore];
+    }
+    for (const bool after : {true, false}) {
+        for (FoundPart& f : found) {
+            if (!f.used &&
+                (after ? joinsHalves(part.end, f.begin) : joinsHalves(f.end, part.begin))) {
+                return &f;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::optional<AnalysisMention> Scanner::mentionOf(const CalculatedPart& part,
+                                                  std::vector<FoundPart>& found) const {
+    AnalysisMention mention;
+    mention.offset = part.begin;
+    mention.formula = part.formula;
+    mention.calcd = part.figures.first;
+    if (part.figures.first.empty()) {
+        // A mass spectrum's calculated mass, or anything else that is no analysis.
+        if (!analysisNamedBefore(part.begin) || IsDigit(at(skipBlanks(part.end)))) {
+            return std::nullopt;
+        }
+        mention.unreadable = UnreadableMention::kNoCalculatedFigures;
+    } else if (part.pairs) {
+        mention.found = part.figures.second;
+    } else if (FoundPart* pick = foundFor(part, found)) {
+        pick->used = true;
+        mention.found = pick->figures;
+        mention.offset = std::min(mention.offset, pick->begin);
+    } else {
+        mention.unreadable = UnreadableMention::kNoFoundFigures;
+    }
+    if (mention.unreadable == UnreadableMention::kNone && mention.formula.empty()) {
+        mention.unreadable = UnreadableMention::kNoFormula;
+    }
+    return mention;
+}
+
+// "Anal. (F) C, H, N." claims; an "Anal." that begins a sentence of figures is none.
+void Scanner::addClaims(const Keywords& keywords, std::vector<AnalysisMention>& mentions) const {
+    for (const std::size_t keyword : keywords.claims) {
+        const auto soonAfter = [keyword](std::size_t pos) {
+            return pos > keyword && pos - keyword <= kClaimGap;
+        };
+        const bool begins =
+            std::any_of(keywords.calculated.begin(), keywords.calculated.end(), soonAfter) ||
+            std::any_of(keywords.found.begin(), keywords.found.end(),
+                        [&soonAfter](const FoundPart& f) { return soonAfter(f.begin); });
+        if (!begins) {
+            if (std::optional<AnalysisMention> claim = claimAt(keyword)) {
+                mentions.push_back(std::move(*claim));
+            }
+        }
+    }
+}
+
+std::vector<AnalysisMention> Scanner::mentions() {
+    Keywords found = keywords();
     std::vector<AnalysisMention> mentions;
-    for (CalculatedPart& part : calculatedParts) {
-        AnalysisMention mention;
-        mention.offset = part.begin;
-        mention.formula = part.formula;
-        mention.calcd = part.figures.first;
-        if (part.figures.first.empty()) {
-            // A mass spectrum's calculated mass, or anything else that is no analysis.
-            if (!analysisNamedBefore(part.begin) || IsDigit(at(skipBlanks(part.end)))) {
-                continue;
-            }
-            mention.unreadable = UnreadableMention::kNoCalculatedFigures;
-        } else if (part.pairs) {
-            mention.found = part.figures.second;
-        } else {
-            // The found values the formula stood after, else those right after the calculated
-            // ones, else those right before them.
-            auto pick = found.end();
-            if (part.foundBefore) {
-                pick = found.begin() + static_cast<std::ptrdiff_t>(*part.foundBefore);
-            }
-            if (pick == found.end() || pick->used) {
-                pick = std::find_if(found.begin(), found.end(), [&](const FoundPart& f) {
-                    return !f.used && joinsHalves(part.end, f.begin);
-                });
-            }
-            if (pick == found.end()) {
-                pick = std::find_if(found.begin(), found.end(), [&](const FoundPart& f) {
-                    return !f.used && joinsHalves(f.end, part.begin);
-                });
-            }
-            if (pick != found.end()) {
-                pick->used = true;
-                mention.found = pick->figures;
-                mention.offset = std::min(mention.offset, pick->begin);
-            } else {
-                mention.unreadable = UnreadableMention::kNoFoundFigures;
-            }
+    for (const CalculatedPart& part : calculatedParts(found)) {
+        if (std::optional<AnalysisMention> mention = mentionOf(part, found.found)) {
+            mentions.push_back(std::move(*mention));
         }
-        if (mention.unreadable == UnreadableMention::kNone && mention.formula.empty()) {
-            mention.unreadable = UnreadableMention::kNoFormula;
-        }
-        mentions.push_back(std::move(mention));
     }
     // Found percentages of several elements that no calculated ones explain.
-    for (const FoundPart& part : found) {
+    for (const FoundPart& part : found.found) {
         if (!part.used && part.figures.size() >= 2) {
             AnalysisMention mention;
             mention.offset = part.begin;
@@ -471,21 +516,7 @@ std::vector<AnalysisMention> Scanner::mentions() {
             mentions.push_back(std::move(mention));
         }
     }
-    // "Anal." that begins a sentence of figures read above is no claim of its own.
-    for (const std::size_t keyword : claimKeywords) {
-        const bool begins = std::any_of(calcKeywords.begin(), calcKeywords.end(),
-                                        [keyword](std::size_t calc) {
-                                            return calc > keyword && calc - keyword <= kClaimGap;
-                                        }) ||
-                            std::any_of(found.begin(), found.end(), [keyword](const FoundPart& f) {
-                                return f.begin > keyword && f.begin - keyword <= kClaimGap;
-                            });
-        if (!begins) {
-            if (std::optional<AnalysisMention> claim = claimAt(keyword)) {
-                mentions.push_back(std::move(*claim));
-            }
-        }
-    }
+    addClaims(found, mentions);
     std::sort(
         mentions.begin(), mentions.end(),
         [](const AnalysisMention& a, const AnalysisMention& b) { return a.offset < b.offset; });

@@ -74,7 +74,6 @@ void DeviationPlot::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
-    const QFontMetrics metrics = painter.fontMetrics();
     if (m_deviations.empty()) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                          tr("No found values to plot."));
@@ -84,51 +83,59 @@ void DeviationPlot::paintEvent(QPaintEvent*) {
     for (const Deviation& d : m_deviations) {
         reach = std::max(reach, std::fabs(d.foundMinusCalcd) * 1.1);
     }
+    const QFontMetrics metrics = painter.fontMetrics();
     const int left = metrics.horizontalAdvance(QStringLiteral("-00.00")) + 10;
-    const QRectF plot(left, metrics.height() + 8, width() - left - 12,
-                      height() - 3 * metrics.height() - 16);
-    const auto y = [&](double value) {
-        return plot.center().y() - value / reach * plot.height() / 2;
-    };
-    const auto x = [&](int analysis) {
-        return plot.left() + plot.width() * (analysis - 0.5) / std::max(m_analyses, 1);
-    };
-    // The tolerance band, 0, the frame and the scale.
-    painter.fillRect(
-        QRectF(plot.left(), y(m_tolerance), plot.width(), y(-m_tolerance) - y(m_tolerance)),
-        QColor(0xE0, 0xE0, 0xE0));
-    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    painter.drawLine(QPointF(plot.left(), y(0)), QPointF(plot.right(), y(0)));
-    painter.setPen(Qt::black);
-    painter.drawRect(plot);
-    for (const double value : {reach, m_tolerance, 0.0, -m_tolerance, -reach}) {
-        const QString label = QString::fromStdString(FormatFixed(value, 2));
-        painter.drawText(QRectF(0, y(value) - metrics.height() / 2.0, left - 6, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, label);
-    }
-    painter.drawText(QRectF(0, 0, width(), metrics.height() + 4), Qt::AlignCenter,
-                     tr("Found \u2212 calcd (%), grey: within \u00B1%1 %")
-                         .arg(QString::fromStdString(FormatFixed(m_tolerance, 2))));
-    // The marks, then which element each is.
+    const Frame frame{QRectF(left, metrics.height() + 8, width() - left - 12,
+                             height() - 3 * metrics.height() - 16),
+                      reach, std::max(m_analyses, 1)};
+    drawScale(painter, frame);
     for (const Deviation& d : m_deviations) {
         const std::size_t style = StyleOf(d.element);
         painter.setPen(QPen(QColor::fromRgb(kColours[style]), 1.5));
         painter.setBrush(Qt::NoBrush);
-        Mark(painter, QPointF(x(d.analysis), y(d.foundMinusCalcd)), kShapes[style], 3.5);
+        Mark(painter, QPointF(frame.x(d.analysis), frame.y(d.foundMinusCalcd)), kShapes[style],
+             3.5);
     }
-    double legendX = plot.left();
-    const double legendY = plot.bottom() + metrics.height() + 4;
+    drawLegend(painter, frame);
+}
+
+// The tolerance band, 0, the frame, the scale and the title.
+void DeviationPlot::drawScale(QPainter& painter, const Frame& frame) const {
+    const QRectF& plot = frame.plot;
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.fillRect(QRectF(plot.left(), frame.y(m_tolerance), plot.width(),
+                            frame.y(-m_tolerance) - frame.y(m_tolerance)),
+                     QColor(0xE0, 0xE0, 0xE0));
+    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    painter.drawLine(QPointF(plot.left(), frame.y(0)), QPointF(plot.right(), frame.y(0)));
+    painter.setPen(Qt::black);
+    painter.drawRect(plot);
+    for (const double value : {frame.reach, m_tolerance, 0.0, -m_tolerance, -frame.reach}) {
+        painter.drawText(
+            QRectF(0, frame.y(value) - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(FormatFixed(value, 2)));
+    }
+    painter.drawText(QRectF(0, 0, width(), metrics.height() + 4), Qt::AlignCenter,
+                     tr("Found \u2212 calcd (%), grey: within \u00B1%1 %")
+                         .arg(QString::fromStdString(FormatFixed(m_tolerance, 2))));
+}
+
+// Which element each mark is, and what the marks stand along.
+void DeviationPlot::drawLegend(QPainter& painter, const Frame& frame) const {
+    const QFontMetrics metrics = painter.fontMetrics();
+    double x = frame.plot.left();
+    const double y = frame.plot.bottom() + metrics.height() + 4;
     const std::array<QString, 5> names = {QStringLiteral("C"), QStringLiteral("H"),
                                           QStringLiteral("N"), QStringLiteral("S"), tr("other")};
     for (std::size_t style = 0; style < names.size(); ++style) {
         painter.setPen(QPen(QColor::fromRgb(kColours[style]), 1.5));
-        Mark(painter, QPointF(legendX + 5, legendY), kShapes[style], 3.5);
+        Mark(painter, QPointF(x + 5, y), kShapes[style], 3.5);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(legendX + 12, legendY + metrics.ascent() / 2.0 - 1), names[style]);
-        legendX += 24 + metrics.horizontalAdvance(names[style]);
+        painter.drawText(QPointF(x + 12, y + metrics.ascent() / 2.0 - 1), names[style]);
+        x += 24 + metrics.horizontalAdvance(names[style]);
     }
     painter.drawText(
-        QRectF(legendX, legendY - metrics.height() / 2.0, plot.right() - legendX, metrics.height()),
+        QRectF(x, y - metrics.height() / 2.0, frame.plot.right() - x, metrics.height()),
         Qt::AlignRight | Qt::AlignVCenter, tr("analyses, in the order of the table"));
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
 #include <vector>
 
 #include "core/chemistry/analysed_elements.h"
+
+class QPainter;
 
 namespace carvex {
 
@@ -30,6 +33,21 @@ class DeviationPlot : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Where the plot stands and what it spans: ±reach up and down, the analyses across.
+    struct Frame {
+        QRectF plot;
+        double reach = 1.0;
+        int analyses = 1;
+        double y(double value) const {
+            return plot.center().y() - value / reach * plot.height() / 2;
+        }
+        double x(int analysis) const {
+            return plot.left() + plot.width() * (analysis - 0.5) / analyses;
+        }
+    };
+    void drawScale(QPainter& painter, const Frame& frame) const;
+    void drawLegend(QPainter& painter, const Frame& frame) const;
+
     std::vector<Deviation> m_deviations;
     int m_analyses = 0;
     double m_tolerance = 0.4;
