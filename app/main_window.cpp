@@ -259,6 +259,11 @@ void MainWindow::runFiles(const QStringList& paths) {
         (currentTabPage() != nullptr ? currentTabPage() : m_estimation)->contents().water;
     batchState.inputs.estimationWater = water;
     batchState.inputs.calculationWater = water;
+    concludeFiles(runEachFile(paths, names, batchState), paths);
+}
+
+std::vector<FileRun> MainWindow::runEachFile(const QStringList& paths, const QStringList& names,
+                                             const ProgramState& batchState) {
     std::vector<FileRun> runs;
     bool cancelled = false;
     for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -279,6 +284,10 @@ void MainWindow::runFiles(const QStringList& paths) {
         }
         runs.push_back(std::move(file));
     }
+    return runs;
+}
+
+void MainWindow::concludeFiles(std::vector<FileRun> runs, const QStringList& paths) {
     QStringList remembered;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (runs[i].run.status.ok()) {

@@ -11,6 +11,7 @@
 #include "app/main_menu.h"
 #include "core/files/file_locations.h"
 #include "core/files/table_text.h"
+#include "program/batch_outcome.h"
 #include "ui/version_check.h"
 
 class QAction;
@@ -103,10 +104,18 @@ class MainWindow : public QMainWindow {
     void editFitSettings();
     // File > Check analyses in a text: the dialog that checks the analyses of a manuscript.
     void checkAnalyses();
+    // File > Save results: unsaved until the log is written.
+    void saveResults();
     void showAbout();
     void onTabChanged(int index);
     void refreshReadings();
     void runBatch(const QString& path);
+    // Runs the files one after another on `batchState`; a cancel stops the rest, each saying so.
+    std::vector<FileRun> runEachFile(const QStringList& paths, const QStringList& names,
+                                     const ProgramState& batchState);
+    // Puts the runs' texts in front of the results, remembers the files that ran and says what
+    // the runs tell.
+    void concludeFiles(std::vector<FileRun> runs, const QStringList& paths);
     // Puts a batch file that ran in front of File > Open recent and keeps the list; what the
     // status line should add when it cannot be kept.
     QString rememberRecentFile(const QString& path);

@@ -93,23 +93,25 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::runCommand(Command command) {
+    // The commands that are one call of the window's own.
+    static constexpr std::pair<Command, void (MainWindow::*)()> kCalls[] = {
+        {Command::kOpenBatchFile, &MainWindow::chooseBatchFile},
+        {Command::kBatchCalculation, &MainWindow::chooseBatchFile},
+        {Command::kClearRecentFiles, &MainWindow::clearRecentFiles},
+        {Command::kCheckAnalyses, &MainWindow::checkAnalyses},
+        {Command::kSaveResults, &MainWindow::saveResults},
+        {Command::kFitSettings, &MainWindow::editFitSettings},
+        {Command::kHelpContents, &MainWindow::showHelp},
+        {Command::kOnlineHelp, &MainWindow::openOnlineHelp},
+        {Command::kAbout, &MainWindow::showAbout},
+    };
+    for (const auto& [named, call] : kCalls) {
+        if (named == command) {
+            (this->*call)();
+            return;
+        }
+    }
     switch (command) {
-        case Command::kOpenBatchFile:
-        case Command::kBatchCalculation:
-            chooseBatchFile();
-            break;
-        case Command::kClearRecentFiles:
-            clearRecentFiles();
-            break;
-        case Command::kCheckAnalyses:
-            checkAnalyses();
-            break;
-        case Command::kSaveResults:
-            // A cancelled dialog or a failed write keeps them unsaved, so closing still asks.
-            if (saveResultLog()) {
-                m_state.resultsUnsaved = false;
-            }
-            break;
         case Command::kExit:
             close();
             break;
@@ -137,27 +139,22 @@ void MainWindow::runCommand(Command command) {
             chooseJournal(command == Command::kJournalRsc ? JournalStyle::kRsc
                                                           : JournalStyle::kAcs);
             break;
-        case Command::kFitSettings:
-            editFitSettings();
-            break;
-        case Command::kHelpContents:
-            showHelp();
-            break;
-        case Command::kOnlineHelp:
-            openOnlineHelp();
-            break;
-        case Command::kAbout:
-            showAbout();
-            break;
         case Command::kEditElements:
-            editTable(TableKind::kElements);
-            break;
         case Command::kEditAbbreviations:
-            editTable(TableKind::kAbbreviations);
-            break;
         case Command::kEditSolvents:
-            editTable(TableKind::kSolvents);
+            editTable(command == Command::kEditElements        ? TableKind::kElements
+                      : command == Command::kEditAbbreviations ? TableKind::kAbbreviations
+                                                               : TableKind::kSolvents);
             break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::saveResults() {
+    // A cancelled dialog or a failed write keeps them unsaved, so closing still asks.
+    if (saveResultLog()) {
+        m_state.resultsUnsaved = false;
     }
 }
 
