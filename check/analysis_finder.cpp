@@ -460,8 +460,10 @@ std::optional<AnalysisMention> Scanner::mentionOf(const CalculatedPart& part,
     mention.formula = part.formula;
     mention.calcd = part.figures.first;
     if (part.figures.first.empty()) {
-        // A mass spectrum's calculated mass, or anything else that is no analysis.
-        if (!analysisNamedBefore(part.begin) || IsDigit(at(skipBlanks(part.end)))) {
+        // A mass spectrum's calculated mass, a density or a yield "calculated from", or anything
+        // else that names no formula: no analysis.
+        if (part.formula.empty() || !analysisNamedBefore(part.begin) ||
+            IsDigit(at(skipBlanks(part.end)))) {
             return std::nullopt;
         }
         mention.unreadable = UnreadableMention::kNoCalculatedFigures;

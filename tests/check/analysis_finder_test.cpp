@@ -113,6 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"HighResolutionMassSpectrumLeftAlone",
                   "HRMS (ESI): calcd for C20H26NO3 [M+H]+ 328.1907, found 328.1912.",
                   {}},
+        // Prose around analyses: a yield "calculated from", a crystal's calculated density, a
+        // result "found" in words.
+        ShapeCase{"ProseIsNoAnalysis",
+                  "Elemental analyses were done; the yields were calculated from the mass. "
+                  "Dcalcd = 1.412 g cm-3. We found that it was complete.",
+                  {}},
         ShapeCase{"OnlyAClaim",
                   "Anal. (C20H25NO3) C, H, N.",
                   {"C20H25NO3 |  |  | line 1"},
