@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "check/pdf_text.h"
@@ -74,6 +75,8 @@ CheckDialog::CheckDialog(const ElementTable& elements, double tolerance, DialogS
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setWordWrap(true);
     m_table->setAccessibleName(tr("Analyses found"));
+    // The problems wrap to the width their column has whenever the table's size changes.
+    m_table->viewport()->installEventFilter(this);
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_savePlot->setEnabled(false);
@@ -103,6 +106,14 @@ CheckDialog::CheckDialog(const ElementTable& elements, double tolerance, DialogS
     layout->addWidget(m_plot, 2);
     layout->addLayout(bottom);
     resize(760, 720);
+}
+
+bool CheckDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize) {
+        // After the header has given the last column its new width.
+        QTimer::singleShot(0, m_table, &QTableWidget::resizeRowsToContents);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CheckDialog::chooseAndOpen() {

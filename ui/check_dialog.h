@@ -43,6 +43,9 @@ class CheckDialog : public QDialog {
     void chooseAndOpen();
     void savePlot();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void fill();
     // The text's own line number (from 0) of a line of a part: a PDF's pages stand one after
