@@ -117,6 +117,7 @@ class Scanner {
     std::size_t skipOpeningWords(std::size_t pos) const;
     std::size_t skipParenthesis(std::size_t pos) const;
     std::string formula(std::size_t& pos) const;
+    bool blankGoesOn(const std::string& read, std::size_t next) const;
     std::optional<CalculatedPart> calculated(std::size_t keyword) const;
     // Whether [from, to) holds nothing but what may join the two halves of an analysis.
     bool joinsHalves(std::size_t from, std::size_t to) const {
@@ -254,6 +255,20 @@ std::size_t Scanner::skipParenthesis(std::size_t pos) const {
     return close != std::string::npos && close - start < 40 ? close + 1 : pos;
 }
 
+// A blank goes on with the formula read so far before an adduct dot, and between the amount
+// after one and its solvate (· 0.5 H2O); `next` is where the text goes on after the blanks.
+bool Scanner::blankGoesOn(const std::string& read, std::size_t next) const {
+    if (std::string_view(m_text).substr(next).starts_with(kMiddleDot)) {
+        return true;
+    }
+    const std::size_t dot = read.rfind(kMiddleDot);
+    const bool amountAfterDot =
+        dot != std::string::npos && dot + kMiddleDot.size() < read.size() &&
+        read.find_first_not_of("0123456789.", dot + kMiddleDot.size()) == std::string::npos;
+    const char after = at(next);
+    return amountAfterDot && ((after >= 'A' && after <= 'Z') || after == '(' || after == '[');
+}
+
 // A formula as printed, from pos: symbols, counts, brackets and adduct dots, with blanks only
 // around a dot and a hyphen at a line's end joining the two halves of a formula it broke.
 std::string Scanner::formula(std::size_t& pos) const {
@@ -284,13 +299,12 @@ std::string Scanner::formula(std::size_t& pos) const {
             continue;
         }
         if (c == ' ') {
-            // A blank goes on with the formula only before an adduct dot.
             const std::size_t next = skipBlanks(p);
-            if (std::string_view(m_text).substr(next).starts_with(kMiddleDot)) {
-                p = next;
-                continue;
+            if (!blankGoesOn(read, next)) {
+                break;
             }
-            break;
+            p = next;
+            continue;
         }
         if (!IsFormulaChar(c)) {
             break;

@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "7.79, N 4.16; found: C 71.32, H 7.75, N 4.10.",
                   {"C20H25NO3\u00B70.5H2O | C 71.40, H 7.79, N 4.16 | C 71.32, H 7.75, N 4.10 | "
                    "line 1"}},
+        ShapeCase{"BlanksAroundTheAdductDotAndItsAmount",
+                  "Anal. Calcd for C20H25NO3 \u00B7 0.5 H2O: C, 71.40; H, 7.79. Found: C, 71.32; "
+                  "H, 7.75.",
+                  {"C20H25NO3\u00B70.5H2O | C 71.40, H 7.79 | C 71.32, H 7.75 | line 1"}},
         ShapeCase{"CalcdFoundPairs",
                   "Anal. calcd/found for C14H12O3S: C, 64.60/64.52; H, 4.65/4.61; S, "
                   "12.32/12.28.",
