@@ -154,22 +154,22 @@ TEST(RunBatchTest, SolventNamesMatchExactlyAndTheLastMatchingRowWins) {
             kMethane);
 }
 
-struct SolventNameCase {
+struct RefusedRecordCase {
     const char* name;
     const char* line;
     const char* message;
 };
 
-void PrintTo(const SolventNameCase& c, std::ostream* os) {
+void PrintTo(const RefusedRecordCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RunBatchSolventNameTest : public ::testing::TestWithParam<SolventNameCase> {};
+class RunBatchSolventNameTest : public ::testing::TestWithParam<RefusedRecordCase> {};
 
 // A name the table does not hold would mean no solvent without a word: the anhydrous figures
 // for a solvate. The record is refused, naming what the name may have meant.
 TEST_P(RunBatchSolventNameTest, ASolventNameNotInTheTableIsRefusedWithTheNamesMeant) {
-    const SolventNameCase& c = GetParam();
+    const RefusedRecordCase& c = GetParam();
     BatchHarness run;
     run.state.solvents = testing::MakeSolventTable(
         run.state.elements,
@@ -183,22 +183,24 @@ TEST_P(RunBatchSolventNameTest, ASolventNameNotInTheTableIsRefusedWithTheNamesMe
 INSTANTIATE_TEST_SUITE_P(
     Table, RunBatchSolventNameTest,
     ::testing::Values(
-        SolventNameCase{"LowerCase", "0 CH4 meoh 1", "meoh is not a solvent of the table (MeOH?)."},
-        SolventNameCase{"Formula", "1 CH4 75 25 0 CH3OH",
-                        "CH3OH is not a solvent of the table (MeOH?)."},
-        SolventNameCase{"FullNameAsSecondSolvent", "1 CH4 75 25 0 none 0 1 0.05 methanol",
-                        "methanol is not a solvent of the table (MeOH?)."},
-        SolventNameCase{"Abbreviation", "1 CH4 75 25 0 DCM",
-                        "DCM is not a solvent of the table (CH2Cl2?)."},
-        SolventNameCase{"LowerCaseFormula", "0 CH4 ch2cl2 1",
-                        "ch2cl2 is not a solvent of the table (CH2Cl2?)."},
-        SolventNameCase{"CloseToTwoNames", "0 CH4 CH2Cl3 1",
-                        "CH2Cl3 is not a solvent of the table (CH2Cl2, CHCl3?)."},
-        SolventNameCase{"Water", "0 CH4 water 1",
-                        "water is not a solvent of the table: water has fields of its own."},
-        SolventNameCase{"WaterFormula", "0 CH4 H2O 1",
-                        "H2O is not a solvent of the table: water has fields of its own."},
-        SolventNameCase{"NothingClose", "0 CH4 Xylene 1", "Xylene is not a solvent of the table."}),
+        RefusedRecordCase{"LowerCase", "0 CH4 meoh 1",
+                          "meoh is not a solvent of the table (MeOH?)."},
+        RefusedRecordCase{"Formula", "1 CH4 75 25 0 CH3OH",
+                          "CH3OH is not a solvent of the table (MeOH?)."},
+        RefusedRecordCase{"FullNameAsSecondSolvent", "1 CH4 75 25 0 none 0 1 0.05 methanol",
+                          "methanol is not a solvent of the table (MeOH?)."},
+        RefusedRecordCase{"Abbreviation", "1 CH4 75 25 0 DCM",
+                          "DCM is not a solvent of the table (CH2Cl2?)."},
+        RefusedRecordCase{"LowerCaseFormula", "0 CH4 ch2cl2 1",
+                          "ch2cl2 is not a solvent of the table (CH2Cl2?)."},
+        RefusedRecordCase{"CloseToTwoNames", "0 CH4 CH2Cl3 1",
+                          "CH2Cl3 is not a solvent of the table (CH2Cl2, CHCl3?)."},
+        RefusedRecordCase{"Water", "0 CH4 water 1",
+                          "water is not a solvent of the table: water has fields of its own."},
+        RefusedRecordCase{"WaterFormula", "0 CH4 H2O 1",
+                          "H2O is not a solvent of the table: water has fields of its own."},
+        RefusedRecordCase{"NothingClose", "0 CH4 Xylene 1",
+                          "Xylene is not a solvent of the table."}),
     testing::CaseName{});
 
 // A byte-order mark some editors write before the count is no part of it.
@@ -211,30 +213,37 @@ TEST(RunBatchTest, AByteOrderMarkBeforeTheCountIsSkipped) {
     EXPECT_FALSE(run.summary.noRecordCount);
 }
 
+class RunBatchSplitFormulaTest : public ::testing::TestWithParam<RefusedRecordCase> {};
+
 // A blank inside the formula shifts every field after it; the record says so instead of naming
 // a field that only the shift made wrong.
-TEST(RunBatchTest, AFormulaSplitByBlanksIsNamed) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1 C10H12N2O (H2O)0.5 58.1 6.2 13.2",
-         "A formula cannot hold blanks in a batch file: \"C10H12N2O (H2O)0.5\"."},
-        {"1 CH4 \xC2\xB7 H2O 75 25 0",
-         "A formula cannot hold blanks in a batch file: \"CH4 \xC2\xB7 H2O\"."},
+TEST_P(RunBatchSplitFormulaTest, AFormulaSplitByBlanksIsNamed) {
+    const RefusedRecordCase& c = GetParam();
+    BatchHarness run;
+    run.batch(std::string("1\n") + c.line + "\n");
+    ASSERT_EQ(run.events.size(), 1u) << c.line;
+    EXPECT_EQ(run.events[0].status.message(), c.message) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunBatchSplitFormulaTest,
+    ::testing::Values(
+        RefusedRecordCase{"GroupAfterABlank", "1 C10H12N2O (H2O)0.5 58.1 6.2 13.2",
+                          "A formula cannot hold blanks in a batch file: \"C10H12N2O "
+                          "(H2O)0.5\"."},
+        RefusedRecordCase{"BlanksAroundTheDot", "1 CH4 \xC2\xB7 H2O 75 25 0",
+                          "A formula cannot hold blanks in a batch file: \"CH4 \xC2\xB7 H2O\"."},
         // After an adduct dot and its multiplier, a calculation record's next field goes on
         // with the formula even where a solvent name could stand.
-        {"0 C6H6*0.5 H2O none 0 none 0 0",
-         "A formula cannot hold blanks in a batch file: \"C6H6*0.5 H2O\"."},
-        {"0 C6H6\xC2\xB7 H2O none 0 none 0 0",
-         "A formula cannot hold blanks in a batch file: \"C6H6\xC2\xB7 H2O\"."},
-        {"0 C6H6 CH3OH 1", "CH3OH is not a solvent of the table (MeOH?)."},
-        {"1 CH4 75 x 0", "FOUND H: \"x\" is not a number."},
-    };
-    for (const auto& [line, message] : cases) {
-        BatchHarness run;
-        run.batch(std::string("1\n") + line + "\n");
-        ASSERT_EQ(run.events.size(), 1u) << line;
-        EXPECT_EQ(run.events[0].status.message(), message) << line;
-    }
-}
+        RefusedRecordCase{"AfterTheJoinerAndItsAmount", "0 C6H6*0.5 H2O none 0 none 0 0",
+                          "A formula cannot hold blanks in a batch file: \"C6H6*0.5 H2O\"."},
+        RefusedRecordCase{"AfterTheDot", "0 C6H6\xC2\xB7 H2O none 0 none 0 0",
+                          "A formula cannot hold blanks in a batch file: \"C6H6\xC2\xB7 H2O\"."},
+        RefusedRecordCase{"ASolventNameIsNoPartOfTheFormula", "0 C6H6 CH3OH 1",
+                          "CH3OH is not a solvent of the table (MeOH?)."},
+        RefusedRecordCase{"ANumberIsNoPartOfTheFormula", "1 CH4 75 x 0",
+                          "FOUND H: \"x\" is not a number."}),
+    testing::CaseName{});
 
 // Water that a record gives while Water is off takes no part; the batch says so once.
 TEST(RunBatchTest, WaterGivenWhileWaterIsOffIsSaidOnce) {
