@@ -8,6 +8,7 @@
 #include "core/chemistry/mixture.h"
 #include "core/chemistry/standard_atomic_weights.h"
 #include "core/text/check_messages.h"
+#include "core/text/limits.h"
 #include "core/text/number_text.h"
 
 namespace carvex {
@@ -195,6 +196,13 @@ CheckedAnalysis CheckAnalysis(const AnalysisMention& mention, std::size_t line,
     checked.elements = ElementsOf(mention);
     if (mention.unreadable != UnreadableMention::kNone) {
         checked.unreadable = UnreadableReason(mention);
+        return checked;
+    }
+    // No journal prints a formula longer than a formula field holds; reading one deeply nested
+    // would take long.
+    if (mention.formula.size() > kMaxFormulaLength) {
+        checked.problems.push_back(messages::CheckedFormulaTooLong(kMaxFormulaLength));
+        JudgeFigures(mention.formula, tolerance, checked);
         return checked;
     }
     const ParsedFormula parsed = ParseFormula(mention.formula, elements, false);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text/limits.h"
 #include "core/text/number_text.h"
 
 namespace carvex {
@@ -290,7 +291,9 @@ std::string Scanner::formula(std::size_t& pos) const {
             while (!read.empty() && read.back() == ' ') {
                 read.pop_back();
             }
-            read += kMiddleDot;
+            if (read.size() <= kMaxFormulaLength) {
+                read += kMiddleDot;
+            }
             p = skipBlanks(p + kMiddleDot.size());
             continue;
         }
@@ -309,7 +312,10 @@ std::string Scanner::formula(std::size_t& pos) const {
         if (!IsFormulaChar(c)) {
             break;
         }
-        read += c;
+        // A longer formula is read past, but kept only as far as its check needs to refuse it.
+        if (read.size() <= kMaxFormulaLength) {
+            read += c;
+        }
         ++p;
     }
     // The full stop of a sentence that ends with the formula.
@@ -357,19 +363,20 @@ std::optional<CalculatedPart> Scanner::calculated(std::size_t keyword) const {
 // keyword.
 std::optional<CalculatedPart> Scanner::required(std::size_t keyword,
                                                 const std::vector<FoundPart>& found) const {
-    const auto before = std::find_if(found.rbegin(), found.rend(), [keyword](const FoundPart& f) {
-        return f.end <= keyword && keyword - f.end < kPairReach;
-    });
-    if (before == found.rend()) {
+    // The found parts stand in text order: the last one that ends before the keyword.
+    const auto after = std::partition_point(
+        found.begin(), found.end(), [keyword](const FoundPart& f) { return f.end <= keyword; });
+    if (after == found.begin() || keyword - std::prev(after)->end >= kPairReach) {
         return std::nullopt;
     }
+    const auto before = std::prev(after);
     std::size_t p = skipBlanks(before->end);
     while (at(p) == '.' || at(p) == ';' || at(p) == ',') {
         p = skipBlanks(p + 1);
     }
     CalculatedPart part;
     part.begin = keyword;
-    part.foundBefore = static_cast<std::size_t>(found.rend() - before - 1);
+    part.foundBefore = static_cast<std::size_t>(before - found.begin());
     part.formula = formula(p);
     p = skipParenthesis(p);
     if (skipBlanks(p) != keyword) {
@@ -456,12 +463,19 @@ FoundPart* Scanner::foundFor(const CalculatedPart& part, std::vector<FoundPart>&
     if (part.foundBefore && !found[*part.foundBefore].used) {
         return &found[*part.foundBefore];
     }
-    for (const bool after : {true, false}) {
-        for (FoundPart& f : found) {
-            if (!f.used &&
-                (after ? joinsHalves(part.end, f.begin) : joinsHalves(f.end, part.begin))) {
-                return &f;
-            }
+    // The found parts stand in text order: only those within a gap of the part are looked at.
+    const auto after = std::partition_point(
+        found.begin(), found.end(), [&part](const FoundPart& f) { return f.begin < part.end; });
+    for (auto f = after; f != found.end() && f->begin - part.end <= kHalvesGap; ++f) {
+        if (!f->used && joinsHalves(part.end, f->begin)) {
+            return &*f;
+        }
+    }
+    const auto ending = std::partition_point(
+        found.begin(), found.end(), [&part](const FoundPart& f) { return f.end <= part.begin; });
+    for (auto f = ending; f != found.begin() && part.begin - std::prev(f)->end <= kHalvesGap; --f) {
+        if (!std::prev(f)->used && joinsHalves(std::prev(f)->end, part.begin)) {
+            return &*std::prev(f);
         }
     }
     return nullptr;
@@ -499,13 +513,14 @@ std::optional<AnalysisMention> Scanner::mentionOf(const CalculatedPart& part,
 // "Anal. (F) C, H, N." claims; an "Anal." that begins a sentence of figures is none.
 void Scanner::addClaims(const Keywords& keywords, std::vector<AnalysisMention>& mentions) const {
     for (const std::size_t keyword : keywords.claims) {
-        const auto soonAfter = [keyword](std::size_t pos) {
-            return pos > keyword && pos - keyword <= kClaimGap;
-        };
-        const bool begins =
-            std::any_of(keywords.calculated.begin(), keywords.calculated.end(), soonAfter) ||
-            std::any_of(keywords.found.begin(), keywords.found.end(),
-                        [&soonAfter](const FoundPart& f) { return soonAfter(f.begin); });
+        // Both stand in text order: the first of each after the keyword decides.
+        const auto calc =
+            std::upper_bound(keywords.calculated.begin(), keywords.calculated.end(), keyword);
+        const auto found =
+            std::partition_point(keywords.found.begin(), keywords.found.end(),
+                                 [keyword](const FoundPart& f) { return f.begin <= keyword; });
+        const bool begins = (calc != keywords.calculated.end() && *calc - keyword <= kClaimGap) ||
+                            (found != keywords.found.end() && found->begin - keyword <= kClaimGap);
         if (!begins) {
             if (std::optional<AnalysisMention> claim = claimAt(keyword)) {
                 mentions.push_back(std::move(*claim));

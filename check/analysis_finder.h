@@ -30,7 +30,9 @@ enum class UnreadableMention {
 // printed, where it begins (an offset into the plain text), or why it cannot be checked.
 struct AnalysisMention {
     std::size_t offset = 0;
-    std::string formula;  // as printed, the dots of adducts kept; empty when none was read
+    // As printed, the dots of adducts kept; empty when none was read. A formula longer than a
+    // formula field holds (kMaxFormulaLength) is kept to one character past it.
+    std::string formula;
     std::vector<PrintedFigure> calcd;
     std::vector<PrintedFigure> found;
     UnreadableMention unreadable = UnreadableMention::kNone;

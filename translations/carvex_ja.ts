@@ -1195,5 +1195,9 @@ Save the table without them?</source>
         <source>Possible explanation: %1</source>
         <translation>考えられる説明: %1</translation>
     </message>
+    <message>
+        <source>The formula is longer than %1 characters: no journal prints one so long.</source>
+        <translation>組成式が %1 文字を超えています。そのように長い組成式を載せる学術誌はありません。</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,12 @@ Message CheckedFormulaNotRead(std::string_view formula, const Message& refusal) 
                  {Verbatim(formula), refusal});
 }
 
+Message CheckedFormulaTooLong(std::size_t limit) {
+    return Words(
+        CARVEX_TEXT("The formula is longer than %1 characters: no journal prints one so long."),
+        {Number(limit)});
+}
+
 Message CalcdDoesNotFollow(std::string_view symbol, std::string_view printed,
                            std::string_view formula, double computed) {
     return Words(CARVEX_TEXT("Calcd %1 %2 does not follow from %3: %4."),

@@ -10,6 +10,8 @@ namespace carvex::messages {
 
 // "The formula "C20H25NO3x" cannot be read: ..."
 Message CheckedFormulaNotRead(std::string_view formula, const Message& refusal);
+// "The formula is longer than 255 characters: no journal prints one so long."
+Message CheckedFormulaTooLong(std::size_t limit);
 // "Calcd C 64.60 does not follow from C14H12O3S: 64.52." (the weights are named once for the
 // whole text: AtomicWeightsNote)
 Message CalcdDoesNotFollow(std::string_view symbol, std::string_view printed,

@@ -102,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Anal. Calcd for C20H25NxO3: C, 71.40. Found: C, 71.30.",
                    0.4,
                    {"The formula \"C20H25NxO3\" cannot be read: Nx is not in the element table."}},
+        // Read past, so the figures after it still belong to it, but not parsed.
+        JudgedCase{"FormulaLongerThanAField",
+                   "Anal. Calcd for C" + std::string(300, '1') + "H4: C, 75.00. Found: C, 74.10.",
+                   0.4,
+                   {"The formula is longer than 255 characters: no journal prints one so long.",
+                    "Found C 74.10 lies 0.90 from the printed calcd 75.00, outside \u00B10.40."}},
         JudgedCase{"FoundWithoutItsCalcd",
                    "Anal. Calcd for C14H12O3S: C, 64.60; H, 4.65. Found: C, 64.56; H, 4.70; S, "
                    "12.30.",
