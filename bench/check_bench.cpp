@@ -52,6 +52,27 @@ void BM_CheckTenThousandAnalyses(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckTenThousandAnalyses)->Unit(benchmark::kMillisecond);
 
+// A text made to be hard: 3 MB of keywords and figures with no prose between them, so every
+// half of an analysis stands within reach of thousands of others. It must take as long as it is
+// long, not as the square of it.
+void BM_CheckKeywordsOnly(benchmark::State& state) {
+    const DataFileReading shipped = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false);
+    if (!shipped.status.ok()) {
+        state.SkipWithError("the shipped data file did not load");
+        return;
+    }
+    std::string text;
+    for (int i = 0; i < 40000; ++i) {
+        text +=
+            "Found: C, 1; H, 2. C requires C, 1; H, 2% Anal. (C) C, H. calcd for C: C, 1; H, 2 ";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CheckText(PlainText(text), shipped.elements, 0.4).summary);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_CheckKeywordsOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace carvex
 
