@@ -68,6 +68,8 @@ CheckDialog::CheckDialog(const ElementTable& elements, double tolerance, DialogS
     setWindowTitle(tr("Carvex 3 - Check analyses in a text"));
     m_source->setPlaceholderText(tr("Paste the experimental section here, or open a text or PDF."));
     m_source->setAccessibleName(tr("Text to check"));
+    // Tab moves on to the buttons, as in every other field of the program.
+    m_source->setTabChangesFocus(true);
     m_table->setHorizontalHeaderLabels({tr("Line"), tr("Formula"), tr("Problems")});
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);

@@ -100,6 +100,20 @@ def in_app(test):
     return None
 
 
+def in_active_window(test):
+    app = carvex()
+    if app is None:
+        return None
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        try:
+            if window.getState().contains(pyatspi.STATE_ACTIVE):
+                return find(window, test)
+        except Exception:  # a window that went while being read
+            continue
+    return None
+
+
 def text_of(node):
     try:
         return node.queryText().getText(0, -1)
@@ -160,7 +174,10 @@ def main():
             print(f"nothing announced {text!r}")
         return 0 if heard else 1
     if command == "focused":
-        node = in_app(lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+        # The active window's focused widget: a window behind a dialog keeps the state on its
+        # own last one.
+        focused = lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)
+        node = in_active_window(focused) or in_app(focused)
         if node is None:
             return 1
         print(f"{node.getRoleName()}|{spoken_name(node)}")
