@@ -4,17 +4,12 @@
 
 #include <string>
 
-#include "core/files/data_file.h"
 #include "core/text/number_text.h"
+#include "tests/check/shipped_elements.h"
 #include "tests/support/case_name.h"
 
 namespace carvex {
 namespace {
-
-const ElementTable& Shipped() {
-    static const ElementTable elements = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false).elements;
-    return elements;
-}
 
 struct JudgedCase {
     const char* name;
@@ -36,9 +31,10 @@ class CheckAnalysisTest : public ::testing::TestWithParam<JudgedCase> {};
 TEST_P(CheckAnalysisTest, JudgesTheFiguresAgainstTheFormula) {
     const JudgedCase& c = GetParam();
     const PlainText text(c.text);
-    const std::vector<AnalysisMention> mentions = FindAnalyses(text, Shipped());
+    const std::vector<AnalysisMention> mentions = FindAnalyses(text, testing::ShippedElements());
     ASSERT_EQ(mentions.size(), 1u);
-    const CheckedAnalysis checked = CheckAnalysis(mentions[0], 1, Shipped(), c.tolerance);
+    const CheckedAnalysis checked =
+        CheckAnalysis(mentions[0], 1, testing::ShippedElements(), c.tolerance);
     EXPECT_FALSE(checked.unreadable.has_value());
     EXPECT_EQ(EnglishTexts(checked.problems), c.problems);
     EXPECT_EQ(checked.holds(), c.problems.empty());
@@ -145,7 +141,7 @@ TEST_P(CloseAgreementTest, IsNotedWhereItIsUnlikely) {
     for (int i = 0; i < c.distant; ++i) {
         text += MethaneAnalysis(0.25);
     }
-    const TextCheck check = CheckText(PlainText(text), Shipped(), 0.4);
+    const TextCheck check = CheckText(PlainText(text), testing::ShippedElements(), 0.4);
     ASSERT_EQ(check.analyses.size(), static_cast<std::size_t>(c.close + c.distant));
     EXPECT_FALSE(check.anyProblem());
     EXPECT_EQ(check.note.has_value(), c.noted);
@@ -169,7 +165,7 @@ TEST(CheckTextTest, CountsWhatHoldsWhatDoesNotAndWhatCannotBeRead) {
         PlainText("Anal. Calcd for C14H12O3S: C, 64.60; H, 4.65. Found: C, 64.56; H, 4.70.\n"
                   "Anal. Calcd for C16H12O2: C, 81.34; H, 5.12. Found: C, 80.71; H, 5.20.\n"
                   "Anal. (C20H25NO3) C, H, N.\n"),
-        Shipped(), 0.4);
+        testing::ShippedElements(), 0.4);
     ASSERT_EQ(check.analyses.size(), 3u);
     EXPECT_EQ(check.analyses[2].line, 3u);
     EXPECT_EQ(check.summary, "3 analyses found: 1 holding, 1 with problems, 1 not readable.");

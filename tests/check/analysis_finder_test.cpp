@@ -4,16 +4,11 @@
 
 #include <string>
 
-#include "core/files/data_file.h"
+#include "tests/check/shipped_elements.h"
 #include "tests/support/case_name.h"
 
 namespace carvex {
 namespace {
-
-const ElementTable& Shipped() {
-    static const ElementTable elements = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false).elements;
-    return elements;
-}
 
 // "C14H12O3S | C 64.60, H 4.65 | C 64.56, H 4.70 | line 2": what a mention holds, as printed.
 std::string Rendered(const AnalysisMention& mention, const PlainText& text) {
@@ -46,7 +41,7 @@ class FindAnalysesTest : public ::testing::TestWithParam<ShapeCase> {};
 TEST_P(FindAnalysesTest, ReadsTheShapesJournalsPrint) {
     const ShapeCase& c = GetParam();
     const PlainText text(c.text);
-    const std::vector<AnalysisMention> mentions = FindAnalyses(text, Shipped());
+    const std::vector<AnalysisMention> mentions = FindAnalyses(text, testing::ShippedElements());
     std::vector<std::string> read;
     std::vector<UnreadableMention> unreadable;
     for (const AnalysisMention& mention : mentions) {

@@ -4,19 +4,14 @@
 
 #include "check/analysis_check.h"
 #include "check/pdf_text.h"
-#include "core/files/data_file.h"
 #include "core/text/check_messages.h"
+#include "tests/check/shipped_elements.h"
 #include "tests/support/small_pdf.h"
 
 namespace carvex {
 namespace {
 
 using testing::PdfPage;
-
-const ElementTable& Shipped() {
-    static const ElementTable elements = ReadDataFile(CARVEX_SHIPPED_DATA_FILE, false).elements;
-    return elements;
-}
 
 // C14H13O3.5S, 269.314: C 62.438, H 4.866.
 // "Anal. Calcd for C14H12O3S·0.5H2O: ..." with the counts set as subscripts, as a word
@@ -47,7 +42,7 @@ TEST(PdfCheckTest, ReadsAPdfAsItsText) {
     const PdfText pdf = ReadPdfText(testing::SmallPdf(pages));
     ASSERT_FALSE(pdf.problem.has_value()) << *pdf.problem;
     ASSERT_EQ(pdf.pages.size(), 2u);
-    const TextCheck check = CheckPages(pdf.pages, Shipped(), 0.4);
+    const TextCheck check = CheckPages(pdf.pages, testing::ShippedElements(), 0.4);
     ASSERT_EQ(check.analyses.size(), 2u);
     const CheckedAnalysis& first = check.analyses[0];
     EXPECT_EQ(first.page, 1u);
