@@ -56,7 +56,7 @@ class RangeWalk {
     // The misfit rule: only one division a point, the percentages being the masses over the
     // total.
     bool within(const SolventMasses& masses, const WaterMasses& water) const {
-        const double scale = 100.0 / (masses.total + water.hydrogen + water.oxygen);
+        const double scale = masses.percentScale / (masses.total + water.hydrogen + water.oxygen);
         const AnalysedValues& found = m_grid.target.found;
         double misfit = 0.0;
         for (std::size_t e = 0; e < kAnalysedElements; ++e) {

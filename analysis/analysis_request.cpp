@@ -40,6 +40,14 @@ class FieldReader {
         return value;
     }
 
+    // An inert residue's amount, a percentage of the sample: the sample must keep something.
+    void residuePercent(double value, const std::string& text, const std::string& field,
+                        InputField at) {
+        if (!(value < 100.0)) {
+            refuse(messages::ResidueNotBelowAll(field, text), at);
+        }
+    }
+
     FoundValues found(const PageInputs& inputs, std::string_view othersField) {
         FoundReading reading =
             ReadFoundValues(inputs.foundText, inputs.otherFoundText, othersField);
@@ -116,11 +124,18 @@ std::array<std::string, 3> EmptyRangeFieldMeaning(std::string_view initText) {
 
 namespace {
 
+bool HoldsResidue(const PageInputs& inputs, std::size_t slot) {
+    return (slot == 0 ? inputs.solvent1Choice : inputs.solvent2Choice).residue();
+}
+
 void ReadCalculationInputs(const PageInputs& inputs, FieldReader& fields,
                            AnalysisRequest& request) {
     for (std::size_t k = 0; k < request.amounts.size(); ++k) {
-        request.amounts[k] = fields.amount(inputs.ratioText[k], kComponentFields[k],
-                                           {InputField::Kind::kRatio, static_cast<int>(k), 0});
+        const InputField at{InputField::Kind::kRatio, static_cast<int>(k), 0};
+        request.amounts[k] = fields.amount(inputs.ratioText[k], kComponentFields[k], at);
+        if (k < 2 && HoldsResidue(inputs, k)) {
+            fields.residuePercent(request.amounts[k], inputs.ratioText[k], kComponentFields[k], at);
+        }
     }
     if (!inputs.calculationWater) {
         request.waterIgnored = request.amounts[kSearchWater] != 0.0;
@@ -157,9 +172,10 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReade
         inputs.estimationWater && (origin != RunOrigin::kBatch || recordGivesWater);
     request.waterIgnored = !inputs.estimationWater && recordGivesWater;
     // Only the components that take part are searched, and only theirs are said.
-    const bool twice = inputs.solvent1Choice != 0 && inputs.solvent1Choice == inputs.solvent2Choice;
-    const std::array<bool, 3> searched = {inputs.solvent1Choice != 0,
-                                          inputs.solvent2Choice != 0 && !twice, request.waterInUse};
+    const bool twice =
+        !inputs.solvent1Choice.none() && inputs.solvent1Choice == inputs.solvent2Choice;
+    const std::array<bool, 3> searched = {
+        !inputs.solvent1Choice.none(), !inputs.solvent2Choice.none() && !twice, request.waterInUse};
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         if (searched[k]) {
             for (Message& note : RangeNotes(ranges[k], inputs.rangeText[k], kComponentFields[k])) {
@@ -167,6 +183,14 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReade
             }
         }
         ApplyRangeDefaults(ranges[k]);
+        if (k < 2 && HoldsResidue(inputs, k)) {
+            for (const int part : {kRangeInit, kRangeEnd}) {
+                const std::size_t p = static_cast<std::size_t>(part);
+                fields.residuePercent(part == kRangeInit ? ranges[k].init : ranges[k].end,
+                                      inputs.rangeText[k][p], kRangeFields[k][p],
+                                      {InputField::Kind::kRange, static_cast<int>(k), part});
+            }
+        }
     }
     if (twice) {
         request.notes.push_back(messages::SolventChosenTwice());
@@ -175,20 +199,20 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReade
 
 // Which of the two solvents take part; an empty solvent 1 takes solvent 2's place.
 void SettleSolvents(AnalysisRequest& request) {
-    int& first = request.solventRows[0];
-    int& second = request.solventRows[1];
+    SolventChoice& first = request.solvents[0];
+    SolventChoice& second = request.solvents[1];
     double& firstAmount = request.amounts[kSearchSolvent1];
     double& secondAmount = request.amounts[kSearchSolvent2];
     SearchRanges& ranges = request.ranges;
-    request.solventsInUse = second == 0 ? 1 : 2;
+    request.solventsInUse = second.none() ? 1 : 2;
     if (first == second) {
         // A solvent chosen twice counts once, with the two ratios added.
-        second = 0;
+        second = {};
         request.solventsInUse = 1;
         firstAmount = firstAmount + secondAmount;
     }
-    if (first == 0) {
-        if (second != 0) {
+    if (first.none()) {
+        if (!second.none()) {
             first = second;
             firstAmount = secondAmount;
             request.solventsInUse = 1;
@@ -210,7 +234,7 @@ RequestReading ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigi
     FieldReader fields;
     request.mode = mode;
     request.formula = inputs.formulaInput;
-    request.solventRows = {inputs.solvent1Choice, inputs.solvent2Choice};
+    request.solvents = {inputs.solvent1Choice, inputs.solvent2Choice};
     request.calculationWaterChecked = inputs.calculationWater;
     request.weightInMoles = inputs.unitChoice != kUnitGrams;
     if (mode == AnalysisMode::kCalculation) {

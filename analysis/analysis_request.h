@@ -30,15 +30,17 @@ enum class RunOrigin { kPage, kBatch };
 struct AnalysisRequest {
     AnalysisMode mode = AnalysisMode::kEstimation;
     std::string formula;  // as typed
-    // Rows of the SolventTable for solvent 1 and 2; solventsInUse says how many take part (a
-    // solvent chosen twice counts once, an empty solvent 1 takes solvent 2's place).
-    std::array<int, 2> solventRows{};
+    // What fills solvent 1 and 2 (rows of the SolventTable, typed formulas, the inert residue);
+    // solventsInUse says how many take part (a solvent chosen twice counts once, an empty
+    // solvent 1 takes solvent 2's place).
+    std::array<SolventChoice, 2> solvents{};
     int solventsInUse = 0;
     bool waterInUse = false;
     // The inputs give water (a batch record's water range, a water ratio) that takes no part
     // because Water is off: said, never silently dropped.
     bool waterIgnored = false;
-    // CALCULATION: the amounts of solvent 1, solvent 2 and water per mole of compound.
+    // CALCULATION: the amounts of solvent 1, solvent 2 and water per mole of compound (a
+    // residue's: its percentage of the sample).
     std::array<double, 3> amounts{};
     // ESTIMATION: the found C, H, N and S (means of their replicates), which were determined
     // and how, and the searched ranges; a component that takes no part searches the single

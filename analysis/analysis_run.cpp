@@ -18,29 +18,64 @@
 namespace carvex {
 namespace {
 
-// The compound, the solvents taking part and the found values, before any amount is given.
-Compound CompoundOf(const AnalysisRequest& request, const ElementTable& elements,
-                    const SolventTable& solvents, const ParsedFormula& parsed) {
-    Compound compound;
+// What fills a solvent slot that takes part: the table's row, a typed formula read with the
+// formula rules (named as typed, FormulaComponentName), or the inert residue,
+// which has no counts. Why a typed formula cannot be read, when it cannot.
+std::optional<Message> ChooseComponent(const SolventChoice& choice, const ElementTable& elements,
+                                       const SolventTable& solvents, bool ignoreCase,
+                                       ChosenSolvent& solvent) {
+    using Kind = SolventChoice::Kind;
+    if (choice.kind == Kind::kResidue) {
+        solvent = {};
+        solvent.residue = true;
+        solvent.name = kResidueName;  // "solv1:residue", as a batch record names it
+        return std::nullopt;
+    }
+    if (choice.kind == Kind::kFormula) {
+        ParsedFormula parsed = ParseFormula(choice.formula, elements, ignoreCase);
+        if (parsed.refusal) {
+            return messages::SolventNotReadable(choice.formula, *parsed.refusal);
+        }
+        solvent = {};
+        solvent.counts = parsed.counts;
+        solvent.name = FormulaComponentName(choice.formula);
+        return std::nullopt;
+    }
+    const int row = choice.row;
+    solvent = ChooseSolvent(row, elements, solvents);
+    if (row >= 0 && static_cast<std::size_t>(row) < solvents.solvents.size()) {
+        const Solvent& chosen = solvents.solvents[static_cast<std::size_t>(row)];
+        solvent.name = chosen.name;
+        if (row > 0 && !chosen.problem.empty()) {
+            return messages::SolventNotReadable(chosen.name, chosen.problem);
+        }
+    }
+    return std::nullopt;
+}
+
+// The compound, the solvents taking part and the found values, before any amount is given; or
+// why a solvent taking part cannot be read.
+std::optional<Message> CompoundOf(const AnalysisRequest& request, const ElementTable& elements,
+                                  const SolventTable& solvents, bool ignoreCase,
+                                  const ParsedFormula& parsed, Compound& compound) {
     compound.counts = parsed.counts;
     compound.formulaText = parsed.formulaText;
     compound.solventsInUse = request.solventsInUse;
-    for (std::size_t k = 0; k < request.solventRows.size(); ++k) {
-        const int row = request.solventRows[k];
-        ChosenSolvent& solvent = compound.solvents[k];
-        solvent.solventIndex = row;
-        if (static_cast<int>(k) < request.solventsInUse) {
-            solvent = ChooseSolvent(row, elements, solvents);
-            if (row >= 0 && static_cast<std::size_t>(row) < solvents.solvents.size()) {
-                solvent.name = solvents.solvents[static_cast<std::size_t>(row)].name;
-            }
-        }
-    }
     compound.found = request.found.mean;
     compound.foundFigures = request.found.figure;
     compound.determined = request.found.determined;
     compound.order = request.found.order;
-    return compound;
+    for (std::size_t k = 0; k < request.solvents.size(); ++k) {
+        ChosenSolvent& solvent = compound.solvents[k];
+        solvent.solventIndex = request.solvents[k].row;
+        if (static_cast<int>(k) < request.solventsInUse) {
+            if (std::optional<Message> refusal =
+                    ChooseComponent(request.solvents[k], elements, solvents, ignoreCase, solvent)) {
+                return refusal;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // The compound's formula and those of the solvents taking part.
@@ -114,16 +149,11 @@ CompoundReading ReadCompound(const AnalysisRequest& request, const ElementTable&
         reading.status = {FailureKind::kFormula, std::move(*parsed.refusal)};
         return reading;
     }
-    Compound compound = CompoundOf(request, elements, solvents, parsed);
-    for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
-        const int row = compound.solvents[static_cast<std::size_t>(k)].solventIndex;
-        if (row > 0 && static_cast<std::size_t>(row) < solvents.solvents.size() &&
-            !solvents.solvents[static_cast<std::size_t>(row)].problem.empty()) {
-            const Solvent& solvent = solvents.solvents[static_cast<std::size_t>(row)];
-            reading.status = {FailureKind::kFormula,
-                              messages::SolventNotReadable(solvent.name, solvent.problem)};
-            return reading;
-        }
+    Compound compound;
+    if (std::optional<Message> refusal =
+            CompoundOf(request, elements, solvents, options.ignoresCase(), parsed, compound)) {
+        reading.status = {FailureKind::kFormula, std::move(*refusal)};
+        return reading;
     }
     const bool holdsCarbonOrHydrogen = compound.counts[0] + compound.counts[1] > 0.0 ||
                                        !IsotopesHeld({&compound.counts}, elements, 0).empty() ||

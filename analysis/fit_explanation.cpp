@@ -24,10 +24,31 @@ bool Holds(const std::vector<int>& components, int component) {
     return std::find(components.begin(), components.end(), component) != components.end();
 }
 
-std::string SolventName(const SolventTable& solvents, int row) {
-    return row >= 0 && static_cast<std::size_t>(row) < solvents.solvents.size()
-               ? solvents.solvents[static_cast<std::size_t>(row)].name
-               : std::string();
+std::string SolventName(const SolventTable& solvents, const SolventChoice& choice) {
+    switch (choice.kind) {
+        case SolventChoice::Kind::kFormula:
+            return FormulaComponentName(choice.formula);
+        case SolventChoice::Kind::kResidue:
+            return kResidueShownName;
+        default:
+            return choice.row >= 0 &&
+                           static_cast<std::size_t>(choice.row) < solvents.solvents.size()
+                       ? solvents.solvents[static_cast<std::size_t>(choice.row)].name
+                       : std::string();
+    }
+}
+
+bool IsResidue(const AnalysisRequest& request, int component) {
+    return component != kSearchWater &&
+           request.solvents[static_cast<std::size_t>(component)].residue();
+}
+
+// "0.25 CH2Cl2", "2.10 % inert residue".
+std::string AmountAndName(const AnalysisRequest& request, const SolventTable& solvents,
+                          int component, double amount) {
+    return IsResidue(request, component)
+               ? ResidueText(amount)
+               : AmountText(amount) + " " + TableNameOf(request, solvents, component);
 }
 
 // A component of the full request with its amount.
@@ -54,8 +75,8 @@ Message Describe(const AnalysisRequest& request, const std::vector<ComponentAmou
                  const SolventTable& solvents, const std::vector<AmountRange>& ranges = {}) {
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        text += (text.empty() ? "" : " + ") + AmountText(parts[i].amount) + " " +
-                TableNameOf(request, solvents, parts[i].component);
+        text += (text.empty() ? "" : " + ") +
+                AmountAndName(request, solvents, parts[i].component, parts[i].amount);
         // A range of one grid point says nothing the amount does not.
         if (i < ranges.size() && ranges[i].low != ranges[i].high) {
             text +=
@@ -113,7 +134,7 @@ std::string TableNameOf(const AnalysisRequest& request, const SolventTable& solv
                         int component) {
     return component == kSearchWater
                ? std::string(kWaterName)
-               : SolventName(solvents, request.solventRows[static_cast<std::size_t>(component)]);
+               : SolventName(solvents, request.solvents[static_cast<std::size_t>(component)]);
 }
 
 AnalysisRequest WithOnlyComponents(const AnalysisRequest& request, const std::vector<int>& keep) {
@@ -126,13 +147,13 @@ AnalysisRequest WithOnlyComponents(const AnalysisRequest& request, const std::ve
     const bool second = request.solventsInUse >= 2 && Holds(keep, kSearchSolvent2);
     if (request.solventsInUse >= 1 && !first && second) {
         // Solvent 2 alone takes solvent 1's place, as when the user leaves solvent 1 empty.
-        subset.solventRows = {request.solventRows[1], request.solventRows[1]};
+        subset.solvents = {request.solvents[1], request.solvents[1]};
         subset.ranges[kSearchSolvent1] = request.ranges[kSearchSolvent2];
     } else if (!first) {
-        subset.solventRows = {0, 0};
+        subset.solvents = {};
         subset.ranges[kSearchSolvent1] = kNoComponent;
     } else if (request.solventsInUse >= 2 && !second) {
-        subset.solventRows[1] = 0;
+        subset.solvents[1] = {};
     }
     subset.solventsInUse = static_cast<int>(first) + static_cast<int>(second);
     if (subset.solventsInUse < 2) {
@@ -393,8 +414,17 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     for (Message& warning : ReplicateWarnings(request.found, settings.scatter)) {
         fit.warnings.push_back(std::move(warning));
     }
-    fit.sentence = JournalSentence(fit.journal, pickRequest, pick.best, elements, solvents,
-                                   options.ignoresCase());
+    const std::vector<ComponentAmount> picked =
+        AmountsOf(request, pick.components, pick.best.amounts);
+    const auto residue = std::find_if(picked.begin(), picked.end(), [&](const ComponentAmount& p) {
+        return p.amount != 0.0 && IsResidue(request, p.component);
+    });
+    if (residue != picked.end()) {
+        fit.warnings.push_back(messages::NoSentenceForResidue(ResidueText(residue->amount)));
+    } else {
+        fit.sentence = JournalSentence(fit.journal, pickRequest, pick.best, elements, solvents,
+                                       options.ignoresCase());
+    }
     return ConcludeFit(std::move(fit), settings.toleranceInForce());
 }
 

@@ -33,8 +33,7 @@ FitMap ComputeFitMap(const Compound& compound, const ElementTable& elements,
     map.rows = std::max(rows, 2);
     map.largestError.reserve(static_cast<std::size_t>(map.columns) *
                              static_cast<std::size_t>(map.rows));
-    const MixtureEvaluator evaluator(compound.counts, compound.solvents[kSolvent1Slot].counts,
-                                     compound.solvents[kSolvent2Slot].counts, elements);
+    const MixtureEvaluator evaluator = EvaluatorOf(compound, elements);
     const FoundTarget target = TargetOf(compound, false);
     for (int row = 0; row < map.rows; ++row) {
         for (int column = 0; column < map.columns; ++column) {

@@ -111,13 +111,17 @@ std::string JournalFormula(const AnalysisRequest& request, const Evaluation& exp
     }
     for (int k = 0; k < request.solventsInUse && k < 2; ++k) {
         const double amount = explained.amounts[static_cast<std::size_t>(k)];
-        const int row = request.solventRows[static_cast<std::size_t>(k)];
-        if (amount == 0.0 || row <= 0 ||
-            static_cast<std::size_t>(row) >= solvents.solvents.size()) {
+        const SolventChoice& choice = request.solvents[static_cast<std::size_t>(k)];
+        const int row = choice.row;
+        const bool tableRow = choice.kind == SolventChoice::Kind::kTableRow && row > 0 &&
+                              static_cast<std::size_t>(row) < solvents.solvents.size();
+        // An inert residue is no part of a formula (the sentence is not printed for it).
+        if (amount == 0.0 || (!tableRow && choice.kind != SolventChoice::Kind::kFormula)) {
             continue;
         }
         const ParsedFormula solvent = ParseFormula(
-            solvents.solvents[static_cast<std::size_t>(row)].formula, elements, ignoreCase);
+            tableRow ? solvents.solvents[static_cast<std::size_t>(row)].formula : choice.formula,
+            elements, ignoreCase);
         formula += kDot + SolvateMultiplier(amount) + solvent.formulaText;
     }
     const double water = explained.amounts[kWaterSlot];

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/chemistry/solvent_choice.h"
+
 namespace carvex {
 
 inline constexpr int kFoundC = 0;
@@ -38,8 +40,8 @@ struct PageInputs {
     std::array<std::array<std::string, 3>, 3> rangeText;
     std::array<std::string, 3> ratioText;  // solvent 1, solvent 2, water
     std::string weightText;
-    int solvent1Choice = 0;
-    int solvent2Choice = 0;
+    SolventChoice solvent1Choice;  // a row of the table, a typed formula or the inert residue
+    SolventChoice solvent2Choice;
     int unitChoice = kUnitGrams;   // 0 "g", anything else "mol"
     bool estimationWater = false;  // the page's Water box as last recorded
     bool calculationWater = false;

@@ -19,15 +19,18 @@ bool Usable(const Interval& interval) {
     return !std::isnan(interval.low) && !std::isnan(interval.high);
 }
 
-// The percentage fl(fl(mass / total) × 100) for every mass and total in the intervals: for a
-// total of one sign it moves one way in each, so its corners hold it.
-Interval PercentOf(const Interval& mass, const Interval& total) {
-    if (!Usable(mass) || !Usable(total) || !(total.low > 0.0 || total.high < 0.0)) {
+// The percentage fl(fl(mass / total) × scale) for every mass, total and scale in the intervals:
+// for a total of one sign the quotient moves one way in each, and the product one way in each
+// factor, so the corners hold it. The scale is 100, or 100 less an inert residue's percentage.
+Interval PercentOf(const Interval& mass, const Interval& total, const Interval& scale) {
+    if (!Usable(mass) || !Usable(total) || !Usable(scale) ||
+        !(total.low > 0.0 || total.high < 0.0)) {
         return kEverything;
     }
-    const Interval percent =
-        Around({mass.low / total.low * 100.0, mass.low / total.high * 100.0,
-                mass.high / total.low * 100.0, mass.high / total.high * 100.0});
+    const Interval quotient = Around({mass.low / total.low, mass.low / total.high,
+                                      mass.high / total.low, mass.high / total.high});
+    const Interval percent = Around({quotient.low * scale.low, quotient.low * scale.high,
+                                     quotient.high * scale.low, quotient.high * scale.high});
     return Usable(percent) ? percent : kEverything;
 }
 
@@ -42,6 +45,7 @@ PercentIntervals RoundingEnclosure(const BoxCorners& c, std::size_t computed) {
             {part(c.solvents[0]), part(c.solvents[1]), part(c.solvents[2]), part(c.solvents[3])});
     };
     const Interval solventsTotal = over([](const SolventMasses& m) { return m.total; });
+    const Interval scale = over([](const SolventMasses& m) { return m.percentScale; });
     const Interval waterH = Around({c.water[0].hydrogen, c.water[1].hydrogen});
     const Interval waterO = Around({c.water[0].oxygen, c.water[1].oxygen});
     // The same sums, in the same order, as MixtureEvaluator::percentages.
@@ -52,15 +56,16 @@ PercentIntervals RoundingEnclosure(const BoxCorners& c, std::size_t computed) {
     for (std::size_t e = 0; e < computed; ++e) {
         const Interval solvents = over([e](const SolventMasses& m) { return m.element[e]; });
         const Interval water = Around({WaterShare(c.water[0], e), WaterShare(c.water[1], e)});
-        bounds[e] = PercentOf({solvents.low + water.low, solvents.high + water.high}, total);
+        bounds[e] = PercentOf({solvents.low + water.low, solvents.high + water.high}, total, scale);
     }
     return bounds;
 }
 
 // (b) The exact percentage is a ratio of two affine functions of the amounts with a positive
-// denominator: over a box it lies between its values at the corners. The computed percentage
-// of a corner or of any candidate differs from the exact one by a relative error of at most
-// about 10 units in the last place (sums of terms that are all at least 0 never cancel: three
+// denominator, times 100 less a residue's percentage, which is positive and falls with the
+// residue's own amount alone: over a box it lies between its values at the corners. The computed
+// percentage of a corner or of any candidate differs from the exact one by a relative error of at
+// most about 10 units in the last place (sums of terms that are all at least 0 never cancel: three
 // to five roundings in a sum, one in the division, one in the product), far below the margin
 // of 2^-46 taken here on each side; the absolute 1e-300 covers percentages so small that
 // their last place is not relative any more. Without the margins the corner values alone were
@@ -71,8 +76,12 @@ PercentIntervals ExactEnclosure(const BoxCorners& c, std::size_t computed) {
     constexpr double kRelativeMargin = 0x1p-46;
     constexpr double kAbsoluteMargin = 1e-300;
     constexpr double kSmallestTotal = 1e-3;
+    const bool positiveScales =
+        std::all_of(c.solvents.begin(), c.solvents.end(),
+                    [](const SolventMasses& m) { return m.percentScale > 0.0; });
     for (const MixturePercentages& corner : c.percentages) {
-        if (!(corner.mixtureWeight >= kSmallestTotal) || !std::isfinite(corner.mixtureWeight)) {
+        if (!positiveScales || !(corner.mixtureWeight >= kSmallestTotal) ||
+            !std::isfinite(corner.mixtureWeight)) {
             PercentIntervals everything;
             everything.fill(kEverything);
             return everything;

@@ -28,6 +28,10 @@ std::string AmountText(double amount) {
     return Two(amount);
 }
 
+std::string ResidueText(double percent) {
+    return Two(percent) + " " + kResidueWords;
+}
+
 namespace {
 
 bool Passes(double roundedError) {
@@ -92,18 +96,21 @@ std::string MolLine(const Compound& compound, const ReportContext& context) {
 std::string FormulaSuffix(const Compound& compound, const Amounts& amounts,
                           const ReportContext& context) {
     std::string suffix;
+    std::string residue;
     for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
         const double amount = amounts[static_cast<std::size_t>(k)];
-        if (amount != 0.0) {
-            suffix +=
-                "*" + AmountText(amount) + compound.solvents[static_cast<std::size_t>(k)].name;
+        const ChosenSolvent& solvent = compound.solvents[static_cast<std::size_t>(k)];
+        if (amount != 0.0 && solvent.residue) {
+            residue = " + " + ResidueText(amount);
+        } else if (amount != 0.0) {
+            suffix += "*" + AmountText(amount) + solvent.name;
         }
     }
     const double water = amounts[kWaterSlot];
     if (context.waterInUse && water != 0.0) {
         suffix += "*" + AmountText(water) + "H2O";
     }
-    return suffix;
+    return suffix + residue;
 }
 
 std::string AcsText(const Compound& compound, const Evaluation& mixture, std::string_view formula) {

@@ -28,9 +28,12 @@ struct ReportContext {
 // An amount as the reports write it: a third found by the search as a fraction (1/3, 2/3), any
 // other amount with two decimals (0.50).
 std::string AmountText(double amount);
+// "2.10 % inert residue": a residue's mass percentage, always with two decimals.
+std::string ResidueText(double percent);
 
 std::string MolLine(const Compound& compound, const ReportContext& context);
-// "*0.50CH2Cl2*1/3H2O": the solvents and water with non-zero amounts.
+// "*0.50CH2Cl2*1/3H2O": the solvents and water with non-zero amounts; then an inert residue
+// that is not 0: "*0.50H2O + 2.10 % inert residue".
 std::string FormulaSuffix(const Compound& compound, const Amounts& amounts,
                           const ReportContext& context);
 std::string AcsText(const Compound& compound, const Evaluation& mixture, std::string_view formula);

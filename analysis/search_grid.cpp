@@ -26,11 +26,13 @@ std::vector<WaterMasses> WaterMassesOf(const MixtureEvaluator& evaluator, const 
 PreparedSearch::PreparedSearch(const Compound& compound, const ElementTable& elements,
                                const SearchRanges& ranges, bool calcThirds,
                                const FoundTarget& target)
-    : m_amounts{BuildAmountList(ranges[kSearchSolvent1], calcThirds),
-                BuildAmountList(ranges[kSearchSolvent2], calcThirds),
+    // A residue's amount is a percentage: thirds of a mole mean nothing for it.
+    : m_amounts{BuildAmountList(ranges[kSearchSolvent1],
+                                calcThirds && !compound.solvents[kSolvent1Slot].residue),
+                BuildAmountList(ranges[kSearchSolvent2],
+                                calcThirds && !compound.solvents[kSolvent2Slot].residue),
                 BuildAmountList(ranges[kSearchWater], calcThirds)},
-      m_evaluator(compound.counts, compound.solvents[kSolvent1Slot].counts,
-                  compound.solvents[kSolvent2Slot].counts, elements),
+      m_evaluator(EvaluatorOf(compound, elements)),
       m_waterMasses(WaterMassesOf(m_evaluator, m_amounts[kSearchWater])),
       m_grid{m_evaluator, {&m_amounts[0], &m_amounts[1], &m_amounts[2]}, m_waterMasses, target} {}
 

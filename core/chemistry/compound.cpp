@@ -20,10 +20,20 @@ ChosenSolvent ChooseSolvent(int row, const ElementTable& elements, const Solvent
     return chosen;
 }
 
+MixtureEvaluator EvaluatorOf(const Compound& compound, const ElementTable& elements) {
+    int residueSlot = kNoResidueSlot;
+    for (int k = 0; k < compound.solventsInUse && k < 2; ++k) {
+        if (compound.solvents[static_cast<std::size_t>(k)].residue) {
+            residueSlot = k;
+        }
+    }
+    return MixtureEvaluator(compound.counts, compound.solvents[kSolvent1Slot].counts,
+                            compound.solvents[kSolvent2Slot].counts, elements, residueSlot);
+}
+
 MixturePercentages ComputeMixture(const Compound& compound, const ElementTable& elements,
                                   const Amounts& amounts) {
-    const MixtureEvaluator evaluator(compound.counts, compound.solvents[kSolvent1Slot].counts,
-                                     compound.solvents[kSolvent2Slot].counts, elements);
+    const MixtureEvaluator evaluator = EvaluatorOf(compound, elements);
     return evaluator.evaluate(amounts[kSolvent1Slot], amounts[kSolvent2Slot], amounts[kWaterSlot]);
 }
 

@@ -18,9 +18,12 @@ inline constexpr int kWaterSlot = 2;
 
 // A solvent the compound may hold: solvent 1 or solvent 2 of an analysis.
 struct ChosenSolvent {
-    int solventIndex = 0;    // row of the SolventTable; row 0 means no solvent
-    std::string name;        // for the report texts; empty when the solvent takes no part
-    ElementCounts counts{};  // the row's counts; all 0 for a row the table does not hold
+    int solventIndex = 0;  // row of the SolventTable; row 0 means no solvent (or not a row)
+    // For the report texts: the table's name, a typed formula as typed, or "inert residue";
+    // empty when the solvent takes no part.
+    std::string name;
+    ElementCounts counts{};  // the row's or formula's counts; all 0 for a residue
+    bool residue = false;    // an inert residue: its amount is a mass percentage of the sample
 };
 
 // What an analysis is of: the compound read from its formula, the solvents it may hold (the
@@ -56,6 +59,9 @@ struct Evaluation {
 // Solvent `row` of the table as a compound holds it: its counts in the element table's columns,
 // all 0 for a row the table does not hold. The name stays empty.
 ChosenSolvent ChooseSolvent(int row, const ElementTable& elements, const SolventTable& solvents);
+
+// The evaluator of the compound's mixtures, with its solvents' counts and its residue's slot.
+MixtureEvaluator EvaluatorOf(const Compound& compound, const ElementTable& elements);
 
 // The percentages of the analysed elements and the mixture weight of the compound with `amounts` of
 // its solvents and water (MixtureEvaluator). Allocates nothing.

@@ -19,7 +19,9 @@ double SumOfMasses(const ElementCounts& counts, const ElementTable& elements) {
 }
 
 MixtureEvaluator::MixtureEvaluator(const ElementCounts& compound, const ElementCounts& solvent1,
-                                   const ElementCounts& solvent2, const ElementTable& elements) {
+                                   const ElementCounts& solvent2, const ElementTable& elements,
+                                   int residueSlot)
+    : m_residueSlot(residueSlot) {
     const PerAnalysedElement<int> positions = AnalysedPositions(elements);
     const auto masses = [&](const ElementCounts& counts) {
         Masses held;
@@ -43,6 +45,9 @@ SolventMasses MixtureEvaluator::withSolvents(double a1, double a2, std::size_t c
             m_compound.element[e] + m_solvent1.element[e] * a1 + m_solvent2.element[e] * a2;
     }
     masses.total = m_compound.total + m_solvent1.total * a1 + m_solvent2.total * a2;
+    if (m_residueSlot != kNoResidueSlot) {
+        masses.percentScale = 100.0 - (m_residueSlot == 0 ? a1 : a2);
+    }
     return masses;
 }
 

@@ -85,6 +85,13 @@ Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view e
                  {Verbatim(component), Verbatim(edge)});
 }
 
+Message NoSentenceForResidue(std::string_view residue) {
+    return Words(CARVEX_TEXT("The best explanation assumes %1: journals print no analysis "
+                             "calculated with one, so no sentence is written; report the residue "
+                             "found (ash, ICP) beside the analysis."),
+                 {Verbatim(residue)});
+}
+
 Message NoFitToMap() {
     return Words(CARVEX_TEXT("No fit to map: press GO on ESTIMATION first."));
 }

@@ -37,6 +37,9 @@ Message ListRanksOtherwise(bool byErrorSum, const Message& listFirst);
 Message FitSettingsInForce(std::string_view journal, double tolerance, std::string_view scatter);
 // "The H2O amounts that fit about as well reach the END of its range; widen the range."
 Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge);
+// "The best explanation assumes 2.10 % inert residue: journals print no analysis calculated
+// with one, so no sentence is written; report the residue found (ash, ICP) beside the analysis."
+Message NoSentenceForResidue(std::string_view residue);
 // "No fit to map: press GO on ESTIMATION first."
 Message NoFitToMap();
 // "The fit map needs two components: two solvents, or a solvent and water."

@@ -66,6 +66,12 @@ Message NegativeAmount(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" is negative."), {Verbatim(field), Verbatim(text)});
 }
 
+Message ResidueNotBelowAll(std::string_view field, std::string_view text) {
+    return Words(CARVEX_TEXT("%1: an inert residue is a percentage of the sample below 100; "
+                             "\"%2\" is not."),
+                 {Verbatim(field), Verbatim(text)});
+}
+
 Message OnLine(int line, const Message& what) {
     return Words(CARVEX_TEXT("line %1: %2"), {Number(static_cast<std::uint64_t>(line)), what});
 }

@@ -43,6 +43,8 @@ Message TooFewFoundValues();
 Message LongerThanTheField(std::string_view field, std::size_t limit);
 // "SOLVENT 1 INIT: \"-0.1\" is negative."
 Message NegativeAmount(std::string_view field, std::string_view text);
+// "SOLVENT 1 END: an inert residue is a percentage of the sample below 100; "100" is not."
+Message ResidueNotBelowAll(std::string_view field, std::string_view text);
 // "line 12: Na is not in the element table."
 Message OnLine(int line, const Message& what);
 // "5 blocks of the oldest results were dropped to keep the results within 64 MiB."

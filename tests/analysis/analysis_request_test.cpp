@@ -163,7 +163,8 @@ TEST_P(SettleSolventsTest, SettlesWhichSolventsTakePart) {
     inputs.rangeText[1] = {"1", "2", "0.5"};
     const AnalysisRequest calculation =
         ReadOk(inputs, AnalysisMode::kCalculation, RunOrigin::kPage);
-    EXPECT_EQ(calculation.solventRows, c.rows);
+    EXPECT_EQ(calculation.solvents[0], SolventChoice(c.rows[0]));
+    EXPECT_EQ(calculation.solvents[1], SolventChoice(c.rows[1]));
     EXPECT_EQ(calculation.solventsInUse, c.inUse);
     EXPECT_EQ(calculation.amounts[0], c.amount1);
 

@@ -95,8 +95,8 @@ TEST(ExplainFitTest, EachSubsetIsTheLeastMisfitWithTheOthersLeftOut) {
             if (!keeps(kSearchSolvent1) && full.solventsInUse >= 1) {
                 // The request's solvent 1 may be the page's solvent 2 (solvent 1 left empty), or
                 // both boxes (the same solvent chosen twice).
-                for (int* choice : {&leftOut.solvent1Choice, &leftOut.solvent2Choice}) {
-                    *choice = *choice == full.solventRows[0] ? 0 : *choice;
+                for (SolventChoice* choice : {&leftOut.solvent1Choice, &leftOut.solvent2Choice}) {
+                    *choice = *choice == full.solvents[0] ? SolventChoice() : *choice;
                 }
             }
             if (!keeps(kSearchSolvent2) && full.solventsInUse >= 2) {

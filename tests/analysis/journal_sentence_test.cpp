@@ -41,7 +41,7 @@ TEST_P(JournalSentenceTest, WritesWhatTheJournalPrints) {
     request.formula = c.formula;
     for (std::size_t row = 0; row < solvents.solvents.size(); ++row) {
         if (c.solvent[0] != '\0' && solvents.solvents[row].name == c.solvent) {
-            request.solventRows = {static_cast<int>(row), 0};
+            request.solvents = {SolventChoice(static_cast<int>(row)), SolventChoice()};
             request.solventsInUse = 1;
         }
     }
