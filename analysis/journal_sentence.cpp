@@ -92,6 +92,26 @@ ElementFlags NamedElements(const FoundValues& found, const MixturePercentages& e
     return named;
 }
 
+// A typed formula as journals print it: its adduct parts joined with ·, each as typed unless
+// written with abbreviations or with the letter case ignored.
+std::string FormulaAsPrinted(std::string_view typed, const ElementTable& elements,
+                             bool ignoreCase) {
+    const ParsedFormula read = ParseFormula(typed, elements, ignoreCase);
+    std::string formula;
+    for (const std::string& part : AdductParts(read.readText)) {
+        formula += (formula.empty() ? "" : kDot) + PartAsPrinted(part, elements, ignoreCase);
+    }
+    return formula;
+}
+
+// A typed formula as the solvate of a sentence: as printed (NaCl), in parentheses where it holds
+// more than one part, so that its multiplier takes them all: 0.25(C6H15N·HCl).
+std::string SolvateAsPrinted(std::string_view typed, const ElementTable& elements,
+                             bool ignoreCase) {
+    const std::string printed = FormulaAsPrinted(typed, elements, ignoreCase);
+    return printed.find(kDot) == std::string::npos ? printed : "(" + printed + ")";
+}
+
 }  // namespace
 
 std::string SolvateMultiplier(double amount) {
@@ -104,11 +124,7 @@ std::string SolvateMultiplier(double amount) {
 std::string JournalFormula(const AnalysisRequest& request, const Evaluation& explained,
                            const ElementTable& elements, const SolventTable& solvents,
                            bool ignoreCase) {
-    const ParsedFormula typed = ParseFormula(request.formula, elements, ignoreCase);
-    std::string formula;
-    for (const std::string& part : AdductParts(typed.readText)) {
-        formula += (formula.empty() ? "" : kDot) + PartAsPrinted(part, elements, ignoreCase);
-    }
+    std::string formula = FormulaAsPrinted(request.formula, elements, ignoreCase);
     for (int k = 0; k < request.solventsInUse && k < 2; ++k) {
         const double amount = explained.amounts[static_cast<std::size_t>(k)];
         const SolventChoice& choice = request.solvents[static_cast<std::size_t>(k)];
@@ -119,10 +135,12 @@ std::string JournalFormula(const AnalysisRequest& request, const Evaluation& exp
         if (amount == 0.0 || (!tableRow && choice.kind != SolventChoice::Kind::kFormula)) {
             continue;
         }
-        const ParsedFormula solvent = ParseFormula(
-            tableRow ? solvents.solvents[static_cast<std::size_t>(row)].formula : choice.formula,
-            elements, ignoreCase);
-        formula += kDot + SolvateMultiplier(amount) + solvent.formulaText;
+        formula +=
+            kDot + SolvateMultiplier(amount) +
+            (tableRow ? ParseFormula(solvents.solvents[static_cast<std::size_t>(row)].formula,
+                                     elements, ignoreCase)
+                            .formulaText
+                      : SolvateAsPrinted(choice.formula, elements, ignoreCase));
     }
     const double water = explained.amounts[kWaterSlot];
     if (request.waterInUse && water != 0.0) {

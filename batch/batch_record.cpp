@@ -108,12 +108,17 @@ RecordReading ReadRecord(const BatchFields& fields, const ProgramState& state) {
     const RecordLayout layout = LayoutOf(mode);
     PageInputs inputs = RecordInputs(fields, state.inputs, mode);
     const bool ignoreCase = state.options.ignoresCase();
-    const SolventLookup solvent1 =
-        FindSolvent(fields[layout.solvent1Name], state.solvents, state.elements, ignoreCase);
-    const SolventLookup solvent2 =
-        FindSolvent(fields[layout.solvent2Name], state.solvents, state.elements, ignoreCase);
-    inputs.solvent1Choice = solvent1.row;
-    inputs.solvent2Choice = solvent2.row;
+    const ComponentLookup solvent1 =
+        FindComponent(fields[layout.solvent1Name], state.solvents, state.elements, ignoreCase);
+    const ComponentLookup solvent2 =
+        FindComponent(fields[layout.solvent2Name], state.solvents, state.elements, ignoreCase);
+    inputs.solvent1Choice = solvent1.choice;
+    inputs.solvent2Choice = solvent2.choice;
+    for (const ComponentLookup* solvent : {&solvent1, &solvent2}) {
+        if (solvent->readAsFormula) {
+            reading.formulaReadings.push_back(*solvent->readAsFormula);
+        }
+    }
     RequestReading request =
         ReadRequest(inputs, estimation ? AnalysisMode::kEstimation : AnalysisMode::kCalculation,
                     RunOrigin::kBatch);

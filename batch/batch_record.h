@@ -30,13 +30,15 @@ using BatchFields = std::array<std::string, kBatchFieldCount>;
 struct RecordReading {
     Status status;
     AnalysisRequest request;
+    // Solvent names that are none of the table's, read as formulas: said with the results.
+    std::vector<Message> formulaReadings;
 };
 
 // Reads the record as a request of batch origin, the weight, its unit and the Water boxes as the
 // pages last recorded them. A found value written as - is not determined. Refused: a mode other
 // than 0 to 3, a field that is not the number
-// it must be, a solvent name that is not the table's, and a formula split by blanks across
-// fields, which a batch file cannot hold.
+// it must be, a solvent name that is not the table's, the residue's or a formula, and a formula
+// split by blanks across fields, which a batch file cannot hold.
 RecordReading ReadRecord(const BatchFields& fields, const ProgramState& state);
 
 }  // namespace carvex

@@ -139,7 +139,11 @@ BatchRecordEvent RunRecord(const Fields& fields, const ProgramState& state,
                            state.searchLimits, searchControl);
     const std::vector<std::string> reports =
         BuildReports(reading.request, event.result, state.options);
-    event.warnings = RunWarnings(reading.request, event.result);
+    event.warnings = reading.formulaReadings;
+    for (Message& warning : RunWarnings(reading.request, event.result)) {
+        event.warnings.push_back(std::move(warning));
+    }
+    event.formulaReadings = std::move(reading.formulaReadings);
     event.request = std::move(reading.request);
     event.status = event.result.status;
     // A batch lists a record's candidates worst first and its best last.
@@ -193,6 +197,10 @@ void Tally(const BatchRecordEvent& event, BatchSummary& summary) {
         if (event.request && !event.request->notes.empty() && summary.notedRecords++ == 0) {
             summary.firstNotedLine = event.lineNumber;
             summary.firstNote = event.request->notes.front();
+        }
+        if (!event.formulaReadings.empty() && summary.formulaRecords++ == 0) {
+            summary.firstFormulaLine = event.lineNumber;
+            summary.firstFormulaReading = event.formulaReadings.front();
         }
         return;
     }
@@ -310,6 +318,15 @@ std::optional<Message> RangesNotedNotice(const BatchSummary& summary) {
     }
     return messages::RangesSearchedOtherwise(
         summary.notedRecords, messages::OnLine(summary.firstNotedLine, summary.firstNote));
+}
+
+std::optional<Message> FormulasReadNotice(const BatchSummary& summary) {
+    if (summary.formulaRecords == 0) {
+        return std::nullopt;
+    }
+    return messages::FormulasRead(
+        summary.formulaRecords,
+        messages::OnLine(summary.firstFormulaLine, summary.firstFormulaReading));
 }
 
 std::vector<Message> CountProblems(const BatchSummary& summary) {

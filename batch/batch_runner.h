@@ -28,6 +28,8 @@ struct BatchRecordEvent {
     Status status;
     std::string text;
     std::vector<Message> warnings;  // what the user should hear of it (RunWarnings)
+    // Solvent names read as formulas (RecordReading::formulaReadings), among the warnings too.
+    std::vector<Message> formulaReadings;
     // The request the record was read as and what its analysis kept, when it could be read
     // (for explaining its fit, or writing it as data).
     std::optional<AnalysisRequest> request;
@@ -63,6 +65,10 @@ struct BatchSummary {
     int notedRecords = 0;
     int firstNotedLine = 0;
     Message firstNote;
+    // Records run with a solvent name read as a formula, and the first of them with its reading.
+    int formulaRecords = 0;
+    int firstFormulaLine = 0;
+    Message firstFormulaReading;
 };
 
 // What the file held against what its first line promised: no count, or fewer records than
@@ -77,6 +83,8 @@ std::optional<Message> WaterNotUsedNotice(const BatchSummary& summary);
 // stands for the default step: steps of 0.05 were searched." once for a batch run in the
 // window, which has no line for each record.
 std::optional<Message> RangesNotedNotice(const BatchSummary& summary);
+// "Solvent names of 2 records were read as formulas; first: line 4: ...", or nothing.
+std::optional<Message> FormulasReadNotice(const BatchSummary& summary);
 
 struct BatchRun {
     Status status;  // a file that cannot be opened, or that grew past its bound while read

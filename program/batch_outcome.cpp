@@ -11,7 +11,8 @@ namespace carvex {
 namespace {
 
 // What a file's run says besides its count of records: what the file held against its count,
-// water not used, ranges searched otherwise than written, a cancel, results dropped.
+// water not used, ranges searched otherwise than written, solvent names read as formulas, a
+// cancel, results dropped.
 std::vector<Message> Notices(const BatchSummary& summary) {
     std::vector<Message> notices = CountProblems(summary);
     if (std::optional<Message> water = WaterNotUsedNotice(summary)) {
@@ -19,6 +20,9 @@ std::vector<Message> Notices(const BatchSummary& summary) {
     }
     if (std::optional<Message> noted = RangesNotedNotice(summary)) {
         notices.push_back(std::move(*noted));
+    }
+    if (std::optional<Message> formulas = FormulasReadNotice(summary)) {
+        notices.push_back(std::move(*formulas));
     }
     if (summary.recordsCancelled > 0) {
         notices.push_back(messages::BatchCancelled(summary.recordsCancelled));

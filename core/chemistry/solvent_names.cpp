@@ -154,4 +154,24 @@ SolventLookup FindSolvent(std::string_view name, const SolventTable& solvents,
     return lookup;
 }
 
+ComponentLookup FindComponent(std::string_view name, const SolventTable& solvents,
+                              const ElementTable& elements, bool ignoreCase) {
+    SolventLookup lookup = FindSolvent(name, solvents, elements, ignoreCase);
+    if (!lookup.refusal) {
+        return {lookup.row, std::nullopt, std::nullopt};
+    }
+    const std::string lower = Lower(name);
+    if (lower == kResidueName) {
+        return {SolventChoice::Residue(), std::nullopt, std::nullopt};
+    }
+    const bool water =
+        std::find(kWaterNames.begin(), kWaterNames.end(), lower) != kWaterNames.end();
+    const ParsedFormula parsed = ParseFormula(name, elements, ignoreCase);
+    if (water || parsed.refusal || parsed.counts == ElementCounts{}) {
+        return {{}, std::move(lookup.refusal), std::nullopt};
+    }
+    return {SolventChoice::Formula(std::string(name)), std::nullopt,
+            messages::ReadAsFormula(name, parsed.formulaText)};
+}
+
 }  // namespace carvex

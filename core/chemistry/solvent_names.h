@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/chemistry/element_table.h"
+#include "core/chemistry/solvent_choice.h"
 #include "core/chemistry/solvent_table.h"
 #include "core/text/message.h"
 
@@ -22,5 +23,17 @@ struct SolventLookup {
 // or two typing slips away. Water has fields of its own and is said to.
 SolventLookup FindSolvent(std::string_view name, const SolventTable& solvents,
                           const ElementTable& elements, bool ignoreCase);
+
+// What a batch record's solvent field names: a solvent of the table (its name wins), else the
+// inert residue ("residue" in any letter case), else a formula that reads and holds something,
+// said in `readAsFormula`; else FindSolvent's refusal. Water's names stay refused: water has
+// fields of its own.
+struct ComponentLookup {
+    SolventChoice choice;
+    std::optional<Message> refusal;
+    std::optional<Message> readAsFormula;
+};
+ComponentLookup FindComponent(std::string_view name, const SolventTable& solvents,
+                              const ElementTable& elements, bool ignoreCase);
 
 }  // namespace carvex

@@ -129,6 +129,16 @@ Message NotASolvent(std::string_view name, const std::vector<std::string>& meant
                  {Verbatim(name), Verbatim(names)});
 }
 
+Message ReadAsFormula(std::string_view name, std::string_view read) {
+    return Words(CARVEX_TEXT("%1 is not a solvent of the table: read as the formula %2."),
+                 {Verbatim(name), Verbatim(read)});
+}
+
+Message FormulasRead(int records, const Message& first) {
+    return Words(CARVEX_TEXT("Solvent names of %1 records were read as formulas; first: %2"),
+                 {Number(static_cast<std::uint64_t>(records)), first});
+}
+
 Message WaterIsNoSolvent(std::string_view name) {
     return Words(CARVEX_TEXT("%1 is not a solvent of the table: water has fields of its own."),
                  {Verbatim(name)});

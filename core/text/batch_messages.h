@@ -45,6 +45,10 @@ Message ModeNotKnown();
 Message NamedFoundExpected(std::string_view field);
 // "DCM is not a solvent of the table (CH2Cl2?)." with the names it may have meant, if any.
 Message NotASolvent(std::string_view name, const std::vector<std::string>& meant);
+// "NaCl is not a solvent of the table: read as the formula ClNa." (`read`: as rebuilt)
+Message ReadAsFormula(std::string_view name, std::string_view read);
+// "Solvent names of 2 records were read as formulas; first: line 4: ..." (`first`: OnLine)
+Message FormulasRead(int records, const Message& first);
 // "water is not a solvent of the table: water has fields of its own."
 Message WaterIsNoSolvent(std::string_view name);
 // "Water is off: the water given in 3 records was not used (first: line 4)."
