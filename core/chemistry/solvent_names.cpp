@@ -150,7 +150,8 @@ SolventLookup FindSolvent(std::string_view name, const SolventTable& solvents,
         suggestions.addIf(
             [&](const Solvent& solvent) { return EditDistance(Lower(solvent.name), lower) <= 2; });
     }
-    lookup.refusal = messages::NotASolvent(name, suggestions.names());
+    lookup.meant = suggestions.names();
+    lookup.refusal = messages::NotASolvent(name, lookup.meant);
     return lookup;
 }
 
@@ -171,7 +172,7 @@ ComponentLookup FindComponent(std::string_view name, const SolventTable& solvent
         return {{}, std::move(lookup.refusal), std::nullopt};
     }
     return {SolventChoice::Formula(std::string(name)), std::nullopt,
-            messages::ReadAsFormula(name, parsed.formulaText)};
+            messages::ReadAsFormula(name, lookup.meant, parsed.formulaText)};
 }
 
 }  // namespace carvex

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/chemistry/element_table.h"
 #include "core/chemistry/solvent_choice.h"
@@ -14,6 +16,7 @@ namespace carvex {
 struct SolventLookup {
     int row = 0;  // 0: no solvent
     std::optional<Message> refusal;
+    std::vector<std::string> meant;  // the table's names the refused name may have meant
 };
 
 // An empty name and "none" mean no solvent; any other name must be a solvent's name exactly (the
@@ -26,7 +29,7 @@ SolventLookup FindSolvent(std::string_view name, const SolventTable& solvents,
 
 // What a batch record's solvent field names: a solvent of the table (its name wins), else the
 // inert residue ("residue" in any letter case), else a formula that reads and holds something,
-// said in `readAsFormula`; else FindSolvent's refusal. Water's names stay refused: water has
+// said in `readAsFormula` with the table's names it may have meant; else FindSolvent's refusal. Water's names stay refused: water has
 // fields of its own.
 struct ComponentLookup {
     SolventChoice choice;

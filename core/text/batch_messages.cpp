@@ -117,21 +117,34 @@ Message NamedFoundExpected(std::string_view field) {
                  {Verbatim(field)});
 }
 
+namespace {
+
+std::string NameList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& one : names) {
+        list += (list.empty() ? "" : ", ") + one;
+    }
+    return list;
+}
+
+}  // namespace
+
 Message NotASolvent(std::string_view name, const std::vector<std::string>& meant) {
     if (meant.empty()) {
         return Words(CARVEX_TEXT("%1 is not a solvent of the table."), {Verbatim(name)});
     }
-    std::string names;
-    for (const std::string& one : meant) {
-        names += (names.empty() ? "" : ", ") + one;
-    }
     return Words(CARVEX_TEXT("%1 is not a solvent of the table (%2?)."),
-                 {Verbatim(name), Verbatim(names)});
+                 {Verbatim(name), Verbatim(NameList(meant))});
 }
 
-Message ReadAsFormula(std::string_view name, std::string_view read) {
-    return Words(CARVEX_TEXT("%1 is not a solvent of the table: read as the formula %2."),
-                 {Verbatim(name), Verbatim(read)});
+Message ReadAsFormula(std::string_view name, const std::vector<std::string>& meant,
+                      std::string_view read) {
+    if (meant.empty()) {
+        return Words(CARVEX_TEXT("%1 is not a solvent of the table: read as the formula %2."),
+                     {Verbatim(name), Verbatim(read)});
+    }
+    return Words(CARVEX_TEXT("%1 is not a solvent of the table (%2?): read as the formula %3."),
+                 {Verbatim(name), Verbatim(NameList(meant)), Verbatim(read)});
 }
 
 Message FormulasRead(int records, const Message& first) {

@@ -45,8 +45,11 @@ Message ModeNotKnown();
 Message NamedFoundExpected(std::string_view field);
 // "DCM is not a solvent of the table (CH2Cl2?)." with the names it may have meant, if any.
 Message NotASolvent(std::string_view name, const std::vector<std::string>& meant);
-// "NaCl is not a solvent of the table: read as the formula ClNa." (`read`: as rebuilt)
-Message ReadAsFormula(std::string_view name, std::string_view read);
+// "NaCl is not a solvent of the table: read as the formula ClNa." (`read`: as rebuilt), with the
+// names it may have meant: "CH2Cl3 is not a solvent of the table (CH2Cl2, CHCl3?): read as the
+// formula CH2Cl3."
+Message ReadAsFormula(std::string_view name, const std::vector<std::string>& meant,
+                      std::string_view read);
 // "Solvent names of 2 records were read as formulas; first: line 4: ..." (`first`: OnLine)
 Message FormulasRead(int records, const Message& first);
 // "water is not a solvent of the table: water has fields of its own."

@@ -185,23 +185,107 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedRecordCase{"LowerCase", "0 CH4 meoh 1",
                           "meoh is not a solvent of the table (MeOH?)."},
-        RefusedRecordCase{"Formula", "1 CH4 75 25 0 CH3OH",
-                          "CH3OH is not a solvent of the table (MeOH?)."},
         RefusedRecordCase{"FullNameAsSecondSolvent", "1 CH4 75 25 0 none 0 1 0.05 methanol",
                           "methanol is not a solvent of the table (MeOH?)."},
         RefusedRecordCase{"Abbreviation", "1 CH4 75 25 0 DCM",
                           "DCM is not a solvent of the table (CH2Cl2?)."},
         RefusedRecordCase{"LowerCaseFormula", "0 CH4 ch2cl2 1",
                           "ch2cl2 is not a solvent of the table (CH2Cl2?)."},
-        RefusedRecordCase{"CloseToTwoNames", "0 CH4 CH2Cl3 1",
-                          "CH2Cl3 is not a solvent of the table (CH2Cl2, CHCl3?)."},
         RefusedRecordCase{"Water", "0 CH4 water 1",
                           "water is not a solvent of the table: water has fields of its own."},
         RefusedRecordCase{"WaterFormula", "0 CH4 H2O 1",
                           "H2O is not a solvent of the table: water has fields of its own."},
         RefusedRecordCase{"NothingClose", "0 CH4 Xylene 1",
-                          "Xylene is not a solvent of the table."}),
+                          "Xylene is not a solvent of the table."},
+        RefusedRecordCase{"NeitherNameNorFormula", "0 CH4 CH2Xx 1",
+                          "CH2Xx is not a solvent of the table."},
+        // The sample must keep something besides its residue.
+        RefusedRecordCase{"AllOfTheSampleResidue", "0 CH4 residue 100",
+                          "SOLVENT 1: an inert residue is a percentage of the sample below 100; "
+                          "\"100\" is not."},
+        RefusedRecordCase{"ResidueRangePastTheSample", "1 CH4 75 25 0 residue 0 120 10",
+                          "SOLVENT 1 END: an inert residue is a percentage of the sample below "
+                          "100; \"120\" is not."}),
     testing::CaseName{});
+
+struct ComponentRecordCase {
+    const char* name;
+    const char* line;
+    std::vector<std::string> warnings;
+    std::string text;
+};
+
+void PrintTo(const ComponentRecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunBatchComponentTest : public ::testing::TestWithParam<ComponentRecordCase> {};
+
+// Where a solvent stands a record may name a formula or the inert residue; a name of the table
+// wins, and a formula read is said with the record, with the names it may have meant.
+TEST_P(RunBatchComponentTest, ReadsAFormulaOrTheResidueWhereNoNameOfTheTableStands) {
+    const ComponentRecordCase& c = GetParam();
+    BatchHarness run;
+    run.batch(std::string("1\n") + c.line + "\n");
+    ASSERT_EQ(run.events.size(), 1u);
+    ASSERT_TRUE(run.events[0].status.ok()) << run.events[0].status.message().English();
+    EXPECT_EQ(EnglishTexts(run.events[0].warnings), c.warnings);
+    EXPECT_EQ(run.state.results.text(), c.text);
+}
+
+// Whole weights: C 12, H 1, O 16, Cl 35.5.
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunBatchComponentTest,
+    ::testing::Values(
+        // CH4 + CH4O: C2H8O, 48.
+        ComponentRecordCase{
+            "TheFormulaOfATableSolvent",
+            "0 CH4 CH3OH 1",
+            {"CH3OH is not a solvent of the table (MeOH?): read as the formula CH4O."},
+            "mol: CH4 solv1:CH3OH \r\nCH4*1.00CH3OH C, 50.00 H, 16.67 N, 0.00  MW,   48.00."
+            "\r\n\r\n"},
+        // CH4 + CH2Cl3: 16 + 120.5.
+        ComponentRecordCase{
+            "ATypingSlipReadAsAFormulaNamesWhatItMayHaveMeant",
+            "0 CH4 CH2Cl3 1",
+            {"CH2Cl3 is not a solvent of the table (CHCl3?): read as the formula CH2Cl3."},
+            "mol: CH4 solv1:CH2Cl3 \r\nCH4*1.00CH2Cl3 C, 17.58 H, 4.40 N, 0.00  MW,  136.50."
+            "\r\n\r\n"},
+        // CH4 + 0.5 HCl: 16 + 18.25.
+        ComponentRecordCase{
+            "ASalt",
+            "0 CH4 HCl 0.5",
+            {"HCl is not a solvent of the table: read as the formula HCl."},
+            "mol: CH4 solv1:HCl \r\nCH4*0.50HCl C, 35.04 H, 13.14 N, 0.00  MW,   34.25.\r\n\r\n"},
+        // An adduct keeps its multiplier on both parts: 0.5 (HCl + CH4O) = 34.25; C 18, H 6.5.
+        ComponentRecordCase{
+            "AnAdductInParentheses",
+            "0 CH4 HCl.CH3OH 0.5",
+            {"HCl.CH3OH is not a solvent of the table: read as the formula CH5OCl."},
+            "mol: CH4 solv1:(HCl.CH3OH) \r\nCH4*0.50(HCl.CH3OH) C, 35.82 H, 12.94 N, 0.00  MW,  "
+            " 50.25.\r\n\r\n"},
+        // CH4 + CHCl3: 16 + 119.5.
+        ComponentRecordCase{"ANameOfTheTableWins", "0 CH4 CHCl3 1", {},
+                            "mol: CH4 solv1:CHCl3 \r\nCH4*1.00CHCl3 C, 17.71 H, 3.69 N, 0.00  "
+                            "MW,  135.50.\r\n\r\n"},
+        // 20 % of the sample does not burn: every percentage is 0.8 of CH4's, the sample that
+        // holds one mole 20 g.
+        ComponentRecordCase{"AResidue", "0 CH4 Residue 20", {},
+                            "mol: CH4 solv1:residue \r\nCH4 + 20.00 % inert residue C, 60.00 H, "
+                            "20.00 N, 0.00  MW,   20.00.\r\n\r\n"}),
+    testing::CaseName{});
+
+TEST(RunBatchTest, SolventNamesReadAsFormulasAreCountedOnce) {
+    BatchHarness run;
+    run.batch("3\n0 CH4 MeOH 1\n0 CH4 HCl 1 CH3OH 1\n0 CH4 HCl 1\n");
+    EXPECT_EQ(run.summary.formulaRecords, 2);
+    EXPECT_EQ(FormulasReadNotice(run.summary),
+              "Solvent names of 2 records were read as formulas; first: line 3: HCl is not a "
+              "solvent of the table: read as the formula HCl.");
+    BatchHarness quiet;
+    quiet.batch("1\n0 CH4 MeOH 1\n");
+    EXPECT_FALSE(FormulasReadNotice(quiet.summary).has_value());
+}
 
 // A byte-order mark some editors write before the count is no part of it.
 TEST(RunBatchTest, AByteOrderMarkBeforeTheCountIsSkipped) {
@@ -239,8 +323,6 @@ INSTANTIATE_TEST_SUITE_P(
                           "A formula cannot hold blanks in a batch file: \"C6H6*0.5 H2O\"."},
         RefusedRecordCase{"AfterTheDot", "0 C6H6\xC2\xB7 H2O none 0 none 0 0",
                           "A formula cannot hold blanks in a batch file: \"C6H6\xC2\xB7 H2O\"."},
-        RefusedRecordCase{"ASolventNameIsNoPartOfTheFormula", "0 C6H6 CH3OH 1",
-                          "CH3OH is not a solvent of the table (MeOH?)."},
         RefusedRecordCase{"ANumberIsNoPartOfTheFormula", "1 CH4 75 x 0",
                           "FOUND H: \"x\" is not a number."}),
     testing::CaseName{});
