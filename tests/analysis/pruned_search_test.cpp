@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -291,7 +292,8 @@ std::vector<KeptCandidates::Entry> EveryCandidate(const PreparedSearch& prepared
 
 // Random compounds, solvents, found values, ranges and options, many of them built to be hard
 // (a compound of a solvent's composition, two solvents of one formula, found values of a grid
-// point exactly, no nitrogen with nitrogen found), through the bounds at every grid size; ranked
+// point exactly, no nitrogen with nitrogen found, a salt, an inert residue up to nearly all of
+// the sample), through the bounds at every grid size; ranked
 // as the candidate list ranks them or, a third of them, by their misfit against a random scatter
 // as the verdict does, whose score is the verdict's own misfit of the mixture, bit for bit.
 TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
@@ -302,6 +304,7 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
     auto chance = [&](double p) { return uniform(0, 1) < p; };
     const std::vector<double> steps = {1.0,       0.5,  0.25, 0.2,  0.125, 0.1,
                                        1.0 / 3.0, 0.07, 0.05, 0.03, 0.01};
+    const std::vector<double> residueSteps = {5.0, 1.0, 0.5, 0.25, 0.1, 0.05};
     int scoredFewer = 0;
     for (int trial = 0; trial < 20000; ++trial) {
         // Every 2,000th problem searches a grid of some ten million candidates.
@@ -332,7 +335,24 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
         if (p.compound.counts[0] + p.compound.counts[1] <= 0) {
             p.compound.counts[0] = 1;
         }
+        // A formula of a salt (no C, H or N) in one slot now and then, an inert residue in
+        // another, searched in percent of the sample.
+        if (chance(0.1)) {
+            std::fill_n(p.compound.solvents[1].counts.begin(), 3, 0.0);
+        }
+        const int residueSlot = chance(0.3) ? static_cast<int>(random() % 2) : -1;
+        if (residueSlot >= 0) {
+            p.compound.solventsInUse = 2;
+            p.compound.solvents[static_cast<std::size_t>(residueSlot)] = {};
+            p.compound.solvents[static_cast<std::size_t>(residueSlot)].residue = true;
+        }
         for (std::size_t axis = 0; axis < 3; ++axis) {
+            if (static_cast<int>(axis) == residueSlot) {
+                const double step = large ? 0.005 : residueSteps[random() % residueSteps.size()];
+                p.ranges[axis] = {chance(0.7) ? 0.0 : std::floor(uniform(0, 10)),
+                                  chance(0.05) ? 99.9 : uniform(0, 30), step};
+                continue;
+            }
             const double step = large ? 0.01 : steps[random() % steps.size()];
             // A negative INIT (which requests refuse) leaves the search its safe bound only.
             const double init = chance(0.7)   ? 0.0
@@ -348,7 +368,9 @@ TEST(SearchByBoundsTest, AgreesWithEveryCandidateOnRandomProblems) {
         p.options.minimizeErrorSum = chance(0.5);
         p.options.showBestThree = chance(0.7) ? 3 : 1;
         if (chance(0.6)) {
-            p.foundFrom(uniform(0, 2), uniform(0, 1), uniform(0, 2), chance(0.5) ? 2 : -1);
+            const double a1 = residueSlot == 0 ? uniform(0, 20) : uniform(0, 2);
+            const double a2 = residueSlot == 1 ? uniform(0, 20) : uniform(0, 1);
+            p.foundFrom(a1, a2, uniform(0, 2), chance(0.5) ? 2 : -1);
             p.compound.found[2] += chance(0.1) ? uniform(0, 1) : 0.0;
         } else {
             p.compound.found[0] = uniform(0, 80);
