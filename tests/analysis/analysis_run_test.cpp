@@ -59,6 +59,34 @@ std::string Joined(const std::vector<std::string>& reports) {
     return text;
 }
 
+// A typed formula takes a solvent's place; one that does not read refuses the run by name, and
+// the residue's amount must leave some of the sample.
+TEST(AnalysisRunTest, ATypedFormulaThatDoesNotReadRefusesTheRunByName) {
+    PageRun r;
+    r.inputs.formulaInput = "CH4";
+    r.inputs.ratioText = {"0.5", "", ""};
+    r.inputs.solvent1Choice = SolventChoice::Formula("HCl");
+    const RunOutcome read = r.run(AnalysisMode::kCalculation);
+    ASSERT_TRUE(read.status.ok()) << read.status.message();
+    // CH4 + 0.5 HCl, whole weights: 16 + 18.25.
+    EXPECT_EQ(Joined(read.reports),
+              "mol: CH4 solv1:HCl \r\nCH4*0.50HCl C, 35.04 H, 13.14 N, 0.00  MW,   34.25.\r\n\r\n");
+    r.inputs.solvent1Choice = SolventChoice::Formula("HCk");
+    const AnalysisResult refused = r.analyse(AnalysisMode::kCalculation);
+    EXPECT_EQ(refused.status.kind(), FailureKind::kFormula);
+    EXPECT_EQ(refused.status.message().English().rfind(
+                  "The formula of the solvent HCk cannot be read: ", 0),
+              0u)
+        << refused.status.message();
+    r.inputs.solvent1Choice = SolventChoice::Residue();
+    r.inputs.ratioText = {"100", "", ""};
+    const RequestReading all = ReadRequest(r.inputs, AnalysisMode::kCalculation, RunOrigin::kPage);
+    EXPECT_EQ(all.status.message(),
+              "SOLVENT 1: an inert residue is a percentage of the sample below 100; \"100\" is "
+              "not.");
+    EXPECT_EQ(all.fieldAtFault, (InputField{InputField::Kind::kRatio, 0, 0}));
+}
+
 TEST(AnalysisRunTest, UntouchedRangeFindsTheGridAmount) {
     PageRun r;
     r.inputs.formulaInput = "CH4";

@@ -647,5 +647,131 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.25 CH2Cl2 (largest error 0.28 %, weight < 1 %) is within it."}),
     testing::CaseName{});
 
+// Beyond solvents: a salt, a base's salt, grease or a residue that does not burn, as a chemist
+// with a failed analysis offers them beside water.
+struct ImpurityCase {
+    const char* name;
+    const char* truth;      // the sample as a formula
+    double residuePercent;  // of the sample that does not burn, in the truth
+    std::array<double, 3> noise;
+    SolventChoice offered;
+    std::array<const char*, 3> range;
+    bool water;
+    const char* pick;           // the verdict's description of the pick, with its range
+    const char* sentenceStart;  // empty where no sentence is written
+};
+
+void PrintTo(const ImpurityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ImpurityVerdictTest : public ::testing::TestWithParam<ImpurityCase> {};
+
+TEST_P(ImpurityVerdictTest, PicksTheImpurityWithItsRangeAndSaysWhatIsPrinted) {
+    const ImpurityCase& c = GetParam();
+    const ShippedLab lab;
+    const std::array<double, 3> truth = lab.calculated(c.truth);
+    PageInputs in;
+    in.formulaInput = "C20H25N3O";
+    for (std::size_t k = 0; k < 3; ++k) {
+        in.foundText[k] = FormatFixed(truth[k] * (1.0 - c.residuePercent / 100.0) + c.noise[k], 2);
+    }
+    in.solvent1Choice = c.offered;
+    in.estimationWater = c.water;
+    in.rangeText = {{{c.range[0], c.range[1], c.range[2]}, {}, {"0", "1", "0.05"}}};
+    const RequestReading reading = ReadRequest(in, AnalysisMode::kEstimation, RunOrigin::kPage);
+    ASSERT_TRUE(reading.status.ok()) << reading.status.message();
+    const FitExplanation fit = ExplainFit(reading.request, lab.elements, lab.solvents, lab.options);
+    ASSERT_TRUE(fit.status.ok()) << fit.status.message();
+    ASSERT_FALSE(fit.explanations.empty());
+    EXPECT_EQ(fit.explanations.front().description.English(), c.pick) << fit.verdict;
+    EXPECT_EQ(fit.sentence.substr(0, std::string(c.sentenceStart).size()), c.sentenceStart);
+    const bool saysNoSentence =
+        std::any_of(fit.warnings.begin(), fit.warnings.end(), [](const Message& warning) {
+            return warning.English().find("journals print no analysis calculated with one") !=
+                   std::string::npos;
+        });
+    EXPECT_EQ(saysNoSentence, fit.sentence.empty()) << fit.sentence;
+}
+
+// C20H25N3O, M 323.44 (C 74.27, H 7.79, N 12.99). The ranges are worked by hand from the
+// slopes of the percentages at the pick: the misfit Σ((Δp/0.25)²) grows by 2 at
+//   0.5 NaCl:             Σ(dp/da)² = 132.7, |Δa| = 0.031: 0.48–0.52 in steps of 0.02;
+//   0.25 Et3N·HCl:        Σ(dp/da)² = 60.9,  |Δa| = 0.045: 0.22–0.28 in steps of 0.02, which
+//                         miss 0.25: the pick is 0.26, its sentence says so;
+//   0.3 C2H6OSi (grease): Σ(dp/da)² = 77.4,  |Δa| = 0.040: 0.27–0.33 in steps of 0.03;
+//   0.5 H2O:              Σ(dp/da)² = 15.8,  |Δa| = 0.089: 0.45–0.55 in steps of 0.05;
+//   2 % residue:          Σ(p/100)² = 0.575,  |Δr| = 0.47: 1.60–2.40 in steps of 0.1;
+//   C found 0.155 low besides: the least misfit at 2 + 100 × 0.155 × 74.27 / 5746 = 2.20,
+//   1.73 to 2.67: 1.80–2.60.
+INSTANTIATE_TEST_SUITE_P(Table, ImpurityVerdictTest,
+                         ::testing::Values(ImpurityCase{"SodiumChloride",
+                                                        "C20H25N3O*0.5NaCl",
+                                                        0,
+                                                        {0, 0, 0},
+                                                        SolventChoice::Formula("NaCl"),
+                                                        {"0", "1", "0.02"},
+                                                        true,
+                                                        "0.50 NaCl (0.48\xE2\x80\x93"
+                                                        "0.52)",
+                                                        "Anal. Calcd for C20H25N3O\xC2\xB7"
+                                                        "0.5NaCl: C, 68.12; H, 7.15; N, 11.92."},
+                                           ImpurityCase{"TriethylamineHydrochloride",
+                                                        "C20H25N3O*0.25C6H16ClN",
+                                                        0,
+                                                        {0, 0, 0},
+                                                        SolventChoice::Formula("C6H16ClN"),
+                                                        {"0", "1", "0.02"},
+                                                        true,
+                                                        "0.26 C6H16ClN (0.22\xE2\x80\x93"
+                                                        "0.28)",
+                                                        "Anal. Calcd for C20H25N3O\xC2\xB7"
+                                                        "0.26C6H16ClN:"},
+                                           ImpurityCase{"SiliconeGrease",
+                                                        "C20H25N3O*0.3C2H6OSi",
+                                                        0,
+                                                        {0, 0, 0},
+                                                        SolventChoice::Formula("C2H6OSi"),
+                                                        {"0", "1", "0.03"},
+                                                        true,
+                                                        "0.30 C2H6OSi (0.27\xE2\x80\x93"
+                                                        "0.33)",
+                                                        "Anal. Calcd for C20H25N3O\xC2\xB7"
+                                                        "0.3C2H6OSi:"},
+                                           ImpurityCase{"SilicaExact",
+                                                        "C20H25N3O",
+                                                        2,
+                                                        {0, 0, 0},
+                                                        SolventChoice::Residue(),
+                                                        {"0", "5", "0.1"},
+                                                        true,
+                                                        "2.00 % inert residue (1.60\xE2\x80\x93"
+                                                        "2.40)",
+                                                        ""},
+                                           ImpurityCase{"SilicaWithCarbonLow",
+                                                        "C20H25N3O",
+                                                        2,
+                                                        {-0.155, 0, 0},
+                                                        SolventChoice::Residue(),
+                                                        {"0", "5", "0.1"},
+                                                        true,
+                                                        "2.20 % inert residue (1.80\xE2\x80\x93"
+                                                        "2.60)",
+                                                        ""},
+                                           // A hydrate with a residue offered: water explains it,
+                                           // and the sentence is written.
+                                           ImpurityCase{"HydrateWithAResidueOffered",
+                                                        "C20H25N3O*0.5H2O",
+                                                        0,
+                                                        {0, 0, 0},
+                                                        SolventChoice::Residue(),
+                                                        {"0", "5", "0.1"},
+                                                        true,
+                                                        "0.50 H2O (0.45\xE2\x80\x93"
+                                                        "0.55)",
+                                                        "Anal. Calcd for C20H25N3O\xC2\xB7"
+                                                        "0.5H2O:"}),
+                         testing::CaseName{});
+
 }  // namespace
 }  // namespace carvex
