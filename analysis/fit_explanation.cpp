@@ -13,6 +13,7 @@
 #include "analysis/solvent_range.h"
 #include "analysis/solvent_search.h"
 #include "core/text/fit_messages.h"
+#include "core/text/number_text.h"
 
 namespace carvex {
 namespace {
@@ -43,14 +44,6 @@ bool IsResidue(const AnalysisRequest& request, int component) {
            request.solvents[static_cast<std::size_t>(component)].residue();
 }
 
-// "0.25 CH2Cl2", "2.10 % inert residue".
-std::string AmountAndName(const AnalysisRequest& request, const SolventTable& solvents,
-                          int component, double amount) {
-    return IsResidue(request, component)
-               ? ResidueText(amount)
-               : AmountText(amount) + " " + TableNameOf(request, solvents, component);
-}
-
 // A component of the full request with its amount.
 struct ComponentAmount {
     int component;
@@ -69,21 +62,38 @@ std::vector<ComponentAmount> AmountsOf(const AnalysisRequest& request,
     return parts;
 }
 
+// "0.25 CH2Cl2", "2.10 % inert residue".
+Message AmountAndName(const AnalysisRequest& request, const SolventTable& solvents, int component,
+                      double amount) {
+    return IsResidue(request, component)
+               ? messages::ResidueAmount(FormatFixed(amount, 2))
+               : Message::Verbatim(AmountText(amount) + " " +
+                                   TableNameOf(request, solvents, component));
+}
+
+// A component as the warnings name it: its name, or "inert residue".
+Message ComponentNamed(const AnalysisRequest& request, const SolventTable& solvents,
+                       int component) {
+    return IsResidue(request, component)
+               ? messages::InertResidue()
+               : Message::Verbatim(TableNameOf(request, solvents, component));
+}
+
 // "0.25 CH2Cl2 + 0.50 H2O"; with the ranges of the amounts when known: "1.00 CH2Cl2
 // (0.85–1.15)".
 Message Describe(const AnalysisRequest& request, const std::vector<ComponentAmount>& parts,
                  const SolventTable& solvents, const std::vector<AmountRange>& ranges = {}) {
-    std::string text;
+    std::optional<Message> text;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        text += (text.empty() ? "" : " + ") +
-                AmountAndName(request, solvents, parts[i].component, parts[i].amount);
+        Message part = AmountAndName(request, solvents, parts[i].component, parts[i].amount);
         // A range of one grid point says nothing the amount does not.
         if (i < ranges.size() && ranges[i].low != ranges[i].high) {
-            text +=
-                " (" + AmountText(ranges[i].low) + kRangeDash + AmountText(ranges[i].high) + ")";
+            part = messages::WithRange(
+                part, AmountText(ranges[i].low) + kRangeDash + AmountText(ranges[i].high));
         }
+        text = text ? messages::PartsJoined(*text, part) : part;
     }
-    return text.empty() ? messages::FormulaAlone() : Message::Verbatim(std::move(text));
+    return text ? *text : messages::FormulaAlone();
 }
 
 double UnroundedLargestError(const Compound& compound, const Evaluation& best) {
@@ -95,7 +105,7 @@ std::vector<Message> RangeWarnings(const AnalysisRequest& request, const Explana
                                    const SolventTable& solvents) {
     std::vector<Message> warnings;
     for (const AmountRange& range : pick.ranges) {
-        const std::string name = TableNameOf(request, solvents, range.component);
+        const Message name = ComponentNamed(request, solvents, range.component);
         if (range.reachesEnd) {
             warnings.push_back(messages::FittingAmountsAtRangeEdge(name, "END"));
         }
@@ -420,7 +430,8 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
         return p.amount != 0.0 && IsResidue(request, p.component);
     });
     if (residue != picked.end()) {
-        fit.warnings.push_back(messages::NoSentenceForResidue(ResidueText(residue->amount)));
+        fit.warnings.push_back(messages::NoSentenceForResidue(
+            messages::ResidueAmount(FormatFixed(residue->amount, 2))));
     } else {
         fit.sentence = JournalSentence(fit.journal, pickRequest, pick.best, elements, solvents,
                                        options.ignoresCase());

@@ -74,22 +74,38 @@ Message FormulaAlone() {
     return Words(CARVEX_TEXT("the formula alone"));
 }
 
+Message InertResidue() {
+    return Words(CARVEX_TEXT("inert residue"));
+}
+
+Message ResidueAmount(std::string_view amount) {
+    return Words(CARVEX_TEXT("%1 % inert residue"), {Verbatim(amount)});
+}
+
+Message PartsJoined(const Message& first, const Message& next) {
+    return Words(CARVEX_TEXT("%1 + %2"), {first, next});
+}
+
+Message WithRange(const Message& amount, std::string_view range) {
+    return Words(CARVEX_TEXT("%1 (%2)"), {amount, Verbatim(range)});
+}
+
 Message FitSettingsInForce(std::string_view journal, double tolerance, std::string_view scatter) {
     return Words(CARVEX_TEXT("%1 sentence; tolerance %2; analyser scatter %3 %."),
                  {Verbatim(journal), Percent(tolerance), Verbatim(scatter)});
 }
 
-Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge) {
+Message FittingAmountsAtRangeEdge(const Message& component, std::string_view edge) {
     return Words(CARVEX_TEXT("The %1 amounts that fit about as well reach the %2 of its range; "
                              "widen the range."),
-                 {Verbatim(component), Verbatim(edge)});
+                 {component, Verbatim(edge)});
 }
 
-Message NoSentenceForResidue(std::string_view residue) {
+Message NoSentenceForResidue(const Message& residue) {
     return Words(CARVEX_TEXT("The best explanation assumes %1: journals print no analysis "
                              "calculated with one, so no sentence is written; report the residue "
                              "found (ash, ICP) beside the analysis."),
-                 {Verbatim(residue)});
+                 {residue});
 }
 
 Message NoFitToMap() {

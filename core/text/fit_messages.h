@@ -29,6 +29,14 @@ Message Weighed(const Message& description, double largestError, double weight);
 std::string WeightText(double weight);
 // "the formula alone"
 Message FormulaAlone();
+// "inert residue": a component that does not burn, its amount a percentage of the sample.
+Message InertResidue();
+// "2.10 % inert residue" (`amount`: "2.10")
+Message ResidueAmount(std::string_view amount);
+// "0.25 CH2Cl2 + 2.10 % inert residue": the parts of an explanation.
+Message PartsJoined(const Message& first, const Message& next);
+// "2.10 % inert residue (1.60–2.40)": an amount with the range that fits about as well.
+Message WithRange(const Message& amount, std::string_view range);
 // Why the candidate list's first and the verdict's pick differ: "The candidate list ranks by the
 // largest error and puts 1.00 CH2Cl2 + 1.00 H2O first; the verdict weighs the errors against
 // the analyser's scatter, with a cost for each component."
@@ -36,10 +44,10 @@ Message ListRanksOtherwise(bool byErrorSum, const Message& listFirst);
 // "ACS sentence; tolerance 0.40 %; analyser scatter C 0.25, H 0.25, N 0.25, S 0.25 %."
 Message FitSettingsInForce(std::string_view journal, double tolerance, std::string_view scatter);
 // "The H2O amounts that fit about as well reach the END of its range; widen the range."
-Message FittingAmountsAtRangeEdge(std::string_view component, std::string_view edge);
+Message FittingAmountsAtRangeEdge(const Message& component, std::string_view edge);
 // "The best explanation assumes 2.10 % inert residue: journals print no analysis calculated
 // with one, so no sentence is written; report the residue found (ash, ICP) beside the analysis."
-Message NoSentenceForResidue(std::string_view residue);
+Message NoSentenceForResidue(const Message& residue);
 // "No fit to map: press GO on ESTIMATION first."
 Message NoFitToMap();
 // "The fit map needs two components: two solvents, or a solvent and water."
