@@ -22,7 +22,7 @@ inline constexpr int kUnitGrams = 0;
 
 // One field of the pages, for saying which one a refusal is about.
 struct InputField {
-    enum class Kind { kNone, kFormula, kFound, kRange, kRatio, kWeight };
+    enum class Kind { kNone, kFormula, kFound, kRange, kRatio, kWeight, kSolvent };
     Kind kind = Kind::kNone;
     int component = 0;  // kFoundC..kFoundOthers, or solvent 1, solvent 2, water
     int part = 0;       // kRangeInit, kRangeEnd or kRangeStep of a range

@@ -1199,5 +1199,89 @@ Save the table without them?</source>
         <source>The formula is longer than %1 characters: no journal prints one so long.</source>
         <translation>組成式が %1 文字を超えています。そのように長い組成式を載せる学術誌はありません。</translation>
     </message>
+    <message>
+        <source>%1: inert residue; its amounts are percentages of the sample.</source>
+        <translation>%1: 不燃性残渣。量は試料に対する質量百分率です。</translation>
+    </message>
+    <message>
+        <source>%1: an inert residue is a percentage of the sample below 100; &quot;%2&quot; is not.</source>
+        <translation>%1: 不燃性残渣は試料の 100 % 未満の百分率です。「%2」は該当しません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a solvent of the table: read as the formula %2.</source>
+        <translation>%1は溶媒の表にありません。組成式 %2 として読みました。</translation>
+    </message>
+    <message>
+        <source>%1 is not a solvent of the table (%2?): read as the formula %3.</source>
+        <translation>%1は溶媒の表にありません（%2?）。組成式 %3 として読みました。</translation>
+    </message>
+    <message>
+        <source>Solvent names of %1 records were read as formulas; first: %2</source>
+        <translation>%1 件のレコードの溶媒名を組成式として読みました。最初: %2</translation>
+    </message>
+    <message>
+        <source>sodium chloride</source>
+        <translation>塩化ナトリウム</translation>
+    </message>
+    <message>
+        <source>sodium bromide</source>
+        <translation>臭化ナトリウム</translation>
+    </message>
+    <message>
+        <source>potassium bromide</source>
+        <translation>臭化カリウム</translation>
+    </message>
+    <message>
+        <source>ammonium chloride</source>
+        <translation>塩化アンモニウム</translation>
+    </message>
+    <message>
+        <source>sodium sulfate</source>
+        <translation>硫酸ナトリウム</translation>
+    </message>
+    <message>
+        <source>magnesium sulfate</source>
+        <translation>硫酸マグネシウム</translation>
+    </message>
+    <message>
+        <source>potassium carbonate</source>
+        <translation>炭酸カリウム</translation>
+    </message>
+    <message>
+        <source>triethylamine hydrochloride</source>
+        <translation>トリエチルアミン塩酸塩</translation>
+    </message>
+    <message>
+        <source>triethylamine</source>
+        <translation>トリエチルアミン</translation>
+    </message>
+    <message>
+        <source>silicone grease, per repeat unit</source>
+        <translation>シリコーングリース（繰り返し単位あたり）</translation>
+    </message>
+    <message>
+        <source>triphenylphosphine oxide</source>
+        <translation>トリフェニルホスフィンオキシド</translation>
+    </message>
+    <message>
+        <source>triphenylphosphine</source>
+        <translation>トリフェニルホスフィン</translation>
+    </message>
+    <message>
+        <source>inert residue</source>
+        <translation>不燃性残渣</translation>
+    </message>
+    <message>
+        <source>%1 % inert residue</source>
+        <translation>不燃性残渣 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>The best explanation assumes %1: journals print no analysis calculated with one, so no sentence is written; report the residue found (ash, ICP) beside the analysis.</source>
+        <translation>最もよい説明は%1を仮定しています。論文誌はこれを含めて計算した分析値を掲載しないため、文は作りません。残渣の実測値（灰分、ICP）を分析値とあわせて報告してください。</translation>
+    </message>
 </context>
 </TS>

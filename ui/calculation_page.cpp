@@ -12,8 +12,9 @@ CalculationPage::CalculationPage(ProgramState& state, DialogService& dialogs, Ba
     : TabPage(state, dialogs, work, parent), m_ui(std::make_unique<Ui::CalculationPage>()) {
     m_ui->setupUi(this);
     m_ui->formLayout->setStretchFactor(m_ui->resultGroup, 1);
-    m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo,  m_ui->waterCheck,
-                  m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading, m_ui->pageScroll};
+    m_controls = {m_ui->formulaEdit,    m_ui->solvent1Combo, m_ui->solvent2Combo,
+                  m_ui->waterCheck,     m_ui->resultEdit,    m_ui->goButton,
+                  m_ui->formulaReading, m_ui->pageScroll,    m_ui->componentReading};
     const PageInputs& inputs = state.inputs;
     m_ui->formulaEdit->setText(QString::fromStdString(inputs.formulaInput));
     m_ui->solvent1RatioEdit->setText(QString::fromStdString(inputs.ratioText[0]));

@@ -43,8 +43,9 @@ EstimationPage::EstimationPage(ProgramState& state, DialogService& dialogs, Back
     : TabPage(state, dialogs, work, parent), m_ui(std::make_unique<Ui::EstimationPage>()) {
     m_ui->setupUi(this);
     m_ui->formLayout->setStretchFactor(m_ui->resultGroup, 1);
-    m_controls = {m_ui->formulaEdit, m_ui->solvent1Combo, m_ui->solvent2Combo,  m_ui->waterCheck,
-                  m_ui->resultEdit,  m_ui->goButton,      m_ui->formulaReading, m_ui->pageScroll};
+    m_controls = {m_ui->formulaEdit,    m_ui->solvent1Combo, m_ui->solvent2Combo,
+                  m_ui->waterCheck,     m_ui->resultEdit,    m_ui->goButton,
+                  m_ui->formulaReading, m_ui->pageScroll,    m_ui->componentReading};
     const PageInputs& inputs = state.inputs;
     m_ui->formulaEdit->setText(QString::fromStdString(inputs.formulaInput));
     const FoundFields found = FoundFieldsOf(*m_ui);
@@ -132,7 +133,8 @@ void EstimationPage::showVerdict() {
     ui.fitSettingsLine->setText(settings);
     ui.journalSentence->setText(sentence);
     ui.fitPanel->setVisible(m_fit.has_value());
-    ui.copySentenceButton->setVisible(m_fit.has_value());
+    // No sentence is written for a pick that journals do not print (the verdict says why).
+    ui.copySentenceButton->setVisible(m_fit && !m_fit->sentence.empty());
     ui.fitMapButton->setEnabled(m_fit && m_fit->components.size() >= 2);
 }
 
@@ -152,7 +154,7 @@ bool EstimationPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EstimationPage::copySentence() {
-    if (m_fit) {
+    if (m_fit && !m_fit->sentence.empty()) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(m_fit->sentence));
     }
 }

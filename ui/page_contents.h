@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "core/chemistry/solvent_choice.h"
+
 namespace carvex {
 
 // What a tab page shows that travels with the user between the pages.
 struct PageContents {
     std::string formula;  // at most 255 bytes
-    int solvent1 = 0;     // rows of the solvent lists; 0 is no solvent
-    int solvent2 = 0;
+    // What the solvent lists choose: rows of the table (0 is no solvent), formulas, the residue.
+    SolventChoice solvent1;
+    SolventChoice solvent2;
     bool water = false;  // the Water box
 };
 

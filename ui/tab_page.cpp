@@ -18,6 +18,7 @@
 #include "program/go_outcome.h"
 #include "program/go_run.h"
 #include "ui/background_work.h"
+#include "ui/component_list.h"
 #include "ui/delete_selection.h"
 #include "ui/dialog_service.h"
 #include "ui/result_box.h"
@@ -45,8 +46,16 @@ void TabPage::go() {
     runAnalysis();
 }
 
+std::vector<TabPage::LimitedField> TabPage::everyLimitedField() const {
+    std::vector<LimitedField> fields = limitedFields();
+    for (QComboBox* list : {controls().solvent1, controls().solvent2}) {
+        fields.push_back({list->lineEdit(), kMaxFormulaLength});
+    }
+    return fields;
+}
+
 std::optional<TabPage::LimitedField> TabPage::fieldPastItsLimit() const {
-    for (const LimitedField& limited : limitedFields()) {
+    for (const LimitedField& limited : everyLimitedField()) {
         if (FieldText(*limited.field).size() > limited.limit) {
             return limited;
         }
@@ -60,6 +69,11 @@ void TabPage::letResultsTakeTheRoom() {
 }
 
 void TabPage::connectGo() {
+    // Editable before the connections, so that their texts' fields take part.
+    for (QComboBox* list : {controls().solvent1, controls().solvent2}) {
+        MakeComponentList(*list);
+        connect(list, &QComboBox::currentTextChanged, this, &TabPage::refreshReading);
+    }
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         connect(field, &QLineEdit::returnPressed, this, &TabPage::go);
         field->installEventFilter(this);
@@ -76,7 +90,7 @@ void TabPage::connectGo() {
     }
     connect(controls().go, &QPushButton::clicked, this, &TabPage::go);
     // A text past its field's limit (a long paste) is said at once, not cut.
-    for (const LimitedField& limited : limitedFields()) {
+    for (const LimitedField& limited : everyLimitedField()) {
         connect(limited.field, &QLineEdit::textChanged, this, [this, limited] {
             if (FieldText(*limited.field).size() > limited.limit) {
                 Q_EMIT said(Shown(messages::LongerThanTheField(
@@ -105,11 +119,12 @@ bool TabPage::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // Enter presses GO from every control that does not use it itself: the Water box and the
-    // solvent lists (while closed) too.
+    // closed lists too (an editable list's text field presses it itself).
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const auto* list = qobject_cast<QComboBox*>(watched);
     if (enter && event->type() == QEvent::KeyPress &&
         (qobject_cast<QCheckBox*>(watched) != nullptr ||
-         qobject_cast<QComboBox*>(watched) != nullptr)) {
+         (list != nullptr && !list->isEditable()))) {
         go();
         return true;
     }
@@ -123,7 +138,14 @@ bool TabPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QLineEdit* TabPage::fieldAt(const InputField& field) const {
-    return field.kind == InputField::Kind::kFormula ? controls().formula : fieldFor(field);
+    switch (field.kind) {
+        case InputField::Kind::kFormula:
+            return controls().formula;
+        case InputField::Kind::kSolvent:
+            return (field.component == 0 ? controls().solvent1 : controls().solvent2)->lineEdit();
+        default:
+            return fieldFor(field);
+    }
 }
 
 void TabPage::focusAtFault(QLineEdit* field) {
@@ -152,14 +174,26 @@ void TabPage::bringIntoView(const QWidget& first, const QWidget* last) {
 }
 
 void TabPage::refreshReading() {
-    controls().reading->setText(QString::fromStdString(FormulaReadingLine(
-        formulaText(), m_state.elements, m_state.options.ignoresCase(), WindowTranslator())));
+    const bool ignoreCase = m_state.options.ignoresCase();
+    controls().reading->setText(QString::fromStdString(
+        FormulaReadingLine(formulaText(), m_state.elements, ignoreCase, WindowTranslator())));
+    QStringList lines;
+    for (const auto& [list, field] : {std::pair{controls().solvent1, "SOLVENT 1"},
+                                      std::pair{controls().solvent2, "SOLVENT 2"}}) {
+        const Message line = ComponentReading(field, ChoiceIn(*list, m_state.solvents),
+                                              m_state.elements, ignoreCase, WindowTranslator());
+        if (!line.empty()) {
+            lines << Shown(line);
+        }
+    }
+    controls().componentReading->setText(lines.join(QLatin1Char('\n')));
+    controls().componentReading->setVisible(!lines.isEmpty());
 }
 
 PageContents TabPage::contents() const {
     const SharedControls& c = controls();
-    return {formulaText(), c.solvent1->currentIndex(), c.solvent2->currentIndex(),
-            c.water->isChecked()};
+    return {formulaText(), ChoiceIn(*c.solvent1, m_state.solvents),
+            ChoiceIn(*c.solvent2, m_state.solvents), c.water->isChecked()};
 }
 
 void TabPage::setContents(const PageContents& contents) {
@@ -168,18 +202,14 @@ void TabPage::setContents(const PageContents& contents) {
     if (formulaText() != contents.formula) {
         c.formula->setText(QString::fromStdString(contents.formula));
     }
-    c.solvent1->setCurrentIndex(contents.solvent1);
-    c.solvent2->setCurrentIndex(contents.solvent2);
+    ShowChoice(*c.solvent1, contents.solvent1);
+    ShowChoice(*c.solvent2, contents.solvent2);
     c.water->setChecked(contents.water);
 }
 
 void TabPage::fillSolventLists(const SolventTable& solvents) {
     for (QComboBox* box : {controls().solvent1, controls().solvent2}) {
-        box->clear();
-        for (const Solvent& solvent : solvents.solvents) {
-            box->addItem(QString::fromStdString(solvent.name));
-        }
-        box->setCurrentIndex(0);
+        FillComponentList(*box, solvents);
     }
 }
 
@@ -196,8 +226,8 @@ std::string TabPage::FieldText(const QLineEdit& field) {
 void TabPage::readSharedInputs() {
     controls().result->takeUserEdits(m_state.results);
     m_state.inputs.formulaInput = formulaText();
-    m_state.inputs.solvent1Choice = controls().solvent1->currentIndex();
-    m_state.inputs.solvent2Choice = controls().solvent2->currentIndex();
+    m_state.inputs.solvent1Choice = ChoiceIn(*controls().solvent1, m_state.solvents);
+    m_state.inputs.solvent2Choice = ChoiceIn(*controls().solvent2, m_state.solvents);
 }
 
 Status TabPage::analyse(AnalysisMode mode) {

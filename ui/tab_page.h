@@ -34,6 +34,8 @@ struct SharedControls {
     QPushButton* go = nullptr;
     QLabel* reading = nullptr;      // how the formula reads, under the field
     QScrollArea* scroll = nullptr;  // the page's fields and results, above GO
+    // How formulas typed or chosen for the solvents read, under the solvent lists.
+    QLabel* componentReading = nullptr;
 };
 
 // One tab page: its GO runs the analysis of its mode; Enter in any single-line field presses GO.
@@ -52,10 +54,12 @@ class TabPage : public QWidget {
     // and before GO.
     virtual void takeResultBox(ResultBox& box) = 0;
 
-    // Lists the solvents in both solvent boxes and chooses the first (no solvent).
+    // Lists the solvents, the common impurities and the inert residue in both solvent boxes and
+    // chooses the first (no solvent).
     void fillSolventLists(const SolventTable& solvents);
     std::string formulaText() const;
-    // Reads the formula field again, after a change of the tables or the letter-case option.
+    // Reads the formula field and the solvent lists again, after a change of the tables or the
+    // letter-case option.
     void refreshReading();
 
   public Q_SLOTS:
@@ -78,6 +82,8 @@ class TabPage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The first field whose text is past its limit, or none.
     std::optional<LimitedField> fieldPastItsLimit() const;
+    // The page's limited fields and the solvent lists' texts, which may hold formulas.
+    std::vector<LimitedField> everyLimitedField() const;
     // Records this page's inputs and runs its analysis.
     virtual void runAnalysis() = 0;
     // This page's field for a field of the inputs; null when the page has none.

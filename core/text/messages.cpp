@@ -66,6 +66,15 @@ Message NegativeAmount(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: \"%2\" is negative."), {Verbatim(field), Verbatim(text)});
 }
 
+Message ComponentReadAs(std::string_view field, std::string_view line) {
+    return Words(CARVEX_TEXT("%1: %2"), {Verbatim(field), Verbatim(line)});
+}
+
+Message ResidueAmountsInPercent(std::string_view field) {
+    return Words(CARVEX_TEXT("%1: inert residue; its amounts are percentages of the sample."),
+                 {Verbatim(field)});
+}
+
 Message ResidueNotBelowAll(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: an inert residue is a percentage of the sample below 100; "
                              "\"%2\" is not."),

@@ -43,6 +43,11 @@ Message TooFewFoundValues();
 Message LongerThanTheField(std::string_view field, std::size_t limit);
 // "SOLVENT 1 INIT: \"-0.1\" is negative."
 Message NegativeAmount(std::string_view field, std::string_view text);
+// "SOLVENT 1: ClNa  MW 58.44": how the formula typed for a solvent reads (`line`, already in the
+// window's language).
+Message ComponentReadAs(std::string_view field, std::string_view line);
+// "SOLVENT 1: inert residue; its amounts are percentages of the sample."
+Message ResidueAmountsInPercent(std::string_view field);
 // "SOLVENT 1 END: an inert residue is a percentage of the sample below 100; "100" is not."
 Message ResidueNotBelowAll(std::string_view field, std::string_view text);
 // "line 12: Na is not in the element table."

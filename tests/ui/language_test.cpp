@@ -357,7 +357,9 @@ void LanguageTest::nothingIsSqueezedAtTheSmallestSize() {
             const bool control = qobject_cast<QLineEdit*>(widget) != nullptr ||
                                  qobject_cast<QComboBox*>(widget) != nullptr ||
                                  qobject_cast<QAbstractButton*>(widget) != nullptr;
-            if (!control || !widget->isVisibleTo(page)) {
+            // A list's own text field lies inside the list, which is checked itself.
+            const bool insideAList = qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr;
+            if (!control || insideAList || !widget->isVisibleTo(page)) {
                 continue;
             }
             ++checked;

@@ -11,9 +11,15 @@ bool operator==(const PageContents& a, const PageContents& b) {
            a.water == b.water;
 }
 
+std::string Shown(const SolventChoice& choice) {
+    return choice.residue()                               ? std::string("residue")
+           : choice.kind == SolventChoice::Kind::kFormula ? "formula " + choice.formula
+                                                          : std::to_string(choice.row);
+}
+
 void PrintTo(const PageContents& c, std::ostream* os) {
-    *os << "{\"" << c.formula << "\", " << c.solvent1 << ", " << c.solvent2 << ", water " << c.water
-        << "}";
+    *os << "{\"" << c.formula << "\", " << Shown(c.solvent1) << ", " << Shown(c.solvent2)
+        << ", water " << c.water << "}";
 }
 
 namespace {

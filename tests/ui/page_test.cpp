@@ -22,6 +22,7 @@
 #include "app/main_menu.h"
 #include "core/chemistry/compound.h"
 #include "core/chemistry/formula_parser.h"
+#include "core/text/common_impurities.h"
 #include "core/text/number_text.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/background_work.h"
@@ -783,8 +784,11 @@ void PageTest::solventListsHoldTheTable() {
     for (TabPage* page : {static_cast<TabPage*>(&gui.window().estimationPage()),
                           static_cast<TabPage*>(&gui.window().calculationPage())}) {
         for (QComboBox* box : {page->controls().solvent1, page->controls().solvent2}) {
-            QCOMPARE(box->count(), 4);
+            // The table's four rows, a separator, the common impurities, the inert residue.
+            QCOMPARE(box->count(), 4 + 1 + static_cast<int>(CommonImpurities().size()) + 1);
             QCOMPARE(box->itemText(3), QStringLiteral("CHCl3"));
+            QCOMPARE(box->itemText(5), QStringLiteral("NaCl (sodium chloride)"));
+            QCOMPARE(box->itemText(box->count() - 1), QStringLiteral("inert residue"));
             QCOMPARE(box->currentIndex(), 0);
         }
     }

@@ -9,6 +9,7 @@
 
 #include "app/main_menu.h"
 #include "core/files/data_file.h"
+#include "core/text/common_impurities.h"
 #include "core/text/line_ends.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/calculation_page.h"
@@ -213,7 +214,7 @@ void TableEditorTest::solventEditRefreshesBothPagesAndTheCounts() {
     for (TabPage* page : {static_cast<TabPage*>(&gui.window().estimationPage()),
                           static_cast<TabPage*>(&gui.window().calculationPage())}) {
         for (QComboBox* box : {page->controls().solvent1, page->controls().solvent2}) {
-            QCOMPARE(box->count(), 3);
+            QCOMPARE(box->count(), 3 + 1 + static_cast<int>(CommonImpurities().size()) + 1);
             QCOMPARE(box->itemText(1), QStringLiteral("Xs"));
             QCOMPARE(box->itemText(2), QStringLiteral("Ys"));
             QCOMPARE(box->currentIndex(), 0);
