@@ -265,12 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
             "mol: CH4 solv1:(HCl.CH3OH) \r\nCH4*0.50(HCl.CH3OH) C, 35.82 H, 12.94 N, 0.00  MW,  "
             " 50.25.\r\n\r\n"},
         // CH4 + CHCl3: 16 + 119.5.
-        ComponentRecordCase{"ANameOfTheTableWins", "0 CH4 CHCl3 1", {},
+        ComponentRecordCase{"ANameOfTheTableWins",
+                            "0 CH4 CHCl3 1",
+                            {},
                             "mol: CH4 solv1:CHCl3 \r\nCH4*1.00CHCl3 C, 17.71 H, 3.69 N, 0.00  "
                             "MW,  135.50.\r\n\r\n"},
         // 20 % of the sample does not burn: every percentage is 0.8 of CH4's, the sample that
         // holds one mole 20 g.
-        ComponentRecordCase{"AResidue", "0 CH4 Residue 20", {},
+        ComponentRecordCase{"AResidue",
+                            "0 CH4 Residue 20",
+                            {},
                             "mol: CH4 solv1:residue \r\nCH4 + 20.00 % inert residue C, 60.00 H, "
                             "20.00 N, 0.00  MW,   20.00.\r\n\r\n"}),
     testing::CaseName{});
