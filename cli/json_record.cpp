@@ -57,14 +57,21 @@ double GridAmount(double amount) {
     return ParseNumber(FormatFixed(amount, 10));
 }
 
-// {"name","amount"} of a solvent slot that takes part, else null.
+// {"name","amount"} of a solvent slot that takes part, else null; a typed formula adds
+// "formula" (as typed), and an inert residue gives its "percent" of the sample instead.
 json SolventOf(const AnalysisRequest& request, const SolventTable& solvents, const Amounts& amounts,
                int slot) {
     if (slot >= request.solventsInUse) {
         return nullptr;
     }
-    return {{"name", TableNameOf(request, solvents, slot)},
-            {"amount", GridAmount(amounts[static_cast<std::size_t>(slot)])}};
+    const SolventChoice& choice = request.solvents[static_cast<std::size_t>(slot)];
+    const double amount = GridAmount(amounts[static_cast<std::size_t>(slot)]);
+    json solvent = {{"name", TableNameOf(request, solvents, slot)}};
+    if (choice.kind == SolventChoice::Kind::kFormula) {
+        solvent["formula"] = choice.formula;
+    }
+    solvent[choice.residue() ? "percent" : "amount"] = amount;
+    return solvent;
 }
 
 json Candidate(const AnalysisRequest& request, const SolventTable& solvents, const Evaluation& e) {
@@ -201,7 +208,12 @@ std::string JsonRecord(const std::string& file, const BatchRecordEvent& event,
     record["mode"] = ModeName(request);
     record["formula"] = request.formula;
     AddFormulaAlone(record, request, state);
-    record["reading_warnings"] = EnglishTexts(event.result.warnings);
+    // How the formula was read, then each solvent name read as a formula.
+    std::vector<std::string> readings = EnglishTexts(event.result.warnings);
+    for (std::string& reading : EnglishTexts(event.formulaReadings)) {
+        readings.push_back(std::move(reading));
+    }
+    record["reading_warnings"] = readings;
     if (request.mode == AnalysisMode::kEstimation) {
         AddEstimation(record, request, event, state, fit);
     } else if (!event.result.candidates.empty()) {

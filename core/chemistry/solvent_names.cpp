@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -171,8 +172,21 @@ ComponentLookup FindComponent(std::string_view name, const SolventTable& solvent
     if (water || parsed.refusal || parsed.counts == ElementCounts{}) {
         return {{}, std::move(lookup.refusal), std::nullopt};
     }
+    // Of the names it may have meant, those of the same elements (CH2Cl3: CHCl3, CH3OH: MeOH);
+    // a salt is no slip for an acid (NaCl: not HCl).
+    const auto sameElements = [&](const std::string& meant) {
+        return std::any_of(
+            solvents.solvents.begin(), solvents.solvents.end(), [&](const Solvent& solvent) {
+                return solvent.name == meant &&
+                       std::equal(solvent.counts.begin(), solvent.counts.end(),
+                                  parsed.counts.begin(),
+                                  [](double a, double b) { return (a != 0.0) == (b != 0.0); });
+            });
+    };
+    std::vector<std::string> meant;
+    std::copy_if(lookup.meant.begin(), lookup.meant.end(), std::back_inserter(meant), sameElements);
     return {SolventChoice::Formula(std::string(name)), std::nullopt,
-            messages::ReadAsFormula(name, lookup.meant, parsed.formulaText)};
+            messages::ReadAsFormula(name, meant, parsed.formulaText)};
 }
 
 }  // namespace carvex

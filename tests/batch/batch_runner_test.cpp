@@ -251,6 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"CH2Cl3 is not a solvent of the table (CHCl3?): read as the formula CH2Cl3."},
             "mol: CH4 solv1:CH2Cl3 \r\nCH4*1.00CH2Cl3 C, 17.58 H, 4.40 N, 0.00  MW,  136.50."
             "\r\n\r\n"},
+        // CCl4 is two slips from CHCl3 but not of its elements: no slip. CH4 + CCl4: 16 + 154.
+        ComponentRecordCase{
+            "OtherElementsAreNoSlip",
+            "0 CH4 CCl4 1",
+            {"CCl4 is not a solvent of the table: read as the formula CCl4."},
+            "mol: CH4 solv1:CCl4 \r\nCH4*1.00CCl4 C, 14.12 H, 2.35 N, 0.00  MW,  170.00.\r\n\r\n"},
         // CH4 + 0.5 HCl: 16 + 18.25.
         ComponentRecordCase{
             "ASalt",
