@@ -39,11 +39,6 @@ std::string SolventName(const SolventTable& solvents, const SolventChoice& choic
     }
 }
 
-bool IsResidue(const AnalysisRequest& request, int component) {
-    return component != kSearchWater &&
-           request.solvents[static_cast<std::size_t>(component)].residue();
-}
-
 // A component of the full request with its amount.
 struct ComponentAmount {
     int component;
@@ -69,14 +64,6 @@ Message AmountAndName(const AnalysisRequest& request, const SolventTable& solven
                ? messages::ResidueAmount(FormatFixed(amount, 2))
                : Message::Verbatim(AmountText(amount) + " " +
                                    TableNameOf(request, solvents, component));
-}
-
-// A component as the warnings name it: its name, or "inert residue".
-Message ComponentNamed(const AnalysisRequest& request, const SolventTable& solvents,
-                       int component) {
-    return IsResidue(request, component)
-               ? messages::InertResidue()
-               : Message::Verbatim(TableNameOf(request, solvents, component));
 }
 
 // "0.25 CH2Cl2 + 0.50 H2O"; with the ranges of the amounts when known: "1.00 CH2Cl2
@@ -117,6 +104,19 @@ std::vector<Message> RangeWarnings(const AnalysisRequest& request, const Explana
 }
 
 }  // namespace
+
+bool IsResidue(const AnalysisRequest& request, int component) {
+    return component != kSearchWater &&
+           request.solvents[static_cast<std::size_t>(component)].residue();
+}
+
+// A component as the warnings name it: its name, or "inert residue".
+Message ComponentNamed(const AnalysisRequest& request, const SolventTable& solvents,
+                       int component) {
+    return IsResidue(request, component)
+               ? messages::InertResidue()
+               : Message::Verbatim(TableNameOf(request, solvents, component));
+}
 
 double AmountOf(const AnalysisRequest& request, const Explanation& explanation, int component) {
     if (!Holds(explanation.components, component)) {

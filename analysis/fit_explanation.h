@@ -107,6 +107,12 @@ std::vector<int> ComponentsOf(const AnalysisRequest& request);
 std::string TableNameOf(const AnalysisRequest& request, const SolventTable& solvents,
                         int component);
 
+// Whether a component of the request is the inert residue, whose amount is a percentage.
+bool IsResidue(const AnalysisRequest& request, int component);
+// A component as the window and the warnings name it: TableNameOf, or "inert residue" in the
+// window's language.
+Message ComponentNamed(const AnalysisRequest& request, const SolventTable& solvents, int component);
+
 // Orders explanations by evidence, gives each its weight and marks those that fit about as well
 // as the best; apart for its table of cases.
 void RankExplanations(std::vector<Explanation>& explanations);

@@ -70,7 +70,9 @@ FitMapDialog::FitMapDialog(FitExplanation& fit, const AnalysisRequest& request,
 
 void FitMapDialog::setUpControls() {
     for (const int component : m_components) {
-        const QString name = QString::fromStdString(TableNameOf(m_request, m_solvents, component));
+        // A residue's axis is in percent of the sample, the others in moles per mole.
+        const QString name = Shown(ComponentNamed(m_request, m_solvents, component)) +
+                             (IsResidue(m_request, component) ? QStringLiteral(" (%)") : QString());
         m_xAxis->addItem(name, component);
         m_yAxis->addItem(name, component);
     }
@@ -176,10 +178,10 @@ void FitMapDialog::redraw() {
     }
     for (const int component : m_components) {
         if (component != xComponent && component != yComponent) {
-            axes += QLatin1Char(' ') +
-                    tr("%1 is held at %2, the search's best.")
-                        .arg(QString::fromStdString(TableNameOf(m_request, m_solvents, component)),
-                             Two(fixed[static_cast<std::size_t>(component)]));
+            axes +=
+                QLatin1Char(' ') + tr("%1 is held at %2, the search's best.")
+                                       .arg(Shown(ComponentNamed(m_request, m_solvents, component)),
+                                            Two(fixed[static_cast<std::size_t>(component)]));
         }
     }
     m_axes->setText(axes);
