@@ -64,6 +64,8 @@ class PageTest : public QObject {
     void theVerdictSaysWhyTheListPutsAnotherFirst();
     void aTextPastItsFieldsLimitIsSaidNotCut();
     void solventListsHoldTheTable();
+    void aSolventListTakesATypedFormula();
+    void theResidueIsSearchedInPercentAndPrintsNoSentence();
     void everyControlHasANameOfItsOwnForScreenReaders();
 };
 
@@ -793,6 +795,74 @@ void PageTest::solventListsHoldTheTable() {
         }
     }
     QCOMPARE(gui.window().calculationPage().form().unitCombo->currentText(), QStringLiteral("g"));
+}
+
+// A formula typed into a solvent list is read as it is typed, said under the lists and
+// calculated; a name of the table typed is that solvent; one that does not read refuses the GO
+// with the cursor in its list. (The test table holds C, H, N, O and Cl, at whole weights.)
+void PageTest::aSolventListTakesATypedFormula() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    gui.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    gui.window().tabs().setCurrentIndex(1);
+    Ui::CalculationPage& page = gui.window().calculationPage().form();
+    Type(page.formulaEdit, "CH4");
+    Type(page.solvent1Combo->lineEdit(), "HCl");
+    QCOMPARE(page.componentReading->text(), QStringLiteral("SOLVENT 1: HCl  MW 36.50"));
+    Type(page.solvent1RatioEdit, "0.5");
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    // CH4 + 0.5 HCl: 16 + 18.25.
+    QCOMPARE(page.resultEdit->toPlainText(),
+             QStringLiteral("mol: CH4 solv1:HCl \nCH4*0.50HCl C, 35.04 H, 13.14 N, 0.00  MW,   "
+                            "34.25.\n\n"));
+    QCOMPARE(page.solvent1Combo->currentText(), QStringLiteral("HCl"));
+    Type(page.solvent1Combo->lineEdit(), "MeOH");
+    QCOMPARE(gui.state().inputs.solvent1Choice, SolventChoice::Formula("HCl"));
+    QVERIFY(page.componentReading->isHidden());
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QCOMPARE(gui.state().inputs.solvent1Choice, SolventChoice(1));
+    // Sodium is not in this table.
+    Type(page.solvent1Combo->lineEdit(), "NaCl");
+    QVERIFY(page.componentReading->text().startsWith(QStringLiteral("SOLVENT 1: ")));
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QVERIFY2(gui.window().statusText().startsWith(
+                 QStringLiteral("The formula of the solvent NaCl cannot be read: ")),
+             qPrintable(gui.window().statusText()));
+    // The list takes the focus for its text field, whose text is selected for typing anew.
+    QCOMPARE(QApplication::focusWidget(), page.solvent1Combo);
+    QCOMPARE(page.solvent1Combo->lineEdit()->selectedText(), QStringLiteral("NaCl"));
+}
+
+// The inert residue, chosen from the list: its amounts are percentages, every percentage falls by
+// the same factor, and the verdict writes no sentence, saying why.
+void PageTest::theResidueIsSearchedInPercentAndPrintsNoSentence() {
+    GuiFixture gui(kAcsBestThree);
+    QVERIFY(gui.start());
+    Ui::EstimationPage& page = gui.window().estimationPage().form();
+    Type(page.formulaEdit, "CH4");
+    // CH4 with 20 % of the sample inert: C 75 × 0.8, H 25 × 0.8.
+    Type(page.foundCEdit, "60");
+    Type(page.foundHEdit, "20");
+    Type(page.foundNEdit, "0");
+    page.solvent1Combo->setCurrentIndex(page.solvent1Combo->count() - 1);
+    QCOMPARE(page.componentReading->text(),
+             QStringLiteral("SOLVENT 1: inert residue; its amounts are percentages of the "
+                            "sample."));
+    Type(page.solvent1InitEdit, "0");
+    Type(page.solvent1EndEdit, "30");
+    Type(page.solvent1StepEdit, "10");
+    QTest::mouseClick(page.goButton, Qt::LeftButton);
+    QVERIFY2(page.resultEdit->toPlainText().startsWith(
+                 QStringLiteral("Anal. (CH4 + 20.00 % inert residue) C, H, N.\n0.00% error.")),
+             qPrintable(page.resultEdit->toPlainText()));
+    QVERIFY2(page.fitVerdict->text().startsWith(
+                 QStringLiteral("Best explained by 20.00 % inert residue, weight 100 %")),
+             qPrintable(page.fitVerdict->text()));
+    QVERIFY(page.fitVerdict->text().contains(
+        QStringLiteral("journals print no analysis calculated with one")));
+    QVERIFY(page.journalSentence->text().isEmpty());
+    QVERIFY(page.copySentenceButton->isHidden());
 }
 
 void PageTest::everyControlHasANameOfItsOwnForScreenReaders() {
