@@ -1,7 +1,8 @@
 // The search by bounds against scoring every candidate, on grids of 10^4 to 2·10^8 candidates
 // (the time ratio is the speed-up), the search by bounds alone on grids of 10^10 and 10^12, and
 // the hardest problems we know for it (scores nearly alike over the grid), each with the number
-// of candidates it scored one by one; and the cost of a fourth element found (S).
+// of candidates it scored one by one; the cost of a fourth element found (S); and a search with
+// an inert residue.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -177,6 +178,41 @@ BENCHMARK(BM_Elements)
     ->ArgNames({"S", "grid", "every"})
     ->ArgsProduct({{0, 1, 2, 3}, {1000000, 100000000}, {0}})
     ->ArgsProduct({{0, 1, 2, 3}, {1000000}, {1}})
+    ->Unit(benchmark::kMillisecond);
+
+// An inert residue in solvent 1's place (0 to 30 % of the sample), CH2Cl2 and water (0 to 3
+// mol/mol), the found values those of 2 % residue, 0.5 CH2Cl2 and 0.5 H2O: the residue's bounds
+// come from the percentages' monotone scale, so the search by bounds prunes as without it.
+void BM_Residue(benchmark::State& state) {
+    Problem problem("C20H25NO3", "CH2Cl2", "CH2Cl2", 8, {0, 0, 0});
+    std::swap(problem.compound.solvents[0], problem.compound.solvents[1]);
+    problem.compound.solvents[0] = {};
+    problem.compound.solvents[0].residue = true;
+    const double perAxis = std::round(std::cbrt(static_cast<double>(state.range(0))));
+    problem.ranges = {SolventRange{0, 30, 30 / (perAxis - 1)},
+                      SolventRange{0, 3, 3 / (perAxis - 1)}, SolventRange{0, 3, 3 / (perAxis - 1)}};
+    const MixturePercentages truth =
+        ComputeMixture(problem.compound, problem.elements, {2, 0.5, 0.5});
+    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
+        problem.compound.found[e] = std::round(truth.calculated[e] * 100) / 100;
+    }
+    const bool everyCandidate = state.range(1) == 1;
+    SearchResult result;
+    for (auto _ : state) {
+        result = everyCandidate
+                     ? SearchEveryCandidate(problem.compound, problem.elements, problem.ranges,
+                                            problem.options, problem.limits)
+                     : SearchSolventAmounts(problem.compound, problem.elements, problem.ranges,
+                                            problem.options, problem.limits);
+        benchmark::DoNotOptimize(result.best.entries[0].score);
+    }
+    Report(state, problem, result);
+    state.counters["scored"] = problem.scored();
+}
+BENCHMARK(BM_Residue)
+    ->ArgNames({"grid", "every"})
+    ->ArgsProduct({{1000000, 100000000}, {0}})
+    ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
