@@ -36,6 +36,24 @@ TEST(FitMapTest, ValuesAreTheDirectEvaluationsAtTheirAmounts) {
     }
 }
 
+// An inert residue's axis runs in percent of the sample: at 20 % every percentage of CH4 is
+// 0.8 of its own (C 75 × 0.8 = 60, H 25 × 0.8 = 20, at whole weights), which fits exactly.
+TEST(FitMapTest, AResidueAxisScalesEveryPercentage) {
+    const ElementTable elements = testing::WholeWeightTable();
+    Compound compound;
+    compound.counts[0] = 1;
+    compound.counts[1] = 4;
+    compound.solventsInUse = 1;
+    compound.solvents[0].residue = true;
+    compound.found = {60.0, 20.0, 0.0};
+    const FitMap map = ComputeFitMap(compound, elements, {0.0, 0.0, 0.0}, {kSearchSolvent1, 0, 40},
+                                     {kSearchWater, 0, 1}, 5, 3);
+    EXPECT_EQ(map.amountX(2), 20.0);
+    EXPECT_EQ(map.at(2, 0), 0.0);
+    // No residue: C 75 against 60 found.
+    EXPECT_EQ(map.at(0, 0), 15.0);
+}
+
 // A CHNS analysis maps the error of S too, and an element not determined takes no part: N, found
 // far off but not determined, never shows.
 TEST(FitMapTest, MapsTheElementsDetermined) {
