@@ -361,6 +361,45 @@ std::vector<int> ComponentsIn(const std::vector<int>& all, unsigned mask) {
     return keep;
 }
 
+// The ranges of the pick's amounts over the grid points that fit about as well, and its
+// description with them; or why they could not be searched.
+Status RangePick(Explanation& pick, const AnalysisRequest& request, const ElementTable& elements,
+                 const SolventTable& solvents, const FoundScatter& scatter, bool calcThirds,
+                 const WorkControl& control) {
+    if (pick.components.empty()) {
+        return {};
+    }
+    RangeSearch ranges = AmountRangesWithin(WithOnlyComponents(request, pick.components),
+                                            pick.components, pick.compound, elements, scatter,
+                                            pick.misfit + kAboutAsWell, calcThirds, control);
+    if (!ranges.status.ok()) {
+        return std::move(ranges.status);
+    }
+    pick.ranges = std::move(ranges.ranges);
+    pick.description = Describe(request, AmountsOf(request, pick.components, pick.best.amounts),
+                                solvents, pick.ranges);
+    return {};
+}
+
+// The pick (the first explanation) in the journal's words; a pick that holds an inert residue
+// has none, which a warning says.
+void WriteSentence(FitExplanation& fit, const AnalysisRequest& request,
+                   const ElementTable& elements, const SolventTable& solvents, bool ignoreCase) {
+    const Explanation& pick = fit.explanations.front();
+    const std::vector<ComponentAmount> picked =
+        AmountsOf(request, pick.components, pick.best.amounts);
+    const auto residue = std::find_if(picked.begin(), picked.end(), [&](const ComponentAmount& p) {
+        return p.amount != 0.0 && IsResidue(request, p.component);
+    });
+    if (residue != picked.end()) {
+        fit.warnings.push_back(messages::NoSentenceForResidue(
+            messages::ResidueAmount(FormatFixed(residue->amount, 2))));
+        return;
+    }
+    fit.sentence = JournalSentence(fit.journal, WithOnlyComponents(request, pick.components),
+                                   pick.best, elements, solvents, ignoreCase);
+}
+
 }  // namespace
 
 FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& elements,
@@ -405,17 +444,10 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     }
     RankExplanations(fit.explanations);
     Explanation& pick = fit.explanations.front();
-    const AnalysisRequest pickRequest = WithOnlyComponents(request, pick.components);
-    if (!pick.components.empty()) {
-        RangeSearch ranges =
-            AmountRangesWithin(pickRequest, pick.components, pick.compound, elements, scatter,
-                               pick.misfit + kAboutAsWell, options.triesThirds(), control);
-        if (!ranges.status.ok()) {
-            return failed(std::move(ranges.status));
-        }
-        pick.ranges = std::move(ranges.ranges);
-        pick.description = Describe(request, AmountsOf(request, pick.components, pick.best.amounts),
-                                    solvents, pick.ranges);
+    if (Status ranged =
+            RangePick(pick, request, elements, solvents, scatter, options.triesThirds(), control);
+        !ranged.ok()) {
+        return failed(std::move(ranged));
     }
     if (fit.listBest) {
         fit.listDiffers = ListDiffers(request, pick, *fit.listBest, solvents, options);
@@ -424,18 +456,7 @@ FitExplanation ExplainFit(const AnalysisRequest& request, const ElementTable& el
     for (Message& warning : ReplicateWarnings(request.found, settings.scatter)) {
         fit.warnings.push_back(std::move(warning));
     }
-    const std::vector<ComponentAmount> picked =
-        AmountsOf(request, pick.components, pick.best.amounts);
-    const auto residue = std::find_if(picked.begin(), picked.end(), [&](const ComponentAmount& p) {
-        return p.amount != 0.0 && IsResidue(request, p.component);
-    });
-    if (residue != picked.end()) {
-        fit.warnings.push_back(messages::NoSentenceForResidue(
-            messages::ResidueAmount(FormatFixed(residue->amount, 2))));
-    } else {
-        fit.sentence = JournalSentence(fit.journal, pickRequest, pick.best, elements, solvents,
-                                       options.ignoresCase());
-    }
+    WriteSentence(fit, request, elements, solvents, options.ignoresCase());
     return ConcludeFit(std::move(fit), settings.toleranceInForce());
 }
 
