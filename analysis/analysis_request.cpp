@@ -10,7 +10,18 @@
 namespace carvex {
 namespace {
 
-constexpr double kDefaultStep = 0.05;
+// What an untouched range searches: 0 to 1 mole per mole in steps of 0.05; for an inert
+// residue, 0 to 10 % of the sample in steps of 0.1 %.
+struct RangeDefaults {
+    double end;
+    double step;
+};
+constexpr RangeDefaults kAmountDefaults{1.0, 0.05};
+constexpr RangeDefaults kResidueDefaults{10.0, 0.1};
+
+constexpr const RangeDefaults& DefaultsFor(bool residue) {
+    return residue ? kResidueDefaults : kAmountDefaults;
+}
 
 // The fields as the pages name them (their accessible names), for the refusals.
 constexpr const auto& kComponentFields = kComponentFieldNames;
@@ -75,18 +86,18 @@ class FieldReader {
     InputField m_field;
 };
 
-// An untouched range searches 0 to 1 in steps of 0.05; the rules apply one after the other.
-// Stored batch files rely on them, so they stay; where they change a field the user typed,
-// RangeNotes says so.
-void ApplyRangeDefaults(SolventRange& range) {
+// An untouched range searches the defaults; the rules apply one after the other. Stored batch
+// files rely on them, so they stay; where they change a field the user typed, RangeNotes says
+// so.
+void ApplyRangeDefaults(SolventRange& range, const RangeDefaults& defaults) {
     if (range.init == 0.0 && range.end == 0.0) {
-        range.end = 1.0;
+        range.end = defaults.end;
     }
     if (range.end < range.init) {
         range.end = range.init;
     }
     if (range.step == 0.0) {
-        range.step = kDefaultStep;
+        range.step = defaults.step;
     }
 }
 
@@ -94,29 +105,31 @@ void ApplyRangeDefaults(SolventRange& range) {
 // of 0 after an INIT of 0 searches 0 to 1, an END below the INIT searches the INIT alone, a STEP
 // of 0 searches in steps of 0.05. A field left empty stands for its default and says nothing.
 std::vector<Message> RangeNotes(const SolventRange& typed, const std::array<std::string, 3>& texts,
-                                std::string_view fields) {
+                                std::string_view fields, bool residue) {
     const std::string_view init = TrimSpacesAndTabs(texts[kRangeInit]);
     const std::string_view end = TrimSpacesAndTabs(texts[kRangeEnd]);
     const std::string_view step = TrimSpacesAndTabs(texts[kRangeStep]);
     std::vector<Message> notes;
     if (!end.empty() && typed.init == 0.0 && typed.end == 0.0) {
-        notes.push_back(messages::EndZeroSearchesDefault(fields, end));
+        notes.push_back(residue ? messages::ResidueEndZeroSearchesDefault(fields, end)
+                                : messages::EndZeroSearchesDefault(fields, end));
     } else if (!end.empty() && typed.end < typed.init) {
         notes.push_back(messages::EndBelowInit(fields, end, init));
     }
     if (!step.empty() && typed.step == 0.0) {
-        notes.push_back(messages::StepZeroSearchesDefault(fields, step));
+        notes.push_back(residue ? messages::ResidueStepZeroSearchesDefault(fields, step)
+                                : messages::StepZeroSearchesDefault(fields, step));
     }
     return notes;
 }
 
 }  // namespace
 
-std::array<std::string, 3> EmptyRangeFieldMeaning(std::string_view initText) {
+std::array<std::string, 3> EmptyRangeFieldMeaning(std::string_view initText, bool residue) {
     SolventRange range;
     const TypedNumber init = ReadTypedNumber(initText);
     range.init = init.value;
-    ApplyRangeDefaults(range);
+    ApplyRangeDefaults(range, DefaultsFor(residue));
     const bool amount = init.kind != TypedNumber::Kind::kNotANumber && init.value >= 0.0;
     return {FormatFewestDecimals(0.0, 0), amount ? FormatFewestDecimals(range.end, 6) : "",
             FormatFewestDecimals(range.step, 6)};
@@ -177,13 +190,15 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReade
     const std::array<bool, 3> searched = {
         !inputs.solvent1Choice.none(), !inputs.solvent2Choice.none() && !twice, request.waterInUse};
     for (std::size_t k = 0; k < ranges.size(); ++k) {
+        const bool residue = k < 2 && HoldsResidue(inputs, k);
         if (searched[k]) {
-            for (Message& note : RangeNotes(ranges[k], inputs.rangeText[k], kComponentFields[k])) {
+            for (Message& note :
+                 RangeNotes(ranges[k], inputs.rangeText[k], kComponentFields[k], residue)) {
                 request.notes.push_back(std::move(note));
             }
         }
-        ApplyRangeDefaults(ranges[k]);
-        if (k < 2 && HoldsResidue(inputs, k)) {
+        ApplyRangeDefaults(ranges[k], DefaultsFor(residue));
+        if (residue) {
             for (const int part : {kRangeInit, kRangeEnd}) {
                 const std::size_t p = static_cast<std::size_t>(part);
                 fields.residuePercent(part == kRangeInit ? ranges[k].init : ranges[k].end,

@@ -79,7 +79,8 @@ RequestReading ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigi
 
 // What an empty INIT, END and STEP field of a search range stands for, given the INIT typed:
 // INIT 0 and STEP 0.05; END 1 while INIT is empty or 0, else INIT's amount (a single amount).
-// Nothing for an END after an INIT that is not an amount (the GO refuses it).
-std::array<std::string, 3> EmptyRangeFieldMeaning(std::string_view initText);
+// For an inert residue STEP 0.1 and END 10 (percent of the sample). Nothing for an END after an
+// INIT that is not an amount (the GO refuses it).
+std::array<std::string, 3> EmptyRangeFieldMeaning(std::string_view initText, bool residue = false);
 
 }  // namespace carvex

@@ -150,18 +150,6 @@
 <context>
     <name>carvex::EstimationPage</name>
     <message>
-        <source>The smallest amount searched, in moles per mole of the compound. Empty: 0.</source>
-        <translation>探索する最小量 (化合物1モルあたりのモル数)。空欄: 0。</translation>
-    </message>
-    <message>
-        <source>The largest amount searched. Empty: 1, or the INIT amount when INIT is given.</source>
-        <translation>探索する最大量。空欄: 1、INIT を入力したときは INIT の量。</translation>
-    </message>
-    <message>
-        <source>The step between the amounts searched. Empty: 0.05.</source>
-        <translation>探索する量の刻み。空欄: 0.05。</translation>
-    </message>
-    <message>
         <source>Carbon found by the analysis, in %; replicates as 71.32/71.40. Empty: not determined.</source>
         <translation>分析で得た炭素の値 (%)。繰り返し測定は 71.32/71.40 のように。空欄: 測定なし。</translation>
     </message>
@@ -188,6 +176,18 @@
     <message>
         <source>Other elements found, each named before its value and separated by ;: Cl 12.31; P 4.50 (O, F, Cl, Br, I, P; S too where its own field is empty). The sentences name them after C, H and N, in this order.</source>
         <translation>その他の元素の実測値。元素記号の後に値を書き、; で区切ります: Cl 12.31; P 4.50 (O、F、Cl、Br、I、P。S は専用の欄が空のときのみ)。文では C、H、N の後にこの順で並びます。</translation>
+    </message>
+    <message>
+        <source>The smallest amount searched, in moles per mole of the compound (an inert residue: in % of the sample). Empty: 0.</source>
+        <translation>探索する最小の量 (化合物 1 モルあたりのモル数。不燃性残渣は試料に対する %)。空欄: 0。</translation>
+    </message>
+    <message>
+        <source>The largest amount searched. Empty: 1 (an inert residue: 10), or the INIT amount when INIT is given.</source>
+        <translation>探索する最大の量。空欄: 1 (不燃性残渣は 10)。INIT があるときは INIT の量。</translation>
+    </message>
+    <message>
+        <source>The step between the amounts searched. Empty: 0.05 (an inert residue: 0.1).</source>
+        <translation>探索する量の刻み。空欄: 0.05 (不燃性残渣は 0.1)。</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1282,14 @@ Save the table without them?</source>
     <message>
         <source>The best explanation assumes %1: journals print no analysis calculated with one, so no sentence is written; report the residue found (ash, ICP) beside the analysis.</source>
         <translation>最もよい説明は%1を仮定しています。論文誌はこれを含めて計算した分析値を掲載しないため、文は作りません。残渣の実測値（灰分、ICP）を分析値とあわせて報告してください。</translation>
+    </message>
+    <message>
+        <source>%1 END %2 with INIT 0 stands for the residue&apos;s default range: 0 to 10 % was searched.</source>
+        <translation>%1 END %2 は INIT 0 とともに残渣の既定の範囲を表します: 0 から 10 % を探索しました。</translation>
+    </message>
+    <message>
+        <source>%1 STEP %2 stands for the residue&apos;s default step: steps of 0.1 % were searched.</source>
+        <translation>%1 STEP %2 は残渣の既定の刻みを表します: 0.1 % 刻みで探索しました。</translation>
     </message>
 </context>
 </TS>

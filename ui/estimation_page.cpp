@@ -1,6 +1,7 @@
 #include "ui/estimation_page.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "core/text/limits.h"
 #include "core/text/messages.h"
 #include "ui/background_work.h"
+#include "ui/component_list.h"
 #include "ui/dialog_service.h"
 #include "ui/fit_map_dialog.h"
 #include "ui/window_language.h"
@@ -235,22 +237,33 @@ void EstimationPage::explainTheFields() {
            "Cl 12.31; P 4.50 (O, F, Cl, Br, I, P; S too where its own field is empty). The "
            "sentences name them after C, H and N, in this order."));
     const std::array<QString, 3> range = {
-        tr("The smallest amount searched, in moles per mole of the compound. Empty: 0."),
-        tr("The largest amount searched. Empty: 1, or the INIT amount when INIT is given."),
-        tr("The step between the amounts searched. Empty: 0.05.")};
-    for (const std::array<QLineEdit*, 3>& fields : RangeFieldsOf(*m_ui)) {
+        tr("The smallest amount searched, in moles per mole of the compound (an inert residue: "
+           "in % of the sample). Empty: 0."),
+        tr("The largest amount searched. Empty: 1 (an inert residue: 10), or the INIT amount "
+           "when INIT is given."),
+        tr("The step between the amounts searched. Empty: 0.05 (an inert residue: 0.1).")};
+    const RangeFields ranges = RangeFieldsOf(*m_ui);
+    const std::array<QComboBox*, 2> lists = {m_ui->solvent1Combo, m_ui->solvent2Combo};
+    for (std::size_t component = 0; component < ranges.size(); ++component) {
+        const std::array<QLineEdit*, 3>& fields = ranges[component];
         for (std::size_t part = 0; part < fields.size(); ++part) {
             fields[part]->setToolTip(range[part]);
         }
-        // An empty field shows, in grey, the amount it stands for; END follows INIT.
-        const auto showMeaning = [fields] {
+        QComboBox* list = component < lists.size() ? lists[component] : nullptr;
+        // An empty field shows, in grey, the amount it stands for; END follows INIT, and a
+        // residue has defaults of its own.
+        const auto showMeaning = [this, fields, list] {
+            const bool residue = list != nullptr && ChoiceIn(*list, m_state.solvents).residue();
             const std::array<std::string, 3> meaning =
-                EmptyRangeFieldMeaning(fields[kRangeInit]->text().toStdString());
+                EmptyRangeFieldMeaning(fields[kRangeInit]->text().toStdString(), residue);
             for (std::size_t part = 0; part < fields.size(); ++part) {
                 fields[part]->setPlaceholderText(QString::fromStdString(meaning[part]));
             }
         };
         connect(fields[kRangeInit], &QLineEdit::textChanged, this, showMeaning);
+        if (list != nullptr) {
+            connect(list, &QComboBox::currentTextChanged, this, showMeaning);
+        }
         showMeaning();
     }
 }

@@ -52,6 +52,18 @@ Message StepZeroSearchesDefault(std::string_view fields, std::string_view step) 
                  {Verbatim(fields), Verbatim(step)});
 }
 
+Message ResidueEndZeroSearchesDefault(std::string_view fields, std::string_view end) {
+    return Words(CARVEX_TEXT("%1 END %2 with INIT 0 stands for the residue's default range: 0 to "
+                             "10 % was searched."),
+                 {Verbatim(fields), Verbatim(end)});
+}
+
+Message ResidueStepZeroSearchesDefault(std::string_view fields, std::string_view step) {
+    return Words(CARVEX_TEXT("%1 STEP %2 stands for the residue's default step: steps of 0.1 % "
+                             "were searched."),
+                 {Verbatim(fields), Verbatim(step)});
+}
+
 Message SolventChosenTwice() {
     return Words(
         CARVEX_TEXT("SOLVENT 2 is the same solvent as SOLVENT 1: it was searched once, "

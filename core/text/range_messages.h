@@ -26,6 +26,10 @@ Message EndBelowInit(std::string_view fields, std::string_view end, std::string_
 Message EndZeroSearchesDefault(std::string_view fields, std::string_view end);
 // "Water STEP 0 stands for the default step: steps of 0.05 were searched."
 Message StepZeroSearchesDefault(std::string_view fields, std::string_view step);
+// The same for an inert residue: "SOLVENT 1 END 0 with INIT 0 stands for the residue's default
+// range: 0 to 10 % was searched." and "... steps of 0.1 % were searched."
+Message ResidueEndZeroSearchesDefault(std::string_view fields, std::string_view end);
+Message ResidueStepZeroSearchesDefault(std::string_view fields, std::string_view step);
 // "SOLVENT 2 is the same solvent as SOLVENT 1: it was searched once, over the SOLVENT 1 range."
 Message SolventChosenTwice();
 // "The ranges of 3 records were searched otherwise than written; first: line 4: ..." (`first`:

@@ -334,21 +334,41 @@ TEST(EmptyRangeFieldMeaningTest, FollowsTheInitTyped) {
     // An INIT the GO refuses gives END no meaning.
     EXPECT_EQ(EmptyRangeFieldMeaning("abc"), (Shown{"0", "", "0.05"}));
     EXPECT_EQ(EmptyRangeFieldMeaning("-1"), (Shown{"0", "", "0.05"}));
+    // An inert residue searches 0 to 10 % of the sample in steps of 0.1 %.
+    EXPECT_EQ(EmptyRangeFieldMeaning("", true), (Shown{"0", "10", "0.1"}));
+    EXPECT_EQ(EmptyRangeFieldMeaning("2", true), (Shown{"0", "2", "0.1"}));
     // And what it shows is what a GO searches.
-    for (const char* init : {"", "0", "0.5", "2"}) {
-        PageInputs inputs = WithCAndHFound();
-        inputs.formulaInput = "CH4";
-        inputs.foundText = {"75", "25", "0"};
-        inputs.solvent1Choice = 1;
-        inputs.rangeText[0] = {init, "", ""};
-        const RequestReading reading =
-            ReadRequest(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
-        ASSERT_TRUE(reading.status.ok()) << init;
-        EXPECT_EQ(FormatFewestDecimals(reading.request.ranges[0].end, 6),
-                  EmptyRangeFieldMeaning(init)[1])
-            << init;
-        EXPECT_EQ(FormatFewestDecimals(reading.request.ranges[0].step, 6), "0.05") << init;
+    for (const bool residue : {false, true}) {
+        for (const char* init : {"", "0", "0.5", "2"}) {
+            PageInputs inputs = WithCAndHFound();
+            inputs.formulaInput = "CH4";
+            inputs.foundText = {"75", "25", "0"};
+            inputs.solvent1Choice = residue ? SolventChoice::Residue() : SolventChoice(1);
+            inputs.rangeText[0] = {init, "", ""};
+            const RequestReading reading =
+                ReadRequest(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
+            ASSERT_TRUE(reading.status.ok()) << init;
+            const std::array<std::string, 3> shown = EmptyRangeFieldMeaning(init, residue);
+            EXPECT_EQ(FormatFewestDecimals(reading.request.ranges[0].end, 6), shown[1]) << init;
+            EXPECT_EQ(FormatFewestDecimals(reading.request.ranges[0].step, 6), shown[2]) << init;
+        }
     }
+}
+
+// A residue's range typed as zeros stands for the residue's defaults, and says so.
+TEST(ReadRequestTest, AResiduesZerosStandForItsOwnDefaults) {
+    PageInputs inputs = WithCAndHFound();
+    inputs.solvent2Choice = SolventChoice::Residue();
+    inputs.rangeText[1] = {"0", "0", "0"};
+    const AnalysisRequest request = ReadOk(inputs, AnalysisMode::kEstimation, RunOrigin::kPage);
+    // Solvent 2 alone takes solvent 1's place.
+    EXPECT_EQ(request.ranges[0], (SolventRange{0, 10, 0.1}));
+    EXPECT_EQ(EnglishTexts(request.notes),
+              (std::vector<std::string>{
+                  "SOLVENT 2 END 0 with INIT 0 stands for the residue's default range: 0 to 10 % "
+                  "was searched.",
+                  "SOLVENT 2 STEP 0 stands for the residue's default step: steps of 0.1 % were "
+                  "searched."}));
 }
 
 }  // namespace
