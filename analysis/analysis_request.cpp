@@ -59,6 +59,13 @@ class FieldReader {
         }
     }
 
+    // The ratios of a residue chosen in both lists, which a calculation adds up.
+    void residueRatios(double sum, InputField at) {
+        if (!(sum < 100.0)) {
+            refuse(messages::ResiduesTogetherNotBelowAll(FormatFewestDecimals(sum, 6)), at);
+        }
+    }
+
     FoundValues found(const PageInputs& inputs, std::string_view othersField) {
         FoundReading reading =
             ReadFoundValues(inputs.foundText, inputs.otherFoundText, othersField);
@@ -102,8 +109,9 @@ void ApplyRangeDefaults(SolventRange& range, const RangeDefaults& defaults) {
 }
 
 // What the defaults made of the fields typed for one component (`fields`: "SOLVENT 1"): an END
-// of 0 after an INIT of 0 searches 0 to 1, an END below the INIT searches the INIT alone, a STEP
-// of 0 searches in steps of 0.05. A field left empty stands for its default and says nothing.
+// of 0 after an INIT of 0 searches 0 to 1 (a residue: 0 to 10 %), an END below the INIT searches
+// the INIT alone, a STEP of 0 searches in steps of 0.05 (a residue: 0.1 %). A field left empty
+// stands for its default and says nothing.
 std::vector<Message> RangeNotes(const SolventRange& typed, const std::array<std::string, 3>& texts,
                                 std::string_view fields, bool residue) {
     const std::string_view init = TrimSpacesAndTabs(texts[kRangeInit]);
@@ -199,11 +207,13 @@ void ReadEstimationInputs(const PageInputs& inputs, RunOrigin origin, FieldReade
         }
         ApplyRangeDefaults(ranges[k], DefaultsFor(residue));
         if (residue) {
+            // The grid takes amounts up to a hair past END (kEndMargin): none may reach 100.
             for (const int part : {kRangeInit, kRangeEnd}) {
                 const std::size_t p = static_cast<std::size_t>(part);
-                fields.residuePercent(part == kRangeInit ? ranges[k].init : ranges[k].end,
-                                      inputs.rangeText[k][p], kRangeFields[k][p],
-                                      {InputField::Kind::kRange, static_cast<int>(k), part});
+                fields.residuePercent(
+                    part == kRangeInit ? ranges[k].init : ranges[k].end + kEndMargin,
+                    inputs.rangeText[k][p], kRangeFields[k][p],
+                    {InputField::Kind::kRange, static_cast<int>(k), part});
             }
         }
     }
@@ -257,7 +267,12 @@ RequestReading ReadRequest(const PageInputs& inputs, AnalysisMode mode, RunOrigi
     } else {
         ReadEstimationInputs(inputs, origin, fields, request);
     }
+    const bool residueTwice = inputs.solvent1Choice.residue() && inputs.solvent2Choice.residue();
     SettleSolvents(request);
+    if (mode == AnalysisMode::kCalculation && residueTwice) {
+        fields.residueRatios(request.amounts[kSearchSolvent1],
+                             {InputField::Kind::kRatio, kSearchSolvent2, 0});
+    }
     if (!request.waterInUse) {
         request.ranges[kSearchWater] = kNoComponent;
     }

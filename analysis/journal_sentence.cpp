@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/fit_evidence.h"
+#include "analysis/report_text.h"
 #include "analysis/solvent_range.h"
 #include "core/chemistry/formula_parser.h"
 #include "core/text/number_text.h"
@@ -125,13 +126,16 @@ std::string JournalFormula(const AnalysisRequest& request, const Evaluation& exp
                            const ElementTable& elements, const SolventTable& solvents,
                            bool ignoreCase) {
     std::string formula = FormulaAsPrinted(request.formula, elements, ignoreCase);
+    std::string residue;  // no part of the formula: said after it
     for (int k = 0; k < request.solventsInUse && k < 2; ++k) {
         const double amount = explained.amounts[static_cast<std::size_t>(k)];
         const SolventChoice& choice = request.solvents[static_cast<std::size_t>(k)];
         const int row = choice.row;
         const bool tableRow = choice.kind == SolventChoice::Kind::kTableRow && row > 0 &&
                               static_cast<std::size_t>(row) < solvents.solvents.size();
-        // An inert residue is no part of a formula (the sentence is not printed for it).
+        if (amount != 0.0 && choice.residue()) {
+            residue = " + " + ResidueText(amount);
+        }
         if (amount == 0.0 || (!tableRow && choice.kind != SolventChoice::Kind::kFormula)) {
             continue;
         }
@@ -146,7 +150,7 @@ std::string JournalFormula(const AnalysisRequest& request, const Evaluation& exp
     if (request.waterInUse && water != 0.0) {
         formula += kDot + SolvateMultiplier(water) + "H2O";
     }
-    return formula;
+    return formula + residue;
 }
 
 std::string JournalSentence(JournalStyle style, const AnalysisRequest& request,

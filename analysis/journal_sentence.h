@@ -29,7 +29,9 @@ std::string JournalSentence(JournalStyle style, const AnalysisRequest& request,
                             const Evaluation& explained, const ElementTable& elements,
                             const SolventTable& solvents, bool ignoreCase);
 
-// The formula part of the sentence: "C20H25NO3·0.5H2O".
+// The formula part of the sentence: "C20H25NO3·0.5H2O"; an inert residue, which journals print
+// no sentence for, is said after it: "C20H25NO3·0.5H2O + 2.00 % inert residue" (the
+// supporting table's formula).
 std::string JournalFormula(const AnalysisRequest& request, const Evaluation& explained,
                            const ElementTable& elements, const SolventTable& solvents,
                            bool ignoreCase);

@@ -76,12 +76,13 @@ PercentIntervals ExactEnclosure(const BoxCorners& c, std::size_t computed) {
     constexpr double kRelativeMargin = 0x1p-46;
     constexpr double kAbsoluteMargin = 1e-300;
     constexpr double kSmallestTotal = 1e-3;
-    const bool positiveScales =
-        std::all_of(c.solvents.begin(), c.solvents.end(),
-                    [](const SolventMasses& m) { return m.percentScale > 0.0; });
-    for (const MixturePercentages& corner : c.percentages) {
-        if (!positiveScales || !(corner.mixtureWeight >= kSmallestTotal) ||
-            !std::isfinite(corner.mixtureWeight)) {
+    for (std::size_t corner = 0; corner < kBoxCorners; ++corner) {
+        const SolventMasses& solvents = c.solvents[corner >> 1];
+        const WaterMasses& water = c.water[(corner & CornerBit(2)) != 0 ? 1 : 0];
+        // The compound's mass with its solvents and water, whatever share a residue takes.
+        const double total = solvents.total + water.hydrogen + water.oxygen;
+        if (!(solvents.percentScale > 0.0) || !(total >= kSmallestTotal) ||
+            !std::isfinite(c.percentages[corner].mixtureWeight)) {
             PercentIntervals everything;
             everything.fill(kEverything);
             return everything;

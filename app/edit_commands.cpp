@@ -50,16 +50,18 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
     // Opening the menu bar from the keyboard (Alt+E) takes the focus from the field, which then
     // drops its selection; the Edit commands act on that field and that selection. What the
     // user does in the field afterwards makes the memory stale.
+    // An editable solvent list holds the focus for its own text field.
+    QWidget* const field = TextFieldOf(qobject_cast<QWidget*>(watched));
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
-        watched == m_menuField.widget) {
+        field == m_menuField.widget) {
         m_menuField = {};
     }
     if (event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
-        if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+        if (auto* line = qobject_cast<QLineEdit*>(field)) {
             m_menuField = {
                 line, line->selectionStart(), line->selectionLength(), line->cursorPosition(), {}};
-        } else if (auto* box = qobject_cast<QPlainTextEdit*>(watched)) {
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(field)) {
             m_menuField = {box, 0, 0, 0, box->textCursor()};
         }
     }
@@ -67,7 +69,7 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* EditCommands::target() {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = TextFieldOf(QApplication::focusWidget());
     const bool editable = qobject_cast<QLineEdit*>(focus) != nullptr ||
                           qobject_cast<QPlainTextEdit*>(focus) != nullptr;
     if (editable && focus != m_menuField.widget) {

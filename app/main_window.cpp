@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -161,6 +162,12 @@ void MainWindow::watchTheFields() {
         box->installEventFilter(this);
         box->viewport()->installEventFilter(this);  // where a box receives its drops
         m_edits->watch(*box);
+    }
+    // An editable solvent list takes the focus for its text field, and so its focus events.
+    for (QComboBox* list : m_tabs->findChildren<QComboBox*>()) {
+        if (list->isEditable()) {
+            m_edits->watch(*list);
+        }
     }
 }
 

@@ -1291,5 +1291,9 @@ Save the table without them?</source>
         <source>%1 STEP %2 stands for the residue&apos;s default step: steps of 0.1 % were searched.</source>
         <translation>%1 STEP %2 は残渣の既定の刻みを表します: 0.1 % 刻みで探索しました。</translation>
     </message>
+    <message>
+        <source>SOLVENT 1 and SOLVENT 2 are both the inert residue: together %1 % of the sample, not below 100.</source>
+        <translation>SOLVENT 1 と SOLVENT 2 はどちらも不燃性残渣です: 合わせて試料の %1 % となり、100 未満ではありません。</translation>
+    </message>
 </context>
 </TS>

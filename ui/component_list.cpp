@@ -17,8 +17,16 @@ namespace {
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kFormulaRole = Qt::UserRole + 1;
 
-SolventChoice ChoiceOfEntry(const QComboBox& box, int index, int tableRows) {
-    if (index < tableRows) {
+// The list's text as typed, without the blanks around it (a pasted zero byte left out).
+std::string TypedText(const QComboBox& box) {
+    std::string typed(TrimSpacesAndTabs(box.currentText().toStdString()));
+    std::erase(typed, '\0');
+    return typed;
+}
+
+// An entry's choice: a row of the table where it has no kind of its own (its index is its row).
+SolventChoice ChoiceOfEntry(const QComboBox& box, int index) {
+    if (!box.itemData(index, kKindRole).isValid()) {
         return SolventChoice(index);
     }
     const auto kind = static_cast<SolventChoice::Kind>(box.itemData(index, kKindRole).toInt());
@@ -59,29 +67,25 @@ void FillComponentList(QComboBox& box, const SolventTable& solvents) {
     box.setCurrentIndex(0);
 }
 
-SolventChoice ChoiceIn(const QComboBox& box, const SolventTable& solvents) {
-    const int tableRows = static_cast<int>(solvents.solvents.size());
+ComponentLookup LookUpComponent(const QComboBox& box, const SolventTable& solvents,
+                                const ElementTable& elements, bool ignoreCase) {
     const QString text = box.currentText();
     const int index = box.currentIndex();
     if (index >= 0 && box.itemText(index) == text) {
-        return ChoiceOfEntry(box, index, tableRows);
+        return {ChoiceOfEntry(box, index), std::nullopt, std::nullopt};
     }
-    std::string typed(TrimSpacesAndTabs(text.toStdString()));
-    std::erase(typed, '\0');
-    if (typed.empty()) {
-        return {};
-    }
-    // A name of the table wins: the last row that carries it, as batch records read names.
-    for (int row = tableRows - 1; row >= 0; --row) {
-        if (solvents.solvents[static_cast<std::size_t>(row)].name == typed) {
-            return SolventChoice(row);
-        }
-    }
+    // An impurity's or the residue's entry typed out; a table's name is read below.
     const int entry = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (entry >= 0) {
-        return ChoiceOfEntry(box, entry, tableRows);
+    if (entry >= 0 && box.itemData(entry, kKindRole).isValid()) {
+        return {ChoiceOfEntry(box, entry), std::nullopt, std::nullopt};
     }
-    return typed == kResidueName ? SolventChoice::Residue() : SolventChoice::Formula(typed);
+    return FindComponent(TypedText(box), solvents, elements, ignoreCase);
+}
+
+SolventChoice ChoiceIn(const QComboBox& box, const SolventTable& solvents,
+                       const ElementTable& elements, bool ignoreCase) {
+    ComponentLookup lookup = LookUpComponent(box, solvents, elements, ignoreCase);
+    return lookup.refusal ? SolventChoice::Formula(TypedText(box)) : std::move(lookup.choice);
 }
 
 void ShowChoice(QComboBox& box, const SolventChoice& choice) {
@@ -101,13 +105,17 @@ void ShowChoice(QComboBox& box, const SolventChoice& choice) {
     box.setEditText(QString::fromStdString(choice.formula));
 }
 
-Message ComponentReading(std::string_view field, const SolventChoice& choice,
+Message ComponentReading(std::string_view field, const QComboBox& box, const SolventTable& solvents,
                          const ElementTable& elements, bool ignoreCase,
                          const Message::Translator& translate) {
-    switch (choice.kind) {
+    const ComponentLookup lookup = LookUpComponent(box, solvents, elements, ignoreCase);
+    if (lookup.refusal) {
+        return messages::ComponentNamesNothing(field, *lookup.refusal);
+    }
+    switch (lookup.choice.kind) {
         case SolventChoice::Kind::kFormula:
             return messages::ComponentReadAs(
-                field, FormulaReadingLine(choice.formula, elements, ignoreCase, translate));
+                field, FormulaReadingLine(lookup.choice.formula, elements, ignoreCase, translate));
         case SolventChoice::Kind::kResidue:
             return messages::ResidueAmountsInPercent(field);
         default:

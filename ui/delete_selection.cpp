@@ -1,5 +1,7 @@
 #include "ui/delete_selection.h"
 
+#include <QComboBox>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -16,6 +18,13 @@ void DeleteSelection(QWidget* control) {
             box->textCursor().removeSelectedText();
         }
     }
+}
+
+QWidget* TextFieldOf(QWidget* control) {
+    if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->isEditable()) {
+        return list->lineEdit();
+    }
+    return control;
 }
 
 }  // namespace carvex

@@ -9,4 +9,8 @@ namespace carvex {
 // and read-only text are left alone.
 void DeleteSelection(QWidget* control);
 
+// The text field a control edits: an editable list's own field (the list holds the focus for
+// it), else the control itself.
+QWidget* TextFieldOf(QWidget* control);
+
 }  // namespace carvex

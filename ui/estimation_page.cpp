@@ -253,7 +253,7 @@ void EstimationPage::explainTheFields() {
         // An empty field shows, in grey, the amount it stands for; END follows INIT, and a
         // residue has defaults of its own.
         const auto showMeaning = [this, fields, list] {
-            const bool residue = list != nullptr && ChoiceIn(*list, m_state.solvents).residue();
+            const bool residue = list != nullptr && choiceIn(*list).residue();
             const std::array<std::string, 3> meaning =
                 EmptyRangeFieldMeaning(fields[kRangeInit]->text().toStdString(), residue);
             for (std::size_t part = 0; part < fields.size(); ++part) {

@@ -179,9 +179,11 @@ void FitMapDialog::redraw() {
     for (const int component : m_components) {
         if (component != xComponent && component != yComponent) {
             axes +=
-                QLatin1Char(' ') + tr("%1 is held at %2, the search's best.")
-                                       .arg(Shown(ComponentNamed(m_request, m_solvents, component)),
-                                            Two(fixed[static_cast<std::size_t>(component)]));
+                QLatin1Char(' ') +
+                tr("%1 is held at %2, the search's best.")
+                    .arg(Shown(ComponentNamed(m_request, m_solvents, component)),
+                         Two(fixed[static_cast<std::size_t>(component)]) +
+                             (IsResidue(m_request, component) ? QStringLiteral(" %") : QString()));
         }
     }
     m_axes->setText(axes);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "analysis/analysis_run.h"
 #include "analysis/formula_reading.h"
@@ -103,17 +104,25 @@ void TabPage::connectGo() {
 }
 
 bool TabPage::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over a solvent list that does not have the focus scrolls the page: it never
+    // replaces a formula typed there.
+    if (auto* list = qobject_cast<QComboBox*>(watched);
+        event->type() == QEvent::Wheel && list != nullptr && !list->hasFocus()) {
+        QCoreApplication::sendEvent(controls().scroll->verticalScrollBar(), event);
+        return true;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
         return QWidget::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     // Ctrl+D is the Edit menu's Delete, which acts on a selection only; the desktop's own
     // binding would delete a character instead.
+    QWidget* const field = TextFieldOf(qobject_cast<QWidget*>(watched));
     if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier &&
-        (qobject_cast<QLineEdit*>(watched) != nullptr ||
-         qobject_cast<QPlainTextEdit*>(watched) != nullptr)) {
+        (qobject_cast<QLineEdit*>(field) != nullptr ||
+         qobject_cast<QPlainTextEdit*>(field) != nullptr)) {
         if (event->type() == QEvent::KeyPress) {
-            DeleteSelection(qobject_cast<QWidget*>(watched));
+            DeleteSelection(field);
         }
         event->accept();
         return true;
@@ -180,8 +189,8 @@ void TabPage::refreshReading() {
     QStringList lines;
     for (const auto& [list, field] : {std::pair{controls().solvent1, "SOLVENT 1"},
                                       std::pair{controls().solvent2, "SOLVENT 2"}}) {
-        const Message line = ComponentReading(field, ChoiceIn(*list, m_state.solvents),
-                                              m_state.elements, ignoreCase, WindowTranslator());
+        const Message line = ComponentReading(field, *list, m_state.solvents, m_state.elements,
+                                              ignoreCase, WindowTranslator());
         if (!line.empty()) {
             lines << Shown(line);
         }
@@ -192,8 +201,7 @@ void TabPage::refreshReading() {
 
 PageContents TabPage::contents() const {
     const SharedControls& c = controls();
-    return {formulaText(), ChoiceIn(*c.solvent1, m_state.solvents),
-            ChoiceIn(*c.solvent2, m_state.solvents), c.water->isChecked()};
+    return {formulaText(), choiceIn(*c.solvent1), choiceIn(*c.solvent2), c.water->isChecked()};
 }
 
 void TabPage::setContents(const PageContents& contents) {
@@ -209,7 +217,14 @@ void TabPage::setContents(const PageContents& contents) {
 
 void TabPage::fillSolventLists(const SolventTable& solvents) {
     for (QComboBox* box : {controls().solvent1, controls().solvent2}) {
+        // A formula or the residue chosen stays through an edit of the table, its text as it
+        // stood; a row is chosen anew.
+        const bool kept = choiceIn(*box).kind != SolventChoice::Kind::kTableRow;
+        const QString text = box->currentText();
         FillComponentList(*box, solvents);
+        if (kept) {
+            box->setEditText(text);
+        }
     }
 }
 
@@ -226,14 +241,35 @@ std::string TabPage::FieldText(const QLineEdit& field) {
 void TabPage::readSharedInputs() {
     controls().result->takeUserEdits(m_state.results);
     m_state.inputs.formulaInput = formulaText();
-    m_state.inputs.solvent1Choice = ChoiceIn(*controls().solvent1, m_state.solvents);
-    m_state.inputs.solvent2Choice = ChoiceIn(*controls().solvent2, m_state.solvents);
+    m_state.inputs.solvent1Choice = choiceIn(*controls().solvent1);
+    m_state.inputs.solvent2Choice = choiceIn(*controls().solvent2);
+}
+
+SolventChoice TabPage::choiceIn(const QComboBox& list) const {
+    return ChoiceIn(list, m_state.solvents, m_state.elements, m_state.options.ignoresCase());
+}
+
+std::optional<TabPage::ListRefusal> TabPage::listNamingNothing() const {
+    for (QComboBox* list : {controls().solvent1, controls().solvent2}) {
+        ComponentLookup lookup = LookUpComponent(*list, m_state.solvents, m_state.elements,
+                                                 m_state.options.ignoresCase());
+        if (lookup.refusal) {
+            return ListRefusal{list, std::move(*lookup.refusal)};
+        }
+    }
+    return std::nullopt;
 }
 
 Status TabPage::analyse(AnalysisMode mode) {
-    GoStart start = StartGo(m_state, mode);
     m_lastRequest.reset();
     m_lastResult.reset();
+    // A solvent list's text that names nothing is refused as a batch record's name is.
+    if (std::optional<ListRefusal> refusal = listNamingNothing()) {
+        Q_EMIT said(Shown(refusal->why));
+        focusAtFault(refusal->list->lineEdit());
+        return {FailureKind::kFormula, std::move(refusal->why)};
+    }
+    GoStart start = StartGo(m_state, mode);
     if (!start.run) {
         Q_EMIT said(Shown(start.status.message()));
         focusAtFault(fieldAt(start.fieldAtFault));

@@ -107,6 +107,14 @@ class TabPage : public QWidget {
     // The page's fields with their limits: a text past one is said as it arrives and refused
     // by GO, never cut.
     virtual std::vector<LimitedField> limitedFields() const = 0;
+    // What a solvent list's text chooses (ChoiceIn with the tables and options in force).
+    SolventChoice choiceIn(const QComboBox& list) const;
+    // The first solvent list whose text names nothing, and why; nothing when both name something.
+    struct ListRefusal {
+        QComboBox* list;
+        Message why;
+    };
+    std::optional<ListRefusal> listNamingNothing() const;
     // Records the formula and the solvents, and takes the user's own edits of the RESULT box
     // into the results (they stay below the new results).
     void readSharedInputs();

@@ -19,8 +19,8 @@ inline constexpr int kWaterSlot = 2;
 // A solvent the compound may hold: solvent 1 or solvent 2 of an analysis.
 struct ChosenSolvent {
     int solventIndex = 0;  // row of the SolventTable; row 0 means no solvent (or not a row)
-    // For the report texts: the table's name, a typed formula as typed, or "inert residue";
-    // empty when the solvent takes no part.
+    // For the report texts: the table's name, a typed formula as typed (FormulaComponentName),
+    // or "residue"; empty when the solvent takes no part.
     std::string name;
     ElementCounts counts{};  // the row's or formula's counts; all 0 for a residue
     bool residue = false;    // an inert residue: its amount is a mass percentage of the sample

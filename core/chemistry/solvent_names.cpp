@@ -117,6 +117,18 @@ class Suggestions {
     std::vector<std::string> m_names;
 };
 
+// A name that reads as a formula but is more likely a reagent's or solvent's abbreviation: one
+// read with an isotope (DBU as deuterium, boron and uranium), or four or more capitals without a
+// digit (HFIP). Shorter ones (NaCl, KOH, NBS) read, and their reading is said.
+bool LooksLikeAnAbbreviation(std::string_view name, const ElementCounts& counts) {
+    const bool isotope = std::any_of(counts.begin() + kMaxElements, counts.end(),
+                                     [](double count) { return count != 0.0; });
+    const bool capitals = name.size() >= 4 && std::all_of(name.begin(), name.end(), [](char c) {
+                              return c >= 'A' && c <= 'Z';
+                          });
+    return isotope || capitals;
+}
+
 }  // namespace
 
 SolventLookup FindSolvent(std::string_view name, const SolventTable& solvents,
@@ -169,7 +181,8 @@ ComponentLookup FindComponent(std::string_view name, const SolventTable& solvent
     const bool water =
         std::find(kWaterNames.begin(), kWaterNames.end(), lower) != kWaterNames.end();
     const ParsedFormula parsed = ParseFormula(name, elements, ignoreCase);
-    if (water || parsed.refusal || parsed.counts == ElementCounts{}) {
+    if (water || parsed.refusal || parsed.counts == ElementCounts{} ||
+        LooksLikeAnAbbreviation(name, parsed.counts)) {
         return {{}, std::move(lookup.refusal), std::nullopt};
     }
     // Of the names it may have meant, those of the same elements (CH2Cl3: CHCl3, CH3OH: MeOH);

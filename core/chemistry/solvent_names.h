@@ -29,8 +29,9 @@ SolventLookup FindSolvent(std::string_view name, const SolventTable& solvents,
 
 // What a batch record's solvent field names: a solvent of the table (its name wins), else the
 // inert residue ("residue" in any letter case), else a formula that reads and holds something,
-// said in `readAsFormula` with the table's names it may have meant; else FindSolvent's refusal.
-// Water's names stay refused: water has fields of its own.
+// said in `readAsFormula` with the table's names it may have meant, unless it looks like an
+// abbreviation (read with an isotope, or four or more capitals alone: DBU, HFIP); else
+// FindSolvent's refusal. Water's names stay refused: water has fields of its own.
 struct ComponentLookup {
     SolventChoice choice;
     std::optional<Message> refusal;

@@ -70,6 +70,10 @@ Message ComponentReadAs(std::string_view field, std::string_view line) {
     return Words(CARVEX_TEXT("%1: %2"), {Verbatim(field), Verbatim(line)});
 }
 
+Message ComponentNamesNothing(std::string_view field, const Message& why) {
+    return Words(CARVEX_TEXT("%1: %2"), {Verbatim(field), why});
+}
+
 Message ResidueAmountsInPercent(std::string_view field) {
     return Words(CARVEX_TEXT("%1: inert residue; its amounts are percentages of the sample."),
                  {Verbatim(field)});
@@ -79,6 +83,12 @@ Message ResidueNotBelowAll(std::string_view field, std::string_view text) {
     return Words(CARVEX_TEXT("%1: an inert residue is a percentage of the sample below 100; "
                              "\"%2\" is not."),
                  {Verbatim(field), Verbatim(text)});
+}
+
+Message ResiduesTogetherNotBelowAll(std::string_view sum) {
+    return Words(CARVEX_TEXT("SOLVENT 1 and SOLVENT 2 are both the inert residue: together %1 % "
+                             "of the sample, not below 100."),
+                 {Verbatim(sum)});
 }
 
 Message OnLine(int line, const Message& what) {

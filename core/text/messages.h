@@ -46,10 +46,15 @@ Message NegativeAmount(std::string_view field, std::string_view text);
 // "SOLVENT 1: ClNa  MW 58.44": how the formula typed for a solvent reads (`line`, already in the
 // window's language).
 Message ComponentReadAs(std::string_view field, std::string_view line);
+// "SOLVENT 1: DCM is not a solvent of the table (CH2Cl2?)."
+Message ComponentNamesNothing(std::string_view field, const Message& why);
 // "SOLVENT 1: inert residue; its amounts are percentages of the sample."
 Message ResidueAmountsInPercent(std::string_view field);
 // "SOLVENT 1 END: an inert residue is a percentage of the sample below 100; "100" is not."
 Message ResidueNotBelowAll(std::string_view field, std::string_view text);
+// "SOLVENT 1 and SOLVENT 2 are both the inert residue: together 120 % of the sample, not below
+// 100."
+Message ResiduesTogetherNotBelowAll(std::string_view sum);
 // "line 12: Na is not in the element table."
 Message OnLine(int line, const Message& what);
 // "5 blocks of the oldest results were dropped to keep the results within 64 MiB."

@@ -371,5 +371,79 @@ TEST(ReadRequestTest, AResiduesZerosStandForItsOwnDefaults) {
                   "searched."}));
 }
 
+struct ResidueAmountCase {
+    const char* name;
+    AnalysisMode mode;
+    bool residueTwice;                 // the residue in both lists, else in SOLVENT 1 alone
+    std::array<std::string, 3> texts;  // the ratios of the two lists, or INIT, END, STEP
+    const char* refusal;               // nullptr: read
+    InputField field;
+};
+
+void PrintTo(const ResidueAmountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ResidueAmountTest : public ::testing::TestWithParam<ResidueAmountCase> {};
+
+// An inert residue is less than all of the sample: what a calculation adds up and every amount
+// a search takes, up to the hair past END that its grid allows.
+TEST_P(ResidueAmountTest, LeavesSomeOfTheSample) {
+    const ResidueAmountCase& c = GetParam();
+    PageInputs inputs = WithCAndHFound();
+    inputs.solvent1Choice = SolventChoice::Residue();
+    inputs.solvent2Choice = c.residueTwice ? SolventChoice::Residue() : SolventChoice();
+    if (c.mode == AnalysisMode::kCalculation) {
+        inputs.ratioText = {c.texts[0], c.texts[1], ""};
+    } else {
+        inputs.rangeText[0] = c.texts;
+    }
+    const RequestReading reading = ReadRequest(inputs, c.mode, RunOrigin::kPage);
+    if (c.refusal == nullptr) {
+        EXPECT_TRUE(reading.status.ok()) << reading.status.message();
+        return;
+    }
+    EXPECT_EQ(reading.status.message(), c.refusal);
+    EXPECT_EQ(reading.fieldAtFault, c.field);
+}
+
+constexpr auto kCalc = AnalysisMode::kCalculation;
+constexpr auto kSearch = AnalysisMode::kEstimation;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResidueAmountTest,
+    ::testing::Values(
+        ResidueAmountCase{"AllOfTheSample",
+                          kCalc,
+                          false,
+                          {"100", "", ""},
+                          "SOLVENT 1: an inert residue is a percentage of the sample below 100; "
+                          "\"100\" is not.",
+                          {InputField::Kind::kRatio, 0, 0}},
+        ResidueAmountCase{"ChosenTwiceAddsUp",
+                          kCalc,
+                          true,
+                          {"60", "40", ""},
+                          "SOLVENT 1 and SOLVENT 2 are both the inert residue: together 100 % of "
+                          "the sample, not below 100.",
+                          {InputField::Kind::kRatio, 1, 0}},
+        ResidueAmountCase{"ChosenTwiceWithinTheSample", kCalc, true, {"60", "30", ""}, nullptr, {}},
+        ResidueAmountCase{"EndAHairBelowAll",
+                          kSearch,
+                          false,
+                          {"0", "99.99999999995", "50"},
+                          "SOLVENT 1 END: an inert residue is a percentage of the sample below "
+                          "100; \"99.99999999995\" is not.",
+                          {InputField::Kind::kRange, 0, kRangeEnd}},
+        ResidueAmountCase{"InitAtAll",
+                          kSearch,
+                          false,
+                          {"100", "", ""},
+                          "SOLVENT 1 INIT: an inert residue is a percentage of the sample below "
+                          "100; \"100\" is not.",
+                          {InputField::Kind::kRange, 0, kRangeInit}},
+        ResidueAmountCase{"EndBelowAll", kSearch, false, {"0", "99.9", "0.1"}, nullptr, {}}),
+    testing::CaseName{});
+
 }  // namespace
 }  // namespace carvex

@@ -832,6 +832,18 @@ TEST_F(CarvexBatchTest, ChecksTheAnalysesOfAPdf) {
 // --table writes the estimations as one supporting-information table: the verdict's pick, calcd
 // and found for each element any record determined, the replicates, found − calcd (whole
 // weights: CH4 is C 75.00, H 25.00; CH3Cl is C 23.76, H 5.94, Cl 70.30).
+// A pick that holds an inert residue says so in the table's formula: its calcd figures are
+// those of the sample with the residue (CH4 with 20 %: C 60, H 20 at whole weights).
+TEST_F(CarvexBatchTest, ASupportingTableNamesTheResidueItsFiguresAssume) {
+    const fs::path batch = write("residue.txt", "1\n1 CH4 60 20 0 residue 0 30 10\n");
+    const Output csv = run("--data " + Data("whole-weights.dat") + " " + settings("") +
+                           " --table=csv " + Quote(batch.string()));
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.out.find("\n2,CH4,CH4 + 20.00 % inert residue,60.00,60.00,1,,0.00,20.00,20.00,"),
+              std::string::npos)
+        << csv.out;
+}
+
 TEST_F(CarvexBatchTest, WritesTheEstimationsAsASupportingInformationTable) {
     const fs::path batch = write("si.txt",
                                  "3\n1 CH4 75.1/74.9 25 0 MeOH 0 1 0.5\n0 CH4 none 0 none 0 0\n"

@@ -52,6 +52,7 @@ class MainWindowTest : public QObject {
     void batchCancelledKeepsWhatTheUserTyped();
     void droppedFilesRunAndAreSummedUpAsOne();
     void editCommandsActOnTheFocusedField();
+    void editCommandsActOnASolventListsText();
     void onlineHelpOpensTheHelpPage();
     void keysOpenTheSaveAndBatchDialogsAndTheHelp();
 };
@@ -508,6 +509,33 @@ void MainWindowTest::droppedFilesRunAndAreSummedUpAsOne() {
     QCOMPARE(gui.window().statusText(),
              QStringLiteral("0 records: 0 run. The first line must give the number of records; "
                             "nothing ran."));
+}
+
+// A solvent list holds the focus for its text field: the Edit menu and Ctrl+D act on that text.
+void MainWindowTest::editCommandsActOnASolventListsText() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    QApplication::setActiveWindow(&gui.window());
+    QComboBox* list = Estimation(gui).controls().solvent1;
+    list->setEditText("NaClX");
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+    QLineEdit* text = list->lineEdit();
+    text->setSelection(4, 1);
+    gui.window().runCommand(Command::kCut);
+    QCOMPARE(list->currentText(), QStringLiteral("NaCl"));
+    text->setCursorPosition(0);
+    gui.window().runCommand(Command::kPaste);
+    QCOMPARE(list->currentText(), QStringLiteral("XNaCl"));
+    text->setSelection(0, 1);
+    QTest::keyClick(list, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(list->currentText(), QStringLiteral("NaCl"));
+    // Without a selection Ctrl+D deletes nothing.
+    text->setCursorPosition(0);
+    QTest::keyClick(list, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(list->currentText(), QStringLiteral("NaCl"));
+    gui.window().runCommand(Command::kSelectAll);
+    QCOMPARE(text->selectedText(), QStringLiteral("NaCl"));
 }
 
 void MainWindowTest::editCommandsActOnTheFocusedField() {

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -66,6 +67,7 @@ class PageTest : public QObject {
     void solventListsHoldTheTable();
     void aSolventListTakesATypedFormula();
     void theResidueIsSearchedInPercentAndPrintsNoSentence();
+    void theWheelOverAListScrollsThePageAndKeepsItsText();
     void everyControlHasANameOfItsOwnForScreenReaders();
 };
 
@@ -798,8 +800,8 @@ void PageTest::solventListsHoldTheTable() {
 }
 
 // A formula typed into a solvent list is read as it is typed, said under the lists and
-// calculated; a name of the table typed is that solvent; one that does not read refuses the GO
-// with the cursor in its list. (The test table holds C, H, N, O and Cl, at whole weights.)
+// calculated; a name of the table typed is that solvent; a text that names nothing refuses the
+// GO with the cursor in its list. (The test table holds C, H, N, O and Cl, at whole weights.)
 void PageTest::aSolventListTakesATypedFormula() {
     GuiFixture gui;
     QVERIFY(gui.start());
@@ -822,13 +824,12 @@ void PageTest::aSolventListTakesATypedFormula() {
     QVERIFY(page.componentReading->isHidden());
     QTest::mouseClick(page.goButton, Qt::LeftButton);
     QCOMPARE(gui.state().inputs.solvent1Choice, SolventChoice(1));
-    // Sodium is not in this table.
+    // Sodium is not in this table: the text names nothing, as a batch record's name would not.
     Type(page.solvent1Combo->lineEdit(), "NaCl");
-    QVERIFY(page.componentReading->text().startsWith(QStringLiteral("SOLVENT 1: ")));
+    QCOMPARE(page.componentReading->text(),
+             QStringLiteral("SOLVENT 1: NaCl is not a solvent of the table."));
     QTest::mouseClick(page.goButton, Qt::LeftButton);
-    QVERIFY2(gui.window().statusText().startsWith(
-                 QStringLiteral("The formula of the solvent NaCl cannot be read: ")),
-             qPrintable(gui.window().statusText()));
+    QCOMPARE(gui.window().statusText(), QStringLiteral("NaCl is not a solvent of the table."));
     // The list takes the focus for its text field, whose text is selected for typing anew.
     QCOMPARE(QApplication::focusWidget(), page.solvent1Combo);
     QCOMPARE(page.solvent1Combo->lineEdit()->selectedText(), QStringLiteral("NaCl"));
@@ -863,6 +864,22 @@ void PageTest::theResidueIsSearchedInPercentAndPrintsNoSentence() {
         QStringLiteral("journals print no analysis calculated with one")));
     QVERIFY(page.journalSentence->text().isEmpty());
     QVERIFY(page.copySentenceButton->isHidden());
+}
+
+// Scrolling the page over a solvent list that does not have the focus never picks another entry
+// in place of a typed formula.
+void PageTest::theWheelOverAListScrollsThePageAndKeepsItsText() {
+    GuiFixture gui;
+    QVERIFY(gui.start());
+    Ui::EstimationPage& page = gui.window().estimationPage().form();
+    page.solvent1Combo->setEditText("HCl");
+    page.formulaEdit->setFocus();
+    for (const int delta : {-120, 120}) {
+        QWheelEvent wheel(QPointF(5, 5), page.solvent1Combo->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page.solvent1Combo, &wheel);
+        QCOMPARE(page.solvent1Combo->currentText(), QStringLiteral("HCl"));
+    }
 }
 
 void PageTest::everyControlHasANameOfItsOwnForScreenReaders() {

@@ -209,8 +209,17 @@ void TableEditorTest::solventEditRefreshesBothPagesAndTheCounts() {
     GuiFixture gui;
     QVERIFY(gui.start());
     gui.window().estimationPage().controls().solvent1->setCurrentIndex(2);
+    // A formula typed and the residue chosen do not depend on the table: they stay.
+    gui.window().estimationPage().controls().solvent2->setEditText("NaCl");
+    QComboBox* residueList = gui.window().calculationPage().controls().solvent2;
+    residueList->setCurrentIndex(residueList->count() - 1);
     gui.dialogs.modal.push_back(Edit("none 00\nXs C2H6O\nYs C[Cl]4\n"));
     gui.window().runCommand(Command::kEditSolvents);
+    QCOMPARE(gui.window().estimationPage().controls().solvent2->currentText(),
+             QStringLiteral("NaCl"));
+    QCOMPARE(residueList->currentText(), QStringLiteral("inert residue"));
+    gui.window().estimationPage().controls().solvent2->setCurrentIndex(0);
+    residueList->setCurrentIndex(0);
     for (TabPage* page : {static_cast<TabPage*>(&gui.window().estimationPage()),
                           static_cast<TabPage*>(&gui.window().calculationPage())}) {
         for (QComboBox* box : {page->controls().solvent1, page->controls().solvent2}) {
