@@ -1292,8 +1292,12 @@ Save the table without them?</source>
         <translation>%1 STEP %2 は残渣の既定の刻みを表します: 0.1 % 刻みで探索しました。</translation>
     </message>
     <message>
-        <source>SOLVENT 1 and SOLVENT 2 are both the inert residue: together %1 % of the sample, not below 100.</source>
-        <translation>SOLVENT 1 と SOLVENT 2 はどちらも不燃性残渣です: 合わせて試料の %1 % となり、100 未満ではありません。</translation>
+        <source>%1: %2 As a formula: %3</source>
+        <translation>%1: %2 組成式としては: %3</translation>
+    </message>
+    <message>
+        <source>SOLVENT 1 and SOLVENT 2 are both the inert residue, together %1 % of the sample: give it once, below 100 %.</source>
+        <translation>SOLVENT 1 と SOLVENT 2 はどちらも不燃性残渣で、合わせて試料の %1 % です。残渣は一度だけ、100 % 未満で指定してください。</translation>
     </message>
 </context>
 </TS>

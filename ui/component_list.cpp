@@ -1,10 +1,13 @@
 #include "ui/component_list.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QStyle>
 
 #include "analysis/formula_reading.h"
+#include "core/chemistry/formula_parser.h"
 #include "core/text/common_impurities.h"
 #include "core/text/fit_messages.h"
 #include "core/text/messages.h"
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kFormulaRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;  // an impurity's name, as the entry shows it
 
 // The list's text as typed, without the blanks around it (a pasted zero byte left out).
 std::string TypedText(const QComboBox& box) {
@@ -57,14 +61,22 @@ void FillComponentList(QComboBox& box, const SolventTable& solvents) {
     for (const CommonImpurity& impurity : CommonImpurities()) {
         const QString formula = QString::fromUtf8(impurity.formula.data(),
                                                   static_cast<qsizetype>(impurity.formula.size()));
-        box.addItem(formula + QStringLiteral(" (") + Shown(impurity.name) + QLatin1Char(')'));
+        const QString name = Shown(impurity.name);
+        box.addItem(formula + QStringLiteral(" (") + name + QLatin1Char(')'));
         box.setItemData(box.count() - 1, static_cast<int>(SolventChoice::Kind::kFormula),
                         kKindRole);
         box.setItemData(box.count() - 1, formula, kFormulaRole);
+        box.setItemData(box.count() - 1, name, kNameRole);
     }
     box.addItem(Shown(messages::InertResidue()));
     box.setItemData(box.count() - 1, static_cast<int>(SolventChoice::Kind::kResidue), kKindRole);
+    box.setItemData(box.count() - 1, box.itemText(box.count() - 1), kNameRole);
     box.setCurrentIndex(0);
+    // The popup as wide as its longest entry, so no impurity's name is cut; the list itself
+    // keeps its width.
+    QAbstractItemView& popup = *box.view();
+    popup.setMinimumWidth(popup.sizeHintForColumn(0) + 2 * popup.frameWidth() +
+                          popup.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 ComponentLookup LookUpComponent(const QComboBox& box, const SolventTable& solvents,
@@ -74,10 +86,15 @@ ComponentLookup LookUpComponent(const QComboBox& box, const SolventTable& solven
     if (index >= 0 && box.itemText(index) == text) {
         return {ChoiceOfEntry(box, index), std::nullopt, std::nullopt};
     }
-    // An impurity's or the residue's entry typed out; a table's name is read below.
-    const int entry = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (entry >= 0 && box.itemData(entry, kKindRole).isValid()) {
-        return {ChoiceOfEntry(box, entry), std::nullopt, std::nullopt};
+    // An impurity's or the residue's entry typed out, or its name alone in any letter case
+    // ("sodium chloride"); a table's name is read below.
+    const QString typed = text.trimmed();
+    for (int entry = 0; entry < box.count(); ++entry) {
+        if (box.itemData(entry, kKindRole).isValid() &&
+            (box.itemText(entry) == text ||
+             box.itemData(entry, kNameRole).toString().compare(typed, Qt::CaseInsensitive) == 0)) {
+            return {ChoiceOfEntry(box, entry), std::nullopt, std::nullopt};
+        }
     }
     return FindComponent(TypedText(box), solvents, elements, ignoreCase);
 }
@@ -110,7 +127,11 @@ Message ComponentReading(std::string_view field, const QComboBox& box, const Sol
                          const Message::Translator& translate) {
     const ComponentLookup lookup = LookUpComponent(box, solvents, elements, ignoreCase);
     if (lookup.refusal) {
-        return messages::ComponentNamesNothing(field, *lookup.refusal);
+        // What the formula reader makes of it too, where it reads as no formula (NaCk: Ck).
+        const ParsedFormula parsed = ParseFormula(TypedText(box), elements, ignoreCase);
+        return parsed.refusal ? messages::ComponentNamesNothingAsFormula(field, *lookup.refusal,
+                                                                         *parsed.refusal)
+                              : messages::ComponentNamesNothing(field, *lookup.refusal);
     }
     switch (lookup.choice.kind) {
         case SolventChoice::Kind::kFormula:

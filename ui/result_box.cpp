@@ -97,6 +97,10 @@ void ResultBox::setShown(std::size_t shown, std::size_t total) {
     placeNote();
 }
 
+QSize ResultBox::sizeHint() const {
+    return {QPlainTextEdit::sizeHint().width(), minimumHeight()};
+}
+
 void ResultBox::placeNote() {
     // One line at the foot of the box, under the text and beside the scroll bar, so the box
     // keeps its room for the results; the whole note is its tool tip where it does not fit.

@@ -39,6 +39,10 @@ class ResultBox : public QPlainTextEdit {
     // The line about the older results, as it reads (empty while all show).
     QString olderResultsNote() const;
 
+    // Its least room: the box takes what the fields and the fit panel leave, so its own wish
+    // never makes the page scroll nor squeezes the wrapped lines under it.
+    QSize sizeHint() const override;
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -65,8 +65,10 @@ std::optional<TabPage::LimitedField> TabPage::fieldPastItsLimit() const {
 }
 
 void TabPage::letResultsTakeTheRoom() {
+    // Its size hint is its least room (three lines), which the page's height for its width
+    // counts, so the wrapped lines under it keep theirs.
     ResultBox& result = *controls().result;
-    result.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    result.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void TabPage::connectGo() {
@@ -104,10 +106,12 @@ void TabPage::connectGo() {
 }
 
 bool TabPage::eventFilter(QObject* watched, QEvent* event) {
-    // The wheel over a solvent list that does not have the focus scrolls the page: it never
-    // replaces a formula typed there.
-    if (auto* list = qobject_cast<QComboBox*>(watched);
-        event->type() == QEvent::Wheel && list != nullptr && !list->hasFocus()) {
+    // The wheel over a solvent list scrolls the page: it never replaces a formula typed there
+    // (the keys and the list's popup choose its entries); over another list without the focus
+    // it scrolls the page too.
+    if (auto* list = qobject_cast<QComboBox*>(watched); event->type() == QEvent::Wheel &&
+                                                        list != nullptr &&
+                                                        (list->isEditable() || !list->hasFocus())) {
         QCoreApplication::sendEvent(controls().scroll->verticalScrollBar(), event);
         return true;
     }

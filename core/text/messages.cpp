@@ -74,6 +74,11 @@ Message ComponentNamesNothing(std::string_view field, const Message& why) {
     return Words(CARVEX_TEXT("%1: %2"), {Verbatim(field), why});
 }
 
+Message ComponentNamesNothingAsFormula(std::string_view field, const Message& why,
+                                       const Message& asFormula) {
+    return Words(CARVEX_TEXT("%1: %2 As a formula: %3"), {Verbatim(field), why, asFormula});
+}
+
 Message ResidueAmountsInPercent(std::string_view field) {
     return Words(CARVEX_TEXT("%1: inert residue; its amounts are percentages of the sample."),
                  {Verbatim(field)});
@@ -86,8 +91,8 @@ Message ResidueNotBelowAll(std::string_view field, std::string_view text) {
 }
 
 Message ResiduesTogetherNotBelowAll(std::string_view sum) {
-    return Words(CARVEX_TEXT("SOLVENT 1 and SOLVENT 2 are both the inert residue: together %1 % "
-                             "of the sample, not below 100."),
+    return Words(CARVEX_TEXT("SOLVENT 1 and SOLVENT 2 are both the inert residue, together %1 % "
+                             "of the sample: give it once, below 100 %."),
                  {Verbatim(sum)});
 }
 

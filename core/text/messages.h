@@ -48,12 +48,15 @@ Message NegativeAmount(std::string_view field, std::string_view text);
 Message ComponentReadAs(std::string_view field, std::string_view line);
 // "SOLVENT 1: DCM is not a solvent of the table (CH2Cl2?)."
 Message ComponentNamesNothing(std::string_view field, const Message& why);
+// "SOLVENT 1: NaCk is not a solvent of the table. As a formula: Ck is not in the element table."
+Message ComponentNamesNothingAsFormula(std::string_view field, const Message& why,
+                                       const Message& asFormula);
 // "SOLVENT 1: inert residue; its amounts are percentages of the sample."
 Message ResidueAmountsInPercent(std::string_view field);
 // "SOLVENT 1 END: an inert residue is a percentage of the sample below 100; "100" is not."
 Message ResidueNotBelowAll(std::string_view field, std::string_view text);
-// "SOLVENT 1 and SOLVENT 2 are both the inert residue: together 120 % of the sample, not below
-// 100."
+// "SOLVENT 1 and SOLVENT 2 are both the inert residue, together 120 % of the sample: give it
+// once, below 100 %."
 Message ResiduesTogetherNotBelowAll(std::string_view sum);
 // "line 12: Na is not in the element table."
 Message OnLine(int line, const Message& what);

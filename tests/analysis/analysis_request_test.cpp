@@ -424,8 +424,8 @@ INSTANTIATE_TEST_SUITE_P(
                           kCalc,
                           true,
                           {"60", "40", ""},
-                          "SOLVENT 1 and SOLVENT 2 are both the inert residue: together 100 % of "
-                          "the sample, not below 100.",
+                          "SOLVENT 1 and SOLVENT 2 are both the inert residue, together 100 % of "
+                          "the sample: give it once, below 100 %.",
                           {InputField::Kind::kRatio, 1, 0}},
         ResidueAmountCase{"ChosenTwiceWithinTheSample", kCalc, true, {"60", "30", ""}, nullptr, {}},
         ResidueAmountCase{"EndAHairBelowAll",

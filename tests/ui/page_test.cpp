@@ -819,6 +819,9 @@ void PageTest::aSolventListTakesATypedFormula() {
              QStringLiteral("mol: CH4 solv1:HCl \nCH4*0.50HCl C, 35.04 H, 13.14 N, 0.00  MW,   "
                             "34.25.\n\n"));
     QCOMPARE(page.solvent1Combo->currentText(), QStringLiteral("HCl"));
+    // An impurity's name, as the list shows it, in any letter case.
+    Type(page.solvent1Combo->lineEdit(), "Triethylamine Hydrochloride");
+    QCOMPARE(page.componentReading->text(), QStringLiteral("SOLVENT 1: C6H16NCl  MW 137.50"));
     Type(page.solvent1Combo->lineEdit(), "MeOH");
     QCOMPARE(gui.state().inputs.solvent1Choice, SolventChoice::Formula("HCl"));
     QVERIFY(page.componentReading->isHidden());
@@ -827,7 +830,8 @@ void PageTest::aSolventListTakesATypedFormula() {
     // Sodium is not in this table: the text names nothing, as a batch record's name would not.
     Type(page.solvent1Combo->lineEdit(), "NaCl");
     QCOMPARE(page.componentReading->text(),
-             QStringLiteral("SOLVENT 1: NaCl is not a solvent of the table."));
+             QStringLiteral("SOLVENT 1: NaCl is not a solvent of the table. As a formula: Na is "
+                            "not in the element table."));
     QTest::mouseClick(page.goButton, Qt::LeftButton);
     QCOMPARE(gui.window().statusText(), QStringLiteral("NaCl is not a solvent of the table."));
     // The list takes the focus for its text field, whose text is selected for typing anew.
@@ -864,21 +868,36 @@ void PageTest::theResidueIsSearchedInPercentAndPrintsNoSentence() {
         QStringLiteral("journals print no analysis calculated with one")));
     QVERIFY(page.journalSentence->text().isEmpty());
     QVERIFY(page.copySentenceButton->isHidden());
+    // Every wrapped line of the verdict shows at the window's classic size: the page grows and
+    // scrolls rather than squeeze them.
+    QApplication::processEvents();
+    for (QLabel* label : {page.fitVerdict, page.fitSettingsLine}) {
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(label->objectName() + QStringLiteral(" is %1 high, its text %2")
+                                                      .arg(label->height())
+                                                      .arg(label->heightForWidth(label->width()))));
+    }
 }
 
-// Scrolling the page over a solvent list that does not have the focus never picks another entry
-// in place of a typed formula.
+// Scrolling the page over a solvent list never picks another entry in place of a typed formula.
 void PageTest::theWheelOverAListScrollsThePageAndKeepsItsText() {
     GuiFixture gui;
     QVERIFY(gui.start());
     Ui::EstimationPage& page = gui.window().estimationPage().form();
+    QApplication::setActiveWindow(&gui.window());
     page.solvent1Combo->setEditText("HCl");
-    page.formulaEdit->setFocus();
-    for (const int delta : {-120, 120}) {
-        QWheelEvent wheel(QPointF(5, 5), page.solvent1Combo->mapToGlobal(QPointF(5, 5)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(page.solvent1Combo, &wheel);
-        QCOMPARE(page.solvent1Combo->currentText(), QStringLiteral("HCl"));
+    // Without the focus and with it.
+    for (QWidget* focus :
+         {static_cast<QWidget*>(page.formulaEdit), static_cast<QWidget*>(page.solvent1Combo)}) {
+        focus->setFocus();
+        QTRY_VERIFY(focus->hasFocus());
+        for (const int delta : {-120, 120}) {
+            QWheelEvent wheel(QPointF(5, 5), page.solvent1Combo->mapToGlobal(QPointF(5, 5)),
+                              QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(page.solvent1Combo, &wheel);
+            QCOMPARE(page.solvent1Combo->currentText(), QStringLiteral("HCl"));
+        }
     }
 }
 
