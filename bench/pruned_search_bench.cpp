@@ -37,6 +37,12 @@ struct Problem {
         for (SolventRange& range : ranges) {
             range = {0, 3, 3 / (perAxis - 1)};
         }
+        foundFrom(truth, rounded);
+    }
+
+    // The found values of the mixture at `truth`, rounded to two decimals as an analyser
+    // reports them, or not.
+    void foundFrom(const std::array<double, 3>& truth, bool rounded = true) {
         const MixturePercentages mixture = ComputeMixture(compound, elements, truth);
         auto reported = [rounded](double v) { return rounded ? std::round(v * 100) / 100 : v; };
         for (std::size_t e = 0; e < kAnalysedElements; ++e) {
@@ -63,6 +69,22 @@ void Report(benchmark::State& state, const Problem& problem, const SearchResult&
     const PreparedSearch prepared(problem.compound, problem.elements, problem.ranges,
                                   problem.options);
     state.counters["grid"] = static_cast<double>(prepared.grid().candidates());
+}
+
+// Searches the problem by bounds or by scoring every candidate, as often as the benchmark asks,
+// and reports the grid and the candidates the search by bounds scores one by one.
+void Search(benchmark::State& state, const Problem& problem, bool everyCandidate) {
+    SearchResult result;
+    for (auto _ : state) {
+        result = everyCandidate
+                     ? SearchEveryCandidate(problem.compound, problem.elements, problem.ranges,
+                                            problem.options, problem.limits)
+                     : SearchSolventAmounts(problem.compound, problem.elements, problem.ranges,
+                                            problem.options, problem.limits);
+        benchmark::DoNotOptimize(result.best.entries[0].score);
+    }
+    Report(state, problem, result);
+    state.counters["scored"] = problem.scored();
 }
 
 void BM_EveryCandidate(benchmark::State& state) {
@@ -161,18 +183,7 @@ void BM_Elements(benchmark::State& state) {
         kChnDetermined, kChnsDetermined, ElementFlags{true, true, true, true, true},
         ElementFlags{true, true, true, false, true, false, true}};
     problem.compound.determined = sets[static_cast<std::size_t>(state.range(0))];
-    const bool everyCandidate = state.range(2) == 1;
-    SearchResult result;
-    for (auto _ : state) {
-        result = everyCandidate
-                     ? SearchEveryCandidate(problem.compound, problem.elements, problem.ranges,
-                                            problem.options, problem.limits)
-                     : SearchSolventAmounts(problem.compound, problem.elements, problem.ranges,
-                                            problem.options, problem.limits);
-        benchmark::DoNotOptimize(result.best.entries[0].score);
-    }
-    Report(state, problem, result);
-    state.counters["scored"] = problem.scored();
+    Search(state, problem, state.range(2) == 1);
 }
 BENCHMARK(BM_Elements)
     ->ArgNames({"S", "grid", "every"})
@@ -184,30 +195,11 @@ BENCHMARK(BM_Elements)
 // mol/mol), the found values those of 2 % residue, 0.5 CH2Cl2 and 0.5 H2O: the residue's bounds
 // come from the percentages' monotone scale, so the search by bounds prunes as without it.
 void BM_Residue(benchmark::State& state) {
-    Problem problem("C20H25NO3", "CH2Cl2", "CH2Cl2", 8, {0, 0, 0});
-    std::swap(problem.compound.solvents[0], problem.compound.solvents[1]);
-    problem.compound.solvents[0] = {};
+    Problem problem("C20H25NO3", "", "CH2Cl2", static_cast<double>(state.range(0)));
     problem.compound.solvents[0].residue = true;
-    const double perAxis = std::round(std::cbrt(static_cast<double>(state.range(0))));
-    problem.ranges = {SolventRange{0, 30, 30 / (perAxis - 1)},
-                      SolventRange{0, 3, 3 / (perAxis - 1)}, SolventRange{0, 3, 3 / (perAxis - 1)}};
-    const MixturePercentages truth =
-        ComputeMixture(problem.compound, problem.elements, {2, 0.5, 0.5});
-    for (std::size_t e = 0; e < kAnalysedElements; ++e) {
-        problem.compound.found[e] = std::round(truth.calculated[e] * 100) / 100;
-    }
-    const bool everyCandidate = state.range(1) == 1;
-    SearchResult result;
-    for (auto _ : state) {
-        result = everyCandidate
-                     ? SearchEveryCandidate(problem.compound, problem.elements, problem.ranges,
-                                            problem.options, problem.limits)
-                     : SearchSolventAmounts(problem.compound, problem.elements, problem.ranges,
-                                            problem.options, problem.limits);
-        benchmark::DoNotOptimize(result.best.entries[0].score);
-    }
-    Report(state, problem, result);
-    state.counters["scored"] = problem.scored();
+    problem.ranges[0] = {0, 30, 10 * problem.ranges[0].step};
+    problem.foundFrom({2, 0.5, 0.5});
+    Search(state, problem, state.range(1) == 1);
 }
 BENCHMARK(BM_Residue)
     ->ArgNames({"grid", "every"})

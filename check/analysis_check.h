@@ -26,7 +26,7 @@ struct CheckedAnalysis {
     std::size_t page = 0;  // from 1 in a PDF; 0 in a text
     std::size_t line = 0;  // from 1, on its page
     AnalysisMention mention;
-    std::string readAs;  // the formula as the program reads it; empty where the reader refuses it
+    std::string readAs;                    // the formula as read; empty where it cannot be read
     std::vector<CheckedElement> elements;  // in the order printed
     std::vector<Message> problems;
     std::optional<Message> unreadable;  // why it could not be checked at all
